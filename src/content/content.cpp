@@ -1,0 +1,7 @@
+#include "content/content.h"
+
+namespace lw {
+
+void defineContent() {}
+
+} // namespace lw

@@ -1,0 +1,70 @@
+#include "engine/engine.h"
+
+#include "engine/core/random.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
+
+namespace lw::Engine {
+namespace {
+
+constexpr double STEP_SECONDS = 0.02;
+constexpr double LONGEST_FRAME = 0.25;
+
+void advanceClock(double seconds) {
+    Clock& clock = world().clock;
+    ++clock.frames;
+    clock.unscaledNow += seconds;
+    clock.unscaledFrameTime = static_cast<float>(seconds);
+    clock.now += seconds * clock.scale;
+    clock.frameTime = static_cast<float>(seconds * clock.scale);
+}
+
+void runPhysicsSteps() {
+    Clock& clock = world().clock;
+    const double frameEnd = clock.now;
+    const float frameTime = std::exchange(clock.frameTime, Time::PHYSICS_STEP);
+    const auto stepsDue = static_cast<std::uint64_t>((frameEnd - Clock::START) / STEP_SECONDS + 1e-4);
+    while (clock.steps < stepsDue) {
+        clock.now = Clock::START + static_cast<double>(++clock.steps) * STEP_SECONDS;
+        world().runPhysicsStepCallbacks();
+        // TODO: trigger events
+    }
+    clock.now = frameEnd;
+    clock.frameTime = frameTime;
+}
+
+} // namespace
+
+void reset(std::uint64_t seed) {
+    world().destroyScene(true);
+    world().clock = {};
+    world().sceneIndex = -1;
+    world().requestedScene.reset();
+    Random::seedAll(seed);
+}
+
+void runFrame(double seconds) {
+    World& scene = world();
+    scene.loadRequestedScene();
+    // Starts see the time at which the frame begins, so that no physics step after them lies in their past.
+    scene.runPendingStarts();
+    advanceClock(std::clamp(seconds, 0.0, LONGEST_FRAME));
+    runPhysicsSteps();
+    // TODO: pointer and UI events
+    scene.runFrameCallbacks();
+    scene.runTimers();
+    scene.runRoutines();
+    scene.runAnimationCallbacks();
+    scene.runLateCallbacks();
+    // TODO: visibility events
+    scene.collectTheDead();
+}
+
+void shutDown() {
+    for (const Ref<SceneObject>& object : Scene::allObjects())
+        if (object)
+            sendToBehaviours(*object, "onQuit", [](Behaviour& behaviour) { behaviour.onQuit(); });
+    world().destroyScene(true);
+}
+
+} // namespace lw::Engine

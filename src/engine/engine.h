@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+// What a host (the game's window, the driver, a test) calls to make the engine run. Drawing and sound are the host's
+// own business: it reads the scene between frames.
+namespace lw::Engine {
+
+// Empties the scene, winds the clock back and seeds the random generators. Templates and scenes stay defined.
+void reset(std::uint64_t seed);
+
+// Runs one frame that lasts `seconds`. A very long one is cut short, so that a stall does not skip the game ahead.
+void runFrame(double seconds);
+
+// Tells every live behaviour that the program is ending, and empties the scene.
+void shutDown();
+
+} // namespace lw::Engine

@@ -1,0 +1,80 @@
+#include "engine/scene/scene_object.h"
+
+namespace lw {
+
+SceneObject& SceneObject::setLocalPosition(Vec3 position) {
+    if (position != local.position) {
+        local.position = position;
+        invalidatePlacement();
+    }
+    return *this;
+}
+
+SceneObject& SceneObject::setLocalRotation(Quat rotation) {
+    if (rotation != local.rotation) {
+        local.rotation = glm::normalize(rotation);
+        invalidatePlacement();
+    }
+    return *this;
+}
+
+SceneObject& SceneObject::setLocalScale(Vec3 scale) {
+    if (scale != local.scale) {
+        local.scale = scale;
+        invalidatePlacement();
+    }
+    return *this;
+}
+
+Vec3 SceneObject::toWorld(Vec3 localPoint) const {
+    return Vec3(worldMatrix() * Vec4(localPoint, 1));
+}
+
+Vec3 SceneObject::toLocal(Vec3 worldPoint) const {
+    const glm::mat3 axes(worldMatrix());
+    return glm::determinant(axes) == 0 ? ORIGIN : glm::inverse(axes) * (worldPoint - position());
+}
+
+SceneObject& SceneObject::setPosition(Vec3 position) {
+    return setLocalPosition(parentObject ? parentObject->toLocal(position) : position);
+}
+
+SceneObject& SceneObject::setRotation(Quat rotation) {
+    return setLocalRotation(parentObject ? glm::conjugate(parentObject->rotation()) * rotation : rotation);
+}
+
+SceneObject& SceneObject::orbit(Vec3 pivot, Vec3 axis, float angle) {
+    const Quat turn = rotationAbout(axis, angle);
+    return setPosition(pivot + turn * (position() - pivot)).setRotation(turn * rotation());
+}
+
+SceneObject& SceneObject::lookAlong(Vec3 direction, Vec3 up) {
+    return normalized(direction) == ORIGIN ? *this : setRotation(lookRotation(direction, up));
+}
+
+void SceneObject::recomputePlacement() const {
+    const glm::mat3 axes = glm::mat3_cast(local.rotation);
+    Placement& result = cachedPlacement;
+    result.matrix = {Vec4(axes[0] * local.scale.x, 0), Vec4(axes[1] * local.scale.y, 0),
+                     Vec4(axes[2] * local.scale.z, 0), Vec4(local.position, 1)};
+    result.rotation = local.rotation;
+    result.scale = local.scale;
+    if (parentObject) {
+        const Placement& outer = parentObject->placement();
+        result.matrix = outer.matrix * result.matrix;
+        result.rotation = outer.rotation * result.rotation;
+        result.scale *= outer.scale;
+    }
+    ++result.version;
+    placementIsStale = false;
+}
+
+void SceneObject::invalidatePlacement() {
+    if (placementIsStale)
+        return;
+    placementIsStale = true;
+    for (SceneObject* child : childObjects)
+        child->invalidatePlacement();
+}
+
+} // namespace lw

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+
+#include <array>
+#include <optional>
+
+// The scene's inner workings. Only the engine includes this.
+namespace lw {
+
+struct Timer {
+    Behaviour* owner = nullptr;
+    std::string name;
+    Behaviour::Action action;
+    // 0 for a timer that fires once.
+    float period = 0;
+    double due = 0;
+    std::uint64_t armingOrder = 0;
+    bool isOver = false;
+};
+
+struct RunningRoutine {
+    Behaviour* owner = nullptr;
+    Routine routine;
+    double due = 0;
+    std::uint64_t lastFrame = 0;
+    bool isOver = false;
+};
+
+// Kept in double precision, so that cadences hold however long the program runs.
+struct Clock {
+    static constexpr double START = 100;
+
+    double now = START;
+    double unscaledNow = START;
+    float frameTime = 0;
+    float unscaledFrameTime = 0;
+    float scale = 1;
+    std::uint64_t frames = 0;
+    std::uint64_t steps = 0;
+    int targetFrameRate = 60;
+};
+
+// Every object and everything that is scheduled to run.
+struct World {
+    void runPendingStarts();
+    void runPhysicsStepCallbacks();
+    void runFrameCallbacks();
+    void runTimers();
+    void runRoutines();
+    void runAnimationCallbacks();
+    void runLateCallbacks();
+    // Carries out the destructions asked for and frees the memory of everything destroyed.
+    void collectTheDead();
+
+    void announceNewComponents();
+    void destroyScene(bool evenKeptObjects);
+    void loadRequestedScene();
+    void arm(const std::shared_ptr<Timer>& timer, float delay);
+    void advance(RunningRoutine& running);
+
+    Clock clock;
+
+    // The objects. The tree owns them, and their components, until they move to the graveyard.
+    std::vector<SceneObject*> roots;
+    std::vector<Ref<SceneObject>> doomedObjects;
+    std::vector<Ref<Component>> doomedComponents;
+    std::vector<std::unique_ptr<Entity>> graveyard;
+
+    // While a scene or template is being built, its components wait for their creation call-backs.
+    int buildDepth = 0;
+    std::vector<Ref<Component>> unannounced;
+
+    std::vector<Ref<Behaviour>> pendingStarts;
+    std::vector<std::shared_ptr<RunningRoutine>> routines;
+
+    int sceneIndex = -1;
+    std::optional<int> requestedScene;
+    std::uint64_t requestedSceneFrame = 0;
+
+private:
+    void runPhase(Behaviour::Phase phase, const char* name, void (Behaviour::*callback)());
+    void schedule(std::shared_ptr<Timer> timer);
+
+    std::array<std::vector<Behaviour*>, Behaviour::PHASE_COUNT> phaseLists;
+    std::vector<std::shared_ptr<Timer>> timerHeap;
+    std::uint64_t timersArmed = 0;
+};
+
+[[nodiscard]] World& world();
+
+[[nodiscard]] Ref<SceneObject> findAmong(const std::vector<SceneObject*>& objects, std::string_view path);
+// A type's name as it is written in the code.
+[[nodiscard]] std::string readableName(const std::type_info& type);
+
+} // namespace lw

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/core/picture.h"
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+
+// The key-and-tag store: typed values under tags, in files of the data folder.
+//
+// A value is addressed by a settings string,
+// "<file>?encrypt=true&encryptiontype=obfuscate&password=<phrase>&tag=<tag>"; a bare file name addresses the whole
+// file. The obfuscation keeps casual eyes out and hides nothing from a determined reader. A file is always replaced in
+// one step, so a write that fails leaves the previous one whole.
+namespace lw::Store {
+
+// A write failed, a tag is absent or of another type, or a file name would leave the data folder.
+class Error : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The file is there but cannot be trusted: it is damaged, or was written under another pass phrase. Every read of it
+// throws this. Writing to it starts a new file and keeps the old one beside it, with ".damaged" after its name.
+class DamagedFile : public Error {
+public:
+    using Error::Error;
+};
+
+using Value = std::variant<bool, int, float, std::string>;
+
+// Also forgets what has been read so far.
+void setDataFolder(std::filesystem::path folder);
+[[nodiscard]] const std::filesystem::path& dataFolder();
+
+// Whether the tag exists or, for a bare file name, the file.
+[[nodiscard]] bool exists(std::string_view settings);
+// Outside a Transaction on its file, this writes the file at once.
+void save(std::string_view settings, Value value);
+[[nodiscard]] Value loadValue(std::string_view settings);
+// Deletes the tag or, for a bare file name, the file.
+void remove(std::string_view settings);
+
+template <class T>
+[[nodiscard]] T load(std::string_view settings) {
+    Value value = loadValue(settings);
+    if (T* typed = std::get_if<T>(&value))
+        return std::move(*typed);
+    throw Error("a stored value is of another type");
+}
+
+// The stored value; nothing when it is absent or of another type, or when its file is damaged.
+[[nodiscard]] std::optional<Value> tryLoadValue(std::string_view settings);
+
+template <class T>
+[[nodiscard]] T loadOr(std::string_view settings, T fallback) {
+    const std::optional<Value> value = tryLoadValue(settings);
+    return value && std::holds_alternative<T>(*value) ? std::get<T>(*value) : fallback;
+}
+
+// Gathers the saves to one file and writes them together. Without commit() nothing changes.
+class Transaction {
+public:
+    enum Mode { KeepOtherTags, ReplaceFile };
+
+    Transaction(std::string fileName, Mode mode);
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    ~Transaction();
+
+    void commit();
+
+private:
+    std::string fileName;
+};
+
+// Pictures are plain PNG files. Loading gives null when the file is missing or is no picture.
+void savePicture(std::string_view fileName, const Picture& picture);
+[[nodiscard]] PicturePtr loadPicture(std::string_view fileName);
+
+// Plain text files. Loading gives nothing when the file is missing or unreadable.
+void saveText(std::string_view fileName, std::string_view text);
+[[nodiscard]] std::optional<std::string> loadText(std::string_view fileName);
+
+} // namespace lw::Store

@@ -1,0 +1,1 @@
+#include "game/control/game_settings_script.h"
