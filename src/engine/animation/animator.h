@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/animation/animation_set.h"
+#include "engine/scene/behaviour.h"
+
+namespace lw {
+
+// Plays named states on a jointed figure. The joints are the descendants of its object that the set names; the way
+// they stand when it starts is their rest pose. It sets all of them every frame, between the timers and the late
+// call-backs, so a late call-back may turn a joint further. Disabling it freezes the figure.
+class Animator : public Behaviour {
+public:
+    explicit Animator(AnimationSetPtr set = nullptr, std::string_view firstState = {});
+
+    // Fades to a state. Playing the state that is playing changes nothing. An unknown name is logged as an error,
+    // except by an animator without a set, which only remembers the name.
+    void play(std::string_view state);
+    // The same, but a state that is playing begins again.
+    void playFromStart(std::string_view state);
+    // Holds the pose until the next play.
+    void stop() { stopped = true; }
+
+    [[nodiscard]] const std::string& currentState() const { return stateName; }
+    [[nodiscard]] bool isPlaying(std::string_view state) const { return !stopped && stateName == state; }
+    [[nodiscard]] bool hasState(std::string_view state) const { return set && set->has(state); }
+    // Seconds of the current state's clip that have been played. Setting it puts a crowd out of step.
+    [[nodiscard]] float stateTime() const { return time; }
+    void setStateTime(float seconds) { time = seconds; }
+
+    float speed = 1;
+    // Above 0, the joints stay as they are while no camera sees a sphere of this radius round the object; time runs on.
+    // Only for figures whose joints carry no collider and nothing else that the game's logic reads.
+    float cullingRadius = 0;
+
+private:
+    using Displacement = AnimationSet::Displacement;
+
+    struct Joint {
+        Ref<SceneObject> object;
+        Vec3 restPosition{};
+        Quat restRotation = NO_ROTATION;
+    };
+
+    void start() override;
+    void onEnable() override;
+    void animate() override;
+    void enter(std::string_view name);
+    void advance(float seconds);
+    void computePose(std::vector<Displacement>& pose) const;
+    void applyPose();
+    [[nodiscard]] bool isSeen() const;
+
+    AnimationSetPtr set;
+    std::vector<Joint> joints;
+
+    const AnimationSet::State* state = nullptr;
+    std::string stateName;
+    float time = 0;
+    bool stopped = false;
+
+    // The pose that is being faded out, and how far the fade has come, 0..1.
+    std::vector<Displacement> fadingFrom;
+    float fade = 1;
+    // Nothing is faded from a state that has not had a frame since the figure appeared.
+    bool hasAnimated = false;
+};
+
+} // namespace lw

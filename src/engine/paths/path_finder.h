@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/paths/graph_settings.h"
+#include "engine/scene/behaviour.h"
+
+#include <memory>
+#include <vector>
+
+namespace lw {
+
+class GridGraph;
+
+// Finds routes over the scene's grid graphs. A graph knows the obstacles as they were at its last scan or update; one
+// that has never been scanned is scanned by the first search.
+class PathFinder : public Behaviour {
+public:
+    PathFinder();
+    ~PathFinder() override;
+
+    // The scene's live path finder; empty when it has none.
+    [[nodiscard]] static Ref<PathFinder> active() { return current; }
+
+    // The first graph answers to bit 0 of a graph mask, the second to bit 1, and so on.
+    PathFinder& addGraph(const GraphSettings& settings);
+    // Tests every node of every graph, within the call.
+    void scan();
+    // Has the nodes under `area` tested again in the next frame call-back. The area's height is ignored.
+    void queueUpdate(const Bounds& area);
+    [[nodiscard]] bool isIdle() const { return queuedUpdates.empty(); }
+
+    // Smoothed waypoints on the ground, the first of them `from`. The last is `to`, or the nearest place that can be
+    // reached when that is blocked, walled in or off the graph. Empty when no graph of the mask has an open node.
+    [[nodiscard]] std::vector<Vec3> findPath(Vec3 from, Vec3 to, int graphMask = 1);
+    // False off the graph.
+    [[nodiscard]] bool isWalkable(Vec3 point, int graphMask = 1);
+
+private:
+    void onEnable() override;
+    void onDisable() override;
+    void frame() override;
+    [[nodiscard]] GridGraph* graphFor(Vec3 point, int graphMask);
+
+    static inline Ref<PathFinder> current;
+    std::vector<std::unique_ptr<GridGraph>> graphs;
+    std::vector<Bounds> queuedUpdates;
+};
+
+} // namespace lw
