@@ -19,6 +19,8 @@ class Collider;
 class PathFinder;
 class SphereCollider;
 class Terrain;
+class TerrainCollider;
+class TerrainData;
 struct RayHit;
 
 // graphics/, animation/, particles/

@@ -21,6 +21,10 @@ void Component::removeFromObject() {
     world().doomedComponents.emplace_back(this);
 }
 
+void Component::watchPlacement() const {
+    owner->placementIsWatched = true;
+}
+
 void Component::refreshLiveState() {
     if (!dying && world().buildDepth > 0) {
         world().unannounced.emplace_back(this);

@@ -44,6 +44,9 @@ protected:
     // Only for a component whose onCreate has run.
     virtual void onDestroy() {}
 
+    // Asks for placementChanged.
+    void watchPlacement() const;
+
 private:
     friend class SceneObject;
     friend struct World;
@@ -51,6 +54,9 @@ private:
     // The engine's own book-keeping, ahead of onEnable and onDisable and behind onDestroy.
     virtual void liveStateChanged() {}
     virtual void releaseScheduledWork() {}
+    // The object has changed layer, or has moved for the first time since its world transform was read. This comes in
+    // the middle of the change, so it may only take note.
+    virtual void placementChanged() {}
 
     void refreshLiveState();
     void announceDestruction();

@@ -72,7 +72,8 @@ SceneObject& SceneObject::setTag(std::string tag) {
 }
 
 SceneObject& SceneObject::setLayer(int layer) {
-    objectLayer = layer;
+    if (std::exchange(objectLayer, layer) != layer)
+        tellPlacementWatchers();
     return *this;
 }
 

@@ -179,11 +179,13 @@ private:
     }
     void recomputePlacement() const;
     void invalidatePlacement();
+    void tellPlacementWatchers();
 
     SceneObject* parentObject = nullptr;
     std::vector<SceneObject*> childObjects;
     // A stale object's descendants are all stale too.
     mutable bool placementIsStale = true;
+    bool placementIsWatched = false;
     bool activeSelf = true;
     bool activeInScene = true;
     bool kept = false;

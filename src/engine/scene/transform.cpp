@@ -73,8 +73,15 @@ void SceneObject::invalidatePlacement() {
     if (placementIsStale)
         return;
     placementIsStale = true;
+    tellPlacementWatchers();
     for (SceneObject* child : childObjects)
         child->invalidatePlacement();
+}
+
+void SceneObject::tellPlacementWatchers() {
+    if (placementIsWatched)
+        for (Component* component : attached)
+            component->placementChanged();
 }
 
 } // namespace lw
