@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+#include "game/base/upgrade_row.h"
+
+namespace lw {
+
+class MarineScriptNew;
+
+// The full-screen view of one marine's kit, where grades of grenades, bullets and armour are bought and equipped and
+// the weapon is chosen. It sits on "/CanvasMarinesKitView", which starts active and hides itself; the source file
+// names the parts that it looks for there.
+class CanvasMarinesKitViewScript : public Behaviour {
+public:
+    static constexpr int priceGrenadesMedium = 1000;
+    static constexpr int priceGrenadesHeavy = 1500;
+    static constexpr int priceBulletsMedium = 500;
+    static constexpr int priceBulletsHeavy = 900;
+    static constexpr int priceArmourMedium = 1000;
+    static constexpr int priceArmourHeavy = 1800;
+
+    // Set in the scene: a slider from 0 to 1, and the model that it turns.
+    Ref<Slider> marineRotateSlider;
+    Ref<SceneObject> marinePreview;
+
+    static inline Ref<SceneObject> theCanvas;
+
+    // The defaults are those of the squad overview's buttons.
+    static void display(int marineNumber, bool supportMarineSwitching = true, bool cameFromAllMarinesProfilePage = true,
+                        bool deactivateConfirmButtons = true);
+    static void displayNextMarine();
+    static void displayPrevMarine();
+    // Returns to the squad overview, if that is where the player came from.
+    static void close();
+    static void closeOnlyThisSt();
+
+    static void grenadesMediumBuyButtonClicked() { grenades.offer(UpgradeRow::Medium); }
+    static void grenadesHeavyBuyButtonClicked() { grenades.offer(UpgradeRow::Heavy); }
+    static void bulletsMediumBuyButtonClicked() { bullets.offer(UpgradeRow::Medium); }
+    static void bulletsHeavyBuyButtonClicked() { bullets.offer(UpgradeRow::Heavy); }
+    static void armourMediumBuyButtonClicked() { armour.offer(UpgradeRow::Medium); }
+    static void armourHeavyBuyButtonClicked() { armour.offer(UpgradeRow::Heavy); }
+
+    // Buying does not equip.
+    static void confirmPurchaseGrenadesMedium();
+    static void confirmPurchaseGrenadesHeavy();
+    static void confirmPurchaseBulletsMedium();
+    static void confirmPurchaseBulletsHeavy();
+    static void confirmPurchaseArmourMedium();
+    static void confirmPurchaseArmourHeavy();
+
+    static void grenadeStandardEquipped() { equipGrenades(UpgradeRow::Standard); }
+    static void grenadeMediumEquipped() { equipGrenades(UpgradeRow::Medium); }
+    static void grenadeHeavyEquipped() { equipGrenades(UpgradeRow::Heavy); }
+    static void bulletStandardEquipped() { equipBullets(UpgradeRow::Standard); }
+    static void bulletMediumEquipped() { equipBullets(UpgradeRow::Medium); }
+    static void bulletHeavyEquipped() { equipBullets(UpgradeRow::Heavy); }
+    static void makeArmourStandardEquipped();
+    static void makeArmourMediumEquipped();
+    static void makeArmourHeavyEquipped();
+    static void pulseRifleEquipped();
+    static void flameGunEquipped();
+
+    void marineRotationSliderChanged();
+
+private:
+    void start() override;
+    void keepRefreshingViewForCreditBalanceChanges();
+
+    static void redisplay(bool deactivateConfirmButtons);
+    static void showRows();
+    static void equipGrenades(UpgradeRow::Grade grade);
+    static void equipBullets(UpgradeRow::Grade grade);
+    static void weaponChanged();
+
+    static inline UpgradeRow grenades{"grenades", priceGrenadesMedium, priceGrenadesHeavy};
+    static inline UpgradeRow bullets{"bullets", priceBulletsMedium, priceBulletsHeavy};
+    static inline UpgradeRow armour{"bodyArmour", priceArmourMedium, priceArmourHeavy};
+
+    // What was asked of the last display.
+    static inline int currentMarineNumber = 1;
+    static inline Ref<MarineScriptNew> currentMarineScript;
+    static inline bool isSupportingMarineSwitching = false;
+    static inline bool fromAllMarinesProfilePage = false;
+};
+
+} // namespace lw

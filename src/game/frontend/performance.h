@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+
+#include <deque>
+
+namespace lw {
+
+// On the first run, chooses the quality settings from the device's memory and processor speed.
+class SetSysSettingsBasedOnSysMemScript : public Behaviour {
+public:
+    static void calibrate(int memoryMegabytes, int processorMegahertz);
+
+private:
+    void start() override;
+};
+
+// Counts the frames of the benchmark run.
+class benchmarkPerformanceScript : public Behaviour {
+public:
+    // Optional: counts the seconds down.
+    Ref<Text> benchMarkValue;
+
+    static inline int numberOfFramesProcessed = 0;
+    static inline bool gatheringStats = true;
+
+    static void saveBenchmarkValue();
+    // The last run's count of frames; -1 before the first.
+    [[nodiscard]] static int retrieveBenchmarkValue();
+    static void stopGatheringStats() { gatheringStats = false; }
+
+private:
+    void start() override;
+    void frame() override;
+
+    float completionTime = 0;
+};
+
+// Traces the mean length of the last hundred frames.
+class PerformanceMonitor : public Behaviour {
+private:
+    void frame() override;
+
+    std::deque<float> queueTimings;
+};
+
+// Caps the frame rate when its scene starts.
+class TargetFrameRateScript : public Behaviour {
+public:
+    int targetFrRate = 30;
+
+private:
+    void start() override { Time::setTargetFrameRate(targetFrRate); }
+};
+
+} // namespace lw

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lw {
+
+// The registry of everything placed, and the Maintenance page's list of it: a row for each object, with its health and
+// ammunition and the buttons that restore them. Only the rows in view have buttons; they are made from the templates
+// "repair25pctIcon" to "repair100pctIcon" and "reload25pctIcon" to "reload100pctIcon".
+class AllInteractableObjectsPanelScript : public Behaviour {
+public:
+    // Set in the scene, without columns.
+    Ref<ListView> listView;
+
+    // By the objects' names, each kind in the order of registration.
+    static inline std::map<std::string, std::vector<Ref<SceneObject>>, std::less<>> registeredObjects;
+    static inline bool listChangedSinceLastManagementView = true;
+
+    static void registerObject(Ref<SceneObject> placedObject);
+    static void deRegisterObject(Ref<SceneObject> placedObject);
+    [[nodiscard]] static std::vector<Ref<SceneObject>> getRegisteredObjectsForType(std::string_view type);
+    static void resetStatics();
+
+    // Rebuilds the list if the registry has changed.
+    void RefreshData();
+};
+
+} // namespace lw

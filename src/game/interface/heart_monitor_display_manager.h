@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+
+#include <array>
+
+namespace lw {
+
+class MarineScriptNew;
+
+// The four traces of a heart monitor, of which one is shown at a time. All are set in the scene.
+struct HeartMonitor {
+    Ref<SceneObject> normal;
+    Ref<SceneObject> raised;
+    Ref<SceneObject> rapid;
+    Ref<SceneObject> flatline;
+
+    // A pulse band of 2 is raised, 3 is rapid and any other is normal.
+    void show(bool isDead, int pulseRateRange) const;
+};
+
+// The console's heart monitors, one for each marine. The marines call it whenever their pulse band changes.
+class HeartMonitorDisplayManager : public Behaviour {
+public:
+    std::array<HeartMonitor, 6> heartMonitorMarine;
+
+    static void setHeartMonitor(const MarineScriptNew& marine);
+
+private:
+    void onCreate() override { INSTANCE = this; }
+
+    static inline Ref<HeartMonitorDisplayManager> INSTANCE;
+};
+
+} // namespace lw

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+#include "game/interface/heart_monitor_display_manager.h"
+
+#include <array>
+
+namespace lw {
+
+class MarineScriptNew;
+
+// Keeps what changes during play current on the maximized profile panel, on which it sits. The scene sets every field,
+// the class-wide ones too.
+class MarineProfilePanelScript : public Behaviour {
+public:
+    static inline Ref<Text> textName;
+    static inline Ref<Text> serialNumber;
+
+    Ref<SceneObject> armourBar;
+    Ref<Text> armourBarText;
+    HeartMonitor pulseRate;
+    Ref<SceneObject> buttonApplyMediKit;
+    // Shown over the button.
+    Ref<SceneObject> buttonApplyMediKitInsufficientFunds;
+
+    // A rifleman's grenades: the price, an optional caption for it, the count, the label beside it and the buy button.
+    static inline Ref<Text> textGrenadeCost;
+    Ref<Text> textGrenadeCostObject;
+    Ref<Text> grenadeShellCountDisplay;
+    Ref<Text> ammoCountGrenadesTotal;
+    Ref<SceneObject> grenadeCountIncrementButton;
+
+    // A flame gun's fuel: the price, whose words the scene gives, the percentage, its label and the refuel button.
+    Ref<Text> fireGunRefuelCostObject;
+    Ref<Text> flameGunFuelLevelDisplay;
+    Ref<Text> fireGunFuelTotal;
+    Ref<SceneObject> flameGunRefuelButton;
+
+    // After the marine's details have been edited.
+    static void refreshCurrentlySelectedMarineValues();
+    static void editEquipmentButtonClicked();
+
+private:
+    void physicsStep() override;
+    void showArmour(MarineScriptNew& marine);
+    void showWeapon(MarineScriptNew& marine);
+};
+
+// The entries of the marines drop-down: who is alive, and who is selected. The scene sets every field.
+class MarinesDropDownScript : public Behaviour {
+public:
+    std::array<Ref<SceneObject>, 6> marineLabel;
+    std::array<Ref<SceneObject>, 6> marineDeadLabel;
+    std::array<Ref<SceneObject>, 6> focussedMarine;
+    std::array<Ref<Text>, 6> textMarineLabel;
+    std::array<Ref<Text>, 6> textMarineDeadLabel;
+
+private:
+    void physicsStep() override;
+};
+
+// Writes the squad's surnames into a list of marines once, when it is first shown. The scene sets every field.
+class SetMarinesDropDownLabels : public Behaviour {
+public:
+    std::array<Ref<Text>, 6> textMarine;
+    std::array<Ref<Text>, 6> textMarineDead;
+
+private:
+    void start() override;
+};
+
+} // namespace lw

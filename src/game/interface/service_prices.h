@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/fwd.h"
+#include "engine/scene/ref.h"
+
+#include <array>
+
+namespace lw {
+
+inline constexpr int MEDIKIT_PRICE = 200;
+// Repairs and reloads are sold up to these percentages of full.
+inline constexpr std::array SERVICE_LEVELS{25, 50, 75, 100};
+
+// The credits for raising health or ammunition from `fraction` of full to `percentage`; 0 when it is there already.
+[[nodiscard]] int servicePrice(float fraction, int percentage, float costPerPercentagePoint);
+
+// The four buttons of a repair or a reload section. Each gives way to a greyed twin while its level is reached or
+// costs more than the player has.
+class ServiceLevelButtons {
+public:
+    // For the service "reload": the section's children "reload25pct" and "reload25pctUnavailable", each with a "price"
+    // text, and likewise for 50, 75 and 100.
+    void findIn(const SceneObject& section, const char* service);
+    void showPrices(float fraction, float costPerPercentagePoint) const;
+
+private:
+    struct Level {
+        Ref<SceneObject> button;
+        Ref<Text> price;
+        Ref<SceneObject> unavailable;
+        Ref<Text> unavailablePrice;
+    };
+
+    std::array<Level, SERVICE_LEVELS.size()> levels;
+};
+
+// What a panel says an object would sell for.
+struct ResaleOffer {
+    Ref<SceneObject> resalePriceObject;
+    Ref<Text> resalePriceText;
+    Ref<SceneObject> resaleUnavailableObject;
+    Ref<SceneObject> resaleUnavailablePriceObject;
+    Ref<Text> resaleUnavailablePriceText;
+
+    // The panel's "resale/price", "resaleUnavailable" and "resaleUnavailable/price".
+    void findIn(const SceneObject& panel);
+    // A value of 0 or less cannot be had.
+    void showValue(float value) const;
+};
+
+} // namespace lw
