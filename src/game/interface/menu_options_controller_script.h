@@ -9,11 +9,91 @@
 
 namespace lw {
 
+class GameSettingsScript;
+
 // The console's controller: its pages and read-outs, the shop with its buy-and-place flow, and the steps between two
 // waves. Its operations are spread over source files by job, each in the folder of the subsystem that it serves.
 class MenuOptionsControllerScript : public Behaviour {
 public:
     // ---- Pages and read-outs (interface/) ----
+
+    // Found at start (console_controller.cpp has the paths). This start must come before the game controller's.
+    Ref<GameSettingsScript> gameSettingsScript;
+    Ref<SceneObject> restartMenuOptions;
+    Ref<SceneObject> settingsMenuOptions;
+    Ref<SceneObject> marineProfilesPanel;
+    Ref<SceneObject> panelRotation, panelRotationMinimized;
+    Ref<Text> creditAmountTextField, waveCompletionPercentageTextField, waveNumberTextField;
+
+    // Set in the scene: the backdrop of the full-screen pages; the Maintenance page, the object that carries its
+    // list, and an optional notice that is hidden whenever that page opens or closes.
+    Ref<SceneObject> screenBackground;
+    Ref<SceneObject> objectProfilesPanel;
+    Ref<SceneObject> populateTheObjectProfilePanelObject;
+    Ref<SceneObject> populateTheListObject;
+    // Set in the scene: the settings page's two tabs, and the two looks of each tab's button.
+    Ref<SceneObject> settingsDrone, settingsDroneButtonSelected, settingsDroneButtonNotSelected;
+    Ref<SceneObject> settingsTerminal, settingsTerminalButtonSelected, settingsTerminalButtonNotSelected;
+    // Set in the scene: the highlights of the menu bar's buttons.
+    Ref<SceneObject> buttonSettingsSelected, buttonInventorySelected, buttonMarinesSelected;
+    Ref<SceneObject> buttonObjectsSelected, buttonResetSelected, buttonDroneManagementSelected;
+
+    void deselectAllButtons();
+    void buttonSettingsHighlightAsSelected() { highlightAsSelected(buttonSettingsSelected); }
+    void buttonInventoryHighlightAsSelected() { highlightAsSelected(buttonInventorySelected); }
+    void buttonMarinesHighlightAsSelected() { highlightAsSelected(buttonMarinesSelected); }
+    void buttonObjectsHighlightAsSelected() { highlightAsSelected(buttonObjectsSelected); }
+    void buttonResetHighlightAsSelected() { highlightAsSelected(buttonResetSelected); }
+    void buttonDroneManagementHighlightAsSelected() { highlightAsSelected(buttonDroneManagementSelected); }
+
+    void showRestart();
+    void hideRestart();
+    void showSettings();
+    void hideSettings();
+    // For the two tab buttons: the drone tab, or else the terminal tab.
+    void showSettingsTab(bool droneTab);
+    void showMarineProfiles();
+    void hideMarineProfiles();
+    void showObjectProfiles();
+    void hideObjectProfiles();
+    void showDroneControlPanels();
+    void hideDroneControlPanels();
+
+    void displayCreditAmount(int creditAmount);
+    void redisplayCreditAmount();
+    void displayWaveNumber(int waveNumber);
+    // Returns the percentage, which may be above the 100 at which the read-out stops.
+    int displayWaveCompletionPercentage(float secondsElapsed, float waveDuration);
+    static void pause();
+    static void unPause();
+
+    // Set in the scene: two sliders from 0 to 1 for the drone's camera, the markers beside the HUD's scales, whose
+    // local height runs from -0.5 to 0.5, and the layers that a placement's or an orbit's ray can hit.
+    Ref<Slider> droneRotationSlider, dronePitchSlider;
+    Ref<SceneObject> droneHUDAltitudeMarker;
+    static inline Ref<SceneObject> droneHUDHealthMarker;
+    LayerMask clickableLayerMask = 0;
+    // Found at start.
+    Ref<Slider> droneAltitudeSlider;
+
+    void dronePitchSliderChanged();
+    void dronePositionSliderChanged();
+    void droneAltitudeSliderChanged();
+    static void cameraPitchChanged(float fraction);
+    void setAltitudeSliderValue(float fraction);
+    static void setHealthInidicatorOnHUD(float fraction);
+
+    // Set in the scene: the marine editor and its entries. The ranks run from "Lieutenant" down to "Private".
+    Ref<SceneObject> editMarinePanel;
+    Ref<InputField> editMarineFirstnameField, editMarineSurnameField;
+    Ref<Dropdown> editMarineRankDropDown;
+    Ref<RawImage> editMarineCustomProfilePhoto;
+    static inline int marineNumberBeingEdited = 0;
+
+    void editMarineClicked(int marineNumber);
+    void editCurrentlySelectedMarineDetails();
+    void closeEditMarineDetails();
+    void storeUpdatedMarineDetails();
 
     // ---- The shop and placement (base/) ----
 
@@ -22,6 +102,12 @@ public:
     // ---- The drone and the truck (support/) ----
 
 private:
+    void start() override;
+    void findConsoleObjects();
+    void highlightAsSelected(Ref<SceneObject> highlight);
+
+    // The rotation slider's value at its last change.
+    float prevRotVal = 0.5f;
 };
 
 } // namespace lw
