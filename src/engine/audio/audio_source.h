@@ -56,6 +56,11 @@ private:
 class AudioListener final : public Listed<AudioListener> {
 public:
     [[nodiscard]] static Ref<AudioListener> current();
+
+private:
+    void onEnable() override;
+
+    std::uint64_t enablingOrder = 0;
 };
 
 } // namespace lw

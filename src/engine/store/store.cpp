@@ -1,0 +1,226 @@
+#include "engine/store/store.h"
+
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "engine/store/file_format.h"
+
+#include <sys/stat.h>
+
+#include <utility>
+
+namespace lw::Store {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Address {
+    std::string_view file;
+    std::string_view phrase;
+    std::optional<std::string_view> tag;
+};
+
+// What tells that a file has changed since it was read. All zero for a file that is not there.
+using Stamp = std::array<std::int64_t, 4>;
+
+struct ReadFile {
+    Stamp stamp{};
+    std::string phrase;
+    // Nothing for a damaged file.
+    std::optional<Tags> tags;
+};
+
+struct OpenTransaction {
+    Transaction::Mode mode;
+    std::string phrase;
+    // Nothing until the first change, which brings the pass phrase.
+    std::optional<Tags> tags;
+};
+
+fs::path folder = ".";
+std::map<std::string, ReadFile, std::less<>> readFiles;
+std::map<std::string, OpenTransaction, std::less<>> transactions;
+
+// The phrase runs up to the last "&tag=", so it may hold any character.
+Address parse(std::string_view settings) {
+    constexpr std::string_view PHRASE_KEY = "password=", TAG_KEY = "tag=";
+    const std::size_t question = settings.find('?');
+    if (question == std::string_view::npos)
+        return {settings, {}, {}};
+    const std::size_t ampersand = settings.rfind("&tag=");
+    const std::size_t tagKey = (ampersand == std::string_view::npos ? question : ampersand) + 1;
+    if (tagKey <= question || !settings.substr(tagKey).starts_with(TAG_KEY))
+        throw Error("a settings string names no tag");
+    const std::string_view options = settings.substr(question, tagKey - 1 - question);
+    const std::size_t phraseKey = options.find(PHRASE_KEY);
+    return {settings.substr(0, question),
+            phraseKey == std::string_view::npos ? std::string_view{} : options.substr(phraseKey + PHRASE_KEY.size()),
+            settings.substr(tagKey + TAG_KEY.size())};
+}
+
+fs::path pathOf(std::string_view file) {
+    if (file.empty() || file == "." || file == ".." || file.find_first_of({"/\\\0", 3}) != std::string_view::npos)
+        throw Error(fmt::format("\"{}\" is not the name of a file in the data folder", file));
+    return folder / file;
+}
+
+Stamp stampOf(const fs::path& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0)
+        return {};
+    return {static_cast<std::int64_t>(status.st_ino), status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
+}
+
+// A missing file has no tags; a damaged one gives nothing.
+const std::optional<Tags>& tagsOnDisk(std::string_view file, std::string_view phrase) {
+    const fs::path path = pathOf(file);
+    const Stamp stamp = stampOf(path);
+    const auto [entry, isNew] = readFiles.try_emplace(std::string(file));
+    ReadFile& read = entry->second;
+    if (isNew || read.stamp != stamp || read.phrase != phrase) {
+        read = {stamp, std::string(phrase), Tags{}};
+        if (stamp != Stamp{})
+            read.tags = decodeFile(readFile(path).value_or(std::vector<std::uint8_t>{}), phrase);
+        if (!read.tags)
+            Log::warning("{} is damaged, or was written under another pass phrase", file);
+    }
+    return read.tags;
+}
+
+const Value* lookUp(const Address& address) {
+    if (!address.tag)
+        throw Error("a value needs a tag");
+    const auto open = transactions.find(address.file);
+    const bool isBeingChanged = open != transactions.end() && open->second.tags;
+    const std::optional<Tags>& tags = isBeingChanged ? open->second.tags : tagsOnDisk(address.file, address.phrase);
+    if (!tags)
+        throw DamagedFile(fmt::format("{} is damaged", address.file));
+    const auto entry = tags->find(*address.tag);
+    return entry == tags->end() ? nullptr : &entry->second;
+}
+
+void writeBytes(std::string_view file, std::span<const std::uint8_t> bytes) {
+    const fs::path path = pathOf(file);
+    readFiles.erase(std::string(file));
+    try {
+        fs::create_directories(folder);
+        replaceFile(path, bytes);
+    } catch (const std::system_error& failure) {
+        throw Error(failure.what());
+    }
+}
+
+void keepDamagedFile(std::string_view file) {
+    std::error_code failure;
+    fs::path keepsake = pathOf(fmt::format("{}.damaged", file));
+    for (int number = 2; fs::exists(keepsake, failure); ++number)
+        keepsake = pathOf(fmt::format("{}.damaged{}", file, number));
+    if (!fs::copy_file(pathOf(file), keepsake, failure))
+        throw Error(fmt::format("cannot set the damaged {} aside: {}", file, failure.message()));
+}
+
+template <class Change>
+void change(const Address& address, const Change& apply) {
+    if (!address.tag)
+        throw Error("a value needs a tag");
+    std::optional<Transaction> own;
+    if (!transactions.contains(address.file))
+        own.emplace(std::string(address.file), Transaction::KeepOtherTags);
+    OpenTransaction& open = transactions.find(address.file)->second;
+    if (!open.tags) {
+        open.phrase = address.phrase;
+        open.tags =
+            open.mode == Transaction::ReplaceFile ? Tags{} : tagsOnDisk(address.file, address.phrase).value_or(Tags{});
+    }
+    apply(*open.tags);
+    if (own)
+        own->commit();
+}
+
+} // namespace
+
+void setDataFolder(fs::path dataFolder) {
+    folder = std::move(dataFolder);
+    readFiles.clear();
+}
+
+const fs::path& dataFolder() {
+    return folder;
+}
+
+bool exists(std::string_view settings) {
+    const Address address = parse(settings);
+    return address.tag ? lookUp(address) != nullptr : stampOf(pathOf(address.file)) != Stamp{};
+}
+
+void save(std::string_view settings, Value value) {
+    const Address address = parse(settings);
+    change(address, [&](Tags& tags) { tags.insert_or_assign(std::string(*address.tag), std::move(value)); });
+}
+
+Value loadValue(std::string_view settings) {
+    const Address address = parse(settings);
+    if (const Value* value = lookUp(address))
+        return *value;
+    throw Error(fmt::format("{} holds no tag \"{}\"", address.file, *address.tag));
+}
+
+std::optional<Value> tryLoadValue(std::string_view settings) {
+    try {
+        const Value* value = lookUp(parse(settings));
+        return value ? std::optional(*value) : std::nullopt;
+    } catch (const DamagedFile&) {
+        return std::nullopt;
+    }
+}
+
+void remove(std::string_view settings) {
+    const Address address = parse(settings);
+    if (address.tag) {
+        change(address, [&](Tags& tags) { tags.erase(std::string(*address.tag)); });
+        return;
+    }
+    std::error_code failure;
+    fs::remove(pathOf(address.file), failure);
+    if (failure)
+        throw Error(fmt::format("cannot delete {}: {}", address.file, failure.message()));
+}
+
+Transaction::Transaction(std::string name, Mode mode) : fileName(std::move(name)) {
+    if (!transactions.try_emplace(fileName, OpenTransaction{mode}).second)
+        throw Error(fmt::format("{} is already being written", fileName));
+}
+
+Transaction::~Transaction() {
+    transactions.erase(fileName);
+}
+
+void Transaction::commit() {
+    auto node = transactions.extract(std::exchange(fileName, {}));
+    if (!node || !node.mapped().tags)
+        return;
+    const OpenTransaction& open = node.mapped();
+    if (!tagsOnDisk(node.key(), open.phrase))
+        keepDamagedFile(node.key());
+    writeBytes(node.key(), encodeFile(*open.tags, open.phrase));
+}
+
+void savePicture(std::string_view fileName, const Picture& picture) {
+    writeBytes(fileName, picture.encodePng());
+}
+
+PicturePtr loadPicture(std::string_view fileName) {
+    const auto bytes = readFile(pathOf(fileName));
+    std::optional<Picture> picture = bytes ? Picture::decode(*bytes) : std::nullopt;
+    return picture ? std::make_shared<const Picture>(std::move(*picture)) : nullptr;
+}
+
+void saveText(std::string_view fileName, std::string_view text) {
+    writeBytes(fileName, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+}
+
+std::optional<std::string> loadText(std::string_view fileName) {
+    const auto bytes = readFile(pathOf(fileName));
+    return bytes ? std::optional(std::string(bytes->begin(), bytes->end())) : std::nullopt;
+}
+
+} // namespace lw::Store
