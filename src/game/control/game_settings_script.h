@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/behaviour.h"
+#include "game/layers.h"
 
 #include <array>
 #include <map>
@@ -10,9 +11,18 @@
 
 namespace lw {
 
+class DroneScript;
+class GameStateDefinition;
+class HandleObjectSelection;
+class MainCameraScript;
 class MarineScriptNew;
+class MenuOptionsControllerScript;
+class MinerOnMissionGenerator;
 class ObjectPlacementScript;
 class ObstacleScript;
+class QuakeScript;
+class SchematicCameraScript;
+class UniqueSaveManager;
 class VehicleScript;
 
 // The game scene's controller. Its class-wide fields are the state of the game, which every subsystem reads and
@@ -22,7 +32,283 @@ class GameSettingsScript : public Behaviour {
 public:
     // ---- The run, its waves and its saves (control/) ----
 
+    static constexpr int GAME_PHASE_BUILD = 0;
+    static constexpr int GAME_PHASE_COMBAT = 1;
+    static constexpr int GAME_CONTROL_MODE_DRONE = 0;
+    static constexpr int GAME_CONTROL_MODE_MAP = 1;
+    static constexpr int LAYER_SCANNER = Layer::SCANNER;
+    static constexpr int LAYER_IS_VISIBLE = Layer::SCANNER_SHOWN;
+    static constexpr int MARINE_COUNT = 6;
+#ifdef __ANDROID__
+    static constexpr std::string_view BUILD_DEVICE = "ANDROID";
+#else
+    static constexpr std::string_view BUILD_DEVICE = "DESKTOP";
+#endif
+    static constexpr Vec3 POSITION_LAZARUS_CHAMBER{454.6f, 49.94f, 811.8f};
+    static constexpr Vec3 POSITION_LAZARUS_RESURRECTION_POINT{486, 38.17916f, 824};
+
     static inline Ref<GameSettingsScript> INSTANCE;
+
+    // The wave's parameters. Its length, its quake and its pod are timed in wave-seconds, which pass at half the
+    // speed of real ones; a time of 0 means that the event does not happen.
+    static inline int waveNumber = 0;
+    static inline float waveDurationSeconds = 180;
+    static inline int wavePreparationSeconds = 200;
+    static inline int waveNumberConcurrentXenomorphs = 3;
+    static inline int waveNestCount = 3;
+    static inline int waveNestCountStatic = 3;
+    static inline int countQueensInEachNest = 0;
+    static inline float queenSpawnFrequency = 0;
+    static inline float ratioOfArmouredXenos = 0;
+    static inline int waveCompletionReward = 200;
+    static inline int waveEarlyCompletionBonus = 0;
+    static inline int waveQuakeOccurenceSeconds = 0;
+    static inline int waveQuakeDamagePercentage = 0;
+    static inline int waveQuakeDuration = 0;
+    static inline float waveRecoverSupplyPodOccurenceSeconds = 0;
+    static inline int waveRecoverSupplyPodReward = 0;
+    static inline int waveRecoverPodLocationNumber = 0;
+    static inline int waveNumberOfMinersToRescue = 0;
+    static inline int waveNumberOfMinersGenerated = 0;
+    static inline float waveRescueMinersOccurenceSeconds = 0;
+    static inline std::string waveTimeOfDay = "night";
+    static inline bool waveDroneOutOfAction = false;
+    static inline float waveDroneOutOfActionDuration = 0;
+    static inline bool waveTrucksAreRepairable = true;
+    static inline int waveCountMarines = MARINE_COUNT;
+    // Only the nests of a sandbox run take these two.
+    static inline int waveNestStartHealth = 500;
+    static inline int waveNestDestructionReward = 500;
+    // Part of the save format, and of nothing else.
+    static inline int waveNumberConcurrentBerserkers = 1;
+    static inline float waveBerserkerSpawnFrequency = 30;
+
+    // The state of the run. Pause is a flag that everything tests: the clock runs on.
+    static inline int gamePhase = GAME_PHASE_BUILD;
+    static inline int gameControlMode = GAME_CONTROL_MODE_DRONE;
+    static inline bool isGamePaused = false;
+    static inline bool isObjectPlacementMode = false;
+    static inline bool isTutorialMode = false;
+    static inline bool isSandBoxGame = false;
+    static inline float waveElapsedTime = 0;
+    static inline int waveCompletionPercentage = 0;
+    static inline bool hasNestBeenDiscoveredYet = false;
+    // An end window is open or the scene is being left: the pause holds, whoever clears it.
+    static inline bool hasPlayStopped = false;
+    // The retry file holds the start of this very wave.
+    static inline bool canRetryWave = false;
+
+    // How the wave ends.
+    static inline bool waveCompleted = false;
+    static inline bool waveFailed = false;
+    static inline bool xenomorphsRetreat = false;
+    static inline bool waveCompletedPrematurely = false;
+    static inline std::string waveCompletedPrematurelyReason;
+    static inline bool isBlastDoorBreached = false;
+    static inline bool waveFailedLostTooManyMiners = false;
+    static inline bool waveFailedDidNotRescueEnoughMiners = false;
+
+    // The wave's timed events.
+    static inline bool haveHadQuake = false;
+    static inline bool haveHadSupplyPodPending = false;
+    static inline bool haveHadSupplyPodLand = false;
+    static inline bool isQuakeOccuring = false;
+
+    // Credits and the wave's tallies.
+    static inline int creditBalance = 800;
+    static inline int alienBountyCredits = 2;
+    static inline int creditsEarnedDuringWave = 0;
+    static inline int creditsSpentDuringWave = 0;
+    static inline int countHostilesDispatchedDuringWave = 0;
+    static inline int countNestsDestroyedInCurrentWave = 0;
+    static inline int countMinersArrivedAtBase = 0;
+    static inline int countMinersLostDuringWave = 0;
+    static inline int countActiveAliens = 0;
+    static inline int maxNumberOfAliensPermitted = 40;
+
+    // The squad, marine n at index n - 1, and its formation.
+    static inline std::array<Ref<SceneObject>, MARINE_COUNT> marine;
+    static inline std::array<Ref<MarineScriptNew>, MARINE_COUNT> marineScripts;
+    static inline std::array<Ref<SceneObject>, MARINE_COUNT> flameThrowerParticlesMarine;
+    static inline std::string formationCurrentlySelected = "disband";
+    static inline int formationDesiredSize = 0;
+    static inline Ref<SceneObject> formationLeader;
+    static inline Vec3 formationTargetLocation{};
+    static inline float formationCatchmentAreaRadius = 40;
+    static inline Ref<MarineScriptNew> marineScriptCurrentlyDisplayingHeadCam;
+    // The marine whose profile panel was shown last.
+    static inline Ref<MarineScriptNew> marineScript;
+
+    // The selection: a marine, a placed object or a vehicle, never two kinds at once.
+    static inline Ref<SceneObject> currentlySelectedMarine;
+    static inline Ref<MarineScriptNew> currentlySelectedMarineScript;
+    static inline Ref<SceneObject> currentlySelectedObject;
+    static inline Ref<ObjectPlacementScript> currentlySelectedObjectPlacementScript;
+    static inline Ref<ObstacleScript> currentlySelectedObstacleScript;
+    static inline float currentlySelectedObjectResaleValue = 0;
+    static inline Ref<SceneObject> currentlySelectedVehicle;
+    static inline Ref<VehicleScript> currentlySelectedVehicleScript;
+
+    // The drone, what has been bought for it and for the base, and the miners.
+    static inline int missileCount = 0;
+    static inline bool droneWeaponsSystemEnabled = false;
+    static inline bool lazarusChamberEnabled = false;
+    static inline bool isDroneTrackingMarine = false;
+    static inline bool droneTrackingMarineMovementComplete = false;
+    static inline float timeMainCameraLastMoved = 0;
+    static inline float mainCameraOrigRotationX = 0;
+    static inline float mainCameraOrigRotationY = 0;
+    static inline float mainCameraOrigRotationZ = 0;
+    static inline int countMinersCurrentlyDeployedForVehicleRepair = 0;
+    // The mine entrance that this wave's miners are trapped in.
+    static inline Ref<SceneObject> activeTrappedMiners;
+    static inline bool minersLocatedForThisLevel = false;
+
+    // Where objects may be placed, and the weather.
+    static inline float maxAllowedDistanceFromBaseBuilding = 220;
+    static inline float minAllowedDistanceToBaseBuilding = 50;
+    static inline bool isRaining = true;
+    static inline bool hideRain = false;
+
+    // Display settings. The whole numbers that are switches read 1 for on; the levels are "MIN", "MED" or "MAX".
+    static inline int screenResolutionWidth = 800;
+    static inline int screenResolutionHeight = 600;
+    static inline int deviceNativeScreenResolutionWidth = 800;
+    static inline int deviceNativeScreenResolutionHeight = 600;
+    static inline float deviceNativeScreenAspectRatio = 600.0f / 800;
+    static inline float deviceNaticeScreenAspectRatioInverse = 800.0f / 600;
+    static inline int terrainTextureDrawDistance = 2;
+    static inline int terrainHasBoulders = 1;
+    static inline int terrainAdditionalBaseTheming = 1;
+    static inline int structuresDeform = 0;
+    static inline int weatherEffects = 1;
+    static inline int alienBloodEffects = 1;
+    static inline std::string droneCameraEffects = "MAX";
+    static inline std::string marineHeadcamEffects = "MAX";
+    static inline std::string mapEffects = "MAX";
+    static inline float hudTransparencyValue = 0.5f;
+    static inline bool displayRotorBlades = true;
+    static inline bool marineHeadCamModeIsMaximized = false;
+    static inline bool marineHeadCamMinimizedIsLeftAligned = true;
+
+    // The tutorial's locks on input, and the gun that it shows off.
+    static inline bool blockAltitudeChange = false;
+    static inline bool blockDroneAutonomousButtons = false;
+    static inline bool blockMarineSelection = false;
+    static inline bool blockObjectSelection = false;
+    static inline bool blockTargetWaypointSelection = false;
+    static inline Ref<SceneObject> tutorialSentryGun;
+
+    // The save manager and the game-state record. Whoever changes a field that the record has too changes both.
+    static inline Ref<SceneObject> saveGameHandler;
+    static inline Ref<UniqueSaveManager> uniqueSaveManagerScript;
+    static inline Ref<SceneObject> gameStateObj;
+    static inline Ref<GameStateDefinition> gameStateScript;
+
+    // Found at start; start_up.cpp has the paths.
+    static inline Ref<SceneObject> sceneSelector;
+    static inline Ref<SceneObject> mainCanvas;
+    static inline Ref<SceneObject> mainTerrain;
+    static inline Ref<SceneObject> mainBaseBuilding;
+    static inline Ref<SceneObject> baseEntrance;
+    static inline Ref<SceneObject> drone;
+    static inline Ref<SceneObject> mainCameraStarsSkyBox;
+    static inline Ref<DroneScript> droneScript;
+    static inline Ref<Camera> mainCamera;
+    static inline Ref<MainCameraScript> mainCameraScript;
+    static inline Ref<SceneObject> lightDawn;
+    static inline Ref<SceneObject> lightDay;
+    static inline Ref<SceneObject> lightDusk;
+    static inline Ref<SceneObject> lightNight;
+    static inline Ref<MenuOptionsControllerScript> menuOptionsControllerScript;
+    static inline Ref<QuakeScript> quakeScript;
+    static inline Ref<ObjectPool> pingPool;
+    static inline Ref<ObjectPool> supplyPodPingPool;
+    static inline Ref<ObjectPool> supplyPodDirectionIndicatorPool;
+    // The audio source on the controller's own object.
+    static inline Ref<AudioSource> audioSourceStatic;
+
+    // The map camera, made at each wave's set-up.
+    static inline Ref<SceneObject> gameControlMapCameraObjectSt;
+    static inline Ref<Camera> gameControlMapCameraSt;
+    static inline Ref<SchematicCameraScript> schematicCameraScript;
+
+    // Class-wide, but set by the scene: the truck, the pointer's handler, "/CanvasVDU/border", the object that holds
+    // the countdown with its Start wave button, and the squad's voice clips.
+    static inline Ref<VehicleScript> mainTruckVehicleScript;
+    static inline Ref<HandleObjectSelection> handleObjectSelectionSt;
+    static inline Ref<SceneObject> border;
+    static inline Ref<SceneObject> buildPhasePromptSt;
+    static inline AudioClip audioYesSirSt;
+    static inline AudioClip audioAffirmativeSt;
+    static inline AudioClip audioMultipleSignalsSt;
+    static inline AudioClip audioShortControlledBurstsSt;
+    static inline AudioClip audioFormationSt;
+    static inline AudioClip audioDisbandSt;
+
+    // Set by the scene: the objects with a MineEntranceScript, and where the engineer comes out.
+    std::array<Ref<SceneObject>, 6> mineEntrance;
+    Ref<MinerOnMissionGenerator> minerOnMissionGeneratorScript;
+    // Set by the scene: the tutorial's root (hidden), the rain on the lens, and the drone camera's effects.
+    Ref<SceneObject> tutorial;
+    Ref<SceneObject> cameraRainFX;
+    Ref<ImageEffect> droneCamEffectGlitch;
+    Ref<ImageEffect> droneCamEffectTvArcade;
+    Ref<ImageEffect> droneCamEffectVignetting;
+    // Set by the scene: the overlay of a breach, and the bonus row of the wave-complete window. The rows of numbers
+    // in both end windows carry a DisplayIncrementingValueScript; wave_end.cpp has the paths of the others.
+    Ref<SceneObject> bloodSplatterObject;
+    Ref<SceneObject> waveCompleteEarlyCompletionHeading;
+    Ref<SceneObject> waveCompleteEarlyCompletionField;
+    // Set by the scene: the pod's announcement and the four calls of a breach.
+    AudioClip audioPodInbound;
+    AudioClip audioDoorsBreached;
+    AudioClip audioTheyreInsideTheBuilding;
+    AudioClip audioTheyveFoundMe;
+    AudioClip audioHorribleDeath;
+
+    // game_state.cpp
+    static void resetStatics();
+    // The map camera in map mode, and otherwise the drone's.
+    [[nodiscard]] static Ref<Camera> getMainCamera();
+    // Pauses for good and cancels the controller's timers.
+    static void stopPlay();
+    static void initializeMarineReferences();
+    // "HH:MM:SS", as the helmet cameras show it.
+    [[nodiscard]] std::string getMissionTimeValue() const;
+
+    // credits.cpp. Spending never refuses: the caller checks the balance.
+    static void spendCredit(int spendAmount);
+    static void addCredit(int addAmount, bool fromResale = false);
+    static void depositBounty(int bountyAmount);
+    static void incrementCountHostilesDispatchedDuringWave();
+    static void incrementCountMinersArrivedBackAtBase();
+    static void decrementCountActiveAliens();
+    void displayAdviceWindowOutOfCredits();
+
+    // save_bridge.cpp. A save that fails throws Store::Error and leaves the old file as it was.
+    static void saveGame(std::string_view saveName);
+    static void setupSaveGameHandlerReferencesIfNull();
+    static void setValuesFromFlyWeight(SceneObject& gameStateDefinitionObject);
+    static void reInitializeFollowingLoadGame();
+    void setValuesFromGameStateDefinition();
+
+    // wave_setup.cpp
+    void startNextWave();
+    static void initializeGeneralWaveStuff();
+    static void setTimeOfDayLightingForWave();
+
+    // wave_clock.cpp
+    void buildPhaseCompleteButtonClicked();
+    void buildPhaseComplete();
+    void checkForPrematureWaveCompletion();
+    void supplyPodArrival();
+    void launchMinerOnMission();
+
+    // wave_end.cpp
+    void waveComingToAnEnd();
+    void baseBreached();
+    void hideBloodSplatter();
 
     // ---- The squad: formations, voice lines and equipment (marines/) ----
 
@@ -120,9 +406,13 @@ public:
     static void hideTacticalPanelIfItMakesSenseToDoSo(Ref<SceneObject> marineObject);
     // What the panels' expand and minimize buttons call: they swap the forms for the current selection.
     static void maximizeProfilePanel();
-    static void minimizeProfilePanel() { showProfilePanelIfMarineSelected(); }
+    static void minimizeProfilePanel() {
+        showProfilePanelIfMarineSelected();
+    }
     static void maximizeObjectPanel();
-    static void minimizeObjectPanel() { showObjectPanelIfObjectSelected(); }
+    static void minimizeObjectPanel() {
+        showObjectPanelIfObjectSelected();
+    }
     static void pause();
     static void unpause();
 
@@ -130,7 +420,9 @@ public:
     static void assignMarineProfileEquipmentTogglesIfNull();
     static void setMarineProfileToggles();
     static void setMarineProfileTogglesForGivenMarineScript(Ref<MarineScriptNew> shownMarine);
-    static void refreshMarineProfilePanelValues() { setMarineProfileToggles(); }
+    static void refreshMarineProfilePanelValues() {
+        setMarineProfileToggles();
+    }
     static void displayCorrectMarineProfilePhoto(Ref<MarineScriptNew> shownMarine);
     // Fills the object panel, if an object is selected; the second also takes the panel away if none is.
     static void setObjectProfileSettings();
@@ -169,9 +461,15 @@ public:
     Ref<SceneObject> truckSentryGunOne, truckSentryGunTwo;
 
     [[nodiscard]] Ref<SceneObject> fittedTruckSentryGun() const;
-    void equipTruckSentryGunOne() { fitTruckSentryGun(1); }
-    void equipTruckSentryGunTwo() { fitTruckSentryGun(2); }
-    void unEquipTruckSentryGuns() { fitTruckSentryGun(0); }
+    void equipTruckSentryGunOne() {
+        fitTruckSentryGun(1);
+    }
+    void equipTruckSentryGunTwo() {
+        fitTruckSentryGun(2);
+    }
+    void unEquipTruckSentryGuns() {
+        fitTruckSentryGun(0);
+    }
     void fitTruckSentryGun(int gunNumber);
 
     // The helmet camera: whose is shown, and the window that the player chose last.
@@ -280,6 +578,44 @@ public:
     static void hideOrShowExtraDetail();
 
 private:
+    // start_up.cpp
+    void start() override;
+    void physicsStep() override;
+    void lateFrame() override;
+    void findSceneObjects();
+    void findConsolePanels();
+    void showCustomProfilePhotos();
+    [[nodiscard]] bool reloadSaveForRunType();
+    static void startNewMission();
+    static void saveRetryWave();
+
+    // wave_setup.cpp
+    void fitTruckGun();
+    void applyEffectSettings();
+    void prepareDrone();
+    void applyWaveParameters();
+    void launchDrone();
+    void startBuildPhase();
+    void displayAdviceWindowTruckRepairable();
+
+    // wave_clock.cpp
+    void initializeTrappedMiners();
+    void combatPhaseStarted();
+    void incrementWaveElapsedTime();
+    void updateWaveTimer();
+    void supplyPodPending();
+    void displayAdviceSupplyPod();
+
+    // wave_end.cpp
+    void waveComplete();
+    void waveFailure();
+    void processWaveFailed(bool blastDoorsBreached);
+    void payEarlyCompletionBonus();
+
+    Ref<SceneObject> waveCompleteWindow;
+    Ref<SceneObject> waveFailedWindow;
+    float waveStartedTime = 0;
+    int missionTimerRandomSecondsOffset = 0;
 };
 
 } // namespace lw

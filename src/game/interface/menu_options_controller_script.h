@@ -10,6 +10,7 @@
 namespace lw {
 
 class GameSettingsScript;
+class SceneSelectorScript;
 
 // The console's controller: its pages and read-outs, the shop with its buy-and-place flow, and the steps between two
 // waves. Its operations are spread over source files by job, each in the folder of the subsystem that it serves.
@@ -99,9 +100,32 @@ public:
 
     // ---- Between waves: countdown, saving and reloading (control/) ----
 
+    // Set by the scene. The three messages start hidden and lie above both end windows; the last two hide themselves.
+    Ref<SceneObject> savingGameMessage;
+    Ref<SceneObject> gameSavedSuccessfullyMessage;
+    Ref<SceneObject> gameSaveFailedMessage;
+    Ref<SceneSelectorScript> sceneSelector;
+
+    // The buttons of the end windows. Slots are numbered 1 to 3.
+    void saveGameSlot(int slotNumber);
+    void nextWaveClicked();
+    void retryWaveClicked();
+    void restartClicked();
+
+    // Rebuilds the world from a save and takes over its state. False, with nothing rebuilt, when the file is missing
+    // or damaged.
+    [[nodiscard]] bool reloadGame(std::string_view saveName);
+    static void destroyExistingObjectsInScene();
+
     // ---- The drone and the truck (support/) ----
 
 private:
+    // between_waves.cpp
+    Routine saveSlotCoRoutine(int slotNumber);
+    Routine saveNextWaveCoRoutine();
+    Routine retryWaveCoRoutine();
+    bool saveAndReport(std::string_view saveName);
+    bool isLeavingWave = false;
     void start() override;
     void findConsoleObjects();
     void highlightAsSelected(Ref<SceneObject> highlight);

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+
+#include <array>
+#include <string>
+
+namespace lw {
+
+class MarineScriptNew;
+
+// The window that slides up with one radio message, from local height -346 to -266, and down again four seconds later.
+// It sits on the window's panel, which starts active and hides itself.
+class DialogMessageWindowScript : public Behaviour {
+public:
+    // Set by the scene. The portraits are objects of their own, shown one at a time.
+    Ref<Text> headingText;
+    Ref<Text> messageText;
+    Ref<Text> marineNameText;
+    std::array<Ref<SceneObject>, 6> defaultProfilePhotoMarine;
+    Ref<SceneObject> minerProfilePhoto;
+    // For a marine with a photo of the player's own.
+    Ref<RawImage> marineProfilePhoto;
+
+    // Each is false, and does nothing, while the window shows another message.
+    static bool display(const std::string& heading, const std::string& message);
+    static bool displayForMarine(Ref<SceneObject> marine, const std::string& heading, const std::string& message);
+    static bool displayForMiner(const std::string& heading, const std::string& message);
+
+    // Starts the slide down.
+    void die();
+
+private:
+    static constexpr float HIDDEN_Y = -346;
+    static constexpr float SHOWN_Y = -266;
+
+    void start() override;
+    void physicsStep() override;
+    [[nodiscard]] static bool open(const std::string& heading, const std::string& message);
+    void showSender(const MarineScriptNew& marine);
+    void moveTo(float y);
+
+    static inline Ref<DialogMessageWindowScript> instance;
+    float currentPosY = HIDDEN_Y;
+    bool isClosing = false;
+};
+
+// Makes an object blink. The scene sets both fields.
+class blinkObject : public Behaviour {
+public:
+    // The component's own object when empty.
+    Ref<SceneObject> objectToBlink;
+    // Seconds between one switch and the next.
+    float blinkRate = 0.5f;
+
+private:
+    void start() override;
+    void blinkIt();
+};
+
+} // namespace lw

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+
+#include <array>
+
+namespace lw {
+
+class ButtonClickSound;
+
+// The tips that are offered before a wave, one window at a time. It sits on the tips panel, which starts active with
+// all its windows hidden, and must start after the game controller.
+class TipWindowsScript : public Behaviour {
+public:
+    static constexpr int numberTipWindows = 19;
+
+    // Set by the scene. The notice that tips have been switched off lies outside the panel and starts hidden.
+    std::array<Ref<SceneObject>, numberTipWindows> tipWindow;
+    Ref<SceneObject> tipWindowsDisabled;
+    Ref<ButtonClickSound> buttonClickSound;
+
+    // The countdown to the wave waits for this.
+    static inline bool hasBeenClosed = false;
+
+    [[nodiscard]] static bool areTipWindowsEnabled();
+    static void setAndStoreTipWindowsEnabled();
+    static void setAndStoreTipWindowsDisabled();
+
+    // The panel's buttons. Closing is for this wave, cancelling for good.
+    void nextTip();
+    void prevTip();
+    void showRandomTip();
+    void closeHints();
+    void cancelHints();
+
+private:
+    void start() override;
+    void startDelayed();
+    void turnToTip(int index);
+    void showTipWindow(int index);
+    void close();
+
+    int currentTipNumber = 0;
+};
+
+} // namespace lw

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/scene/scene_object.h"
+
+#include <string>
+#include <string_view>
+
+namespace lw {
+
+class DroneDefinition;
+
+// What a menu shows of a save file.
+struct SaveGameSlotMetadata {
+    // True only for a file that can be read.
+    bool slotSaved = false;
+    // There is a file, but it cannot be loaded.
+    bool isDamaged = false;
+    int waveNumber = 0;
+    int waveCompletionPercentage = 0;
+    std::string savedDate;
+};
+
+// Writes every record of the scene to one file, and creates the records again from it. It sits on "/SaveGameHandler",
+// beside the RecordRegistry.
+class UniqueSaveManager : public Component {
+public:
+    static constexpr int SLOT_COUNT = 3;
+    static constexpr std::string_view NEXT_WAVE = "nextWave";
+    static constexpr std::string_view RETRY_WAVE = "retryWave";
+    // What a menu says in place of a damaged slot's summary.
+    static constexpr const char* DAMAGED_SLOT_TEXT = "SAVE DAMAGED";
+
+    // "slotOne" for 1, and so on.
+    [[nodiscard]] static std::string_view slotSaveName(int slotNumber);
+    [[nodiscard]] static std::string fileNameOf(std::string_view saveName);
+
+    // Replaces the file in one step. A failure throws Store::Error and leaves the old file as it was.
+    void Save(const std::string& createdObjectFile, DroneDefinition& drone);
+    // Returns the drone's record. Throws, leaving no record behind, when the file is missing or damaged.
+    DroneDefinition& Load(const std::string& createdObjectFile);
+
+    // These never throw.
+    [[nodiscard]] static SaveGameSlotMetadata getSavedGameMetadata(const std::string& fileName);
+    [[nodiscard]] static SaveGameSlotMetadata getGameSlotMetadata(int slotNumber);
+    [[nodiscard]] static SaveGameSlotMetadata getRetryWaveMetadata();
+
+private:
+    static void SaveObject(const SceneObject& recordObject, int index, const std::string& file);
+    void LoadObject(int index, const std::string& file);
+};
+
+} // namespace lw
