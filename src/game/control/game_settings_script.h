@@ -39,11 +39,6 @@ public:
     static constexpr int LAYER_SCANNER = Layer::SCANNER;
     static constexpr int LAYER_IS_VISIBLE = Layer::SCANNER_SHOWN;
     static constexpr int MARINE_COUNT = 6;
-#ifdef __ANDROID__
-    static constexpr std::string_view BUILD_DEVICE = "ANDROID";
-#else
-    static constexpr std::string_view BUILD_DEVICE = "DESKTOP";
-#endif
     static constexpr Vec3 POSITION_LAZARUS_CHAMBER{454.6f, 49.94f, 811.8f};
     static constexpr Vec3 POSITION_LAZARUS_RESURRECTION_POINT{486, 38.17916f, 824};
 
@@ -135,19 +130,6 @@ public:
     static inline Ref<SceneObject> formationLeader;
     static inline Vec3 formationTargetLocation{};
     static inline float formationCatchmentAreaRadius = 40;
-    static inline Ref<MarineScriptNew> marineScriptCurrentlyDisplayingHeadCam;
-    // The marine whose profile panel was shown last.
-    static inline Ref<MarineScriptNew> marineScript;
-
-    // The selection: a marine, a placed object or a vehicle, never two kinds at once.
-    static inline Ref<SceneObject> currentlySelectedMarine;
-    static inline Ref<MarineScriptNew> currentlySelectedMarineScript;
-    static inline Ref<SceneObject> currentlySelectedObject;
-    static inline Ref<ObjectPlacementScript> currentlySelectedObjectPlacementScript;
-    static inline Ref<ObstacleScript> currentlySelectedObstacleScript;
-    static inline float currentlySelectedObjectResaleValue = 0;
-    static inline Ref<SceneObject> currentlySelectedVehicle;
-    static inline Ref<VehicleScript> currentlySelectedVehicleScript;
 
     // The drone, what has been bought for it and for the base, and the miners.
     static inline int missileCount = 0;
@@ -168,28 +150,10 @@ public:
     static inline float maxAllowedDistanceFromBaseBuilding = 220;
     static inline float minAllowedDistanceToBaseBuilding = 50;
     static inline bool isRaining = true;
-    static inline bool hideRain = false;
 
-    // Display settings. The whole numbers that are switches read 1 for on; the levels are "MIN", "MED" or "MAX".
-    static inline int screenResolutionWidth = 800;
-    static inline int screenResolutionHeight = 600;
-    static inline int deviceNativeScreenResolutionWidth = 800;
-    static inline int deviceNativeScreenResolutionHeight = 600;
-    static inline float deviceNativeScreenAspectRatio = 600.0f / 800;
-    static inline float deviceNaticeScreenAspectRatioInverse = 800.0f / 600;
-    static inline int terrainTextureDrawDistance = 2;
-    static inline int terrainHasBoulders = 1;
-    static inline int terrainAdditionalBaseTheming = 1;
-    static inline int structuresDeform = 0;
-    static inline int weatherEffects = 1;
-    static inline int alienBloodEffects = 1;
-    static inline std::string droneCameraEffects = "MAX";
-    static inline std::string marineHeadcamEffects = "MAX";
-    static inline std::string mapEffects = "MAX";
+    // The drone's display, which is saved with the game.
     static inline float hudTransparencyValue = 0.5f;
     static inline bool displayRotorBlades = true;
-    static inline bool marineHeadCamModeIsMaximized = false;
-    static inline bool marineHeadCamMinimizedIsLeftAligned = true;
 
     // The tutorial's locks on input, and the gun that it shows off.
     static inline bool blockAltitudeChange = false;
@@ -284,7 +248,6 @@ public:
     static void incrementCountHostilesDispatchedDuringWave();
     static void incrementCountMinersArrivedBackAtBase();
     static void decrementCountActiveAliens();
-    void displayAdviceWindowOutOfCredits();
 
     // save_bridge.cpp. A save that fails throws Store::Error and leaves the old file as it was.
     static void saveGame(std::string_view saveName);
@@ -406,13 +369,9 @@ public:
     static void hideTacticalPanelIfItMakesSenseToDoSo(Ref<SceneObject> marineObject);
     // What the panels' expand and minimize buttons call: they swap the forms for the current selection.
     static void maximizeProfilePanel();
-    static void minimizeProfilePanel() {
-        showProfilePanelIfMarineSelected();
-    }
+    static void minimizeProfilePanel() { showProfilePanelIfMarineSelected(); }
     static void maximizeObjectPanel();
-    static void minimizeObjectPanel() {
-        showObjectPanelIfObjectSelected();
-    }
+    static void minimizeObjectPanel() { showObjectPanelIfObjectSelected(); }
     static void pause();
     static void unpause();
 
@@ -420,9 +379,7 @@ public:
     static void assignMarineProfileEquipmentTogglesIfNull();
     static void setMarineProfileToggles();
     static void setMarineProfileTogglesForGivenMarineScript(Ref<MarineScriptNew> shownMarine);
-    static void refreshMarineProfilePanelValues() {
-        setMarineProfileToggles();
-    }
+    static void refreshMarineProfilePanelValues() { setMarineProfileToggles(); }
     static void displayCorrectMarineProfilePhoto(Ref<MarineScriptNew> shownMarine);
     // Fills the object panel, if an object is selected; the second also takes the panel away if none is.
     static void setObjectProfileSettings();
@@ -461,15 +418,9 @@ public:
     Ref<SceneObject> truckSentryGunOne, truckSentryGunTwo;
 
     [[nodiscard]] Ref<SceneObject> fittedTruckSentryGun() const;
-    void equipTruckSentryGunOne() {
-        fitTruckSentryGun(1);
-    }
-    void equipTruckSentryGunTwo() {
-        fitTruckSentryGun(2);
-    }
-    void unEquipTruckSentryGuns() {
-        fitTruckSentryGun(0);
-    }
+    void equipTruckSentryGunOne() { fitTruckSentryGun(1); }
+    void equipTruckSentryGunTwo() { fitTruckSentryGun(2); }
+    void unEquipTruckSentryGuns() { fitTruckSentryGun(0); }
     void fitTruckSentryGun(int gunNumber);
 
     // The helmet camera: whose is shown, and the window that the player chose last.
@@ -583,7 +534,6 @@ private:
     void physicsStep() override;
     void lateFrame() override;
     void findSceneObjects();
-    void findConsolePanels();
     void showCustomProfilePhotos();
     [[nodiscard]] bool reloadSaveForRunType();
     static void startNewMission();
@@ -596,7 +546,6 @@ private:
     void applyWaveParameters();
     void launchDrone();
     void startBuildPhase();
-    void displayAdviceWindowTruckRepairable();
 
     // wave_clock.cpp
     void initializeTrappedMiners();
@@ -604,7 +553,6 @@ private:
     void incrementWaveElapsedTime();
     void updateWaveTimer();
     void supplyPodPending();
-    void displayAdviceSupplyPod();
 
     // wave_end.cpp
     void waveComplete();
