@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+
+#include <optional>
+
+namespace lw {
+
+class ButtonClickSound;
+class MarineScriptNew;
+class MenuOptionsControllerScript;
+class SchematicCameraScript;
+class VehicleScript;
+
+// The game scene's one reader of the mouse and of touches. The wheel and a pinch zoom; a long press selects; a short
+// one orders the selected marine or truck to the ground under it, or aims a mortar; and any press drags an object that
+// is being placed.
+class HandleObjectSelection : public Behaviour {
+public:
+    // Where the last press came from.
+    static inline bool usingMouse = false;
+    static inline bool usingTouch = true;
+
+    // The map camera, set at the start of each wave.
+    static inline Ref<Camera> schematicCamera;
+    static inline Ref<SchematicCameraScript> schematicCameraScript;
+
+    // Set in the scene.
+    Ref<ButtonClickSound> buttonClickSound;
+    Ref<SceneObject> tooFarFromBuildingMessage;
+    // For orders, mortar targets and drags. An order needs a hit on the object named "Terrain".
+    LayerMask terrainLayerMask = 0;
+    // For long presses: a collider named "objectPanelCollider" or tagged "Marine" or "Vehicle" selects its parent.
+    LayerMask clickableLayerMask = 0;
+
+    void handleMarineIsSelected(Ref<SceneObject> marine);
+    void handleVehicleIsSelected(Ref<SceneObject> vehicle);
+    [[nodiscard]] Ref<MarineScriptNew> getClickedMarineScript() const;
+    // The next tap on the ground gives no order.
+    void clearClickedGameObject();
+    // For buttons that vanish under the finger: no order is given for 0.5 s, and no drag starts for 0.1 s.
+    void registerTimeMarineLastSelected();
+    [[nodiscard]] static bool isPointerOverGui();
+
+private:
+    void start() override;
+    void frame() override;
+    void keepDroneInsidePlayingArea();
+
+    void handleObjectSelection();
+    void zoomWithWheel(float wheel);
+    void zoomWithPinch();
+    void beginPress();
+    void continuePress();
+
+    void processSpecificClicks();
+    void dragPlacedObject();
+    void selectUnderPointer();
+    void aimMortar() const;
+    template <class Unit>
+    void orderToMove(Ref<Unit> unit);
+    [[nodiscard]] std::optional<Vec3> acceptedDestination();
+    [[nodiscard]] std::optional<Vec3> groundUnderPointer() const;
+    void showTooFarFromBuildingMessage();
+
+    Ref<SceneObject> mainCamera;
+    Ref<MenuOptionsControllerScript> menuOptionsControllerScript;
+
+    // What the next tap gives its order to. It outlasts the game's own selection.
+    Ref<SceneObject> clickedGameObject;
+    Ref<VehicleScript> clickedVehicleScript;
+
+    float lastClickTime = 0;
+    float timeMarineLastSelected = 0;
+    bool clickHeldDown = false;
+};
+
+} // namespace lw

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+
+namespace lw {
+
+class DroneScript;
+
+// The screen on which the drone's armour, battery and charger are bought and fitted. It sits on "/DroneManagementView",
+// which starts active and closes itself, and has these children:
+//   Slider, droneNotDockedWarning
+//   droneModel, with droneArmourMed, droneArmourHeavy and missiles/missile1 to missile4
+//   drone/armourPlating, drone/battery and drone/charger, each with standardAvailable, standardEquipped,
+//   mediumAvailable, mediumBuy, mediumInsufficientFunds, mediumEquipped, medBuyConfirmPurchase,
+//   heavyAvailable, heavyBuy, heavyInsufficientFunds, heavyEquipped and hvyBuyConfirmPurchase
+class DroneManagementViewScript : public Behaviour {
+public:
+    static constexpr int priceArmourMedium = 600;
+    static constexpr int priceArmourAdvanced = 1000;
+    static constexpr int priceBatteryMedium = 600;
+    static constexpr int priceBatteryAdvanced = 1000;
+    static constexpr int priceChargerMedium = 500;
+    static constexpr int priceChargerAdvanced = 800;
+
+    // The screen is open while this is active.
+    static inline Ref<SceneObject> theCanvas;
+
+    // Set in the scene.
+    Ref<DroneScript> droneScriptNS;
+
+    static void display(bool deactivateConfirmButtons = true);
+    static void closeSt();
+    static void setDroneNotDockedWarningMessageVisibility(bool visible);
+    static void droneRotationSliderChanged();
+
+    // The "Buy" elements, which offer the confirm button.
+    static void armourMediumBuyButtonClicked() { offer(Armour, Medium); }
+    static void armourHeavyBuyButtonClicked() { offer(Armour, Heavy); }
+    static void batteryMediumBuyButtonClicked() { offer(Battery, Medium); }
+    static void batteryHeavyBuyButtonClicked() { offer(Battery, Heavy); }
+    static void chargerMediumBuyButtonClicked() { offer(Charger, Medium); }
+    static void chargerHeavyBuyButtonClicked() { offer(Charger, Heavy); }
+
+    // The confirm buttons. Buying a grade does not fit it.
+    static void confirmPurchaseArmourMedium() { buy(Armour, Medium); }
+    static void confirmPurchaseArmourHeavy() { buy(Armour, Heavy); }
+    static void confirmPurchaseBatteryMedium() { buy(Battery, Medium); }
+    static void confirmPurchaseBatteryHeavy() { buy(Battery, Heavy); }
+    static void confirmPurchaseChargerMedium() { buy(Charger, Medium); }
+    static void confirmPurchaseChargerHeavy() { buy(Charger, Heavy); }
+
+    // The "Available" elements.
+    static void makeArmourStandardEquipped() { fit(Armour, Standard); }
+    static void makeArmourMediumEquipped() { fit(Armour, Medium); }
+    static void makeArmourHeavyEquipped() { fit(Armour, Heavy); }
+    static void makeBatteryStandardEquipped() { fit(Battery, Standard); }
+    static void makeBatteryMediumEquipped() { fit(Battery, Medium); }
+    static void makeBatteryHeavyEquipped() { fit(Battery, Heavy); }
+    static void makeChargerStandardEquipped() { fit(Charger, Standard); }
+    static void makeChargerMediumEquipped() { fit(Charger, Medium); }
+    static void makeChargerHeavyEquipped() { fit(Charger, Heavy); }
+
+private:
+    enum Kind { Armour, Battery, Charger };
+    enum Grade { Standard, Medium, Heavy };
+
+    void start() override;
+    static void keepRefreshingViewForCreditBalanceChanges();
+    static void drawRow(Kind kind, bool deactivateConfirmButtons);
+    static void drawModel();
+    static void offer(Kind kind, Grade grade);
+    static void buy(Kind kind, Grade grade);
+    static void fit(Kind kind, Grade grade);
+
+    static inline Ref<DroneScript> droneScript;
+};
+
+} // namespace lw

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+
+#include <array>
+
+// The components of the drone console's panels. The scene sets all their references.
+namespace lw {
+
+// The look-around panel, which always opens with its bezel-less controls.
+class PanelDroneLookaroundScript : public Behaviour {
+public:
+    Ref<SceneObject> withoutBezel;
+
+private:
+    void onEnable() override { withoutBezel->show(); }
+};
+
+// The movement panel, which offers to follow a marine only while one is selected.
+class PanelDroneMovementScript : public Behaviour {
+public:
+    Ref<SceneObject> buttonFollowMarine;
+
+private:
+    void physicsStep() override;
+};
+
+// The list of marines to fly to.
+class PanelFlyToPointOfInterestScript : public Behaviour {
+public:
+    std::array<Ref<Button>, 6> withoutBezelButtonMarine;
+    std::array<Ref<Text>, 6> withoutBezelButtonMarineTextField;
+    // Laid over the button of a marine who is dead.
+    std::array<Ref<SceneObject>, 6> buttonMarineDead;
+    std::array<Ref<Text>, 6> buttonMarineDeadTextField;
+    Ref<SceneObject> buttonFollowMarine;
+
+    // Takes the pressed look off the marines' buttons.
+    static void releaseButtons();
+
+private:
+    void start() override;
+    void displayCorrectNames();
+
+    static inline std::array<Ref<Button>, 6> withoutBezelButtonMarineStatic;
+};
+
+// The weapons panel: a launch button and a cross-hair while there is a missile to fire.
+class DroneWeaponsPanelScript : public Behaviour {
+public:
+    Ref<SceneObject> missileCrossHair;
+    Ref<SceneObject> launchButton;
+    Ref<SceneObject> droneWeaponsPanelMaximized;
+
+private:
+    void start() override;
+    void refreshTimed();
+};
+
+} // namespace lw

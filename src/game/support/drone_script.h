@@ -1,0 +1,217 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+
+#include <array>
+
+namespace lw {
+
+class AlienScriptNew;
+class DroneDefinition;
+class MainCameraScript;
+class rotateObject;
+
+// The player's flying camera. It shares "/Drone/MainCameraStarsSkyBox" with the main camera and MainCameraScript, so
+// moving one moves the other. Commands set its class-wide mode flags, and a step every 0.05 s flies the first mode
+// that is set. It has a battery that drains in the air, a hull, optional armour, and a plate on which it recovers.
+// A drone that has gone down stays down for the rest of the game.
+class DroneScript : public Behaviour {
+public:
+    static constexpr int STATE_OFFLINE = 0;
+    static constexpr int STATE_ONLINE = 1;
+    static constexpr int ARMOUR_GRADE_STD = 0;
+    static constexpr int ARMOUR_GRADE_MED = 1;
+    static constexpr int ARMOUR_GRADE_HVY = 2;
+    static constexpr int BATTERY_GRADE_STD = 0;
+    static constexpr int BATTERY_GRADE_MED = 1;
+    static constexpr int BATTERY_GRADE_HVY = 2;
+    static constexpr int CHARGER_GRADE_STD = 0;
+    static constexpr int CHARGER_GRADE_MED = 1;
+    static constexpr int CHARGER_GRADE_HVY = 2;
+    static constexpr int ARMOUR_MED_MAX_HEALTH = 70;
+    static constexpr int ARMOUR_HVY_MAX_HEALTH = 140;
+
+    static constexpr Vec3 dockHoveringPosition{563.0612f, 125, 849.09f};
+    static constexpr Vec3 landingPosition{563.0612f, 41, 849.09f};
+    static constexpr Vec3 homeHoveringPosition{480.2f, 125, 940.2f};
+
+    static inline Ref<DroneScript> INSTANCE;
+    static inline int state = STATE_ONLINE;
+    static inline bool isAirborn = false;
+    static inline bool isDocked = false;
+    static inline bool hudActive = true;
+    static inline Vec3 landingRotation{10, 180, 0};
+
+    // Flight modes. While `isTakingOff` is set, the return home only climbs.
+    static inline bool isReturningToDock = false;
+    static inline bool isReturningToHomeHoveringPosition = false;
+    static inline std::array<bool, 6> isFlyingTowardsMarine{};
+    static inline bool isLandingAtHomePosition = false;
+    static inline bool isTakingOff = false;
+
+    // Found at start under "/CanvasVDU/border/Panel/PanelWeaponsSystem", as "droneAltitudeSlider" and
+    // "autopilotEngaged".
+    static inline Ref<SceneObject> droneAltitudeSlider;
+    static inline Ref<SceneObject> droneAutopilotEngagedPanel;
+
+    // Set in the scene: the camera, its object, and the noise that replaces its picture while the drone is down.
+    Ref<Camera> droneCamera;
+    Ref<SceneObject> theMainCameraObject;
+    Ref<ImageEffect> droneIsDeadStatic;
+    // What the centre of the view may meet on its way to "baseBuilding1" or its child "baseVisibleToDrone".
+    LayerMask lookingForBaseLayerMask = 0;
+
+    // Set in the scene: the body. `rotorBlades` is moved up and down from a local position of zero.
+    Ref<SceneObject> rotorBlades, rotorBladesWhenCrashed;
+    Ref<SceneObject> leftRotor, rightRotor;
+    Ref<rotateObject> leftRotorScript, rightRotorScript;
+    Ref<SceneObject> armourMedium, armourHeavy;
+    Ref<SceneObject> alienCollider, closeQuartersCollider;
+    Ref<SceneObject> dustFromGround, dustFromGroundProximity;
+    Ref<SceneObject> cameraRain;
+    Ref<ParticleSystem> rainDropsParticleSystem;
+    Ref<TextMesh> healthbarLabel;
+
+    // Set in the scene: the drone is docked while its detector is within 8 of the plate.
+    Ref<SceneObject> rechargingDetector, rechargingPlate, dockedLights;
+
+    // Set in the scene: the HUD. The two indicators slide between local heights of -0.5 and 0.5.
+    Ref<SceneObject> HUD;
+    Ref<TextMesh> heading1, heading2;
+    Ref<SceneObject> hudPowerIndicator, hudArmourIndicator;
+    Ref<SceneObject> hudRepairingMessage, hudRechargingMessage;
+    Ref<SceneObject> hudArmourCriticalMessage, hudBatteryCriticalMessage, damageWarningIndicator;
+
+    // Set in the scene: the highlights of the two return buttons, and the equipment screen's notice.
+    Ref<SceneObject> returnToBaseSelected, returnToDockSelected;
+    Ref<SceneObject> DroneMaintenanceScreenDroneIsLostMessage;
+
+    // Condition.
+    bool isDead = false;
+    bool isTemporarilyDead = false;
+    int maxHealth = 40;
+    int health = 40;
+    float currentHealthPercentage = 1;
+    int batteryPercentage = 100;
+    // The roll of a knock, in degrees, which MainCameraScript gives to the camera.
+    float currentRotationZ = 0;
+
+    // Equipment. The battery's grade changes nothing.
+    int armourLevel = ARMOUR_GRADE_STD;
+    int batteryLevel = BATTERY_GRADE_STD;
+    int chargerLevel = CHARGER_GRADE_STD;
+    int armourHealthMedium = 0;
+    int armourHealthHeavy = 0;
+    bool hasBoughtArmourMedium = false;
+    bool hasBoughtArmourHeavy = false;
+    bool hasBoughtBatteryMedium = false;
+    bool hasBoughtBatteryHeavy = false;
+    bool hasBoughtChargerMedium = false;
+    bool hasBoughtChargerHeavy = false;
+    // Seconds for each per cent.
+    float batteryRechargeRate = 3.6f;
+
+    Ref<DroneDefinition> droneDefinition;
+
+    static void resetStatics();
+    static void randomizeDroneStartRotation();
+    void positionAtLandingSiteImmediate();
+    [[nodiscard]] bool isOutOfAction() const { return isDead || isTemporarilyDead; }
+
+    // Choosing a flight mode. Marines count from 1.
+    static void returnToHomeHoveringPosition();
+    static void returnToDock();
+    static void flyTowardsMarine(int marineNumber);
+    static void cancelAllFlyToMarines();
+    static void cancelReturnToDock();
+    static void cancelReturnToHomeHoveringPosition();
+    static void cancelAllAutonomousFlightModes();
+    // Ends every mode but following a marine.
+    static void clearDestination();
+    [[nodiscard]] static bool isFlyingTowardsAnyMarine();
+    // The autopilot's notice takes the place of the altitude slider.
+    static void showAutopilotEngaged(bool engaged);
+
+    // Single steps of flight, scaled by the frame time.
+    void adjustHeightTowards(Vec3 goal, float factor);
+    void runTowards(Vec3 goal, float speed);
+    void runTowardsGridRefMaintainHeight(Vec3 goal, float speed);
+    void rotateTowardsPosition(Vec3 point, float factor);
+    [[nodiscard]] bool isAtTargetHeight(Vec3 goal) const;
+    // Height is ignored.
+    [[nodiscard]] bool isAtTargetPosition(Vec3 goal) const;
+    // The unsigned angle from the drone's heading, on the ground plane.
+    [[nodiscard]] float directionToPosition(Vec3 point) const;
+    [[nodiscard]] bool isFacingObject(const SceneObject& other) const;
+
+    // The picture.
+    void disableRotorsAndCamFeed();
+    void processRainFall();
+
+    // Damage.
+    void inflictDamage(int damage, Ref<AlienScriptNew> alien);
+    void setDead();
+
+    // Fitting equipment.
+    void equipArmourStandard() { equipArmour(ARMOUR_GRADE_STD); }
+    void equipArmourMedium() { equipArmour(ARMOUR_GRADE_MED); }
+    void equipArmourHeavy() { equipArmour(ARMOUR_GRADE_HVY); }
+    void equipBatteryStandard() { batteryLevel = BATTERY_GRADE_STD; }
+    void equipBatteryMedium() { batteryLevel = BATTERY_GRADE_MED; }
+    void equipBatteryHeavy() { batteryLevel = BATTERY_GRADE_HVY; }
+    void equipChargerStandard() { equipCharger(CHARGER_GRADE_STD); }
+    void equipChargerMedium() { equipCharger(CHARGER_GRADE_MED); }
+    void equipChargerHeavy() { equipCharger(CHARGER_GRADE_HVY); }
+
+    // The save record. A drone without one makes its own, which the record registry does not list.
+    void fromFlyWeight(Ref<DroneDefinition> record);
+    void syncValuesToFlyWeight();
+
+private:
+    static constexpr float rotationSpeed = 5;
+    static constexpr float movementSpeed = 40;
+    static constexpr float altitudeChangeSpeed = 10;
+
+    void start() override;
+
+    void flightStepTimed();
+    void flyCurrentMode();
+    void flyToDock();
+    void flyHome();
+    void flyToMarine();
+    void approachSelectedMarine();
+    void landOnPlate();
+    void fallToGround();
+    void easeKnockRoll();
+    [[nodiscard]] bool isLookingAtBase() const;
+
+    void showCameraFeed(bool working);
+    void refreshPicture();
+    void highlightReturnButtons(bool toBase, bool toDock);
+
+    void startPowerTimers();
+    void restartRechargeTimer();
+    void depleteBatteryByOnePercent();
+    void rechargeBatteryByOnePercent();
+    void repairByOnePercent();
+    void calculateIfIsDocked();
+    void warnOfLowBattery(bool critical);
+    void damageHull(int damage, Ref<AlienScriptNew> alien);
+    void damageArmour(int damage);
+    void equipArmour(int grade);
+    void equipCharger(int grade);
+    // Of the armour being worn, which must be medium or heavy.
+    [[nodiscard]] int& wornArmourHealth();
+    [[nodiscard]] int wornArmourMaxHealth() const;
+    [[nodiscard]] bool isArmoured() const;
+    void updateArmourHealthBar();
+    void setHudPowerIndicatorPosition(float fraction);
+    void setHudArmourIndicatorPosition(float fraction);
+
+    Ref<SceneObject> baseBuilding;
+    Ref<MainCameraScript> mainCameraScript;
+    float knockedToRotation = 0;
+    float previousCameraAngle = 0;
+};
+
+} // namespace lw

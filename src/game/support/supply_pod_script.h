@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+
+#include <vector>
+
+namespace lw {
+
+class SupplyPodDefinition;
+
+// A landed supply pod, made from the template "SupplyPod". It pays its reward once, when a living marine or the working
+// truck comes near, and then stays on the map.
+class SupplyPodScript : public Behaviour {
+public:
+    // Secured pods stay in the list.
+    static inline std::vector<Ref<SceneObject>> activeSupplyPods;
+
+    int rewardAmount = 0;
+    bool isSupplyPodRecoverable = false;
+    // A scanner's blip is showing on it. The blip clears this when it ends.
+    bool isBeingPinged = false;
+
+    static void resetStatics() { activeSupplyPods.clear(); }
+    // Makes a pod from the SupplyPodDefinition on `recordObject`.
+    static SceneObject& fromFlyWeight(SceneObject& recordObject);
+    void setSupplyPodRecoverable() { setRecoverable(true); }
+
+private:
+    void start() override;
+    void checkForMinerFindingMe();
+    [[nodiscard]] bool isWithinReachOfSquad() const;
+    void setRecoverable(bool recoverable);
+
+    Ref<SupplyPodDefinition> supplyPodDefinition;
+};
+
+} // namespace lw
