@@ -6,6 +6,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -278,6 +279,99 @@ public:
     // ---- Aliens and base building (aliens/, base/) ----
 
     // ---- The drone, the truck and the miners (support/) ----
+
+    // Sending the drone somewhere, which ends following. A drone that is out of action stays where it is.
+    static void returnDroneToBase();
+    static void returnDroneToDock();
+    static void flyDroneToMarine(int marineNumber);
+    // Following the selected marine: the drone flies to him, and then the 0.1 s timer keeps it with him.
+    static void toggleFollowMarineSwitch();
+    static void setIsDroneFollowingMarine();
+    static void unsetIsDroneFollowingMarine();
+    void droneTrackingMarine();
+    void droneTakeOffSequence();
+    void droneFixedTemporaryBreakdown();
+
+    // The buttons of the movement panel and of its fly-to list. On the map, two of them move the map camera instead.
+    void returnToBaseClicked();
+    void dockDroneClicked();
+    void followMarineClicked();
+    void flyToPointOfInterestClicked();
+    void flyToPointOfInterestCloseClicked();
+    void flyDroneToMarineWrapper(int marineNumber);
+    void droneFocusMarine(int marineNumber);
+
+    // Set in the scene: the drone's panels. `panelRotation` is the weapons panel, maximized.
+    Ref<SceneObject> panelRotation, panelWeaponsSystemMinimized;
+    Ref<SceneObject> panelDroneLookaroundMaximized, panelDroneLookaroundMinimized;
+    Ref<SceneObject> panelDroneMovementMaximized, panelDroneMovementMinimized, panelFlyToPointOfInterestSelection;
+    Ref<SceneObject> panelToBlockInteractionsWhenDroneIsDead;
+    // Set in the scene: the icons of the four flight buttons, and their highlights.
+    Ref<SceneObject> panelPositionWithoutBezelReturnToDockIcon, panelPositionWithoutBezelReturnToHomeIcon;
+    Ref<SceneObject> panelPositionWithoutBezelFlyToMarineIcon, panelPositionWithoutBezelFollowMarineIcon;
+    Ref<SceneObject> imageDockDroneCurrentState, imageReturnToBaseCurrentState;
+    Ref<SceneObject> imageFlyToPointOfInterestCurrentState, imageFollowMarineCurrentState;
+    // "normal", "droneDock" or "droneFlyTo". In the last, the movement panel opens as the fly-to list.
+    std::string droneMovementPanelMode = "normal";
+
+    void hideControlPanels();
+    void showControlPanelsMinimized();
+    // Only in combat.
+    void maximizePanelRotation();
+    void minimizePanelRotation();
+    void hidePanelRotation();
+    void maximizeDroneAttitudePanel();
+    void minimizeDroneAttitudePanel();
+    void hideDroneAttitudePanels();
+    void maximizeDroneMovementPanel();
+    void minimizeDroneMovementPanel();
+    void hideDroneMovementPanels();
+    void setDroneMovementPanelModeNormal() { droneMovementPanelMode = "normal"; }
+    void setDroneMovementPanelModeFlyToPointOfInterest() { droneMovementPanelMode = "droneFlyTo"; }
+    void setDroneMovementPanelModeDock() { droneMovementPanelMode = "droneDock"; }
+
+    // Looking through the drone or at the map.
+    void controlModeMapSelected();
+    void controlModeDroneSelected();
+    void controlModeDroneRedisplayStuffCorrectly();
+    // Parks the drone's camera out of sight while the squad overview is open.
+    void shiftCameraForAllMarinesProfile();
+    void returnCameraAfterAllMarinesProfile();
+    std::optional<Vec3> positionOfCameraBeforeAllMarinesProfile;
+    static void turnOffAllMarineTorches();
+    static void turnOnAllMarineTorches();
+
+    // Set in the scene: the drone's two settings, its rotors, and the parts of its HUD that the slider fades, each with
+    // a Renderer.
+    Ref<Slider> hudTransparencySlider;
+    Ref<Toggle> settingsDroneDisplayRotorBladesToggle;
+    Ref<SceneObject> droneRotors;
+    Ref<SceneObject> hudAltitudeScale, hudAltitudeMarker, hudAltPrompt, hudAltPrompt2;
+    Ref<SceneObject> hudHealthScale, hudHealthMarker, hudHealthPrompt, hudHealthPromp2;
+    Ref<SceneObject> hudHeadingValue, hudHeadingValue2, hudHeadingPrompt;
+    Ref<SceneObject> hudPowerMarker, hudPowerPrompt, hudArmourMarker, hudArmourPrompt;
+
+    void settingsDroneHUDTransparencyChanged();
+    void setDroneHUDTransparency();
+    void toggleDisplayOfRotorBlades();
+
+    // Set in the scene: the missile models under the drone, the launch button, what a missile can be aimed at, and the
+    // weapons panel's states, with one counter for each number of missiles from 0 to 4.
+    static inline std::array<Ref<SceneObject>, 4> missile;
+    static inline Ref<SceneObject> weaponsLaunchButton;
+    LayerMask missileTargetLayerMask = 0;
+    Ref<SceneObject> missileSystemActive, missileSystemInactive, missilesNotEquipped;
+    std::array<Ref<SceneObject>, 5> missileCounterDisplay, missileCounterDisplayMinimized;
+
+    // At whatever is in the centre of the drone's view. No missile is spent when nothing is there.
+    void launchMissile();
+    void refreshDroneWeaponsDisplay();
+    static void showCorrectNumberOfMissilesOnDrone();
+    static void incrementMissileCount();
+
+    // Set in the scene: the two crashed vehicles, and the miners' seats on the truck.
+    std::array<Ref<SceneObject>, 2> SalvagableVehicle;
+    std::array<Ref<SceneObject>, 6> mainTruckMinerPosition;
 
     // ---- Selection, panels and advice (interface/) ----
 
