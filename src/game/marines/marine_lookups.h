@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/control/component_lookup.h"
+#include "game/marines/marine_script_new.h"
+
+namespace lw {
+
+using MarineScriptCache = ComponentLookup<MarineScriptNew>;
+using CacheOfMarineScriptNew = ComponentLookup<MarineScriptNew, LookupScope::ObjectAndParents>;
+using CacheOfMarineScriptNew2 = MarineScriptCache;
+
+// From a marine, a miner or the drone to the probe at which aliens aim their sight rays.
+struct CacheOfIsVisibleMarine {
+    [[nodiscard]] static Ref<SceneObject> retrieve(Ref<SceneObject> unit) {
+        return findComponentWithName(unit, "isVisibleMarine");
+    }
+};
+
+} // namespace lw

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+
+namespace lw {
+
+// The height of the ground under a point, which follows the terrain while a quake shakes it.
+[[nodiscard]] float groundHeightAt(Vec3 point);
+void placeOnGround(SceneObject& object, float heightOffset);
+
+// Keeps its object on the ground, from its start and then every `frequency` seconds, until it is disabled.
+class SitOnLandscape : public Behaviour {
+public:
+    float frequency = 0.3f;
+    float heightOffset = 0.2f;
+
+private:
+    void start() override;
+    void sitOnLandscape();
+};
+
+// The same for an object that moves: in every physics step.
+class sitOnLandscapeEachStep : public Behaviour {
+public:
+    float heightOffset = 0.2f;
+
+private:
+    void physicsStep() override;
+};
+
+} // namespace lw

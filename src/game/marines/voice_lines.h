@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+
+namespace lw {
+
+// Lets anybody ask for one of the squad's spoken lines, which is heard at most once in ten seconds. The game scene
+// has one of each kind, on an object that stays active.
+template <class Line>
+class VoiceLineSwitch : public Behaviour {
+public:
+    // Set by the scene: another object, which speaks when it is activated and then hides itself (see SpokenLine).
+    static inline Ref<SceneObject> lineObject;
+
+    static void on() {
+        if (!lineObject || lineObject->isActiveSelf() || Time::now() <= lastOn + QUIET_TIME)
+            return;
+        lineObject->show();
+        lastOn = Time::now();
+    }
+    static void off() {
+        if (lineObject)
+            lineObject->hide();
+    }
+
+private:
+    static constexpr float QUIET_TIME = 10;
+
+    void start() override { off(); }
+
+    static inline float lastOn = 0;
+};
+
+class Affirmative final : public VoiceLineSwitch<Affirmative> {};
+class YesSir final : public VoiceLineSwitch<YesSir> {};
+class WeAreReadyLetsDoThis final : public VoiceLineSwitch<WeAreReadyLetsDoThis> {};
+class ShortControlledBursts final : public VoiceLineSwitch<ShortControlledBursts> {};
+
+// Plays the clip of its object's audio source whenever the object is activated, then hides the object. The object
+// starts inactive.
+class SpokenLine final : public Behaviour {
+    void onEnable() override;
+};
+
+// Remembers, for one load of the game scene, that the aliens' approach and their retreat have been remarked on.
+class MarineDialogController {
+public:
+    static inline bool hasPlayedApproachingFX = false;
+    static inline bool hasPlayedRetreatingFX = false;
+
+    static void playRandomAliensApproachingSound() { hasPlayedApproachingFX = true; }
+    static void playRandomWaveSuccessSound() { hasPlayedRetreatingFX = true; }
+    static void resetStatics() { hasPlayedApproachingFX = hasPlayedRetreatingFX = false; }
+};
+
+} // namespace lw
