@@ -379,7 +379,8 @@ private:
     void giveUpTo(int newState);
 
     // marine_movement.cpp
-    bool acceptOrder(Vec3 targetPos);
+    void SearchPath() override;
+    void headFor(Vec3 point);
     [[nodiscard]] int marchingState() const;
     [[nodiscard]] bool hasArrivedWithin(float range) const;
     void runOn();
@@ -529,6 +530,7 @@ private:
     float targetPulseRateForCurrentState = 70;
     float timeLastTargetPositionSet = 0;
     bool previousFrameWasUsingObstacleAvoidanceRoute = false;
+    Vec3 plannedUltimateTarget{};
     float heightAdjustment = 0;
     std::size_t minersEscorted = 0;
 

@@ -4,10 +4,6 @@
 
 namespace lw {
 
-// The height of the ground under a point, which follows the terrain while a quake shakes it.
-[[nodiscard]] float groundHeightAt(Vec3 point);
-void placeOnGround(SceneObject& object, float heightOffset);
-
 // Keeps its object on the ground, from its start and then every `frequency` seconds, until it is disabled.
 class SitOnLandscape : public Behaviour {
 public:
