@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+
+namespace lw {
+
+// The contact trigger of a structure or a truck, on a direct child of it. It tells the aliens, marines and miners that
+// touch it, and on the truck it notices what blocks the way.
+class PhysicalCollisionScript : public Behaviour {
+public:
+    // Set by the template: the squad's truck, or one of the crashed ones.
+    bool isVehicle = false;
+    bool isSalvagableVehicle = false;
+
+private:
+    void onTriggerEnter(Collider& other) override;
+    void onTriggerStay(Collider& other) override;
+    void onTriggerExit(Collider& other) override;
+    void reportContact(SceneObject& toucher);
+    void offerVehicleToMiner(SceneObject& toucher);
+};
+
+} // namespace lw

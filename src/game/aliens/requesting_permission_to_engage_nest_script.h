@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+
+#include <array>
+
+namespace lw {
+
+class MarineScriptNew;
+
+// The dialog in which a marine asks to attack a nest. It shows one request at a time, and every answer releases the
+// radio message queue. The component sits on an object that stays active, not on the window itself.
+class RequestingPermissionToEngageNestScript : public Behaviour {
+public:
+    // Set by the scene: the window "/CanvasVDU/border/Panel/requestingPermissionToEngageNestWindow", which has a Text
+    // on its child "marineName", the six stock portraits in it, and the image for a custom one.
+    static inline Ref<SceneObject> requestPermissionToEngageNestPanel;
+    static inline std::array<Ref<SceneObject>, 6> defaultProfilePhotoMarine;
+    static inline Ref<RawImage> marineProfilePhoto;
+
+    // False, with nothing changed, while another request is showing.
+    static bool displayForMarine(Ref<SceneObject> marine, int nestNumber, Ref<SceneObject> targettedNest);
+    static void resetStatics();
+
+    // The window's three buttons.
+    static void permissionGranted();
+    static void permissionDenied();
+    static void permissionDelayed();
+
+private:
+    void start() override;
+    static void rememberAnswer(bool isPermitted);
+    static void finishRequest();
+
+    static inline Ref<MarineScriptNew> marineScriptRequestingPermissionToEngageNest;
+    static inline int targetNestNumber = 0;
+    static inline Ref<SceneObject> targetNest;
+};
+
+} // namespace lw
