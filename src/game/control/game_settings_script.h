@@ -277,15 +277,9 @@ public:
     // ---- The squad: formations, voice lines and equipment (marines/) ----
 
     // The one formation is made, reshaped and disbanded through the selected marine, who leads it.
-    static void formationOneSelected() {
-        selectFormation("one");
-    }
-    static void formationTwoSelected() {
-        selectFormation("two");
-    }
-    static void formationThreeSelected() {
-        selectFormation("three");
-    }
+    static void formationOneSelected() { selectFormation("one"); }
+    static void formationTwoSelected() { selectFormation("two"); }
+    static void formationThreeSelected() { selectFormation("three"); }
     static void selectFormation(std::string shape);
     static void reformCurrentlySelectedFormation();
     static void formationDisband();
@@ -305,6 +299,17 @@ public:
     static void playAudioDisband();
 
     // ---- Aliens and base building (aliens/, base/) ----
+
+    // Aliens, their senses, mines and blasts stand still during a pause and while an object is being placed.
+    [[nodiscard]] static bool isPausedOrPlacing() { return isGamePaused || isObjectPlacementMode; }
+    [[nodiscard]] static bool isCombatRunning() { return gamePhase != GAME_PHASE_BUILD && !isPausedOrPlacing(); }
+
+    // Heights count, and a point exactly at either limit is allowed.
+    [[nodiscard]] static bool isTooFarFromBaseBuilding(Vec3 point);
+    [[nodiscard]] static bool isTooCloseToBaseBuilding(Vec3 point, float minDistanceAllowed);
+
+    // The shop's open tab: "structural", "defensive" or "misc".
+    static inline std::string currentInventoryMode = "structural";
 
     // ---- The drone, the truck and the miners (support/) ----
 

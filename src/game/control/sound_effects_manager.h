@@ -38,4 +38,17 @@ private:
     std::map<EntityId, float> mapTimesObjectSoundsLastPlayed;
 };
 
+// A pool of which the game scene has one, reached through its class.
+template <class Self>
+class SharedSoundEffects : public SoundEffectsManager {
+public:
+    static inline Ref<SoundEffectsManager> INSTANCE;
+
+private:
+    void start() override {
+        init();
+        INSTANCE = this;
+    }
+};
+
 } // namespace lw

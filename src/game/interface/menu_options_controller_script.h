@@ -10,7 +10,9 @@
 namespace lw {
 
 class GameSettingsScript;
+class ObjectPlacementScript;
 class SceneSelectorScript;
+struct ShopTab;
 
 // The console's controller: its pages and read-outs, the shop with its buy-and-place flow, and the steps between two
 // waves. Its operations are spread over source files by job, each in the folder of the subsystem that it serves.
@@ -98,6 +100,85 @@ public:
 
     // ---- The shop and placement (base/) ----
 
+    // Found by findShopControls (shop.cpp has the paths). The buy buttons are in the order of SHOP_ITEMS.
+    Ref<SceneObject> inventoryMenuOptions, inventoryStructures, inventoryDefences, inventoryMiscellaneous;
+    Ref<SceneObject> objectPlacementControls;
+    Ref<Slider> objectPlacementRotationSlider, objectPlacementHeightSlider;
+    std::vector<Ref<SceneObject>> buyButtons;
+    // Set in the scene: the cover over the menus while a placement is being finished, and two parts of the placement
+    // controls.
+    Ref<SceneObject> panelHideMenu, tooCloseToBuildingPanel, equipToVehicleControls;
+    float displayObjectPlacementWorkingDuration = 1;
+
+    // The object being placed, until it is paid for or cancelled. The class-wide copies keep the last one.
+    Ref<SceneObject> objectPlaced;
+    static inline Ref<SceneObject> objectPlacedStatic;
+    static inline Ref<ObjectPlacementScript> objectPlacedObjectPlacementScriptStatic;
+    // The placement is confirmed, and is paid for once the path finder has caught up.
+    static inline bool processingObjectPlacementConfirmClicked = false;
+
+    // At start, before anything else of the shop.
+    void findShopControls();
+    void showInventory();
+    // Also cancels a placement that has not been confirmed.
+    void hideInventory();
+    void closeInventoryClicked() { hideInventory(); }
+    void showInventoryOptionsForCurrentMode();
+    void showInventoryOptionsNicely();
+    static void setInvetoryModeStructural();
+    static void setInvetoryModeDefensive();
+    static void setInvetoryModeMisc();
+    void inventoryStructuresHideBuyButtonsForUnaffordableItems();
+    void inventoryDefensesHideBuyButtonsForUnaffordableItems();
+    void inventoryMiscellaneousHideBuyButtonsForUnaffordableItems();
+
+    // The buy buttons. Each does nothing when the credits are short.
+    void buyPallets1Clicked() { buyAndPlace("palletBarrierL1"); }
+    void buyContainerBarrier1Clicked() { buyAndPlace("containerBarrierBlue"); }
+    void buyContainerBarrier2Clicked() { buyAndPlace("containerBarrierRed"); }
+    void buyContainerBarrier3Clicked() { buyAndPlace("containerBarrierWhite"); }
+    void buyPipeBarrierL1Clicked() { buyAndPlace("pipeBarrierL1"); }
+    void buyPipeBarrierL2Clicked() { buyAndPlace("pipeBarrierL2"); }
+    void buyPipeBarrierL3Clicked() { buyAndPlace("pipeBarrierL3"); }
+    void buyWall1Clicked() { buyAndPlace("wall1"); }
+    void buyWall2Clicked() { buyAndPlace("wall2"); }
+    void buyWall3Clicked() { buyAndPlace("wall3"); }
+    void buyLandmine1Clicked();
+    void buyLandmine2Clicked() { buyAndPlace("landmine2"); }
+    void buyLandmine3Clicked() { buyAndPlace("landmine3"); }
+    void buyFirewall1Clicked() { buyAndPlace("firewall1"); }
+    void buyFirewall2Clicked() { buyAndPlace("firewall2"); }
+    void buySentry1Clicked() { buyAndPlace("sentryGun1"); }
+    void buySentry2Clicked() { buyAndPlace("sentryGun2"); }
+    void buyBogTrapClicked() { buyAndPlace("BogTrap"); }
+    void buyMortarGunClicked() { buyAndPlace("mortarGun"); }
+    void buyLighting1Clicked() { buyAndPlace("LightingModule1"); }
+    void buyPowerSubstationClicked() { buyAndPlace("PowerSubstation"); }
+    void buyFixedScannerClicked() { buyAndPlace("FixedScanner"); }
+    void buyDroneWeaponsSystemClicked();
+    void buyDroneMissile1Clicked();
+    void buyLazarusChamberClicked();
+
+    // The placement controls. Confirming and mounting switch them to their "working" look themselves.
+    void showObjectPlacementControls();
+    void hideObjectPlacementControls();
+    void objectSelectionRotationSliderValueChanged();
+    void objectSelectionHeightSliderValueChanged();
+    void objectSelectionLeftClicked() { nudgeObjectPlaced(-NUDGE, 0); }
+    void objectSelectionRightClicked() { nudgeObjectPlaced(NUDGE, 0); }
+    void objectSelectionUpClicked() { nudgeObjectPlaced(0, NUDGE); }
+    void objectSelectionDownClicked() { nudgeObjectPlaced(0, -NUDGE); }
+    void objectPlacementOkayClicked();
+    void objectPlacementCancelClicked();
+    void equipObjectToTruckClicked();
+
+    // Supplies for the selected marine, or the marine of that number.
+    static void flameGunFuelPurchased();
+    static void flameGunFuelPurchasedMarine(int marineNumber);
+    static void grenadeShellPurchased();
+    static void grenadeShellPurchasedMarine(int marineNumber);
+    void buyAdditionalGrenadeShell();
+
     // ---- Between waves: countdown, saving and reloading (control/) ----
 
     // Set by the scene. The three messages start hidden and lie above both end windows; the last two hide themselves.
@@ -120,6 +201,30 @@ public:
     // ---- The drone and the truck (support/) ----
 
 private:
+    // shop.cpp
+    void frame() override;
+    void hideShopPages();
+    void hideBuyButtonsForUnaffordableItems(const ShopTab& tab);
+    bool payAtOnce(void (MenuOptionsControllerScript::*buyClicked)());
+
+    // buy_and_place.cpp
+    static constexpr float NUDGE = 3;
+    bool buyAndPlace(std::string_view templateName);
+    static void tiltCameraDownIfNeedBe();
+    bool placeObjectOnTerrain(std::string_view resourceName);
+    [[nodiscard]] Ref<ObjectPlacementScript> adjustablePlacement() const;
+    void nudgeObjectPlaced(float across, float along);
+    void showPlacementSpheres(bool areShown);
+    void discardObjectPlaced();
+    void awaitFinalisation();
+    void advancePlacement();
+    void performObjectPlacementFinalisation();
+    void settleConfirmedPlacement();
+    void takeBackConfirmedPlacement();
+    int costOfObjectPlaced = 0;
+    bool isMountingOnTruck = false;
+    float timeConfirmObjectPlacementClicked = 0;
+
     // between_waves.cpp
     Routine saveSlotCoRoutine(int slotNumber);
     Routine saveNextWaveCoRoutine();

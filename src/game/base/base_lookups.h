@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/base/obstacle_script.h"
+#include "game/control/component_lookup.h"
+
+namespace lw {
+
+using CacheOfObstacleScript = ComponentLookup<ObstacleScript>;
+
+// From a unit to the point on it at which miners aim their sight rays.
+struct CacheOfIsVisible {
+    [[nodiscard]] static Ref<SceneObject> retrieve(Ref<SceneObject> unit) {
+        return findComponentWithName(unit, "isVisible");
+    }
+};
+
+} // namespace lw
