@@ -26,7 +26,6 @@ struct Quality {
     Anisotropy anisotropy = Anisotropy::PerTexture;
     // The level that Anisotropy::Forced uses, 1 to 16.
     int anisotropyLevel = 4;
-    bool verticalSync = true;
 
     [[nodiscard]] static Quality& current();
     // Sets the detail, the shadows and the anti-aliasing to that level's.
