@@ -1,6 +1,8 @@
 #include "engine/engine.h"
 
 #include "engine/core/random.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 
@@ -56,7 +58,8 @@ void runFrame(double seconds) {
     scene.runRoutines();
     scene.runAnimationCallbacks();
     scene.runLateCallbacks();
-    // TODO: visibility events
+    Camera::easePictures(Time::unscaledFrameTime());
+    Renderer::sendVisibilityEvents();
     scene.collectTheDead();
 }
 
