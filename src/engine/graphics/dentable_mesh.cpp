@@ -5,6 +5,7 @@
 
 #include <limits>
 #include <map>
+#include <utility>
 
 namespace lw {
 namespace {

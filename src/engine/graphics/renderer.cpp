@@ -3,6 +3,8 @@
 #include "engine/graphics/camera.h"
 #include "engine/scene/behaviour.h"
 
+#include <utility>
+
 namespace lw {
 namespace {
 
