@@ -18,6 +18,8 @@ struct SaveGameSlotMetadata {
     int waveNumber = 0;
     int waveCompletionPercentage = 0;
     std::string savedDate;
+
+    [[nodiscard]] bool isEmpty() const { return !slotSaved && !isDamaged; }
 };
 
 // Writes every record of the scene to one file, and creates the records again from it. It sits on "/SaveGameHandler",
@@ -36,7 +38,7 @@ public:
 
     // Replaces the file in one step. A failure throws Store::Error and leaves the old file as it was.
     void Save(const std::string& createdObjectFile, DroneDefinition& drone);
-    // Returns the drone's record. Throws, leaving no record behind, when the file is missing or damaged.
+    // Returns the drone's record. Throws when the file is missing or damaged.
     DroneDefinition& Load(const std::string& createdObjectFile);
 
     // These never throw.

@@ -1,0 +1,18 @@
+#include "game/control/button_click_sound.h"
+
+#include "engine/audio/audio_source.h"
+
+namespace lw {
+
+void ButtonClickSound::playClickSound() {
+    if (Time::now() <= lastClickTime + minTimeBetweenClicks)
+        return;
+    audioSource->play();
+    lastClickTime = Time::now();
+}
+
+void CanvasSoundsScript::playClickSound() {
+    object().get<AudioSource>()->playOneShot(buttonClickSound);
+}
+
+} // namespace lw

@@ -1,0 +1,86 @@
+#include "game/control/tip_windows_script.h"
+
+#include "engine/core/random.h"
+#include "game/control/button_click_sound.h"
+#include "game/control/game_settings_script.h"
+#include "game/saves/settings_string.h"
+#include "game/saves/stored_flag.h"
+
+namespace lw {
+namespace {
+
+constexpr float FIRST_TIP_DELAY = 25;
+
+std::string tipsFlag() {
+    return SettingsString::stored(SettingsString::FLAGS_FILE, "tipWindowsEnabled");
+}
+
+} // namespace
+
+bool TipWindowsScript::areTipWindowsEnabled() {
+    return Store::loadOr(tipsFlag(), true);
+}
+
+void TipWindowsScript::setAndStoreTipWindowsEnabled() {
+    tryToStoreFlag(tipsFlag(), true);
+}
+
+void TipWindowsScript::setAndStoreTipWindowsDisabled() {
+    tryToStoreFlag(tipsFlag(), false);
+}
+
+void TipWindowsScript::start() {
+    hasBeenClosed = false;
+    if (GameSettingsScript::isTutorialMode)
+        close();
+    else
+        after(FIRST_TIP_DELAY, "startDelayed", &TipWindowsScript::startDelayed);
+}
+
+void TipWindowsScript::startDelayed() {
+    if (areTipWindowsEnabled())
+        showTipWindow(0);
+    else
+        object().hide();
+}
+
+void TipWindowsScript::nextTip() {
+    turnToTip((currentTipNumber + 1) % numberTipWindows);
+}
+
+void TipWindowsScript::prevTip() {
+    turnToTip((currentTipNumber + numberTipWindows - 1) % numberTipWindows);
+}
+
+void TipWindowsScript::showRandomTip() {
+    turnToTip((currentTipNumber + Random::decoration().rangeInt(1, numberTipWindows)) % numberTipWindows);
+}
+
+void TipWindowsScript::closeHints() {
+    buttonClickSound->playClickSound();
+    close();
+}
+
+void TipWindowsScript::cancelHints() {
+    setAndStoreTipWindowsDisabled();
+    tipWindowsDisabled->show();
+    closeHints();
+}
+
+void TipWindowsScript::turnToTip(int index) {
+    buttonClickSound->playClickSound();
+    showTipWindow(index);
+}
+
+void TipWindowsScript::showTipWindow(int index) {
+    currentTipNumber = index;
+    for (int i = 0; i < numberTipWindows; ++i)
+        tipWindow[i]->setActive(i == index);
+}
+
+void TipWindowsScript::close() {
+    hasBeenClosed = true;
+    object().hide();
+}
+
+} // namespace lw

@@ -1,0 +1,61 @@
+#include "game/control/wave_end_screens.h"
+
+#include "engine/ui/text.h"
+#include "game/control/game_settings_script.h"
+#include "game/saves/unique_save_manager.h"
+
+#include <fmt/format.h>
+
+namespace lw {
+namespace {
+
+using Game = GameSettingsScript;
+
+// A window that the scene leaves active is enabled before there is a controller.
+void clearTheView() {
+    if (Game::INSTANCE)
+        Game::INSTANCE->hideBloodSplatter();
+}
+
+void fillSlotRow(const WaveCompleteScreenScript::SlotRow& row, const SaveGameSlotMetadata& summary) {
+    row.empty->setActive(summary.isEmpty());
+    row.waveNumber->object().setActive(!summary.isEmpty());
+    row.waveNumber->setText(summary.isDamaged ? UniqueSaveManager::DAMAGED_SLOT_TEXT
+                                              : fmt::format("FINISHED WAVE [{}]", summary.waveNumber));
+    row.savedDate->object().setActive(summary.slotSaved);
+    row.savedDate->setText(fmt::format("DATE [{}]", summary.savedDate));
+}
+
+const char* failureReason() {
+    if (Game::isBlastDoorBreached)
+        return "Base blast doors were breached.";
+    if (Game::waveFailedLostTooManyMiners)
+        return "Too many miners lost.";
+    return Game::waveFailedDidNotRescueEnoughMiners ? "Failed to safely return miners to base." : "";
+}
+
+} // namespace
+
+void WaveCompleteScreenScript::onEnable() {
+    clearTheView();
+    waveCompletedPrematurelyReason->setText(Game::waveCompletedPrematurelyReason);
+
+    const bool goesOn = !Game::isSandBoxGame;
+    saveGameProgressPrompt->setActive(goesOn);
+    divider->setActive(goesOn);
+    nextWaveButton->setActive(goesOn);
+    for (int number = 1; number <= UniqueSaveManager::SLOT_COUNT; ++number) {
+        const SlotRow& row = saveGameSlot[number - 1];
+        row.button->setActive(goesOn);
+        if (goesOn)
+            fillSlotRow(row, UniqueSaveManager::getGameSlotMetadata(number));
+    }
+}
+
+void WaveFailedScreenScript::onEnable() {
+    clearTheView();
+    reasonForFailure->setText(failureReason());
+    retryWaveButton->setActive(Game::canRetryWave);
+}
+
+} // namespace lw
