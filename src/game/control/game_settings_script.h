@@ -470,6 +470,7 @@ public:
 
     // At the start of the game scene: finds the panels and the target marker, and hides the panels.
     static void findConsolePanels();
+    static void findObjectPanelServices();
     // The console's share of resetStatics.
     static void resetConsoleStatics();
 
@@ -496,14 +497,13 @@ public:
     static void hideTacticalPanelIfItMakesSenseToDoSo(Ref<SceneObject> marineObject);
     // What the panels' expand and minimize buttons call: they swap the forms for the current selection.
     static void maximizeProfilePanel();
-    static void minimizeProfilePanel() { showProfilePanelIfMarineSelected(); }
+    static void minimizeProfilePanel();
     static void maximizeObjectPanel();
-    static void minimizeObjectPanel() { showObjectPanelIfObjectSelected(); }
+    static void minimizeObjectPanel();
     static void pause();
     static void unpause();
 
     // The panels' contents.
-    static void assignMarineProfileEquipmentTogglesIfNull();
     static void setMarineProfileToggles();
     static void setMarineProfileTogglesForGivenMarineScript(Ref<MarineScriptNew> shownMarine);
     static void refreshMarineProfilePanelValues() { setMarineProfileToggles(); }
@@ -524,6 +524,9 @@ public:
     static void reloadCurrentlySelectedObjectToPercentage(int percentage);
     void reloadTruckMountedWeaponToPercentage(int percentage);
     static void incrementGrenadeCountForCurrentlySelectedMarine();
+    // The chamber takes one marine at a time, and outside the sandbox only one who fell in this wave or the last.
+    [[nodiscard]] static bool isLazarusChamberInUse();
+    [[nodiscard]] static bool isViableForLazarus(const MarineScriptNew& deadMarine);
 
     // A sale is asked for and then confirmed. Confirming closes the question.
     void sellCurrentlySelectedObject();

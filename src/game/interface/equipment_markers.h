@@ -22,7 +22,6 @@ struct EquipmentMarkers {
     // The children "flameGunEquipped" and "flameGunAvailable", and likewise for "grenades", "rifle" and "tracker".
     void findIn(const SceneObject& parent);
     void showFor(MarineScriptNew& marine) const;
-    void hideAll() const;
 };
 
 } // namespace lw

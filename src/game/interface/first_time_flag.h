@@ -15,8 +15,6 @@ public:
     // Looks in the file every time.
     bool restore();
     void update(bool newValue);
-    // Makes the next isSet look in the file again.
-    void markUnread() { hasRead = false; }
 
 private:
     std::string_view plainTag;

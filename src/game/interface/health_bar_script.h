@@ -21,8 +21,6 @@ public:
 private:
     void start() override;
     void periodicallySetTransparency();
-
-    float previousDrawnHealthPercentage = -1;
 };
 
 } // namespace lw

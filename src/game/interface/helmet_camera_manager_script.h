@@ -75,6 +75,7 @@ private:
     void physicsStep() override;
 
     [[nodiscard]] std::array<HelmetCameraWindow*, 3> windows();
+    void showMissionTime();
     void switchEffects(bool on);
     void rotateCameraNoise();
     void turnTowards(Quat rotation, float speed);

@@ -4,7 +4,6 @@
 
 namespace lw {
 
-class AllMarineProfilesScript;
 class ButtonClickSound;
 class HandleObjectSelection;
 class MenuOptionsControllerScript;
@@ -62,9 +61,9 @@ public:
 private:
     [[nodiscard]] bool acceptTap(int button);
     Routine maintenanceButtonClickedCoRoutine();
-    void closeShopAndPrompts();
+    void closePages();
     void closeMarineEditorAndMissileAim();
-    void returnToBattlefield();
+    void clearTheView();
     void dropSelectedMarine();
     void finishClosing();
 };

@@ -234,6 +234,7 @@ private:
     void start() override;
     void findConsoleObjects();
     void highlightAsSelected(Ref<SceneObject> highlight);
+    void switchFullScreenPage(SceneObject& page, bool isShown);
 
     // The rotation slider's value at its last change.
     float prevRotVal = 0.5f;

@@ -4,15 +4,22 @@
 #include "engine/scene/ref.h"
 
 #include <array>
+#include <optional>
 
 namespace lw {
+
+class MarineScriptNew;
 
 inline constexpr int MEDIKIT_PRICE = 200;
 // Repairs and reloads are sold up to these percentages of full.
 inline constexpr std::array SERVICE_LEVELS{25, 50, 75, 100};
 
-// The credits for raising health or ammunition from `fraction` of full to `percentage`; 0 when it is there already.
-[[nodiscard]] int servicePrice(float fraction, int percentage, float costPerPercentagePoint);
+// The credits for raising health or ammunition from `fraction` of full to `percentage`; nothing when it is there
+// already.
+[[nodiscard]] std::optional<int> servicePrice(float fraction, int percentage, float costPerPercentagePoint);
+
+// The button shows for a wounded marine, with the note over it while the credits are short.
+void showMedikitOffer(const MarineScriptNew& marine, SceneObject& button, SceneObject& insufficientFunds);
 
 // The four buttons of a repair or a reload section. Each gives way to a greyed twin while its level is reached or
 // costs more than the player has.

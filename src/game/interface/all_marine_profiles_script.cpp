@@ -1,0 +1,59 @@
+#include "game/interface/all_marine_profiles_script.h"
+
+#include "engine/scene/scene.h"
+#include "engine/ui/text.h"
+#include "game/control/game_settings_script.h"
+#include "game/interface/squad_overview_row.h"
+#include "game/marines/marine_script_new.h"
+
+#include <fmt/format.h>
+
+namespace lw {
+
+namespace {
+
+constexpr float SYNC_PERIOD = 0.5f;
+
+std::array<SquadOverviewRow, 6> rows;
+
+} // namespace
+
+void AllMarineProfilesScript::start() {
+    after(1, "setUp", &AllMarineProfilesScript::setUp);
+}
+
+void AllMarineProfilesScript::setUp() {
+    assignMarineProfileEquipmentTogglesIfNull();
+    hasSetup = true;
+    syncValues();
+}
+
+void AllMarineProfilesScript::assignMarineProfileEquipmentTogglesIfNull() {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!rows[i].isFound())
+            rows[i].findIn(*Scene::find(fmt::format("/CanvasVDU/border/Panel/allMarineProfiles/marine{}", i + 1)));
+    }
+}
+
+void AllMarineProfilesScript::frame() {
+    if (!hasSetup)
+        return;
+    for (std::size_t i = 0; i < marineSurnameText.size(); ++i) {
+        if (marineSurnameText[i])
+            marineSurnameText[i]->setText(GameSettingsScript::marineScripts[i]->surname);
+    }
+    if (Time::now() > timeLastSyncd + SYNC_PERIOD) {
+        timeLastSyncd = Time::now();
+        syncValues();
+    }
+}
+
+void AllMarineProfilesScript::syncValues() {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Ref<MarineScriptNew> marine = GameSettingsScript::marineScripts[i];
+        if (rows[i].isFound() && marine)
+            rows[i].show(*marine);
+    }
+}
+
+} // namespace lw

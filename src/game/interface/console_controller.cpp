@@ -1,0 +1,147 @@
+#include "engine/scene/scene.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "game/control/game_settings_script.h"
+#include "game/interface/all_interactable_objects_panel_script.h"
+#include "game/interface/menu_options_controller_script.h"
+
+#include <fmt/format.h>
+
+// The console's start-up, its pages and its read-outs.
+namespace lw {
+
+using Game = GameSettingsScript;
+
+void MenuOptionsControllerScript::start() {
+    findConsoleObjects();
+    hideRestart();
+    hideInventory();
+    hideSettings();
+    hideMarineProfiles();
+    hideObjectProfiles();
+    hideObjectPlacementControls();
+}
+
+void MenuOptionsControllerScript::findConsoleObjects() {
+    gameSettingsScript = Scene::find<GameSettingsScript>("/GameSettings");
+
+    const SceneObject& console = *Scene::find("/CanvasVDU/border/Panel");
+    restartMenuOptions = console.find("optionsRestart");
+    settingsMenuOptions = console.find("optionsSettings");
+    marineProfilesPanel = console.find("allMarineProfiles");
+    panelRotation = console.find("PanelWeaponsSystem");
+    panelRotationMinimized = console.find("PanelWeaponsSystemMinimized");
+    droneAltitudeSlider = panelRotation->find("droneAltitudeSlider")->get<Slider>();
+
+    creditAmountTextField = Scene::find<Text>("/CanvasVDU/MenuOptions/CreditBalance");
+    waveCompletionPercentageTextField = Scene::find<Text>("/CanvasVDU/MenuOptions/WaveCompletionPercentage");
+    waveNumberTextField = Scene::find<Text>("/CanvasVDU/MenuOptions/WaveNumber");
+}
+
+void MenuOptionsControllerScript::deselectAllButtons() {
+    for (const Ref<SceneObject>& highlight :
+         {buttonSettingsSelected, buttonInventorySelected, buttonMarinesSelected, buttonObjectsSelected,
+          buttonResetSelected, buttonDroneManagementSelected})
+        highlight->hide();
+}
+
+void MenuOptionsControllerScript::highlightAsSelected(Ref<SceneObject> highlight) {
+    deselectAllButtons();
+    highlight->show();
+}
+
+void MenuOptionsControllerScript::showRestart() {
+    restartMenuOptions->show();
+}
+
+void MenuOptionsControllerScript::hideRestart() {
+    restartMenuOptions->hide();
+}
+
+void MenuOptionsControllerScript::showSettings() {
+    showSettingsTab(true);
+    settingsMenuOptions->show();
+    Game::isObjectPlacementMode = false;
+}
+
+void MenuOptionsControllerScript::hideSettings() {
+    settingsMenuOptions->hide();
+    Game::isObjectPlacementMode = false;
+}
+
+void MenuOptionsControllerScript::showSettingsTab(bool droneTab) {
+    for (const Ref<SceneObject>& part : {settingsDrone, settingsDroneButtonSelected, settingsTerminalButtonNotSelected})
+        part->setActive(droneTab);
+    for (const Ref<SceneObject>& part :
+         {settingsTerminal, settingsTerminalButtonSelected, settingsDroneButtonNotSelected})
+        part->setActive(!droneTab);
+}
+
+void MenuOptionsControllerScript::showMarineProfiles() {
+    switchFullScreenPage(*marineProfilesPanel, true);
+}
+
+void MenuOptionsControllerScript::hideMarineProfiles() {
+    switchFullScreenPage(*marineProfilesPanel, false);
+}
+
+void MenuOptionsControllerScript::showObjectProfiles() {
+    switchFullScreenPage(*objectProfilesPanel, true);
+    populateTheObjectProfilePanelObject->get<AllInteractableObjectsPanelScript>()->RefreshData();
+}
+
+void MenuOptionsControllerScript::hideObjectProfiles() {
+    switchFullScreenPage(*objectProfilesPanel, false);
+}
+
+void MenuOptionsControllerScript::switchFullScreenPage(SceneObject& page, bool isShown) {
+    if (populateTheListObject)
+        populateTheListObject->hide();
+    screenBackground->setActive(isShown);
+    page.setActive(isShown);
+    Game::isObjectPlacementMode = false;
+}
+
+void MenuOptionsControllerScript::showDroneControlPanels() {
+    panelRotation->show();
+    panelRotationMinimized->hide();
+}
+
+void MenuOptionsControllerScript::hideDroneControlPanels() {
+    panelRotation->hide();
+    panelRotationMinimized->hide();
+}
+
+void MenuOptionsControllerScript::displayCreditAmount(int creditAmount) {
+    creditAmountTextField->setText(fmt::format("Cr Bal [{}]", creditAmount));
+}
+
+void MenuOptionsControllerScript::redisplayCreditAmount() {
+    Game::creditBalance = std::max(Game::creditBalance, 0);
+    displayCreditAmount(Game::creditBalance);
+}
+
+void MenuOptionsControllerScript::displayWaveNumber(int waveNumber) {
+    waveNumberTextField->setText(Game::isSandBoxGame ? "[SANDBOX]" : fmt::format("Wave # [{}]", waveNumber));
+}
+
+int MenuOptionsControllerScript::displayWaveCompletionPercentage(float secondsElapsed, float waveDuration) {
+    if (Game::gamePhase == Game::GAME_PHASE_BUILD) {
+        waveCompletionPercentageTextField->setText("");
+        return 0;
+    }
+    const int percentage = roundToInt(secondsElapsed / waveDuration * 100);
+    if (percentage <= 100)
+        waveCompletionPercentageTextField->setText(fmt::format("Completion % [{}]", percentage));
+    return percentage;
+}
+
+void MenuOptionsControllerScript::pause() {
+    Game::pause();
+}
+
+void MenuOptionsControllerScript::unPause() {
+    Game::unpause();
+}
+
+} // namespace lw

@@ -1,0 +1,47 @@
+#include "game/interface/console_widgets.h"
+
+#include "engine/ui/text.h"
+#include "game/control/game_settings_script.h"
+
+#include <charconv>
+
+namespace lw {
+
+void IntegerFieldButtonsScript::start() {
+    showValue(defaultValue >= 0 ? defaultValue : minValue);
+}
+
+void IntegerFieldButtonsScript::increment() {
+    showValue(std::min(shownValue() + incremental, maxValue));
+}
+
+void IntegerFieldButtonsScript::decrement() {
+    showValue(std::max(shownValue() - incremental, minValue));
+}
+
+int IntegerFieldButtonsScript::shownValue() const {
+    const std::string& text = textField->text();
+    int value = minValue;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+void IntegerFieldButtonsScript::showValue(int value) {
+    textField->setText(std::to_string(value));
+}
+
+bool PointerOverGUI::isPointerOverUIObject() {
+    return Ui::isPointerOverElement();
+}
+
+void WorkingPromptScript::onDisable() {
+    // At the end of a scene the refusal may have gone first.
+    if (operationNotAvailable)
+        operationNotAvailable->hide();
+}
+
+void displayWaveNumber::showWaveNumber() {
+    object().get<Text>()->setText(std::to_string(GameSettingsScript::waveNumber));
+}
+
+} // namespace lw

@@ -1,0 +1,173 @@
+#include "game/interface/helmet_camera_manager_script.h"
+
+#include "engine/core/random.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/image_effect.h"
+#include "engine/ui/text.h"
+#include "game/control/game_settings_script.h"
+#include "game/interface/marine_names.h"
+#include "game/layers.h"
+#include "game/marines/marine_script_new.h"
+
+namespace lw {
+
+namespace {
+
+using Game = GameSettingsScript;
+
+constexpr float LIVE_FAR_CLIP = 300;
+constexpr float DEAD_FAR_CLIP = 0.011f;
+constexpr int UNUSED_LAYER = 13;
+constexpr LayerMask LIVE_CULLING_MASK =
+    ~maskOf(Layer::MAP_ONLY, Layer::SHOWROOM, UNUSED_LAYER, Layer::SCANNER, Layer::SCANNER_SHOWN, Layer::WORLD_LABEL);
+// For this long after a window opens, its camera jumps to its aim.
+constexpr float SETTLING_SECONDS = 0.5f;
+
+float randomNoise() {
+    return Random::decoration().range(0.25f, 0.6f);
+}
+
+Ref<MarineScriptNew> marineNumbered(int marineNumber) {
+    const bool isInSquad = marineNumber >= 1 && marineNumber <= std::ssize(Game::marineScripts);
+    return isInSquad ? Game::marineScripts[marineNumber - 1] : nullptr;
+}
+
+} // namespace
+
+void HelmetCameraManagerScript::start() {
+    const bool isMinimal = Game::marineHeadcamEffects == "MIN";
+    const bool isFull = !isMinimal && Game::marineHeadcamEffects != "MED";
+    for (HelmetCameraWindow* window : windows()) {
+        if (window->noise)
+            window->noise->setEnabled(isFull);
+        window->effectGreen->setEnabled(!isMinimal);
+        window->effectFog->setEnabled(isFull);
+        window->effectTvArcade->setEnabled(true);
+    }
+    if (isFull)
+        after(10, "rotateCameraNoise", &HelmetCameraManagerScript::rotateCameraNoise);
+}
+
+void HelmetCameraManagerScript::physicsStep() {
+    if (currentMarineNumber != 0)
+        showMissionTime();
+}
+
+std::array<HelmetCameraWindow*, 3> HelmetCameraManagerScript::windows() {
+    return {&helmetCameraMinimizedLeft, &helmetCameraMinimizedRight, &helmetCameraMaximized};
+}
+
+void HelmetCameraManagerScript::showMissionTime() {
+    const std::string time = Game::INSTANCE->getMissionTimeValue();
+    for (HelmetCameraWindow* window : windows())
+        window->missionTimeValue->setText(time);
+}
+
+void HelmetCameraManagerScript::showForMarine(int alignment, int marineNumber) {
+    currentMarineNumber = marineNumber;
+    currentCamAlignment = alignment;
+    timeCameraLastEnabled = Time::now();
+    adjustCameraIfMarineIsDead(marineNumber);
+    showMissionTime();
+
+    SceneObject& rig = *windows().at(alignment - LEFT)->rig;
+    if (const Ref<MarineScriptNew> marine = marineNumbered(marineNumber)) {
+        rig.setPosition(marine->helmetCameraPosition->position()).setParent(marine->helmetCameraPosition);
+        marine->repositionHeadCamRotationDependingOnAnimationNameForCurrentState();
+    }
+    rig.setLocalRotation(NO_ROTATION).show();
+}
+
+void HelmetCameraManagerScript::closeAllCams() {
+    currentMarineNumber = 0;
+    for (HelmetCameraWindow* window : windows())
+        window->rig->hide().setParent(object());
+}
+
+void HelmetCameraManagerScript::setCamEffectsMarineDead(int marineNumber) {
+    if (marineNumber != currentMarineNumber)
+        return;
+    setFarClipPlane(DEAD_FAR_CLIP);
+    setCullingMask(0);
+    setCameraNoise(1);
+}
+
+void HelmetCameraManagerScript::setCamEffectsMarineAlive(int marineNumber) {
+    if (marineNumber != currentMarineNumber)
+        return;
+    setFarClipPlane(LIVE_FAR_CLIP);
+    setCullingMask(LIVE_CULLING_MASK);
+    setCameraNoise(randomNoise());
+}
+
+void HelmetCameraManagerScript::adjustCameraIfMarineIsDead(int marineNumber) {
+    const Ref<MarineScriptNew> marine = marineNumbered(marineNumber);
+    if (marine && marine->isDead)
+        setCamEffectsMarineDead(marineNumber);
+    else
+        setCamEffectsMarineAlive(marineNumber);
+}
+
+void HelmetCameraManagerScript::setFarClipPlane(float distance) {
+    for (HelmetCameraWindow* window : windows())
+        window->camera->farClip = distance;
+}
+
+void HelmetCameraManagerScript::setCullingMask(LayerMask mask) {
+    for (HelmetCameraWindow* window : windows())
+        window->camera->cullingMask = mask;
+}
+
+void HelmetCameraManagerScript::setCameraNoise(float strength) {
+    for (HelmetCameraWindow* window : windows()) {
+        if (window->noise)
+            window->noise->intensity = strength;
+    }
+}
+
+void HelmetCameraManagerScript::rotateCameraNoise() {
+    setCameraNoise(randomNoise());
+    after(Random::decoration().range(4, 15), "rotateCameraNoise", &HelmetCameraManagerScript::rotateCameraNoise);
+}
+
+void HelmetCameraManagerScript::switchEffects(bool on) {
+    for (HelmetCameraWindow* window : windows()) {
+        if (window->noise)
+            window->noise->setEnabled(on);
+        window->effectGreen->setEnabled(on);
+        window->effectTvArcade->setEnabled(on);
+    }
+}
+
+void HelmetCameraManagerScript::setHeadingValue(const std::string& surname, const std::string& firstName,
+                                                const std::string& serialNumber) {
+    const std::string heading = upperCase(surname + " " + (firstName.empty() ? "" : initialOf(firstName) + "."));
+    for (HelmetCameraWindow* window : windows()) {
+        window->heading->setText(heading);
+        window->marineCode->setText(serialNumber);
+    }
+}
+
+void HelmetCameraManagerScript::adjustRotation(float x, float y, float z, float speed) {
+    turnTowards(euler(x, y, z), speed);
+}
+
+void HelmetCameraManagerScript::adjustPositionRotation(Quat rotation, Vec3 position, float speed) {
+    adjustPosition(position);
+    turnTowards(rotation, speed);
+}
+
+void HelmetCameraManagerScript::adjustPosition(Vec3 position) {
+    for (HelmetCameraWindow* window : windows())
+        window->rig->setLocalPosition(position);
+}
+
+void HelmetCameraManagerScript::turnTowards(Quat rotation, float speed) {
+    const bool hasJustOpened = Time::now() <= timeCameraLastEnabled + SETTLING_SECONDS;
+    for (HelmetCameraWindow* window : windows()) {
+        SceneObject& rig = *window->rig;
+        rig.setLocalRotation(hasJustOpened ? rotation : rotateTowards(rig.localRotation(), rotation, speed));
+    }
+}
+
+} // namespace lw

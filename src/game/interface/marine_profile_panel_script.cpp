@@ -1,0 +1,104 @@
+#include "game/interface/marine_profile_panel_script.h"
+
+#include "engine/ui/text.h"
+#include "game/base/canvas_marines_kit_view_script.h"
+#include "game/base/inventory_item_prices.h"
+#include "game/control/game_settings_script.h"
+#include "game/interface/marine_names.h"
+#include "game/interface/service_prices.h"
+#include "game/marines/flame_thrower_script.h"
+#include "game/marines/marine_script_new.h"
+
+#include <fmt/format.h>
+
+namespace lw {
+
+namespace {
+
+using Game = GameSettingsScript;
+
+constexpr float MAX_GRENADE_SHELLS = 20;
+
+int pulseBand(float beatsPerMinute) {
+    if (beatsPerMinute > 90)
+        return 3;
+    return beatsPerMinute > 70 ? 2 : 1;
+}
+
+void drawTexts(std::initializer_list<Ref<Text>> texts, bool isDrawn) {
+    for (const Ref<Text>& text : texts) {
+        if (text)
+            text->setEnabled(isDrawn);
+    }
+}
+
+} // namespace
+
+void MarineProfilePanelScript::physicsStep() {
+    if (!Game::currentlySelectedMarineScript) {
+        grenadeCountIncrementButton->hide();
+        flameGunRefuelButton->hide();
+        return;
+    }
+    MarineScriptNew& marine = *Game::currentlySelectedMarineScript;
+    showArmour(marine);
+    pulseRate.show(marine.isDead, pulseBand(marine.pulseRate));
+    showMedikitOffer(marine, *buttonApplyMediKit, *buttonApplyMediKitInsufficientFunds);
+    showWeapon(marine);
+}
+
+void MarineProfilePanelScript::showArmour(MarineScriptNew& marine) {
+    armourBar->setActive(marine.armourLevel > MarineScriptNew::ARMOUR_GRADE_STD);
+    armourBarText->setText(marine.getArmourHealthbarTextForCurrentHealthWithoutArmourIcon());
+}
+
+void MarineProfilePanelScript::showWeapon(MarineScriptNew& marine) {
+    const bool hasRifle = marine.primaryWeapon == MarineScriptNew::PRIMARY_WEAPON_PULSE_RIFLE;
+    drawTexts({textGrenadeCost, textGrenadeCostObject, grenadeShellCountDisplay, ammoCountGrenadesTotal}, hasRifle);
+    drawTexts({fireGunRefuelCostObject, flameGunFuelLevelDisplay, fireGunFuelTotal}, !hasRifle);
+
+    const float shells = marine.getCountGrenadeShellsRemaining();
+    const int shellPrice = InventoryItemPrices::PULSE_RIFLE_GRENADE_SHELL;
+    grenadeCountIncrementButton->setActive(hasRifle && shells < MAX_GRENADE_SHELLS &&
+                                           Game::creditBalance >= shellPrice);
+    flameGunRefuelButton->setActive(!hasRifle);
+    if (hasRifle) {
+        textGrenadeCost->setText(fmt::format("[{}cr]", shellPrice));
+        grenadeShellCountDisplay->setText(fmt::format("{}", shells));
+    } else {
+        flameGunFuelLevelDisplay->setText(std::to_string(marine.flameThrowerScript->getCurrentFuelPercentage()));
+    }
+}
+
+void MarineProfilePanelScript::refreshCurrentlySelectedMarineValues() {
+    const Ref<MarineScriptNew> marine = Game::marineScript;
+    if (!marine || !textName)
+        return;
+    textName->setText(marine->surname + initialOf(marine->firstName) + ".");
+    serialNumber->setText(marine->serialNumber);
+}
+
+void MarineProfilePanelScript::editEquipmentButtonClicked() {
+    if (Game::marineScript)
+        CanvasMarinesKitViewScript::display(Game::marineScript->marineNumber, false, false);
+}
+
+void MarinesDropDownScript::physicsStep() {
+    for (std::size_t i = 0; i < marineLabel.size(); ++i) {
+        const Ref<MarineScriptNew> marine = Game::marineScripts[i];
+        textMarineLabel[i]->setText(marine->surname);
+        textMarineDeadLabel[i]->setText(marine->surname);
+        marineLabel[i]->setActive(!marine->isDead);
+        marineDeadLabel[i]->setActive(marine->isDead);
+        focussedMarine[i]->setActive(marine == Game::currentlySelectedMarineScript);
+    }
+}
+
+void SetMarinesDropDownLabels::start() {
+    for (std::size_t i = 0; i < textMarine.size(); ++i) {
+        textMarine[i]->setText(Game::marineScripts[i]->surname);
+        textMarineDead[i]->setText(Game::marineScripts[i]->surname);
+    }
+}
+
+} // namespace lw

@@ -1,0 +1,196 @@
+#include "engine/ui/text.h"
+#include "game/base/gun_turret_script.h"
+#include "game/base/mortar_gun_script.h"
+#include "game/base/object_placement_script.h"
+#include "game/base/obstacle_script.h"
+#include "game/base/sentry_gun_script.h"
+#include "game/control/game_settings_script.h"
+#include "game/interface/service_prices.h"
+#include "game/marines/a_star_work_queue.h"
+#include "game/saves/game_state_definition.h"
+#include "game/saves/placeable_object_definition.h"
+
+// The object panel's prices, and the repairs, reloads and sales of placed objects and of the truck's gun.
+namespace lw {
+
+namespace {
+
+using Game = GameSettingsScript;
+
+// The tutorial shows every object as about half worn, so that there is something to buy.
+constexpr float TUTORIAL_FRACTION = 0.51f;
+
+ResaleOffer resale;
+Ref<SceneObject> reloadSection;
+ServiceLevelButtons reloadButtons;
+Ref<SceneObject> repairSection;
+ServiceLevelButtons repairButtons;
+std::array<Ref<Text>, 3> repairSectionHeading;
+
+float healthFraction(const SceneObject& placedObject) {
+    const Ref<ObstacleScript> structure = placedObject.get<ObstacleScript>();
+    return structure ? float(structure->health) / float(structure->maxHealth) : 0;
+}
+
+float ammunitionFraction(const SceneObject& gun) {
+    if (const Ref<mortarGunScript> mortar = gun.get<mortarGunScript>())
+        return float(mortar->mortarCount) / float(mortar->maxMortarCount);
+    const gunTurretScript& turret = *gun.get<SentryGunScript>()->gunScript;
+    return turret.ammunitionCount / turret.maxAmmunitionCount;
+}
+
+float selectedHealthFraction() {
+    return Game::isTutorialMode ? TUTORIAL_FRACTION : healthFraction(*Game::currentlySelectedObject);
+}
+
+float selectedAmmunitionFraction() {
+    return Game::isTutorialMode ? TUTORIAL_FRACTION : ammunitionFraction(*Game::currentlySelectedObject);
+}
+
+float selectedResaleValue() {
+    const ObjectPlacementScript& placement = *Game::currentlySelectedObjectPlacementScript;
+    return placement.isResellable ? selectedHealthFraction() * placement.resaleValue : 0;
+}
+
+bool isStandingObjectSelected() {
+    return Game::currentlySelectedObject && Game::currentlySelectedObstacleScript &&
+           !Game::currentlySelectedObstacleScript->isDead;
+}
+
+// False, with nothing spent, when the level is reached already or costs more than the player has.
+bool chargeForLevel(float fraction, int percentage, float costPerPercentagePoint) {
+    const std::optional<int> price = servicePrice(fraction, percentage, costPerPercentagePoint);
+    if (!price || *price > Game::creditBalance)
+        return false;
+    Game::spendCredit(*price);
+    return true;
+}
+
+// The gun keeps its own record up to date.
+void reload(const SceneObject& gun, int percentage) {
+    if (const Ref<mortarGunScript> mortar = gun.get<mortarGunScript>())
+        mortar->reloadToPercentage(percentage);
+    else
+        gun.get<SentryGunScript>()->gunScript->reloadToPercentage(percentage);
+}
+
+} // namespace
+
+void GameSettingsScript::findObjectPanelServices() {
+    resale.findIn(*objectPanel);
+    reloadSection = objectPanel->find("reloadSection");
+    reloadButtons.findIn(*reloadSection, "reload");
+    repairSection = objectPanel->find("repairSection");
+    repairButtons.findIn(*repairSection, "repair");
+
+    // The heading's two copies, which can give it an outline, are optional.
+    const auto headingAt = [](std::string_view path) {
+        const Ref<SceneObject> heading = repairSection->find(path);
+        return heading ? heading->get<Text>() : nullptr;
+    };
+    repairSectionHeading = {headingAt("RepairHeading"), headingAt("RepairHeading/RepairHeading1"),
+                            headingAt("RepairHeading/RepairHeading2")};
+}
+
+void GameSettingsScript::setObjectProfileSettings() {
+    if (!currentlySelectedObject)
+        return;
+    const ObjectPlacementScript& placement = *currentlySelectedObjectPlacementScript;
+    for (const Ref<Text>& heading : repairSectionHeading) {
+        if (heading)
+            heading->setText("[ " + placement.objectPanelRepairHeadingValue + " ]");
+    }
+    resale.showValue(selectedResaleValue());
+
+    reloadSection->setActive(placement.isReloadable);
+    if (placement.isReloadable)
+        reloadButtons.showPrices(selectedAmmunitionFraction(), placement.percentagePointReloadCost);
+
+    repairSection->setActive(placement.isRepairable);
+    if (placement.isRepairable)
+        repairButtons.showPrices(selectedHealthFraction(), currentlySelectedObstacleScript->percentagePointRepairCost);
+}
+
+void GameSettingsScript::setObjectProfileSettingsForGivenGameObject() {
+    if (currentlySelectedObject)
+        setObjectProfileSettings();
+    else
+        unsetCurrentlySelectedObject();
+}
+
+void GameSettingsScript::repairCurrentlySelectedObjectToPercentage(int percentage) {
+    if (!isStandingObjectSelected() || !currentlySelectedObjectPlacementScript->isRepairable)
+        return;
+    ObstacleScript& structure = *currentlySelectedObstacleScript;
+    if (chargeForLevel(selectedHealthFraction(), percentage, structure.percentagePointRepairCost))
+        structure.repairToPercentage(percentage);
+    setObjectProfileSettings();
+}
+
+void GameSettingsScript::reloadCurrentlySelectedObjectToPercentage(int percentage) {
+    if (!isStandingObjectSelected() || !currentlySelectedObjectPlacementScript->isReloadable)
+        return;
+    const float cost = currentlySelectedObjectPlacementScript->percentagePointReloadCost;
+    if (chargeForLevel(selectedAmmunitionFraction(), percentage, cost))
+        reload(*currentlySelectedObject, percentage);
+    setObjectProfileSettings();
+}
+
+void GameSettingsScript::sellCurrentlySelectedObject() {
+    if (isStandingObjectSelected() && selectedResaleValue() > 0)
+        confirmSaleOfItemPanel->show();
+}
+
+void GameSettingsScript::confirmSellCurrentlySelectedObject() {
+    confirmSaleOfItemPanel->hide();
+    if (!isStandingObjectSelected())
+        return;
+    const float value = selectedResaleValue();
+    if (value <= 0)
+        return;
+    const ObjectPlacementScript& placement = *currentlySelectedObjectPlacementScript;
+    if (placement.requiresAStarPathRecalcAfterPlacement)
+        AStarWorkQueue::enqueue(placement.position(), placement.collisionGraphSize);
+    currentlySelectedObstacleScript->setDead();
+    addCredit(roundToInt(value), true);
+    setObjectProfileSettings();
+}
+
+Ref<SceneObject> GameSettingsScript::fittedTruckSentryGun() const {
+    for (const Ref<SceneObject>& gun : {truckSentryGunOne, truckSentryGunTwo}) {
+        if (gun && gun->isActiveSelf())
+            return gun;
+    }
+    return nullptr;
+}
+
+void GameSettingsScript::fitTruckSentryGun(int gunNumber) {
+    truckSentryGunOne->setActive(gunNumber == 1);
+    truckSentryGunTwo->setActive(gunNumber == 2);
+    gameStateScript->truckGunTurretInstalled = gunNumber;
+}
+
+void GameSettingsScript::reloadTruckMountedWeaponToPercentage(int percentage) {
+    const Ref<SceneObject> gun = fittedTruckSentryGun();
+    if (!gun)
+        return;
+    const float cost = gun->get<ObjectPlacementScript>()->percentagePointReloadCost;
+    if (chargeForLevel(ammunitionFraction(*gun), percentage, cost))
+        reload(*gun, percentage);
+}
+
+void GameSettingsScript::sellCurrentTruckMountedObject() {
+    confirmSaleOfTruckMountedObjectPanel->show();
+}
+
+void GameSettingsScript::confirmSellCurrentTruckMountedObject() {
+    confirmSaleOfTruckMountedObjectPanel->hide();
+    const Ref<SceneObject> gun = fittedTruckSentryGun();
+    if (!gun)
+        return;
+    addCredit(roundToInt(healthFraction(*gun) * gun->get<ObjectPlacementScript>()->resaleValue), true);
+    unEquipTruckSentryGuns();
+    hideVehicleTruckMountedPanels();
+}
+
+} // namespace lw

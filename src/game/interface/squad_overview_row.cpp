@@ -1,0 +1,114 @@
+#include "game/interface/squad_overview_row.h"
+
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/base/inventory_item_prices.h"
+#include "game/control/game_settings_script.h"
+#include "game/interface/service_prices.h"
+#include "game/marines/flame_thrower_script.h"
+#include "game/marines/marine_script_new.h"
+
+#include <fmt/format.h>
+
+namespace lw {
+
+using Game = GameSettingsScript;
+
+void SquadOverviewRow::findIn(const SceneObject& row) {
+    findHealthCapsule(*row.find("healthCapsule"));
+    weaponsSection = row.find("weapons");
+    findWeapons(*weaponsSection);
+    defaultProfilePhoto = row.find("Image");
+    customProfilePhoto = row.find("customProfileImage")->get<RawImage>();
+    rankField = row.find("rank")->get<Text>();
+    firstnameField = row.find("firstNameField")->get<Text>();
+    surnameField = row.find("surnameField")->get<Text>();
+}
+
+void SquadOverviewRow::findHealthCapsule(const SceneObject& capsule) {
+    healthbarText = capsule.find("healthBar")->get<Text>();
+    armourBarText = capsule.find("armourBar")->get<Text>();
+    lazarusProgressBarText = capsule.find("lazarusProgressBar")->get<Text>();
+    applyMediKit = capsule.find("applyMediKit");
+    applyMediKitInsufficientFunds = capsule.find("applyMediKitInsufficientFunds");
+    useLazarus = capsule.find("useLazarus");
+    useLazarusInsufficientFunds = capsule.find("useLazarusInsufficientFunds");
+    useLazarusWorking = capsule.find("useLazarusWorking");
+    useLazarusInUse = capsule.find("useLazarusInUse");
+    useLazarusNotViable = capsule.find("useLazarusNotViable");
+}
+
+void SquadOverviewRow::findWeapons(const SceneObject& weapons) {
+    equipment.findIn(weapons);
+    grenadeCountField = weapons.find("AmmoCountGrenades")->get<Text>();
+    grenadeCountTotal = weapons.find("AmmoCountGrenades/AmmoCountGrenadesTotal");
+    grenadeCountIncreaseButton = weapons.find("GrenadeCountIncreaseButton");
+    grenadeCostField = weapons.find("GrenadeCountIncreaseButton/AmmoCostGrenades")->get<Text>();
+    flameGunFuelField = weapons.find("flameGunFuelLevel")->get<Text>();
+    flameGunFuelTotal = weapons.find("fireGunFuelTotal");
+    flameGunRefuelButton = weapons.find("flameGunRefuelButton");
+}
+
+void SquadOverviewRow::show(MarineScriptNew& marine) const {
+    showIdentity(marine);
+    showHealth(marine);
+    showLazarusChamber(marine);
+    showWeapons(marine);
+}
+
+void SquadOverviewRow::showIdentity(const MarineScriptNew& marine) const {
+    surnameField->setText(marine.surname);
+    firstnameField->setText(marine.firstName);
+    rankField->setText(marine.rank);
+    const bool hasPhoto = marine.customProfilePhoto != nullptr;
+    defaultProfilePhoto->setActive(!hasPhoto);
+    customProfilePhoto->picture = marine.customProfilePhoto;
+    customProfilePhoto->object().setActive(hasPhoto);
+}
+
+void SquadOverviewRow::showHealth(MarineScriptNew& marine) const {
+    healthbarText->setText(marine.getHealthbarTextForCurrentHealth());
+    healthbarText->object().setActive(!marine.isDead);
+    armourBarText->setText(marine.getArmourHealthbarTextForCurrentHealth());
+    armourBarText->object().setActive(!marine.isDead && marine.armourLevel > MarineScriptNew::ARMOUR_GRADE_STD);
+    showMedikitOffer(marine, *applyMediKit, *applyMediKitInsufficientFunds);
+}
+
+void SquadOverviewRow::showLazarusChamber(MarineScriptNew& marine) const {
+    const bool isOffered = marine.isDead && Game::lazarusChamberEnabled;
+    const bool isInside = isOffered && marine.inLazarusChamber;
+    useLazarus->setActive(isOffered);
+    useLazarusWorking->setActive(isInside);
+    lazarusProgressBarText->object().setActive(isInside);
+    if (isInside)
+        lazarusProgressBarText->setText(marine.getLazarusProgressBarText());
+
+    // Of the reasons against a treatment, only the first is shown.
+    const bool isWaiting = isOffered && !isInside;
+    const bool isAffordable = Game::creditBalance >= InventoryItemPrices::LAZARUS_CHAMBER_TREATMENT;
+    const bool isBusy = Game::isLazarusChamberInUse();
+    useLazarusInsufficientFunds->setActive(isWaiting && !isAffordable);
+    useLazarusInUse->setActive(isWaiting && isAffordable && isBusy);
+    useLazarusNotViable->setActive(isWaiting && isAffordable && !isBusy && !Game::isViableForLazarus(marine));
+}
+
+void SquadOverviewRow::showWeapons(MarineScriptNew& marine) const {
+    weaponsSection->setActive(!marine.isDead);
+    if (marine.isDead)
+        return;
+    equipment.showFor(marine);
+    const bool hasRifle = marine.primaryWeapon == MarineScriptNew::PRIMARY_WEAPON_PULSE_RIFLE;
+
+    grenadeCountField->setText(fmt::format("{}", marine.getCountGrenadeShellsRemaining()));
+    grenadeCountField->setEnabled(hasRifle);
+    grenadeCountTotal->setActive(hasRifle);
+    grenadeCostField->setText(fmt::format("[{}cr]", InventoryItemPrices::PULSE_RIFLE_GRENADE_SHELL));
+    grenadeCountIncreaseButton->setActive(hasRifle);
+
+    flameGunFuelField->setText(std::to_string(marine.flameThrowerScript->getCurrentFuelPercentage()));
+    flameGunFuelField->setEnabled(!hasRifle);
+    flameGunFuelTotal->setActive(!hasRifle);
+    flameGunRefuelButton->setActive(!hasRifle);
+}
+
+} // namespace lw

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/interface/equipment_markers.h"
+
+namespace lw {
+
+// One marine's row of the squad overview. It keeps nothing but its parts, every one of which the scene must provide.
+class SquadOverviewRow {
+public:
+    void findIn(const SceneObject& row);
+    [[nodiscard]] bool isFound() const { return bool(surnameField); }
+    void show(MarineScriptNew& marine) const;
+
+private:
+    void findHealthCapsule(const SceneObject& capsule);
+    void findWeapons(const SceneObject& weapons);
+    void showIdentity(const MarineScriptNew& marine) const;
+    void showHealth(MarineScriptNew& marine) const;
+    void showLazarusChamber(MarineScriptNew& marine) const;
+    void showWeapons(MarineScriptNew& marine) const;
+
+    // Who it is.
+    Ref<Text> surnameField, firstnameField, rankField;
+    Ref<SceneObject> defaultProfilePhoto;
+    Ref<RawImage> customProfilePhoto;
+
+    // The health capsule. The notes lie over their buttons.
+    Ref<Text> healthbarText, armourBarText, lazarusProgressBarText;
+    Ref<SceneObject> applyMediKit, applyMediKitInsufficientFunds;
+    Ref<SceneObject> useLazarus, useLazarusInsufficientFunds, useLazarusWorking, useLazarusInUse, useLazarusNotViable;
+
+    // Weapons, and either grenades or fuel.
+    Ref<SceneObject> weaponsSection;
+    EquipmentMarkers equipment;
+    Ref<Text> grenadeCountField, grenadeCostField, flameGunFuelField;
+    Ref<SceneObject> grenadeCountTotal, grenadeCountIncreaseButton, flameGunFuelTotal, flameGunRefuelButton;
+};
+
+} // namespace lw
