@@ -5,11 +5,17 @@
 
 namespace lw {
 
+class MarineDefinition;
 class MarineScriptNew;
 
 // The full-screen view of one marine's kit, where grades of grenades, bullets and armour are bought and equipped and
-// the weapon is chosen. It sits on "/CanvasMarinesKitView", which starts active and hides itself; the source file
-// names the parts that it looks for there.
+// the weapon is chosen. It sits on "/CanvasMarinesKitView", which starts active and hides itself, and has these
+// children:
+//   buttonNext, buttonPrev, marineIsDeceasedWarning with warningMessage/lazarusMessage
+//   marine, with the texts rank, firstname and surname; pulseRifleAvailable, pulseRifleSelected, flameGunAvailable and
+//   flameGunSelected; and the upgrade rows grenades, bullets and bodyArmour
+//   marineModel, with, at any depth, pulseRifleSimplified, flameThrower, components_marine_armour_medium,
+//   components_marine_armour_heavy, leftArmPadHeavy, rightArmPadHeavy, leftThighPadHeavy and rightThighPadHeavy
 class CanvasMarinesKitViewScript : public Behaviour {
 public:
     static constexpr int priceGrenadesMedium = 1000;
@@ -69,6 +75,8 @@ private:
 
     static void redisplay(bool deactivateConfirmButtons);
     static void showRows();
+    static bool buy(const UpgradeRow& row, UpgradeRow::Grade grade, bool MarineScriptNew::*isOwned,
+                    bool MarineDefinition::*isOwnedInRecord);
     static void equipGrenades(UpgradeRow::Grade grade);
     static void equipBullets(UpgradeRow::Grade grade);
     static void weaponChanged();

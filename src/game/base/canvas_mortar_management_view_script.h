@@ -5,6 +5,7 @@
 
 namespace lw {
 
+class MortarGunDefinition;
 class mortarGunScript;
 
 // The full-screen view of one mortar's upgrades. It sits on "/MortarManagementView", which starts active and hides
@@ -66,8 +67,11 @@ private:
     static void equipShells(UpgradeRow::Grade grade);
     static void equipBomblets(UpgradeRow::Grade grade);
     static void equipTrigger(UpgradeRow::Grade grade);
-    template <class Change>
-    static void changeMortar(Change change);
+    [[nodiscard]] static bool isMortarStanding();
+    static void buy(const UpgradeRow& row, UpgradeRow::Grade grade, bool mortarGunScript::*isOwned,
+                    bool MortarGunDefinition::*isOwnedInRecord);
+    template <class Value>
+    static void setOnMortar(Value mortarGunScript::*field, Value MortarGunDefinition::*fieldInRecord, Value value);
 
     static inline UpgradeRow mortar{"mortar", priceMortarGunMedium, priceMortarGunAdvanced};
     static inline UpgradeRow shells{"shells", priceShellsMedium, priceShellsAdvanced};

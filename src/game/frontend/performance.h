@@ -8,9 +8,6 @@ namespace lw {
 
 // On the first run, chooses the quality settings from the device's memory and processor speed.
 class SetSysSettingsBasedOnSysMemScript : public Behaviour {
-public:
-    static void calibrate(int memoryMegabytes, int processorMegahertz);
-
 private:
     void start() override;
 };
@@ -50,7 +47,7 @@ public:
     int targetFrRate = 30;
 
 private:
-    void start() override { Time::setTargetFrameRate(targetFrRate); }
+    void start() override;
 };
 
 } // namespace lw

@@ -14,6 +14,7 @@ using Game = GameSettingsScript;
 
 void MenuOptionsControllerScript::start() {
     findConsoleObjects();
+    findShopControls();
     hideRestart();
     hideInventory();
     hideSettings();

@@ -1,6 +1,7 @@
 #include "game/interface/console_widgets.h"
 
 #include "engine/ui/text.h"
+#include "engine/ui/ui.h"
 #include "game/control/game_settings_script.h"
 
 #include <charconv>
@@ -31,7 +32,7 @@ void IntegerFieldButtonsScript::showValue(int value) {
 }
 
 bool PointerOverGUI::isPointerOverUIObject() {
-    return Ui::isPointerOverElement();
+    return Ui::isPointerOverUi();
 }
 
 void WorkingPromptScript::onDisable() {

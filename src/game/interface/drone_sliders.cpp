@@ -3,6 +3,7 @@
 #include "engine/ui/slider.h"
 #include "game/control/game_settings_script.h"
 #include "game/interface/menu_options_controller_script.h"
+#include "game/support/main_camera_ref.h"
 #include "game/support/main_camera_script.h"
 
 // The console's sliders for the drone's camera, and the markers beside the HUD's scales.
@@ -40,6 +41,7 @@ void MenuOptionsControllerScript::cameraPitchChanged(float fraction) {
         return;
     const Vec3 angles = droneCamera().eulerAngles();
     droneCamera().setEulerAngles({fraction * STRAIGHT_DOWN, angles.y, angles.z});
+    stampMainCameraMove();
 }
 
 void MenuOptionsControllerScript::dronePositionSliderChanged() {
@@ -52,6 +54,7 @@ void MenuOptionsControllerScript::dronePositionSliderChanged() {
     else
         orbitPointInView(droneCamera(), (value - prevRotVal) * 360, clickableLayerMask);
     prevRotVal = value;
+    stampMainCameraMove();
 }
 
 void MenuOptionsControllerScript::droneAltitudeSliderChanged() {

@@ -15,7 +15,7 @@ void EquipmentMarkers::findIn(const SceneObject& parent) {
     equipTrackerAvailable = parent.find("trackerAvailable");
 }
 
-void EquipmentMarkers::showFor(MarineScriptNew& marine) const {
+void EquipmentMarkers::showFor(const MarineScriptNew& marine) const {
     const auto showPair = [](Ref<SceneObject> equipped, Ref<SceneObject> available, bool isCarried, bool isInHand) {
         equipped->setActive(isCarried && isInHand);
         available->setActive(isCarried && !isInHand);

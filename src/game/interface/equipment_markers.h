@@ -21,7 +21,7 @@ struct EquipmentMarkers {
 
     // The children "flameGunEquipped" and "flameGunAvailable", and likewise for "grenades", "rifle" and "tracker".
     void findIn(const SceneObject& parent);
-    void showFor(MarineScriptNew& marine) const;
+    void showFor(const MarineScriptNew& marine) const;
 };
 
 } // namespace lw

@@ -2,12 +2,12 @@
 
 #include "engine/core/log.h"
 #include "engine/store/store.h"
-#include "game/saves/save_tags.h"
+#include "game/saves/settings_string.h"
 
 namespace lw {
 
 bool FirstTimeFlag::restore() {
-    value = Store::loadOr(flagSettings(plainTag), value);
+    value = Store::loadOr(SettingsString::stored(SettingsString::FLAGS_FILE, plainTag), value);
     hasRead = true;
     return value;
 }
@@ -16,7 +16,7 @@ void FirstTimeFlag::update(bool newValue) {
     value = newValue;
     hasRead = true;
     try {
-        Store::save(flagSettings(plainTag), value);
+        Store::save(SettingsString::stored(SettingsString::FLAGS_FILE, plainTag), value);
     } catch (const Store::Error& failure) {
         Log::error("The flag {} could not be stored: {}", plainTag, failure.what());
     }

@@ -115,7 +115,7 @@ void CanvasMarineHeadcamScript::rightAlignClicked() {
 }
 
 void HeadCamCanvasSetSortOrder::physicsStep() {
-    const bool isDroneDown = Game::droneScript->isDead || Game::droneScript->isTemporarilyDead;
+    const bool isDroneDown = Game::droneScript->isOutOfAction();
     canvas->overrideSorting = isDroneDown && Game::gameControlMode == Game::GAME_CONTROL_MODE_DRONE;
     canvas->sortingOrder = canvas->overrideSorting ? sortOrder : defaultSortOrder;
 }

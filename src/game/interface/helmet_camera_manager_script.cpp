@@ -5,7 +5,7 @@
 #include "engine/graphics/image_effect.h"
 #include "engine/ui/text.h"
 #include "game/control/game_settings_script.h"
-#include "game/interface/marine_names.h"
+#include "game/interface/marine_identity.h"
 #include "game/layers.h"
 #include "game/marines/marine_script_new.h"
 
@@ -28,7 +28,7 @@ float randomNoise() {
 }
 
 Ref<MarineScriptNew> marineNumbered(int marineNumber) {
-    const bool isInSquad = marineNumber >= 1 && marineNumber <= std::ssize(Game::marineScripts);
+    const bool isInSquad = marineNumber >= 1 && marineNumber <= Game::MARINE_COUNT;
     return isInSquad ? Game::marineScripts[marineNumber - 1] : nullptr;
 }
 

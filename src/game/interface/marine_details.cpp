@@ -4,7 +4,7 @@
 #include "game/control/game_settings_script.h"
 #include "game/frontend/edit_marine_panel_script.h"
 #include "game/interface/all_marine_profiles_script.h"
-#include "game/interface/marine_names.h"
+#include "game/interface/marine_identity.h"
 #include "game/interface/marine_profile_panel_script.h"
 #include "game/interface/menu_options_controller_script.h"
 #include "game/marines/marine_script_new.h"
@@ -20,7 +20,7 @@ void MenuOptionsControllerScript::editMarineClicked(int marineNumber) {
 
 void MenuOptionsControllerScript::editCurrentlySelectedMarineDetails() {
     if (Game::marineScript)
-        EditMarinePanelScript::editMarine(Game::marineScript, false);
+        EditMarinePanelScript::editMarine(Game::marineScript);
 }
 
 void MenuOptionsControllerScript::closeEditMarineDetails() {
@@ -29,7 +29,7 @@ void MenuOptionsControllerScript::closeEditMarineDetails() {
 }
 
 void MenuOptionsControllerScript::storeUpdatedMarineDetails() {
-    if (marineNumberBeingEdited >= 1 && marineNumberBeingEdited <= std::ssize(Game::marineScripts)) {
+    if (marineNumberBeingEdited >= 1 && marineNumberBeingEdited <= Game::MARINE_COUNT) {
         MarineScriptNew& marine = *Game::marineScripts[marineNumberBeingEdited - 1];
         marine.setFirstName(editMarineFirstnameField->text());
         marine.setSurname(editMarineSurnameField->text());

@@ -4,7 +4,7 @@
 #include "game/base/canvas_marines_kit_view_script.h"
 #include "game/base/inventory_item_prices.h"
 #include "game/control/game_settings_script.h"
-#include "game/interface/marine_names.h"
+#include "game/interface/marine_identity.h"
 #include "game/interface/service_prices.h"
 #include "game/marines/flame_thrower_script.h"
 #include "game/marines/marine_script_new.h"
@@ -40,19 +40,19 @@ void MarineProfilePanelScript::physicsStep() {
         flameGunRefuelButton->hide();
         return;
     }
-    MarineScriptNew& marine = *Game::currentlySelectedMarineScript;
+    const MarineScriptNew& marine = *Game::currentlySelectedMarineScript;
     showArmour(marine);
     pulseRate.show(marine.isDead, pulseBand(marine.pulseRate));
     showMedikitOffer(marine, *buttonApplyMediKit, *buttonApplyMediKitInsufficientFunds);
     showWeapon(marine);
 }
 
-void MarineProfilePanelScript::showArmour(MarineScriptNew& marine) {
+void MarineProfilePanelScript::showArmour(const MarineScriptNew& marine) {
     armourBar->setActive(marine.armourLevel > MarineScriptNew::ARMOUR_GRADE_STD);
     armourBarText->setText(marine.getArmourHealthbarTextForCurrentHealthWithoutArmourIcon());
 }
 
-void MarineProfilePanelScript::showWeapon(MarineScriptNew& marine) {
+void MarineProfilePanelScript::showWeapon(const MarineScriptNew& marine) {
     const bool hasRifle = marine.primaryWeapon == MarineScriptNew::PRIMARY_WEAPON_PULSE_RIFLE;
     drawTexts({textGrenadeCost, textGrenadeCostObject, grenadeShellCountDisplay, ammoCountGrenadesTotal}, hasRifle);
     drawTexts({fireGunRefuelCostObject, flameGunFuelLevelDisplay, fireGunFuelTotal}, !hasRifle);

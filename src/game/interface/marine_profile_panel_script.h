@@ -42,8 +42,8 @@ public:
 
 private:
     void physicsStep() override;
-    void showArmour(MarineScriptNew& marine);
-    void showWeapon(MarineScriptNew& marine);
+    void showArmour(const MarineScriptNew& marine);
+    void showWeapon(const MarineScriptNew& marine);
 };
 
 // The entries of the marines drop-down: who is alive, and who is selected. The scene sets every field.

@@ -231,6 +231,8 @@ private:
     Routine retryWaveCoRoutine();
     bool saveAndReport(std::string_view saveName);
     bool isLeavingWave = false;
+
+    // console_controller.cpp
     void start() override;
     void findConsoleObjects();
     void highlightAsSelected(Ref<SceneObject> highlight);

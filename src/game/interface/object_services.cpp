@@ -6,9 +6,7 @@
 #include "game/base/sentry_gun_script.h"
 #include "game/control/game_settings_script.h"
 #include "game/interface/service_prices.h"
-#include "game/marines/a_star_work_queue.h"
 #include "game/saves/game_state_definition.h"
-#include "game/saves/placeable_object_definition.h"
 
 // The object panel's prices, and the repairs, reloads and sales of placed objects and of the truck's gun.
 namespace lw {
@@ -54,7 +52,7 @@ float selectedResaleValue() {
 
 bool isStandingObjectSelected() {
     return Game::currentlySelectedObject && Game::currentlySelectedObstacleScript &&
-           !Game::currentlySelectedObstacleScript->isDead;
+           !Game::currentlySelectedObstacleScript->isDead();
 }
 
 // False, with nothing spent, when the level is reached already or costs more than the player has.
@@ -148,9 +146,7 @@ void GameSettingsScript::confirmSellCurrentlySelectedObject() {
     const float value = selectedResaleValue();
     if (value <= 0)
         return;
-    const ObjectPlacementScript& placement = *currentlySelectedObjectPlacementScript;
-    if (placement.requiresAStarPathRecalcAfterPlacement)
-        AStarWorkQueue::enqueue(placement.position(), placement.collisionGraphSize);
+    currentlySelectedObjectPlacementScript->queuePathUpdate();
     currentlySelectedObstacleScript->setDead();
     addCredit(roundToInt(value), true);
     setObjectProfileSettings();

@@ -49,7 +49,7 @@ void SquadOverviewRow::findWeapons(const SceneObject& weapons) {
     flameGunRefuelButton = weapons.find("flameGunRefuelButton");
 }
 
-void SquadOverviewRow::show(MarineScriptNew& marine) const {
+void SquadOverviewRow::show(const MarineScriptNew& marine) const {
     showIdentity(marine);
     showHealth(marine);
     showLazarusChamber(marine);
@@ -66,7 +66,7 @@ void SquadOverviewRow::showIdentity(const MarineScriptNew& marine) const {
     customProfilePhoto->object().setActive(hasPhoto);
 }
 
-void SquadOverviewRow::showHealth(MarineScriptNew& marine) const {
+void SquadOverviewRow::showHealth(const MarineScriptNew& marine) const {
     healthbarText->setText(marine.getHealthbarTextForCurrentHealth());
     healthbarText->object().setActive(!marine.isDead);
     armourBarText->setText(marine.getArmourHealthbarTextForCurrentHealth());
@@ -74,7 +74,7 @@ void SquadOverviewRow::showHealth(MarineScriptNew& marine) const {
     showMedikitOffer(marine, *applyMediKit, *applyMediKitInsufficientFunds);
 }
 
-void SquadOverviewRow::showLazarusChamber(MarineScriptNew& marine) const {
+void SquadOverviewRow::showLazarusChamber(const MarineScriptNew& marine) const {
     const bool isOffered = marine.isDead && Game::lazarusChamberEnabled;
     const bool isInside = isOffered && marine.inLazarusChamber;
     useLazarus->setActive(isOffered);
@@ -92,7 +92,7 @@ void SquadOverviewRow::showLazarusChamber(MarineScriptNew& marine) const {
     useLazarusNotViable->setActive(isWaiting && isAffordable && !isBusy && !Game::isViableForLazarus(marine));
 }
 
-void SquadOverviewRow::showWeapons(MarineScriptNew& marine) const {
+void SquadOverviewRow::showWeapons(const MarineScriptNew& marine) const {
     weaponsSection->setActive(!marine.isDead);
     if (marine.isDead)
         return;

@@ -9,15 +9,15 @@ class SquadOverviewRow {
 public:
     void findIn(const SceneObject& row);
     [[nodiscard]] bool isFound() const { return bool(surnameField); }
-    void show(MarineScriptNew& marine) const;
+    void show(const MarineScriptNew& marine) const;
 
 private:
     void findHealthCapsule(const SceneObject& capsule);
     void findWeapons(const SceneObject& weapons);
     void showIdentity(const MarineScriptNew& marine) const;
-    void showHealth(MarineScriptNew& marine) const;
-    void showLazarusChamber(MarineScriptNew& marine) const;
-    void showWeapons(MarineScriptNew& marine) const;
+    void showHealth(const MarineScriptNew& marine) const;
+    void showLazarusChamber(const MarineScriptNew& marine) const;
+    void showWeapons(const MarineScriptNew& marine) const;
 
     // Who it is.
     Ref<Text> surnameField, firstnameField, rankField;

@@ -76,12 +76,12 @@ void TacticalPanelScript::decrementFormationSize() {
 }
 
 void TacticalPanelScript::formationDesiredSizeChanged() {
-    Game::formationDesiredSize = std::clamp(Game::formationDesiredSize, 1, int(Game::marineScripts.size()));
+    Game::formationDesiredSize = std::clamp(Game::formationDesiredSize, 1, Game::MARINE_COUNT);
     showDesiredSize();
     const std::string shape = Game::formationCurrentlySelected;
     Game::formationDisband();
     Game::formationCurrentlySelected = shape;
-    Game::INSTANCE->reformCurrentlySelectedFormation();
+    Game::reformCurrentlySelectedFormation();
 }
 
 void TacticalPanelScript::refreshInsructionToBoardTruck() {

@@ -1,11 +1,10 @@
 #include "engine/scene/scene.h"
-#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/base/object_placement_script.h"
 #include "game/control/game_settings_script.h"
 #include "game/interface/bar_text.h"
 #include "game/interface/equipment_markers.h"
-#include "game/interface/marine_names.h"
+#include "game/interface/marine_identity.h"
 #include "game/marines/marine_script_new.h"
 #include "game/support/vehicle_script.h"
 
@@ -158,11 +157,8 @@ void GameSettingsScript::hideProfilePanelIfCurrentlySelectedMarine(Ref<SceneObje
 }
 
 void GameSettingsScript::displayCorrectMarineProfilePhoto(Ref<MarineScriptNew> shownMarine) {
-    const PicturePtr& photo = shownMarine->customProfilePhoto;
-    for (int number = 1; const Ref<SceneObject>& portrait : marineProfilePhoto)
-        portrait->setActive(number++ == shownMarine->marineNumber && !photo);
-    marineCustomProfilePhoto->picture = photo;
-    marineCustomProfilePhoto->object().setActive(photo != nullptr);
+    showPortrait(shownMarine->marineNumber, marineProfilePhoto, shownMarine->customProfilePhoto,
+                 *marineCustomProfilePhoto);
 }
 
 void GameSettingsScript::setMarineProfileToggles() {

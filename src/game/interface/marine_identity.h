@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/fwd.h"
+#include "engine/scene/ref.h"
+
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -13,5 +17,9 @@ inline constexpr std::array CREW_RANKS{"Lieutenant", "Sergeant", "Corporal", "Pr
 [[nodiscard]] std::string initialOf(std::string_view name);
 // Raises the letters of ASCII and Latin-1, and leaves all others as they are.
 [[nodiscard]] std::string upperCase(std::string text);
+
+// Shows the photo in `photoImage` or, when there is none, the one of the stock portraits that has the marine's number.
+void showPortrait(int marineNumber, std::span<const Ref<SceneObject>> stockPortraits, const PicturePtr& photo,
+                  RawImage& photoImage);
 
 } // namespace lw

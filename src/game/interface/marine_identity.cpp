@@ -1,4 +1,7 @@
-#include "game/interface/marine_names.h"
+#include "game/interface/marine_identity.h"
+
+#include "engine/scene/scene_object.h"
+#include "engine/ui/image.h"
 
 namespace lw {
 
@@ -24,6 +27,14 @@ std::string upperCase(std::string text) {
         previous = code;
     }
     return text;
+}
+
+void showPortrait(int marineNumber, std::span<const Ref<SceneObject>> stockPortraits, const PicturePtr& photo,
+                  RawImage& photoImage) {
+    for (int i = 0; i < std::ssize(stockPortraits); ++i)
+        stockPortraits[i]->setActive(!photo && i + 1 == marineNumber);
+    photoImage.picture = photo;
+    photoImage.object().setActive(photo != nullptr);
 }
 
 } // namespace lw

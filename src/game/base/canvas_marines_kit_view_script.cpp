@@ -1,0 +1,249 @@
+#include "game/base/canvas_marines_kit_view_script.h"
+
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "game/base/handle_object_selection.h"
+#include "game/control/game_settings_script.h"
+#include "game/interface/all_marine_profiles_script.h"
+#include "game/interface/marine_profile_panel_script.h"
+#include "game/marines/marine_script_new.h"
+#include "game/saves/marine_definition.h"
+
+#include <fmt/format.h>
+
+namespace lw {
+
+namespace {
+
+using Game = GameSettingsScript;
+using Kit = CanvasMarinesKitViewScript;
+
+// A marine does not store its grades: its grenades are told by their cost and its bullets by their damage.
+struct GrenadeGrade {
+    int cost;
+    float blastScale;
+    int damage;
+    float secondsBetweenShots;
+};
+constexpr std::array<GrenadeGrade, 3> GRENADE_GRADES{
+    {{20, 1.0f, 100, 1.2f}, {30, 1.4f, 250, 2.4f}, {40, 1.8f, 400, 4}}};
+
+struct BulletGrade {
+    int damage;
+    float secondsBetweenShots;
+};
+constexpr std::array<BulletGrade, 3> BULLET_GRADES{{{1, 0.1f}, {3, 0.2f}, {6, 0.3f}}};
+
+constexpr std::array HEAVY_ARMOUR_PARTS{"components_marine_armour_heavy", "leftArmPadHeavy", "rightArmPadHeavy",
+                                        "leftThighPadHeavy", "rightThighPadHeavy"};
+
+template <class Grade>
+int gradeWith(const std::array<Grade, 3>& grades, int Grade::*field, int value) {
+    return int(std::ranges::find(grades, value, field) - grades.begin());
+}
+
+SceneObject& part(std::string_view path) {
+    return *Kit::theCanvas->find(path);
+}
+
+SceneObject& modelPart(std::string_view name) {
+    return *part("marineModel").findDescendant(name);
+}
+
+void showIdentity(const MarineScriptNew& marine) {
+    part("marine/rank").get<Text>()->setText(marine.rank);
+    part("marine/firstname").get<Text>()->setText(marine.firstName);
+    part("marine/surname").get<Text>()->setText(marine.surname);
+    part("marineIsDeceasedWarning").setActive(marine.isDead);
+    part("marineIsDeceasedWarning/warningMessage/lazarusMessage").setActive(marine.inLazarusChamber);
+}
+
+void showWeapon(const MarineScriptNew& marine) {
+    const bool hasFlameThrower = marine.primaryWeapon == MarineScriptNew::PRIMARY_WEAPON_FLAMETHROWER;
+    part("marine/flameGunSelected").setActive(hasFlameThrower);
+    part("marine/flameGunAvailable").setActive(!hasFlameThrower);
+    part("marine/pulseRifleSelected").setActive(!hasFlameThrower);
+    part("marine/pulseRifleAvailable").setActive(hasFlameThrower);
+    modelPart("flameThrower").setActive(hasFlameThrower);
+    modelPart("pulseRifleSimplified").setActive(!hasFlameThrower);
+}
+
+void dressPreview(int armourLevel) {
+    modelPart("components_marine_armour_medium").setActive(armourLevel == MarineScriptNew::ARMOUR_GRADE_MED);
+    for (const char* name : HEAVY_ARMOUR_PARTS)
+        modelPart(name).setActive(armourLevel == MarineScriptNew::ARMOUR_GRADE_HVY);
+}
+
+} // namespace
+
+void Kit::start() {
+    theCanvas = object();
+    for (UpgradeRow* row : {&grenades, &bullets, &armour})
+        row->findIn(part("marine"));
+    object().hide();
+    every(3, 3, "keepRefreshingViewForCreditBalanceChanges", &Kit::keepRefreshingViewForCreditBalanceChanges);
+}
+
+void Kit::keepRefreshingViewForCreditBalanceChanges() {
+    if (object().isActiveSelf())
+        redisplay(false);
+}
+
+void Kit::display(int marineNumber, bool supportMarineSwitching, bool cameFromAllMarinesProfilePage,
+                  bool deactivateConfirmButtons) {
+    currentMarineScript = Game::marineScripts.at(marineNumber - 1);
+    currentMarineNumber = marineNumber;
+    isSupportingMarineSwitching = supportMarineSwitching;
+    fromAllMarinesProfilePage = cameFromAllMarinesProfilePage;
+    redisplay(deactivateConfirmButtons);
+}
+
+void Kit::redisplay(bool deactivateConfirmButtons) {
+    // The tap that opened the view must not give a move order too.
+    Game::handleObjectSelectionSt->registerTimeMarineLastSelected();
+    coverBattleScreen();
+    if (fromAllMarinesProfilePage)
+        Game::allMarineProfiles->hide();
+    if (deactivateConfirmButtons) {
+        for (const UpgradeRow* row : {&grenades, &bullets, &armour})
+            row->hideConfirmButtons();
+    }
+    part("buttonNext").setActive(isSupportingMarineSwitching);
+    part("buttonPrev").setActive(isSupportingMarineSwitching);
+    showIdentity(*currentMarineScript);
+    showWeapon(*currentMarineScript);
+    showRows();
+    theCanvas->show();
+}
+
+void Kit::showRows() {
+    const MarineScriptNew& marine = *currentMarineScript;
+    grenades.show(gradeWith(GRENADE_GRADES, &GrenadeGrade::cost, marine.grenadeCost), marine.hasBoughtGrenadesMedium,
+                  marine.hasBoughtGrenadesHeavy);
+    bullets.show(gradeWith(BULLET_GRADES, &BulletGrade::damage, marine.bulletDamage), marine.hasBoughtBulletsMedium,
+                 marine.hasBoughtBulletsHeavy);
+    armour.show(marine.armourLevel, marine.hasBoughtArmourMedium, marine.hasBoughtArmourHeavy);
+    dressPreview(marine.armourLevel);
+}
+
+void Kit::displayNextMarine() {
+    display(currentMarineNumber % Game::MARINE_COUNT + 1, isSupportingMarineSwitching, fromAllMarinesProfilePage);
+}
+
+void Kit::displayPrevMarine() {
+    const int previous = currentMarineNumber > 1 ? currentMarineNumber - 1 : Game::MARINE_COUNT;
+    display(previous, isSupportingMarineSwitching, fromAllMarinesProfilePage);
+}
+
+void Kit::close() {
+    closeOnlyThisSt();
+    if (fromAllMarinesProfilePage)
+        Game::allMarineProfiles->show();
+}
+
+void Kit::closeOnlyThisSt() {
+    theCanvas->hide();
+    AllMarineProfilesScript::syncValues();
+    uncoverBattleScreen();
+}
+
+bool Kit::buy(const UpgradeRow& row, UpgradeRow::Grade grade, bool MarineScriptNew::*isOwned,
+              bool MarineDefinition::*isOwnedInRecord) {
+    MarineScriptNew& marine = *currentMarineScript;
+    const bool isBought = row.purchase(grade, marine.*isOwned);
+    if (isBought)
+        (*marine.marineDefinitionScript).*isOwnedInRecord = marine.*isOwned = true;
+    showRows();
+    return isBought;
+}
+
+void Kit::confirmPurchaseGrenadesMedium() {
+    buy(grenades, UpgradeRow::Medium, &MarineScriptNew::hasBoughtGrenadesMedium,
+        &MarineDefinition::hasBoughtGrenadesMedium);
+}
+
+void Kit::confirmPurchaseGrenadesHeavy() {
+    buy(grenades, UpgradeRow::Heavy, &MarineScriptNew::hasBoughtGrenadesHeavy,
+        &MarineDefinition::hasBoughtGrenadesHeavy);
+}
+
+void Kit::confirmPurchaseBulletsMedium() {
+    buy(bullets, UpgradeRow::Medium, &MarineScriptNew::hasBoughtBulletsMedium,
+        &MarineDefinition::hasBoughtBulletsMedium);
+}
+
+void Kit::confirmPurchaseBulletsHeavy() {
+    buy(bullets, UpgradeRow::Heavy, &MarineScriptNew::hasBoughtBulletsHeavy, &MarineDefinition::hasBoughtBulletsHeavy);
+}
+
+void Kit::confirmPurchaseArmourMedium() {
+    MarineScriptNew& marine = *currentMarineScript;
+    if (buy(armour, UpgradeRow::Medium, &MarineScriptNew::hasBoughtArmourMedium,
+            &MarineDefinition::hasBoughtArmourMedium))
+        marine.marineDefinitionScript->armourHealthMedium = marine.armourHealthMedium =
+            MarineScriptNew::ARMOUR_MED_MAX_HEALTH;
+}
+
+void Kit::confirmPurchaseArmourHeavy() {
+    MarineScriptNew& marine = *currentMarineScript;
+    if (buy(armour, UpgradeRow::Heavy, &MarineScriptNew::hasBoughtArmourHeavy, &MarineDefinition::hasBoughtArmourHeavy))
+        marine.marineDefinitionScript->armourHealthHeavy = marine.armourHealthHeavy =
+            MarineScriptNew::ARMOUR_HVY_MAX_HEALTH;
+}
+
+void Kit::equipGrenades(UpgradeRow::Grade grade) {
+    const GrenadeGrade& values = GRENADE_GRADES[grade];
+    MarineScriptNew& marine = *currentMarineScript;
+    MarineDefinition& record = *marine.marineDefinitionScript;
+    record.grenadeCost = marine.grenadeCost = values.cost;
+    record.grenadeBlastScale = marine.grenadeBlastScale = values.blastScale;
+    record.grenadeDamage = marine.grenadeDamage = values.damage;
+    record.fireNextGrenadeAfterDuration = marine.fireNextGrenadeAfterDuration = values.secondsBetweenShots;
+    if (currentMarineScript == Game::marineScript && MarineProfilePanelScript::textGrenadeCost)
+        MarineProfilePanelScript::textGrenadeCost->setText(fmt::format("[{}cr]", values.cost));
+    showRows();
+}
+
+void Kit::equipBullets(UpgradeRow::Grade grade) {
+    MarineScriptNew& marine = *currentMarineScript;
+    MarineDefinition& record = *marine.marineDefinitionScript;
+    record.bulletDamage = marine.bulletDamage = BULLET_GRADES[grade].damage;
+    record.gunFiringRate = marine.gunFiringRate = BULLET_GRADES[grade].secondsBetweenShots;
+    showRows();
+}
+
+void Kit::makeArmourStandardEquipped() {
+    currentMarineScript->equipArmourStandard();
+    redisplay(true);
+}
+
+void Kit::makeArmourMediumEquipped() {
+    currentMarineScript->equipArmourMedium();
+    redisplay(true);
+}
+
+void Kit::makeArmourHeavyEquipped() {
+    currentMarineScript->equipArmourHeavy();
+    redisplay(true);
+}
+
+void Kit::pulseRifleEquipped() {
+    currentMarineScript->setPrimaryWeaponPulseRifle();
+    weaponChanged();
+}
+
+void Kit::flameGunEquipped() {
+    currentMarineScript->setPrimaryWeaponFlameThrower();
+    weaponChanged();
+}
+
+void Kit::weaponChanged() {
+    showWeapon(*currentMarineScript);
+    Game::setMarineProfileToggles();
+}
+
+void Kit::marineRotationSliderChanged() {
+    marinePreview->setEulerAngles({0, wrapAngle(marineRotateSlider->value() * 360 + 180), 0});
+}
+
+} // namespace lw

@@ -1,0 +1,74 @@
+#include "game/base/upgrade_row.h"
+
+#include "engine/graphics/camera.h"
+#include "game/control/game_settings_script.h"
+
+namespace lw {
+
+using Game = GameSettingsScript;
+
+void UpgradeRow::findIn(const SceneObject& parent) {
+    const SceneObject& row = *parent.find(folder);
+    const auto findGrade = [&row](const std::string& grade) {
+        return Controls{row.find(grade + "Available"), row.find(grade + "Equipped"), row.find(grade + "Buy"),
+                        row.find(grade + "InsufficientFunds"), nullptr};
+    };
+    controls = {findGrade("standard"), findGrade("medium"), findGrade("heavy")};
+    controls[Medium].buyConfirmButton = row.find("medBuyConfirmPurchase");
+    controls[Heavy].buyConfirmButton = row.find("hvyBuyConfirmPurchase");
+}
+
+void UpgradeRow::showGrade(Grade grade, bool isOwned, bool isEquipped) const {
+    const Controls& shown = controls[grade];
+    shown.equipped->setActive(isEquipped);
+    shown.available->setActive(isOwned && !isEquipped);
+    if (grade == Standard)
+        return;
+    const bool isForSale = !isOwned && !isEquipped;
+    shown.buy->setActive(isForSale && canAfford(grade));
+    shown.insufficientFunds->setActive(isForSale && !canAfford(grade));
+}
+
+void UpgradeRow::show(int equippedGrade, bool ownsMedium, bool ownsHeavy) const {
+    showGrade(Standard, true, equippedGrade != Medium && equippedGrade != Heavy);
+    showGrade(Medium, ownsMedium, equippedGrade == Medium);
+    showGrade(Heavy, ownsHeavy, equippedGrade == Heavy);
+}
+
+void UpgradeRow::offer(Grade grade) const {
+    if (!canAfford(grade))
+        return;
+    hideConfirmButtons();
+    controls[grade].buyConfirmButton->show();
+}
+
+bool UpgradeRow::purchase(Grade grade, bool isOwned) const {
+    controls[grade].buyConfirmButton->hide();
+    if (isOwned || !canAfford(grade))
+        return false;
+    Game::spendCredit(prices[grade]);
+    return true;
+}
+
+void UpgradeRow::hideConfirmButtons() const {
+    controls[Medium].buyConfirmButton->hide();
+    controls[Heavy].buyConfirmButton->hide();
+}
+
+bool UpgradeRow::canAfford(Grade grade) const {
+    return Game::creditBalance >= prices[grade];
+}
+
+void coverBattleScreen() {
+    Game::border->hide();
+    if (Game::gameControlMapCameraSt)
+        Game::gameControlMapCameraSt->setEnabled(false);
+}
+
+void uncoverBattleScreen() {
+    Game::border->show();
+    if (Game::gameControlMapCameraSt && Game::gameControlMode == Game::GAME_CONTROL_MODE_MAP)
+        Game::gameControlMapCameraSt->setEnabled(true);
+}
+
+} // namespace lw

@@ -1,0 +1,93 @@
+#include "game/frontend/performance.h"
+
+#include "engine/core/log.h"
+#include "engine/device/device.h"
+#include "engine/device/screen.h"
+#include "engine/store/store.h"
+#include "engine/ui/text.h"
+#include "game/control/game_settings_script.h"
+#include "game/frontend/print_screen_resolutions_script.h"
+#include "game/saves/settings_string.h"
+
+#include <numeric>
+
+namespace lw {
+
+namespace {
+
+using Settings = PrintScreenResolutionsScript;
+
+constexpr int HIGH_PROFILE_MEGABYTES = 2000;
+constexpr int HIGH_PROFILE_MEGAHERTZ = 2000;
+constexpr int MEDIUM_EFFECTS_MEGABYTES = 1100;
+
+constexpr float BENCHMARK_SECONDS = 60;
+constexpr std::size_t MONITORED_FRAMES = 100;
+
+std::string benchmarkAddress() {
+    return SettingsString::plain("benchmark.txt", "XZX");
+}
+
+} // namespace
+
+void SetSysSettingsBasedOnSysMemScript::start() {
+    if (Settings::getHasEverCalibratedSettings())
+        return;
+    const int memory = Device::memoryMegabytes();
+    const bool isCapable = GameSettingsScript::BUILD_DEVICE == "IOS" ||
+                           (memory >= HIGH_PROFILE_MEGABYTES && Device::processorMegahertz() >= HIGH_PROFILE_MEGAHERTZ);
+    Settings::storeTerrainHasAdditionalBaseThemingEnabled(isCapable);
+    Settings::storeWeatherEffectsEnabled(isCapable);
+    Settings::storeBouldersInTerrainEnabled(isCapable);
+    Settings::storeTerrainDrawDistanceValue(isCapable ? 2 : 0);
+    Settings::storeBloodEffectsEnabled(isCapable);
+
+    const char* reducedLevel = memory >= MEDIUM_EFFECTS_MEGABYTES ? "MED" : "MIN";
+    const std::string level = isCapable ? "MAX" : reducedLevel;
+    Settings::storeMapEffectsValue(level);
+    Settings::storeDroneCameraEffectsValue(level);
+    Settings::storeMarineHeadCamEffectsValue(level);
+    Settings::setHasEverCalibratedSettings(true);
+}
+
+void benchmarkPerformanceScript::start() {
+    numberOfFramesProcessed = 0;
+    gatheringStats = true;
+    completionTime = Time::now() + BENCHMARK_SECONDS;
+}
+
+void benchmarkPerformanceScript::frame() {
+    if (!gatheringStats)
+        return;
+    ++numberOfFramesProcessed;
+    if (benchMarkValue)
+        benchMarkValue->setText(std::to_string(roundToInt(completionTime - Time::now())));
+}
+
+void benchmarkPerformanceScript::saveBenchmarkValue() {
+    try {
+        Store::save(benchmarkAddress(), numberOfFramesProcessed);
+    } catch (const Store::Error& failure) {
+        // The run must still find its way back to the menu.
+        Log::error("The benchmark's result could not be stored: {}", failure.what());
+    }
+}
+
+int benchmarkPerformanceScript::retrieveBenchmarkValue() {
+    return Store::loadOr(benchmarkAddress(), -1);
+}
+
+void PerformanceMonitor::frame() {
+    if (queueTimings.size() == MONITORED_FRAMES)
+        queueTimings.pop_front();
+    queueTimings.push_back(Time::frameTime());
+    const float total = std::accumulate(queueTimings.begin(), queueTimings.end(), 0.0f);
+    Log::trace("perf average [{}]", total / float(queueTimings.size()));
+}
+
+void TargetFrameRateScript::start() {
+    Screen::setVerticalSync(false);
+    Time::setTargetFrameRate(targetFrRate);
+}
+
+} // namespace lw

@@ -1,0 +1,194 @@
+#include "game/frontend/screen_resolution.h"
+
+#include "engine/device/screen.h"
+#include "engine/ui/text.h"
+#include "game/control/game_settings_script.h"
+#include "game/frontend/print_screen_resolutions_script.h"
+#include "game/frontend/survival_start_game_parameters.h"
+
+#include <fmt/format.h>
+
+#include <optional>
+
+namespace lw {
+
+namespace {
+
+using Game = GameSettingsScript;
+using Settings = PrintScreenResolutionsScript;
+
+// The sizes that are offered on a display of exactly this height over width. Places left over are empty.
+struct AspectRow {
+    float aspect;
+    // Only on these does a first run choose a size of the row.
+    bool isCommon;
+    Resolution sizes[8];
+};
+
+constexpr AspectRow ASPECT_ROWS[]{
+    {10.0f / 16, true, {{2560, 1600}, {1920, 1200}, {1680, 1050}, {1440, 900}, {1280, 800}}},
+    {3.0f / 4,
+     true,
+     {{2224, 1668}, {2048, 1536}, {1920, 1440}, {1440, 1080}, {1280, 960}, {1112, 834}, {1024, 768}, {800, 600}}},
+    {9.0f / 16, true, {{1920, 1080}, {1600, 900}, {1366, 768}, {1280, 720}}},
+    {800.0f / 1024, true, {{1024, 800}}},
+    {768.0f / 1280, true, {{1280, 768}}},
+    {600.0f / 1024, true, {{1024, 600}}},
+    {750.0f / 1624, false, {{1624, 750}}},
+    {621.0f / 1344, false, {{1344, 621}}},
+    {2048.0f / 2732, false, {{2732, 2048}, {1366, 1024}}},
+};
+
+constexpr Resolution SMALLEST{800, 600};
+
+std::string textOf(Resolution size) {
+    return ScreenResolution::of(size.width, size.height).resolution;
+}
+
+Resolution nativeSize() {
+    return {Game::deviceNativeScreenResolutionWidth, Game::deviceNativeScreenResolutionHeight};
+}
+
+bool fitsDisplay(Resolution size) {
+    return size.width <= nativeSize().width && size.height <= nativeSize().height;
+}
+
+const AspectRow* nativeRow() {
+    const AspectRow* row = std::ranges::find(ASPECT_ROWS, Game::deviceNativeScreenAspectRatio, &AspectRow::aspect);
+    return row != std::end(ASPECT_ROWS) ? row : nullptr;
+}
+
+bool hasCommonAspect() {
+    return nativeRow() && nativeRow()->isCommon;
+}
+
+// Phones and tablets start small, for speed.
+bool prefersSmallest() {
+    return Game::BUILD_DEVICE == "ANDROID" && fitsDisplay(SMALLEST);
+}
+
+std::optional<Resolution> storedSize() {
+    const Resolution size{Settings::getScreenResolutionWidthFromFile(), Settings::getScreenResolutionHeightFromFile()};
+    if (size.width >= 0 && size.height >= 0)
+        return size;
+    return std::nullopt;
+}
+
+void measureDisplay() {
+    const Resolution native = Screen::nativeResolution();
+    Game::screenResolutionWidth = Game::deviceNativeScreenResolutionWidth = native.width;
+    Game::screenResolutionHeight = Game::deviceNativeScreenResolutionHeight = native.height;
+    Game::deviceNativeScreenAspectRatio = float(native.height) / float(native.width);
+    Game::deviceNaticeScreenAspectRatioInverse = float(native.width) / float(native.height);
+}
+
+Resolution highest4by3() {
+    for (const Resolution size : {Resolution{1920, 1440}, {1440, 1080}, {1280, 960}, {1024, 768}}) {
+        if (nativeSize().width > size.width)
+            return size;
+    }
+    return SMALLEST;
+}
+
+} // namespace
+
+ScreenResolution ScreenResolution::of(int width, int height) {
+    return {fmt::format("{}x{}", width, height)};
+}
+
+int ScreenResolution::width() const {
+    return std::stoi(resolution);
+}
+
+int ScreenResolution::height() const {
+    return std::stoi(resolution.substr(resolution.find('x') + 1));
+}
+
+std::vector<ScreenResolution> Settings::getAvailableResolutions() {
+    std::vector<ScreenResolution> listOptions{{textOf(nativeSize())}};
+    if (const AspectRow* row = nativeRow()) {
+        for (const Resolution size : row->sizes) {
+            if (size.width > 0 && fitsDisplay(size))
+                addScreenResolutionOption(listOptions, {textOf(size)});
+        }
+    }
+    if (prefersSmallest())
+        addScreenResolutionOption(listOptions, {textOf(SMALLEST), false});
+    return listOptions;
+}
+
+void Settings::addScreenResolutionOption(std::vector<ScreenResolution>& list, ScreenResolution option) {
+    if (std::ranges::find(list, option) == list.end())
+        list.push_back(std::move(option));
+}
+
+void GameSettingsScript::setScreenResTo(int width, int height) {
+    Screen::setResolution(width, height);
+}
+
+void GameSettingsScript::setScreenResToUserSelected() {
+    setScreenResTo(screenResolutionWidth, screenResolutionHeight);
+}
+
+void StoreNativeScreenResolutionScript::start() {
+    measureDisplay();
+    if (const std::optional<Resolution> stored = storedSize(); stored && Settings::hasSetScreenResolutionFromFile()) {
+        Game::screenResolutionWidth = stored->width;
+        Game::screenResolutionHeight = stored->height;
+        showDebugText("file : " + textOf(*stored));
+    } else if (prefersSmallest()) {
+        setResolutionFromString(textOf(SMALLEST));
+    } else if (hasCommonAspect()) {
+        setResolutionFromString(Settings::getAvailableResolutions().back().resolution);
+    }
+}
+
+void StoreNativeScreenResolutionScript::setResolutionFromString(const std::string& resolution) {
+    showDebugText(resolution);
+    Settings::setResolutionFromString(resolution);
+    Settings::setSetScreenResolutionToFile();
+}
+
+void StoreNativeScreenResolutionScript::showDebugText(const std::string& text) {
+    if (debugText)
+        debugText->setText(text);
+}
+
+void SetTheScreenResolution::start() {
+    SurvivalStartGameParameters::truckIsOperational = false;
+    const Resolution byDefault = hasCommonAspect() && !prefersSmallest() ? nativeSize() : SMALLEST;
+    Settings::setResolutionFromString(textOf(storedSize().value_or(byDefault)));
+}
+
+void SetScreenResolution::stChangeTo(int width, int height) {
+    if (width != Screen::width() || height != Screen::height())
+        Game::setScreenResTo(width, height);
+}
+
+void SetScreenResolution::changeTo(int width, int height) {
+    x = width;
+    y = height;
+    stChangeTo(x, y);
+}
+
+void SetScreenResolution::start() {
+    const Resolution size = useHighest4by3ResAvailable ? highest4by3() : Resolution{x, y};
+    stChangeTo(size.width, size.height);
+}
+
+void setScreenResToNative::start() {
+    Game::setScreenResTo(nativeSize().width, nativeSize().height);
+}
+
+void setScreenResToUserSelected::setResToUserSelected() {
+    Game::setScreenResToUserSelected();
+}
+
+void setTheScreenResAsUserSelected::start() {
+    if (SurvivalStartGameParameters::type == RunType::TUTORIAL)
+        Game::setScreenResTo(SMALLEST.width, SMALLEST.height);
+    else
+        Game::setScreenResToUserSelected();
+}
+
+} // namespace lw

@@ -1,0 +1,142 @@
+#include "game/interface/all_interactable_objects_panel_script.h"
+
+#include "engine/scene/scene.h"
+#include "engine/ui/list_view.h"
+#include "game/base/object_profile_buttons.h"
+#include "game/base/obstacle_script.h"
+#include "game/interface/service_prices.h"
+
+#include <fmt/format.h>
+
+namespace lw {
+
+namespace {
+
+struct ListedKind {
+    const char* objectName;
+    const char* displayName;
+    bool hasAmmunition = false;
+};
+
+// In the order of their rows. Mines are not listed.
+constexpr ListedKind LISTED_KINDS[]{
+    {"sentryGun2(Clone)", "SentryL", true},
+    {"sentryGun1(Clone)", "SentryS", true},
+    {"mortarGun(Clone)", "Mortar", true},
+    {"firewall1(Clone)", "FireWallL"},
+    {"firewall2(Clone)", "FireWallS"},
+    {"BogTrap(Clone)", "BogTrap"},
+    {"PowerSubstation(Clone)", "PowerPlant"},
+    {"LightingModule1(Clone)", "Lighting"},
+    {"FixedScanner(Clone)", "Scanner"},
+    {"wall3(Clone)", "WallL"},
+    {"wall2(Clone)", "WallM"},
+    {"wall1(Clone)", "WallS"},
+    {"pipeBarrierL3(Clone)", "PipeWallL"},
+    {"pipeBarrierL2(Clone)", "PipeWallM"},
+    {"pipeBarrierL1(Clone)", "PipeWallS"},
+    {"containerBarrierWhite(Clone)", "ContainerL"},
+    {"containerBarrierRed(Clone)", "ContainerM"},
+    {"containerBarrierBlue(Clone)", "ContainerS"},
+    {"palletBarrierL1(Clone)", "palletWall"},
+};
+
+// A margin, the name, the health with its four buttons, and the ammunition with its four.
+constexpr std::array<float, 12> COLUMN_WIDTHS{1, 61, 37, 18, 18, 18, 18, 37, 18, 18, 18, 18};
+constexpr int HEALTH_COLUMN = 2;
+constexpr int AMMUNITION_COLUMN = 7;
+
+// A row's tag.
+struct ItemData {
+    Ref<SceneObject> placedObject;
+    bool hasAmmunition = false;
+};
+
+// Fills the four cells after a read-out's with that service's buttons, and hands each to `bind`.
+template <class Bind>
+void addButtons(ListRow& row, int readOutColumn, const char* service, Bind bind) {
+    for (int column = readOutColumn; const int percentage : SERVICE_LEVELS) {
+        SceneObject& button = Scene::instantiate(fmt::format("{}{}pctIcon", service, percentage));
+        row.setControl(++column, button);
+        bind(button, row.cell(readOutColumn));
+    }
+}
+
+void OnItemBecameVisible(ListRow& row) {
+    const auto item = std::any_cast<ItemData>(row.tag);
+    if (!item.placedObject)
+        return;
+    addButtons(row, HEALTH_COLUMN, "repair", [&](SceneObject& button, Text& readOut) {
+        ObjectProfilesRepairButtonScript& repair = *button.get<ObjectProfilesRepairButtonScript>();
+        repair.obstacleBeingRepaired = item.placedObject->get<ObstacleScript>();
+        repair.objectsHealthBarOnObjectsProfile = readOut;
+    });
+    if (!item.hasAmmunition)
+        return;
+    addButtons(row, AMMUNITION_COLUMN, "reload", [&](SceneObject& button, Text& readOut) {
+        ObjectProfilesReloadButtonScript& reload = *button.get<ObjectProfilesReloadButtonScript>();
+        reload.objectBeingReloaded = item.placedObject;
+        reload.objectsAmmoCountBarOnObjectsProfile = readOut;
+    });
+}
+
+void OnItemBecameInvisible(ListRow& row) {
+    for (int column = 0; column < std::ssize(COLUMN_WIDTHS); ++column) {
+        if (const Ref<SceneObject> button = row.control(column))
+            button->destroy();
+    }
+}
+
+void addColumns(ListView& list) {
+    for (const float width : COLUMN_WIDTHS)
+        list.columns.push_back({.header = {}, .width = width});
+    list.columns[HEALTH_COLUMN].align = Align::Centre;
+    list.columns[AMMUNITION_COLUMN].align = Align::Centre;
+    list.onRowBecameVisible = OnItemBecameVisible;
+    list.onRowBecameInvisible = OnItemBecameInvisible;
+}
+
+} // namespace
+
+void AllInteractableObjectsPanelScript::registerObject(Ref<SceneObject> placedObject) {
+    if (!placedObject)
+        return;
+    registeredObjects[placedObject->name()].push_back(placedObject);
+    listChangedSinceLastManagementView = true;
+}
+
+void AllInteractableObjectsPanelScript::deRegisterObject(Ref<SceneObject> placedObject) {
+    if (placedObject)
+        std::erase(registeredObjects[placedObject->name()], placedObject);
+    listChangedSinceLastManagementView = true;
+}
+
+std::vector<Ref<SceneObject>> AllInteractableObjectsPanelScript::getRegisteredObjectsForType(std::string_view type) {
+    const auto entry = registeredObjects.find(type);
+    return entry != registeredObjects.end() ? entry->second : std::vector<Ref<SceneObject>>{};
+}
+
+void AllInteractableObjectsPanelScript::resetStatics() {
+    registeredObjects.clear();
+    listChangedSinceLastManagementView = true;
+}
+
+void AllInteractableObjectsPanelScript::RefreshData() {
+    // An object may have been destroyed without a word.
+    for (auto& [name, objects] : registeredObjects) {
+        if (std::erase(objects, nullptr) > 0)
+            listChangedSinceLastManagementView = true;
+    }
+    if (!listChangedSinceLastManagementView)
+        return;
+    listView->clearRows();
+    if (listView->columns.empty())
+        addColumns(*listView);
+    for (const ListedKind& kind : LISTED_KINDS) {
+        for (const Ref<SceneObject>& placedObject : getRegisteredObjectsForType(kind.objectName))
+            listView->addRow({"", kind.displayName}).tag = ItemData{placedObject, kind.hasAmmunition};
+    }
+    listChangedSinceLastManagementView = false;
+}
+
+} // namespace lw
