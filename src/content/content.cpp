@@ -1,7 +1,29 @@
 #include "content/content.h"
 
+#include "content/scenes/game/game_scene.h"
+#include "content/scenes/scenes.h"
+#include "content/templates/templates.h"
+#include "engine/scene/scene.h"
+#include "game/frontend/scene_selector_script.h"
+#include "game/saves/record_templates.h"
+
 namespace lw {
 
-void defineContent() {}
+void defineContent() {
+    // First, because some families give their records other values.
+    defineRecordTemplates();
+    defineWorldTemplates();
+    defineMarineTemplates();
+    defineAlienTemplates();
+    defineStructureTemplates();
+    defineDroneTemplates();
+    defineRescueTemplates();
+
+    defineStoryScenes();
+    defineMenuScenes();
+    defineOptionScenes();
+    defineManualScene();
+    Scene::define(SCENE_GAME, buildGameScene);
+}
 
 } // namespace lw

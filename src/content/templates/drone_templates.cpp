@@ -1,0 +1,9 @@
+#include "content/templates/templates.h"
+
+namespace lw {
+
+void defineDroneTemplates() {
+    // TODO
+}
+
+} // namespace lw

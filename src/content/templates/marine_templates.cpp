@@ -1,0 +1,9 @@
+#include "content/templates/templates.h"
+
+namespace lw {
+
+void defineMarineTemplates() {
+    // TODO
+}
+
+} // namespace lw
