@@ -20,10 +20,12 @@ std::string defineRecord(std::string name, std::string_view tag = {}) {
     return name;
 }
 
+std::vector<std::string> names;
+
 } // namespace
 
-std::vector<std::string> defineRecordTemplates() {
-    std::vector<std::string> names{
+void defineRecordTemplates() {
+    names = {
         defineRecord<GameStateDefinition>("GameStateDefinition"),
         defineRecord<MarineDefinition>("MarineDefinition"),
         defineRecord<DroneDefinition>("DroneDefinition"),
@@ -38,6 +40,9 @@ std::vector<std::string> defineRecordTemplates() {
                                                                : defineRecord<PlaceableObjectDefinition>;
         names.push_back(define(recordTemplateOf(kind.objectTemplate), kind.recordTag));
     }
+}
+
+const std::vector<std::string>& recordTemplateNames() {
     return names;
 }
 

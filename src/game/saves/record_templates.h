@@ -45,8 +45,10 @@ inline constexpr std::array<PlacedKind, 23> PLACED_KINDS{{
     return std::string(objectTemplate) + "Definition";
 }
 
-// Defines every record template, each a tagged object with its record at the default values, and returns their names
-// for the registry. Content may then redefine one to give it other values; it must keep the tag.
-std::vector<std::string> defineRecordTemplates();
+// Defines every record template, each a tagged object with its record at the default values. Content may then redefine
+// one to give it other values; it must keep the tag.
+void defineRecordTemplates();
+// Those that have been defined, for the registry.
+[[nodiscard]] const std::vector<std::string>& recordTemplateNames();
 
 } // namespace lw
