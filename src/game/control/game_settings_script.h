@@ -507,6 +507,8 @@ public:
     static void setMarineProfileToggles();
     static void setMarineProfileTogglesForGivenMarineScript(Ref<MarineScriptNew> shownMarine);
     static void refreshMarineProfilePanelValues() { setMarineProfileToggles(); }
+    // The profile's headings, rank, serial number and photo.
+    static void displayMarineIdentity(Ref<MarineScriptNew> shownMarine);
     static void displayCorrectMarineProfilePhoto(Ref<MarineScriptNew> shownMarine);
     // Fills the object panel, if an object is selected; the second also takes the panel away if none is.
     static void setObjectProfileSettings();

@@ -72,10 +72,10 @@ void MarineProfilePanelScript::showWeapon(const MarineScriptNew& marine) {
 
 void MarineProfilePanelScript::refreshCurrentlySelectedMarineValues() {
     const Ref<MarineScriptNew> marine = Game::marineScript;
-    if (!marine || !textName)
+    if (!marine)
         return;
-    textName->setText(marine->surname + initialOf(marine->firstName) + ".");
-    serialNumber->setText(marine->serialNumber);
+    Game::marineNameTextField->setText(marine->surname + initialOf(marine->firstName) + ".");
+    Game::displayMarineIdentity(marine);
 }
 
 void MarineProfilePanelScript::editEquipmentButtonClicked() {

@@ -10,12 +10,9 @@ namespace lw {
 class MarineScriptNew;
 
 // Keeps what changes during play current on the maximized profile panel, on which it sits. The scene sets every field,
-// the class-wide ones too.
+// the class-wide one too.
 class MarineProfilePanelScript : public Behaviour {
 public:
-    static inline Ref<Text> textName;
-    static inline Ref<Text> serialNumber;
-
     Ref<SceneObject> armourBar;
     Ref<Text> armourBarText;
     HeartMonitor pulseRate;

@@ -41,7 +41,6 @@ void MenuButtonsControllerScript::settingsButtonClicked() {
     if (!acceptTap(BUTTON_SETTINGS))
         return;
     menuOptionsControllerScript->panelRotation->hide();
-    Game::INSTANCE->returnCameraAfterAllMarinesProfile();
     clearTheView();
     menuOptionsControllerScript->buttonSettingsHighlightAsSelected();
     menuOptionsControllerScript->showSettings();
@@ -123,6 +122,7 @@ void MenuButtonsControllerScript::closeMarinesButtonClicked() {
     marinesDropDown->hide();
     menuOptionsControllerScript->hideMarineProfiles();
     menuOptionsControllerScript->editMarinePanel->hide();
+    Game::INSTANCE->returnCameraAfterAllMarinesProfile();
     minimizePanels();
     showWeather(true);
     finishClosing();
@@ -160,6 +160,7 @@ void MenuButtonsControllerScript::closePages() {
     for (const Ref<SceneObject>& part : {marinesDropDown, allInteractablePlacedObjectsWorking, tooFarFromBuilding,
                                          tooFarFromPowerSource, sellItemConfirmationPanel})
         part->hide();
+    Game::INSTANCE->returnCameraAfterAllMarinesProfile();
     DroneManagementViewScript::closeSt();
     CanvasMarinesKitViewScript::closeOnlyThisSt();
 }

@@ -67,12 +67,7 @@ void setFormAndPause(Form form, Ref<SceneObject> maximized, Ref<SceneObject> min
 
 void showProfile(Form form, Ref<MarineScriptNew> marine) {
     Game::marineScript = marine;
-    Game::displayCorrectMarineProfilePhoto(marine);
-    Game::marineRankTextField->setText(marine->rank);
-    Game::marineSerialNumberTextField->setText(marine->serialNumber);
-    const std::string heading = "Marine: " + marine->surname;
-    Game::profilePanelHeadingText->setText(heading);
-    Game::profilePanelMinimizedHeadingText->setText(heading);
+    Game::displayMarineIdentity(marine);
     setFormAndPause(form, Game::profilePanel, Game::profilePanelMinimized);
 }
 
@@ -154,6 +149,15 @@ void GameSettingsScript::hideProfilePanel() {
 void GameSettingsScript::hideProfilePanelIfCurrentlySelectedMarine(Ref<SceneObject> marineObject) {
     if (marineObject && marineObject == currentlySelectedMarine)
         hideProfilePanel();
+}
+
+void GameSettingsScript::displayMarineIdentity(Ref<MarineScriptNew> shownMarine) {
+    displayCorrectMarineProfilePhoto(shownMarine);
+    marineRankTextField->setText(shownMarine->rank);
+    marineSerialNumberTextField->setText(shownMarine->serialNumber);
+    const std::string heading = "Marine: " + shownMarine->surname;
+    profilePanelHeadingText->setText(heading);
+    profilePanelMinimizedHeadingText->setText(heading);
 }
 
 void GameSettingsScript::displayCorrectMarineProfilePhoto(Ref<MarineScriptNew> shownMarine) {

@@ -1,0 +1,258 @@
+#include "engine/graphics/camera.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/scene/scene.h"
+#include "engine/store/store.h"
+#include "engine/ui/list_view.h"
+#include "engine/ui/slider.h"
+#include "game/base/canvas_mortar_management_view_script.h"
+#include "game/base/mortar_gun_script.h"
+#include "game/base/object_placement_script.h"
+#include "game/base/obstacle_script.h"
+#include "game/control/game_settings_script.h"
+#include "game/interface/all_interactable_objects_panel_script.h"
+#include "game/interface/menu_options_controller_script.h"
+#include "game/interface/service_prices.h"
+#include "game/marines/marine_script_new.h"
+#include "game/saves/game_state_definition.h"
+#include "game/saves/marine_definition.h"
+#include "game/saves/mortar_gun_definition.h"
+#include "game/support/main_camera_ref.h"
+#include "support/engine_test.h"
+#include "support/temporary_folder.h"
+
+namespace lw {
+namespace {
+
+using Game = GameSettingsScript;
+
+// The object at that path, made if need be. Every part gets a text, so that any can stand for a read-out.
+SceneObject& part(const std::string& path) {
+    if (const Ref<SceneObject> found = Scene::find(path))
+        return *found;
+    const std::size_t slash = path.rfind('/');
+    const std::string name = path.substr(slash + 1);
+    SceneObject& made = slash == 0 ? SceneObject::create(name) : part(path.substr(0, slash)).addChild(name);
+    made.add<Text>();
+    return made;
+}
+
+SceneObject& panel(const std::string& path) {
+    return part("/CanvasVDU/border/Panel/" + path);
+}
+
+const std::string& textOf(const std::string& path) {
+    return panel(path).get<Text>()->text();
+}
+
+// On an inactive object, where a component never starts.
+template <class T>
+T& dormant(const std::string& name = "dormant") {
+    return SceneObject::create(name).hide().add<T>();
+}
+
+void buildPanels() {
+    for (const char* name : {"marineProfile", "marineProfileMinimized", "objectProfile", "objectProfileMinimized",
+                             "vehicleProfile", "vehicleProfileMinimized", "objectProfileTruckMounted",
+                             "objectProfileTruckMountedMinimized", "TacticalPanel", "TacticalPanelMinimized"})
+        panel(fmt::format("{}/heading", name));
+    for (const char* name : {"NameField", "RankField", "serialNumberField"})
+        panel(fmt::format("marineProfile/{}/NameFieldValue", name));
+    for (const char* item : {"flameGun", "grenades", "rifle", "tracker"}) {
+        panel(fmt::format("marineProfile/{}Equipped", item));
+        panel(fmt::format("marineProfile/{}Available", item));
+    }
+    for (const char* service : {"repair", "reload"}) {
+        for (const int level : SERVICE_LEVELS) {
+            panel(fmt::format("objectProfile/{0}Section/{0}{1}pct/price", service, level));
+            panel(fmt::format("objectProfile/{0}Section/{0}{1}pctUnavailable/price", service, level));
+        }
+    }
+    for (const char* path :
+         {"marineProfile/healthBar", "objectProfile/resale/price", "objectProfile/resaleUnavailable/price",
+          "PanelDroneMovementMaximized/ImageFollowMarine/currentState",
+          "PanelFlyToPointOfInterestSelection/ImageFollowMarine/currentState"})
+        panel(path);
+    part("/targetMarker/targetMarkerIcon").add<MeshRenderer>();
+}
+
+// The console's operations on a bare skeleton of its panels.
+class ConsoleTest : public EngineTest {
+protected:
+    ConsoleTest() {
+        Store::setDataFolder(folder.path());
+        buildPanels();
+        Game::INSTANCE = game;
+        Game::menuOptionsControllerScript = console;
+        Game::gameStateScript = dormant<GameStateDefinition>();
+        Game::border = part("/CanvasVDU/border");
+        console.creditAmountTextField = panel("credits").get<Text>();
+        game.healthTextField = panel("marineProfile/health").get<Text>();
+        game.confirmSaleOfItemPanel = panel("confirmSale").hide();
+        game.confirmSaleOfTruckMountedObjectPanel = panel("confirmTruckSale").hide();
+        game.adviceWindowOutOfCredits = panel("advice");
+        Game::findConsolePanels();
+    }
+
+    static SceneObject& placeWall(int health, float resaleValue) {
+        ObjectPlacementScript& placement = dormant<ObjectPlacementScript>("wall1(Clone)");
+        placement.resaleValue = resaleValue;
+        placement.isRepairable = true;
+        placement.requiresAStarPathRecalcAfterPlacement = false;
+        ObstacleScript& structure = placement.object().add<ObstacleScript>();
+        structure.maxHealth = 100;
+        structure.health = health;
+        structure.percentagePointRepairCost = 3;
+        return placement.object();
+    }
+
+    static MarineScriptNew& enlist(int number) {
+        MarineScriptNew& marine = dormant<MarineScriptNew>();
+        marine.marineNumber = number;
+        marine.marineDefinitionScript = dormant<MarineDefinition>();
+        marine.scannerObject = marine.object().addChild("scanner").hide();
+        Game::marineScripts[number - 1] = marine;
+        return marine;
+    }
+
+    TemporaryFolder folder;
+    Game& game = dormant<Game>();
+    MenuOptionsControllerScript& console = dormant<MenuOptionsControllerScript>();
+};
+
+TEST_F(ConsoleTest, ARepairChargesThePriceShownAndIsRefusedWhenCreditsAreShort) {
+    Game::creditBalance = 119;
+    SceneObject& wall = placeWall(60, 300);
+    Game::setCurrentlySelectedObject(wall);
+    EXPECT_EQ(textOf("objectProfile/repairSection/repair50pctUnavailable/price"), "");
+    EXPECT_EQ(textOf("objectProfile/repairSection/repair75pct/price"), "45cr");
+    EXPECT_EQ(textOf("objectProfile/repairSection/repair100pctUnavailable/price"), "120cr");
+
+    for (const int level : {50, 100, 75, 75})
+        Game::repairCurrentlySelectedObjectToPercentage(level);
+    EXPECT_EQ(wall.get<ObstacleScript>()->health, 75);
+    EXPECT_EQ(Game::creditBalance, 119 - 45);
+}
+
+TEST_F(ConsoleTest, ASaleConcernsOnlyTheObjectThatWasAskedAbout) {
+    Game::creditBalance = 0;
+    SceneObject& sellable = placeWall(50, 300);
+    SceneObject& fixed = placeWall(100, 500);
+    fixed.get<ObjectPlacementScript>()->isResellable = false;
+
+    Game::setCurrentlySelectedObject(sellable);
+    game.sellCurrentlySelectedObject();
+    EXPECT_TRUE(game.confirmSaleOfItemPanel->isActiveSelf());
+    Game::setCurrentlySelectedObject(fixed);
+    EXPECT_FALSE(game.confirmSaleOfItemPanel->isActiveSelf());
+    game.confirmSellCurrentlySelectedObject();
+    EXPECT_FALSE(fixed.get<ObstacleScript>()->isDead());
+    EXPECT_EQ(Game::creditBalance, 0);
+
+    Game::setCurrentlySelectedObject(sellable);
+    game.confirmSellCurrentlySelectedObject();
+    game.confirmSellCurrentlySelectedObject();
+    EXPECT_EQ(Game::creditBalance, 150);
+    EXPECT_EQ(Game::creditsEarnedDuringWave, 0);
+}
+
+TEST_F(ConsoleTest, NoMedikitForTheDeadAndNoChamberForTheLiving) {
+    Game::creditBalance = 5000;
+    Game::waveNumber = 6;
+    enlist(1).health = 10;
+    for (const auto& [number, waveKilledIn] : {std::pair{2, 4}, {3, 5}, {4, 6}}) {
+        MarineScriptNew& marine = enlist(number);
+        marine.isDead = true;
+        marine.health = 0;
+        marine.waveKilledIn = waveKilledIn;
+    }
+    Game::marineScripts[0]->waveKilledIn = 6;
+
+    Game::repairMarine(3);
+    Game::lazarusMarine(1);
+    Game::lazarusMarine(2);
+    EXPECT_EQ(Game::creditBalance, 5000);
+
+    Game::lazarusMarine(3);
+    Game::lazarusMarine(4);
+    EXPECT_TRUE(Game::marineScripts[2]->inLazarusChamber);
+    EXPECT_EQ(Game::creditBalance, 4000);
+}
+
+TEST_F(ConsoleTest, TheProfileFollowsItsOwnMarinesHealthAndNoOthers) {
+    MarineScriptNew& shown = enlist(1);
+    MarineScriptNew& other = enlist(2);
+    Game::currentlySelectedMarineScript = Game::marineScript = shown;
+    shown.health = 14;
+    other.health = 2;
+    Game::refreshMarineProfilePanelValues();
+    Game::setMarineProfileTogglesForGivenMarineScript(other);
+    EXPECT_EQ(textOf("marineProfile/health"), "70%");
+    EXPECT_EQ(textOf("marineProfile/healthBar"), "1111111000");
+}
+
+TEST_F(ConsoleTest, AnUpgradeIsPaidOnceAndNeedsTheCreditsAndTheMortar) {
+    using View = CanvasMortarManagementViewScript;
+    for (const char* row : {"mortar", "shells", "bomblets", "trigger"}) {
+        const std::string folder = fmt::format("/MortarManagementView/mortar/{}/", row);
+        for (const std::string grade : {"standard", "medium", "heavy"}) {
+            for (const char* control : {"Available", "Equipped", "Buy", "InsufficientFunds"})
+                part(folder + grade + control);
+        }
+        part(folder + "medBuyConfirmPurchase");
+        part(folder + "hvyBuyConfirmPurchase");
+    }
+    part("/MortarManagementView").add<View>();
+    runFrames(1);
+    mortarGunScript& mortar = dormant<mortarGunScript>();
+    mortar.mortarGunDefinitionScript = dormant<MortarGunDefinition>();
+    Game::creditBalance = 1000;
+    View::display(mortar);
+
+    View::confirmPurchaseShellsMedium();
+    View::confirmPurchaseShellsMedium();
+    View::confirmPurchaseTriggerAdvanced();
+    EXPECT_EQ(Game::creditBalance, 600);
+    EXPECT_TRUE(mortar.mortarGunDefinitionScript->hasBoughtShellsMedium);
+    EXPECT_FALSE(mortar.hasBoughtTriggerAdvanced);
+    EXPECT_TRUE(part("/MortarManagementView/mortar/shells/mediumAvailable").isActive());
+
+    mortar.object().destroyNow();
+    View::confirmPurchaseBombletsMedium();
+    EXPECT_EQ(Game::creditBalance, 600);
+    EXPECT_FALSE(View::theCanvas->isActive());
+    EXPECT_TRUE(Game::border->isActive());
+}
+
+TEST_F(ConsoleTest, TheListShowsWhatStandsByKindWithoutMines) {
+    using List = AllInteractableObjectsPanelScript;
+    List& list = dormant<List>();
+    list.listView = list.object().add<ListView>();
+    const auto listedNames = [&] {
+        list.RefreshData();
+        std::string names;
+        for (const Ref<ListRow>& row : list.listView->rows())
+            names += row->cell(1).text() + " ";
+        return names;
+    };
+    for (const char* name : {"/wall1(Clone)", "/landmine1(Clone)", "/mortarGun(Clone)", "/sentryGun1(Clone)"})
+        List::registerObject(part(name));
+    EXPECT_EQ(listedNames(), "SentryS Mortar WallS ");
+
+    List::deRegisterObject(part("/mortarGun(Clone)"));
+    EXPECT_EQ(listedNames(), "SentryS WallS ");
+    part("/wall1(Clone)").destroyNow();
+    EXPECT_EQ(listedNames(), "SentryS ");
+}
+
+TEST_F(ConsoleTest, AnOrbitWithNothingInSightTurnsOnTheSpot) {
+    SceneObject& camera = SceneObject::create("camera", {400, 100, 800}).setEulerAngles({60, 0, 0});
+    MainCameraRef::INSTANCE = camera.add<Camera>();
+    console.droneRotationSlider = dormant<Slider>();
+    console.droneRotationSlider->setValue(0.75f);
+    console.dronePositionSliderChanged();
+    EXPECT_TRUE(isNear(camera.position(), {400, 100, 800}));
+    EXPECT_TRUE(isNear(camera.eulerAngles() * Vec3(1, 1, 0), {60, 90, 0}, 0.01f));
+}
+
+} // namespace
+} // namespace lw
