@@ -7,7 +7,7 @@
 namespace lw {
 
 // Makes its rectangle pressable. The object's other elements and its children give it a look, which it brightens
-// under the mouse and darkens while pressed.
+// under the mouse, and more while it is pressed.
 class Button : public Control {
 public:
     explicit Button(std::function<void()> onClick = {}) : onClick(std::move(onClick)) {}
@@ -35,6 +35,8 @@ public:
     Handler onDrag;
     Handler onUp;
 
+    // In screen pixels, from where the press began; zero when there is none.
+    [[nodiscard]] Vec2 dragOffset() const { return isPressed() ? travelled : Vec2(0); }
     [[nodiscard]] std::string_view kind() const override { return "pad"; }
 
 private:
@@ -44,6 +46,8 @@ private:
     [[nodiscard]] bool takesDrags() const override { return true; }
     void dragBegan(const PointerEvent& event) override;
     void dragged(const PointerEvent& event) override;
+
+    Vec2 travelled{};
 };
 
 } // namespace lw

@@ -17,6 +17,11 @@ enum class Font { Title, TitleBold, Mono, MonoBold, Bar };
 
 enum class Align { Start, Centre, End };
 
+// 0, a half or 1.
+[[nodiscard]] constexpr float fractionOf(Align align) {
+    return static_cast<float>(align) / 2;
+}
+
 // A character's origin on its base line, in ems from the top left of its text, y down.
 struct PlacedGlyph {
     char32_t character = 0;

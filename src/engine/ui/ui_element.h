@@ -56,6 +56,7 @@ public:
     bool silent = false;
     // What the control is called when it shows no words of its own.
     std::string accessibleName;
+    bool dimsWhenUnavailable = true;
 
     // One that is not interactable is dimmed and ignores presses, but still blocks them.
     [[nodiscard]] bool isInteractable() const { return interactable; }

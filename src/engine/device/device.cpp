@@ -1,0 +1,41 @@
+#include "engine/device/device.h"
+
+namespace lw::Device {
+namespace {
+
+Services provided;
+bool quitting = false;
+
+} // namespace
+
+void provide(Services services) {
+    provided = std::move(services);
+    quitting = false;
+}
+
+int memoryMegabytes() {
+    return provided.memoryMegabytes;
+}
+
+int processorMegahertz() {
+    return provided.processorMegahertz;
+}
+
+const std::filesystem::path& picturesFolder() {
+    return provided.picturesFolder;
+}
+
+void openUrl(const std::string& url) {
+    if (provided.openUrl)
+        provided.openUrl(url);
+}
+
+void quit() {
+    quitting = true;
+}
+
+bool isQuitting() {
+    return quitting;
+}
+
+} // namespace lw::Device
