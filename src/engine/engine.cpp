@@ -1,10 +1,12 @@
 #include "engine/engine.h"
 
 #include "engine/core/random.h"
+#include "engine/device/input.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui.h"
 
 namespace lw::Engine {
 namespace {
@@ -43,16 +45,19 @@ void reset(std::uint64_t seed) {
     world().sceneIndex = -1;
     world().requestedScene.reset();
     Random::seedAll(seed);
+    Input::reset();
+    Ui::reset();
 }
 
 void runFrame(double seconds) {
     World& scene = world();
     scene.loadRequestedScene();
+    Input::beginFrame();
     // Starts see the time at which the frame begins, so that no physics step after them lies in their past.
     scene.runPendingStarts();
     advanceClock(std::clamp(seconds, 0.0, LONGEST_FRAME));
     runPhysicsSteps();
-    // TODO: pointer and UI events
+    Ui::dispatchEvents();
     scene.runFrameCallbacks();
     scene.runTimers();
     scene.runRoutines();

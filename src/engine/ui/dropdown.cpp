@@ -11,6 +11,7 @@
 #include "engine/ui/ui.h"
 
 #include <fmt/format.h>
+#include <utility>
 
 namespace lw {
 namespace {

@@ -1,6 +1,7 @@
 #include "engine/ui/font.h"
 
 #include "engine/ui/glyph_source.h"
+#include <utility>
 
 namespace lw {
 namespace {

@@ -5,6 +5,7 @@
 #include "engine/ui/glyph_source.h"
 #include "engine/ui/handler.h"
 #include "engine/ui/painter.h"
+#include <utility>
 
 namespace lw {
 namespace {

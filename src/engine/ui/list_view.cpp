@@ -5,6 +5,7 @@
 #include "engine/ui/scroll_view.h"
 
 #include <fmt/format.h>
+#include <utility>
 
 namespace lw {
 namespace {

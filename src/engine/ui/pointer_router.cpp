@@ -6,6 +6,7 @@
 #include "engine/ui/ui.h"
 
 #include <ranges>
+#include <utility>
 
 namespace lw {
 namespace {

@@ -6,6 +6,7 @@
 #include <GLES3/gl3.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace lw {
 namespace {
