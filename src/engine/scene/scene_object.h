@@ -27,6 +27,7 @@ public:
     void destroyNow();
     // Lets a root object outlive scene changes.
     void keepAcrossScenes() { kept = true; }
+    [[nodiscard]] bool isKeptAcrossScenes() const { return kept; }
 
     [[nodiscard]] const std::string& name() const { return objectName; }
     SceneObject& setName(std::string name);

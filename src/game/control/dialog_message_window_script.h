@@ -24,7 +24,7 @@ public:
 
     // Each is false, and does nothing, while the window shows another message.
     static bool display(const std::string& heading, const std::string& message);
-    static bool displayForMarine(Ref<SceneObject> marine, const std::string& heading, const std::string& message);
+    static bool displayForMarine(const MarineScriptNew& marine, const std::string& heading, const std::string& message);
     static bool displayForMiner(const std::string& heading, const std::string& message);
 
     // Starts the slide down.
@@ -36,8 +36,7 @@ private:
 
     void start() override;
     void physicsStep() override;
-    [[nodiscard]] static bool open(const std::string& heading, const std::string& message);
-    void showSender(const MarineScriptNew& marine);
+    void open(const std::string& heading, const std::string& message);
     void moveTo(float y);
 
     static inline Ref<DialogMessageWindowScript> instance;

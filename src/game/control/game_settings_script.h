@@ -139,9 +139,7 @@ public:
     static inline bool isDroneTrackingMarine = false;
     static inline bool droneTrackingMarineMovementComplete = false;
     static inline float timeMainCameraLastMoved = 0;
-    static inline float mainCameraOrigRotationX = 0;
     static inline float mainCameraOrigRotationY = 0;
-    static inline float mainCameraOrigRotationZ = 0;
     static inline int countMinersCurrentlyDeployedForVehicleRepair = 0;
     // The mine entrance that this wave's miners are trapped in.
     static inline Ref<SceneObject> activeTrappedMiners;
@@ -214,14 +212,19 @@ public:
     // Set by the scene: the objects with a MineEntranceScript, and where the engineer comes out.
     std::array<Ref<SceneObject>, 6> mineEntrance;
     Ref<MinerOnMissionGenerator> minerOnMissionGeneratorScript;
+    // Set by the scene: more places where a marine's stock portrait gives way to the player's own photo of that
+    // marine, as it does in `marineProfilePhoto`. Each is optional.
+    std::array<Ref<RawImage>, MARINE_COUNT> allMarinesMarinePhoto;
+    std::array<Ref<RawImage>, MARINE_COUNT> editMarineMarinePhoto;
+    std::array<Ref<RawImage>, MARINE_COUNT> dialogMessageWindowMarinePhoto;
     // Set by the scene: the tutorial's root (hidden), the rain on the lens, and the drone camera's effects.
     Ref<SceneObject> tutorial;
     Ref<SceneObject> cameraRainFX;
     Ref<ImageEffect> droneCamEffectGlitch;
     Ref<ImageEffect> droneCamEffectTvArcade;
     Ref<ImageEffect> droneCamEffectVignetting;
-    // Set by the scene: the overlay of a breach, and the bonus row of the wave-complete window. The rows of numbers
-    // in both end windows carry a DisplayIncrementingValueScript; wave_end.cpp has the paths of the others.
+    // Set by the scene: the overlay of a breach, and the bonus row of the wave-complete window. Every row of the two
+    // end windows is an object with a Text; wave_end.cpp has the paths of the others.
     Ref<SceneObject> bloodSplatterObject;
     Ref<SceneObject> waveCompleteEarlyCompletionHeading;
     Ref<SceneObject> waveCompleteEarlyCompletionField;
@@ -666,18 +669,18 @@ private:
     void physicsStep() override;
     void lateFrame() override;
     void findSceneObjects();
-    void showCustomProfilePhotos();
+    void showCustomProfilePhotos() const;
     [[nodiscard]] bool reloadSaveForRunType();
     static void startNewMission();
     static void saveRetryWave();
 
     // wave_setup.cpp
-    void fitTruckGun();
     void applyEffectSettings();
     void prepareDrone();
     void applyWaveParameters();
     void launchDrone();
     void startBuildPhase();
+    void startDroneBreakdown();
 
     // wave_clock.cpp
     void initializeTrappedMiners();

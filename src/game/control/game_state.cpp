@@ -1,1 +1,123 @@
+#include "engine/scene/scene.h"
+#include "game/aliens/alien_pool.h"
+#include "game/aliens/defensive_sector_monitor.h"
+#include "game/base/in_vicinity_of_power_source_script.h"
 #include "game/control/game_settings_script.h"
+#include "game/control/game_tag_comparer.h"
+#include "game/control/general_dialog_window.h"
+#include "game/control/quake_script.h"
+#include "game/interface/all_interactable_objects_panel_script.h"
+#include "game/marines/marine_script_new.h"
+#include "game/marines/voice_lines.h"
+#include "game/support/miner_script.h"
+#include "game/support/supply_pod_script.h"
+
+#include <fmt/format.h>
+
+namespace lw {
+namespace {
+
+using Game = GameSettingsScript;
+
+// By the mission's clock, waves are sixteen hours apart.
+constexpr int SECONDS_BETWEEN_WAVES = 16 * 3600;
+
+void resetOtherClasses() {
+    RegisteredXenos::resetStatics();
+    MinerScript::resetStatics();
+    DefensiveSectorMonitor::resetStatics();
+    InVicinityOfPowerSourceScript::resetStatics();
+    AllInteractableObjectsPanelScript::resetStatics();
+    GeneralDialogWindow::resetStatics();
+    MarineDialogController::resetStatics();
+    SupplyPodScript::resetStatics();
+    QuakeScript::resetStatics();
+}
+
+// The wave's number, forces and rewards outlive the reset.
+void resetWave() {
+    Game::waveQuakeOccurenceSeconds = Game::waveQuakeDamagePercentage = Game::waveQuakeDuration = 0;
+    Game::waveNumberOfMinersToRescue = 0;
+    Game::waveTimeOfDay = "night";
+    Game::waveDroneOutOfAction = false;
+    Game::waveDroneOutOfActionDuration = 0;
+
+    Game::gamePhase = Game::GAME_PHASE_BUILD;
+    Game::waveCompletionPercentage = 0;
+    Game::haveHadQuake = Game::haveHadSupplyPodPending = Game::haveHadSupplyPodLand = Game::isQuakeOccuring = false;
+    Game::activeTrappedMiners = nullptr;
+    Game::minersLocatedForThisLevel = false;
+
+    Game::waveCompleted = Game::waveFailed = Game::xenomorphsRetreat = Game::waveCompletedPrematurely = false;
+    Game::waveCompletedPrematurelyReason.clear();
+    Game::isBlastDoorBreached = Game::waveFailedLostTooManyMiners = Game::waveFailedDidNotRescueEnoughMiners = false;
+}
+
+void resetCreditsAndTallies() {
+    Game::creditBalance = 800;
+    Game::creditsEarnedDuringWave = Game::creditsSpentDuringWave = 0;
+    Game::countHostilesDispatchedDuringWave = Game::countNestsDestroyedInCurrentWave = 0;
+    Game::countMinersArrivedAtBase = Game::countMinersLostDuringWave = 0;
+    Game::countActiveAliens = 0;
+    Game::maxNumberOfAliensPermitted = 40;
+    Game::missileCount = 0;
+    Game::droneWeaponsSystemEnabled = Game::lazarusChamberEnabled = false;
+}
+
+void resetControls() {
+    Game::isGamePaused = Game::hasPlayStopped = Game::isObjectPlacementMode = false;
+    Game::gameControlMode = Game::GAME_CONTROL_MODE_DRONE;
+    Game::isDroneTrackingMarine = Game::droneTrackingMarineMovementComplete = false;
+    Game::blockAltitudeChange = Game::blockDroneAutonomousButtons = Game::blockMarineSelection = false;
+    Game::blockObjectSelection = Game::blockTargetWaypointSelection = false;
+
+    Game::formationCurrentlySelected = "disband";
+    Game::formationDesiredSize = 1;
+    Game::formationCatchmentAreaRadius = 40;
+    Game::maxAllowedDistanceFromBaseBuilding = 250;
+    Game::minAllowedDistanceToBaseBuilding = 50;
+
+    Game::isRaining = true;
+    Game::hudTransparencyValue = 0.5f;
+    Game::displayRotorBlades = true;
+}
+
+} // namespace
+
+void GameSettingsScript::resetStatics() {
+    resetOtherClasses();
+    resetConsoleStatics();
+    resetWave();
+    resetCreditsAndTallies();
+    resetControls();
+    gameStateObj = nullptr;
+    gameStateScript = nullptr;
+}
+
+Ref<Camera> GameSettingsScript::getMainCamera() {
+    return gameControlMode == GAME_CONTROL_MODE_MAP ? gameControlMapCameraSt : mainCamera;
+}
+
+void GameSettingsScript::stopPlay() {
+    hasPlayStopped = true;
+    isGamePaused = true;
+    INSTANCE->cancelTimers();
+}
+
+void GameSettingsScript::initializeMarineReferences() {
+    for (const Ref<SceneObject>& candidate : Scene::findAllTagged(GameTagComparer::MARINE)) {
+        const Ref<MarineScriptNew> script = candidate->get<MarineScriptNew>();
+        if (!script || script->marineNumber < 1 || script->marineNumber > MARINE_COUNT)
+            continue;
+        marine[script->marineNumber - 1] = candidate;
+        marineScripts[script->marineNumber - 1] = script;
+    }
+}
+
+std::string GameSettingsScript::getMissionTimeValue() const {
+    const int seconds = roundToInt(Time::now() - waveStartedTime) + (waveNumber - 1) * SECONDS_BETWEEN_WAVES +
+                        missionTimerRandomSecondsOffset;
+    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds % 3600 / 60, seconds % 60);
+}
+
+} // namespace lw

@@ -1,0 +1,82 @@
+#include "engine/core/log.h"
+#include "engine/scene/scene.h"
+#include "engine/store/store.h"
+#include "game/control/game_settings_script.h"
+#include "game/frontend/scene_selector_script.h"
+#include "game/frontend/survival_start_game_parameters.h"
+#include "game/interface/menu_options_controller_script.h"
+#include "game/saves/unique_save_manager.h"
+
+namespace lw {
+namespace {
+
+// The miners offer to repair the truck after this wave.
+constexpr int WAVE_BEFORE_TRUCK_CONVERSATION = 6;
+
+} // namespace
+
+void MenuOptionsControllerScript::saveGameSlot(int slotNumber) {
+    startRoutine(saveSlotCoRoutine(slotNumber));
+}
+
+void MenuOptionsControllerScript::nextWaveClicked() {
+    if (!isLeavingWave)
+        startRoutine(saveNextWaveCoRoutine());
+}
+
+void MenuOptionsControllerScript::retryWaveClicked() {
+    if (!isLeavingWave && GameSettingsScript::canRetryWave)
+        startRoutine(retryWaveCoRoutine());
+}
+
+void MenuOptionsControllerScript::restartClicked() {
+    Scene::load(Scene::currentIndex());
+}
+
+// Each routine lets a frame pass first, so that its message is on the screen while it works.
+Routine MenuOptionsControllerScript::saveSlotCoRoutine(int slotNumber) {
+    savingGameMessage->show();
+    co_await nextFrame();
+    saveAndReport(UniqueSaveManager::slotSaveName(slotNumber));
+}
+
+Routine MenuOptionsControllerScript::saveNextWaveCoRoutine() {
+    isLeavingWave = true;
+    savingGameMessage->show();
+    co_await nextFrame();
+    if (!saveAndReport(UniqueSaveManager::NEXT_WAVE)) {
+        isLeavingWave = false;
+        co_return;
+    }
+    sceneSelector->resetStatics();
+    SurvivalStartGameParameters::setTypeNextWave();
+    if (GameSettingsScript::waveNumber == WAVE_BEFORE_TRUCK_CONVERSATION)
+        sceneSelector->goToMinersCanRepairTruckScreen();
+    else
+        sceneSelector->goToInitialisingScreen();
+}
+
+Routine MenuOptionsControllerScript::retryWaveCoRoutine() {
+    isLeavingWave = true;
+    savingGameMessage->show();
+    co_await nextFrame();
+    sceneSelector->resetStatics();
+    SurvivalStartGameParameters::setTypeRetryWaveSt();
+    sceneSelector->goToInitialisingScreen();
+}
+
+bool MenuOptionsControllerScript::saveAndReport(std::string_view saveName) {
+    bool isSaved = true;
+    try {
+        GameSettingsScript::saveGame(saveName);
+    } catch (const Store::Error& failure) {
+        Log::error("The game could not be saved as {}: {}", saveName, failure.what());
+        isSaved = false;
+    }
+    savingGameMessage->hide();
+    gameSavedSuccessfullyMessage->setActive(isSaved);
+    gameSaveFailedMessage->setActive(!isSaved);
+    return isSaved;
+}
+
+} // namespace lw

@@ -1,0 +1,54 @@
+#include "game/control/game_settings_script.h"
+#include "game/interface/menu_options_controller_script.h"
+#include "game/saves/game_state_definition.h"
+
+namespace lw {
+namespace {
+
+using Game = GameSettingsScript;
+
+void recordAndShowCredits() {
+    Game::gameStateScript->creditBalance = Game::creditBalance;
+    Game::gameStateScript->creditsEarnedDuringWave = Game::creditsEarnedDuringWave;
+    Game::gameStateScript->creditsSpentDuringWave = Game::creditsSpentDuringWave;
+    Game::menuOptionsControllerScript->redisplayCreditAmount();
+}
+
+} // namespace
+
+void GameSettingsScript::spendCredit(int spendAmount) {
+    creditBalance = std::max(creditBalance - spendAmount, 0);
+    creditsSpentDuringWave += spendAmount;
+    if (creditBalance == 0)
+        INSTANCE->displayAdviceWindowOutOfCredits();
+    recordAndShowCredits();
+}
+
+void GameSettingsScript::addCredit(int addAmount, bool fromResale) {
+    creditBalance += addAmount;
+    if (!fromResale)
+        creditsEarnedDuringWave += addAmount;
+    recordAndShowCredits();
+}
+
+void GameSettingsScript::depositBounty(int bountyAmount) {
+    addCredit(bountyAmount);
+}
+
+void GameSettingsScript::incrementCountHostilesDispatchedDuringWave() {
+    ++countHostilesDispatchedDuringWave;
+}
+
+void GameSettingsScript::incrementCountMinersArrivedBackAtBase() {
+    if (waveNumberOfMinersToRescue > 0) {
+        ++countMinersArrivedAtBase;
+        ++gameStateScript->totalNumberOfMiners;
+    }
+    displayCountMinersText();
+}
+
+void GameSettingsScript::decrementCountActiveAliens() {
+    gameStateScript->countActiveAliens = --countActiveAliens;
+}
+
+} // namespace lw

@@ -1,0 +1,146 @@
+#include "engine/audio/audio_source.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/text.h"
+#include "game/control/game_settings_script.h"
+#include "game/control/general_dialog_window.h"
+#include "game/frontend/performance.h"
+#include "game/frontend/scene_selector_script.h"
+#include "game/frontend/survival_start_game_parameters.h"
+#include "game/saves/game_state_definition.h"
+
+#include <fmt/format.h>
+
+namespace lw {
+namespace {
+
+using Game = GameSettingsScript;
+
+constexpr float RETREAT_TIME = 15;
+
+bool areEnoughMinersHome() {
+    return Game::countMinersArrivedAtBase >= Game::waveNumberOfMinersToRescue;
+}
+
+void showNumber(Ref<SceneObject> row, int number) {
+    row->show().get<Text>()->setText(std::to_string(number));
+}
+
+// The rows that both end windows have.
+void showTallies(const SceneObject& rows) {
+    showNumber(rows.find("creditsEarnedValue"), Game::creditsEarnedDuringWave);
+    showNumber(rows.find("hostilesDispatchedValue"), Game::countHostilesDispatchedDuringWave);
+    showNumber(rows.find("minersRescuedValue"), Game::countMinersArrivedAtBase);
+    rows.find("minersRescuedTargetValue")->get<Text>()->setText(fmt::format(" / {}", Game::waveNumberOfMinersToRescue));
+    for (const char* row : {"minersRescuedHeading", "minersRescuedValue", "minersRescuedTargetValue"})
+        rows.find(row)->setActive(Game::waveNumberOfMinersToRescue > 0);
+}
+
+void destroyAllObjectsHavingName(std::initializer_list<std::string_view> names) {
+    for (const Ref<SceneObject>& object : Scene::allObjects())
+        if (std::ranges::find(names, object->name()) != names.end())
+            object->destroy();
+}
+
+void clearAllAliens() {
+    destroyAllObjectsHavingName({"Xenomorph(Clone)", "XenomorphDefinition(Clone)"});
+    Game::xenomorphsRetreat = false;
+    Game::countActiveAliens = 0;
+}
+
+void clearAllPods() {
+    destroyAllObjectsHavingName({"SupplyPodDefinition(Clone)"});
+}
+
+} // namespace
+
+void GameSettingsScript::waveComingToAnEnd() {
+    if (SurvivalStartGameParameters::type == RunType::BENCHMARK) {
+        benchmarkPerformanceScript::saveBenchmarkValue();
+        sceneSelector->get<SceneSelectorScript>()->goToGameMode();
+        return;
+    }
+    if (areEnoughMinersHome())
+        GeneralDialogWindow::displayMessage("WAVE COMPLETE!", "Good job team!");
+    gameStateScript->xenomorphsRetreat = xenomorphsRetreat = true;
+    waveCompleted = true;
+    after(RETREAT_TIME, "waveComplete", &GameSettingsScript::waveComplete);
+}
+
+void GameSettingsScript::waveComplete() {
+    if (!areEnoughMinersHome()) {
+        waveFailedDidNotRescueEnoughMiners = true;
+        waveFailure();
+        return;
+    }
+    stopPlay();
+    const SceneObject& rows = *waveCompleteWindow->find("border/waveCompleteWindow");
+    showTallies(rows);
+    payEarlyCompletionBonus();
+    showNumber(rows.find("waveCompletionBonusValue"), waveCompletionReward);
+    creditBalance += waveCompletionReward;
+
+    waveElapsedTime = 0;
+    clearAllAliens();
+    clearAllPods();
+    mainCanvas->hide();
+    waveFailedWindow->hide();
+    waveCompleteWindow->show();
+}
+
+void GameSettingsScript::payEarlyCompletionBonus() {
+    const bool isEarned = waveCompletedPrematurely && waveEarlyCompletionBonus > 0;
+    waveCompleteEarlyCompletionHeading->setActive(isEarned);
+    waveCompleteEarlyCompletionField->setActive(isEarned);
+    if (!isEarned)
+        return;
+    showNumber(waveCompleteEarlyCompletionField, waveEarlyCompletionBonus);
+    creditBalance += waveEarlyCompletionBonus;
+}
+
+void GameSettingsScript::baseBreached() {
+    if (hasPlayStopped)
+        return;
+    after(2, "baseBreachedDelayed", [this] {
+        waveFailed = true;
+        processWaveFailed(true);
+    });
+}
+
+void GameSettingsScript::processWaveFailed(bool blastDoorsBreached) {
+    if (!waveFailed)
+        return;
+    cancelTimers();
+    waveFailed = false;
+    if (!blastDoorsBreached) {
+        after(5, "waveFailure", &GameSettingsScript::waveFailure);
+        return;
+    }
+    isBlastDoorBreached = true;
+    after(1, "playAudioDoorsBreached", [this] { audioSourceStatic->playOneShot(audioDoorsBreached); });
+    after(4, "playAudioTheyreInsideTheBuilding", [this] {
+        audioSourceStatic->playOneShot(audioTheyreInsideTheBuilding);
+        isGamePaused = true;
+    });
+    after(8.5f, "playAudioTheyveFoundMe", [this] { audioSourceStatic->playOneShot(audioTheyveFoundMe); });
+    after(12, "playAudioHorribleDeath", [this] { audioSourceStatic->playOneShot(audioHorribleDeath); });
+    after(15, "bloodSplatter", [this] {
+        if (bloodSplatterObject)
+            bloodSplatterObject->show();
+    });
+    after(20, "waveFailure", &GameSettingsScript::waveFailure);
+}
+
+void GameSettingsScript::waveFailure() {
+    stopPlay();
+    showTallies(*waveFailedWindow->find("border/waveFailedWindow"));
+    mainCanvas->hide();
+    waveCompleteWindow->hide();
+    waveFailedWindow->show();
+}
+
+void GameSettingsScript::hideBloodSplatter() {
+    if (bloodSplatterObject)
+        bloodSplatterObject->hide();
+}
+
+} // namespace lw

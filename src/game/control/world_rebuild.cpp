@@ -1,0 +1,84 @@
+#include "engine/core/log.h"
+#include "engine/scene/scene.h"
+#include "game/aliens/defensive_sector_monitor.h"
+#include "game/base/in_vicinity_of_power_source_script.h"
+#include "game/base/landmine_script.h"
+#include "game/base/object_placement_script.h"
+#include "game/control/game_settings_script.h"
+#include "game/interface/all_interactable_objects_panel_script.h"
+#include "game/interface/menu_options_controller_script.h"
+#include "game/marines/marine_script_new.h"
+#include "game/saves/drone_definition.h"
+#include "game/saves/placeable_object_definition.h"
+#include "game/saves/record_templates.h"
+#include "game/saves/unique_save_manager.h"
+#include "game/support/drone_script.h"
+
+namespace lw {
+namespace {
+
+// Whether an object of that name is one that a save brings with it, or the record of one.
+bool comesFromASave(std::string_view name) {
+    constexpr std::string_view OTHER_KINDS[] = {"Marine", "alienNest", "SupplyPod", "Xenomorph", "GameState"};
+    const auto isOfKind = [name](std::string_view kind) {
+        if (!name.starts_with(kind))
+            return false;
+        const std::string_view rest = name.substr(kind.size());
+        return rest == "(Clone)" || rest == "Definition(Clone)";
+    };
+    return std::ranges::any_of(OTHER_KINDS, isOfKind) ||
+           std::ranges::any_of(PLACED_KINDS, isOfKind, &PlacedKind::objectTemplate);
+}
+
+bool loadRecords(std::string_view saveName) {
+    try {
+        DroneDefinition& drone =
+            GameSettingsScript::uniqueSaveManagerScript->Load(UniqueSaveManager::fileNameOf(saveName));
+        if (!Scene::find("/GameStateDefinition(Clone)"))
+            throw std::runtime_error("it holds no game state");
+        GameSettingsScript::droneScript->fromFlyWeight(drone);
+        return true;
+    } catch (const std::exception& failure) {
+        Log::error("Exception occured attempting to reload game [{}]: {}", saveName, failure.what());
+        return false;
+    }
+}
+
+void rebuildPlacedObject(std::string_view kind, PlaceableObjectDefinition& record) {
+    SceneObject& placed = Scene::instantiate(kind, record.savedPosition(), euler(record.savedEulerAngles()));
+    placed.get<ObjectPlacementScript>()->setValuesFromFlyWeight(record.object());
+    if (const Ref<LandmineScript> mine = placed.get<LandmineScript>())
+        mine->hideBlastRadiusSphere();
+    AllInteractableObjectsPanelScript::registerObject(placed);
+    if (kind == "PowerSubstation")
+        InVicinityOfPowerSourceScript::registerPowerSource(placed);
+    else if (kind != "mortarGun")
+        DefensiveSectorMonitor::registerDefensiveScoreForObject(placed);
+}
+
+} // namespace
+
+// At once, or the rebuild would find the old records beside the new.
+void MenuOptionsControllerScript::destroyExistingObjectsInScene() {
+    for (const Ref<SceneObject>& root : Scene::roots())
+        if (root && comesFromASave(root->name()))
+            root->destroyNow();
+}
+
+bool MenuOptionsControllerScript::reloadGame(std::string_view saveName) {
+    destroyExistingObjectsInScene();
+    if (!loadRecords(saveName))
+        return false;
+
+    for (const PlacedKind& kind : PLACED_KINDS)
+        for (const Ref<SceneObject>& record : Scene::findAllTagged(kind.recordTag))
+            rebuildPlacedObject(kind.objectTemplate, *record->get<PlaceableObjectDefinition>());
+    for (const Ref<SceneObject>& record : Scene::findAllTagged("MarineDefinition"))
+        MarineScriptNew::fromFlyWeight(record);
+
+    GameSettingsScript::INSTANCE->setValuesFromGameStateDefinition();
+    GameSettingsScript::reInitializeFollowingLoadGame();
+    return true;
+}
+
+} // namespace lw

@@ -1,0 +1,80 @@
+#include "game/frontend/scene_selector_script.h"
+
+#include "engine/scene/scene.h"
+#include "engine/ui/text.h"
+#include "game/aliens/keeping_it_interesting_xeno_force_generator.h"
+#include "game/aliens/requesting_permission_to_engage_nest_script.h"
+#include "game/control/game_settings_script.h"
+#include "game/frontend/survival_start_game_parameters.h"
+#include "game/interface/menu_buttons_controller_script.h"
+#include "game/support/drone_script.h"
+
+namespace lw {
+namespace {
+
+constexpr float HOP_DELAY = 0.5f;
+
+void resetStateOfLastRun() {
+    KeepingItInterestingXenoForceGenerator::resetStatics();
+    DroneScript::resetStatics();
+    GameSettingsScript::resetStatics();
+    RequestingPermissionToEngageNestScript::resetStatics();
+    MenuButtonsControllerScript::resetLastButtonClicked();
+}
+
+} // namespace
+
+Routine SceneSelectorScript::goToSceneNumberLogic(int sceneNumber) {
+    co_await waitSeconds(HOP_DELAY);
+    co_await nextFrame();
+    Scene::load(sceneNumber);
+}
+
+void SceneSelectorScript::goToGameMode() {
+    resetStatics();
+    goToSceneNumber(SCENE_GAME_MODE);
+}
+
+void SceneSelectorScript::startTutorialGame() {
+    SurvivalStartGameParameters::type = RunType::TUTORIAL;
+    GameSettingsScript::save_hasEverPlayedTutorial(true);
+    goToInitialisingScreen();
+}
+
+void SceneSelectorScript::startGame() {
+    Scene::loadInBackground(SCENE_GAME);
+}
+
+void SceneSelectorScript::resetStatics() {
+    SurvivalStartGameParameters::resetStatics();
+    if (GameSettingsScript::INSTANCE) {
+        GameSettingsScript::stopPlay();
+        isResetPending = true;
+    } else {
+        resetStateOfLastRun();
+    }
+}
+
+void SceneSelectorScript::onDestroy() {
+    if (isResetPending)
+        resetStateOfLastRun();
+}
+
+void SceneSelectorScript::abandonGame(std::string reason) {
+    // Nothing of the half-built scene may run for even the rest of this frame.
+    for (const Ref<SceneObject>& root : Scene::roots())
+        if (root && !root->isKeptAcrossScenes())
+            root->destroyNow();
+    SurvivalStartGameParameters::resetStatics();
+    resetStateOfLastRun();
+    AbandonedGameNotice::pendingReason = std::move(reason);
+    Scene::load(SCENE_GAME_MODE);
+}
+
+void AbandonedGameNotice::start() {
+    text->setText(pendingReason);
+    object().setActive(!pendingReason.empty());
+    pendingReason.clear();
+}
+
+} // namespace lw
