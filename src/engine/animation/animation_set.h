@@ -62,7 +62,7 @@ public:
     AnimationSet& once(std::string name, const std::vector<Key>& keys, std::string next = {});
     AnimationSet& hold(std::string name, const Pose& pose);
     // Blends from wherever the figure is into `target`, which must be defined already, and then becomes that state.
-    // It runs at no less than normal speed, so that a slow idle does not leave a figure half-way.
+    // States that run on play at no less than normal speed, so that a slow idle does not leave a figure half-way.
     AnimationSet& transition(std::string name, float seconds, std::string_view target);
     // Another name for the motion of a state defined already, `pace` times as fast.
     AnimationSet& alias(std::string name, std::string_view original, float pace = 1);

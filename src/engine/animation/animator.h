@@ -45,6 +45,7 @@ private:
     void onEnable() override;
     void animate() override;
     void enter(std::string_view name);
+    void beginFadeTo(const AnimationSet::State& next);
     void advance(float seconds);
     void computePose(std::vector<Displacement>& pose) const;
     void applyPose();
@@ -61,6 +62,7 @@ private:
     // The pose that is being faded out, and how far the fade has come, 0..1.
     std::vector<Displacement> fadingFrom;
     float fade = 1;
+    float fadeSeconds = 0;
     // Nothing is faded from a state that has not had a frame since the figure appeared.
     bool hasAnimated = false;
 };

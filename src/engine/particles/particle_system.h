@@ -66,18 +66,20 @@ private:
     template <class Action>
     void withDescendants(Action action);
     void beginRun();
+    [[nodiscard]] double emissionEnd() const;
     void catchUp();
     void emitBetween(double from, double to);
     void emit(double time);
     [[nodiscard]] Motion motionOf(const Birth& birth, float age) const;
     [[nodiscard]] Particle appearanceOf(const Birth& birth, double now) const;
-    void strike();
+    [[nodiscard]] std::vector<Ref<SceneObject>> findStruckObjects();
 
     // The present run, on the program's clock, and how far it has been simulated.
     double runStart = 0;
-    double runEnd = 0;
-    double simulatedUntil = 0;
+    double stoppedAt = 0;
     double clearedAt = 0;
+    double shownAt = 0;
+    double simulatedUntil = 0;
     Vec3 simulatedPosition{};
 
     // Seeded for each run, so that how often the system is drawn changes nothing outside it.

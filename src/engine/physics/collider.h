@@ -68,9 +68,10 @@ private:
     int indexedLayer = UNLISTED;
     int movedSlot = UNLISTED;
     // Counts the times that any collider went live, so it gives an order and tells one spell of life from the next.
+    // 0 while it is not live.
     std::uint64_t serial = 0;
 
-    // A trigger's place among the live triggers, and what was inside it at the last step, by serial.
+    // A trigger's place among the live triggers, and what was inside it at the last step.
     struct Contact {
         std::uint64_t serial;
         Collider* collider;
@@ -78,6 +79,8 @@ private:
     };
     int triggerSlot = UNLISTED;
     std::vector<Contact> contacts;
+    // Set while the trigger being examined has found this collider but not yet matched it with a contact.
+    bool isNewlyFound = false;
 };
 
 // Its radius grows with the largest of the object's scales.

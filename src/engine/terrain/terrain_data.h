@@ -58,7 +58,15 @@ public:
     [[nodiscard]] std::uint32_t version() const { return changes; }
 
 private:
+    // The triangle over a point: its height there, and how much it rises for each unit of x and of z.
+    struct Facet {
+        float height;
+        Vec2 gradient;
+    };
+
     [[nodiscard]] float sample(int column, int row) const;
+    [[nodiscard]] Facet facetAt(float x, float z) const;
+    void countChange(glm::ivec2 firstSample, glm::ivec2 lastSample);
 
     Vec3 extent;
     HeightBlock map;

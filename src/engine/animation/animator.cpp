@@ -1,0 +1,115 @@
+#include "engine/animation/animator.h"
+
+#include "engine/core/log.h"
+
+namespace lw {
+
+Animator::Animator(AnimationSetPtr set, std::string_view firstState) : set(std::move(set)) {
+    if (!firstState.empty())
+        enter(firstState);
+}
+
+void Animator::play(std::string_view name) {
+    if (name != stateName)
+        playFromStart(name);
+    stopped = false;
+}
+
+void Animator::playFromStart(std::string_view name) {
+    if (set && !set->has(name)) {
+        Log::error("{} has no animation state \"{}\"", object().path(), name);
+        return;
+    }
+    stopped = false;
+    enter(name);
+}
+
+void Animator::enter(std::string_view name) {
+    const AnimationSet::State* next = set ? &set->state(name) : nullptr;
+    const bool endsTransition = state && state->isTransition && state->next == name;
+    stateName = name;
+    if (endsTransition) {
+        // The motion is the same, so the clip and the fade simply go on.
+        state = next;
+        return;
+    }
+    if (next)
+        beginFadeTo(*next);
+    state = next;
+    time = 0;
+}
+
+void Animator::beginFadeTo(const AnimationSet::State& next) {
+    std::vector<Displacement> leaving(set->jointNames.size());
+    if (hasAnimated)
+        computePose(leaving);
+    else
+        next.sample(0, leaving);
+    fadingFrom = std::move(leaving);
+    fadeSeconds = hasAnimated || next.isTransition ? next.fadeSeconds : 0;
+    fade = fadeSeconds > 0 ? 0 : 1;
+}
+
+void Animator::start() {
+    if (!set)
+        return;
+    for (const std::string& name : set->jointNames) {
+        const Ref<SceneObject> joint = object().findDescendant(name);
+        joints.push_back(joint ? Joint{joint, joint->localPosition(), joint->localRotation()} : Joint{});
+    }
+}
+
+void Animator::onEnable() {
+    hasAnimated = false;
+}
+
+void Animator::animate() {
+    if (!state)
+        return;
+    if (!stopped)
+        advance(Time::frameTime());
+    hasAnimated = true;
+    if (cullingRadius <= 0 || isSeen())
+        applyPose();
+}
+
+void Animator::advance(float seconds) {
+    const bool runsOn = !state->next.empty();
+    const float played = seconds * (runsOn ? std::max(speed, 1.0f) : speed);
+    time += played;
+    if (state->loops && time >= state->length)
+        time = std::fmod(time, state->length);
+    if (fade < 1)
+        fade = std::min(fade + (state->isTransition ? played : seconds) / fadeSeconds, 1.0f);
+    if (runsOn && (state->isTransition ? fade >= 1 : time >= state->length))
+        enter(state->next);
+}
+
+void Animator::computePose(std::vector<Displacement>& pose) const {
+    pose.resize(set->jointNames.size());
+    state->sample(time, pose);
+    if (fade >= 1)
+        return;
+    const float weight = smoothStep(0, 1, fade);
+    for (std::size_t i = 0; i < pose.size(); ++i)
+        pose[i] = {glm::mix(fadingFrom[i].angles, pose[i].angles, weight),
+                   glm::mix(fadingFrom[i].offset, pose[i].offset, weight)};
+}
+
+void Animator::applyPose() {
+    // Shared by all animators for its memory alone.
+    static std::vector<Displacement> pose;
+    computePose(pose);
+    for (std::size_t i = 0; i < joints.size(); ++i)
+        if (SceneObject* joint = joints[i].object.get()) {
+            const Quat rest = joints[i].restRotation;
+            joint->setLocalRotation(pose[i].angles == ORIGIN ? rest : rest * euler(pose[i].angles));
+            joint->setLocalPosition(joints[i].restPosition + pose[i].offset);
+        }
+}
+
+bool Animator::isSeen() const {
+    return true;
+}
+
+} // namespace lw

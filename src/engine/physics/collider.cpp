@@ -1,0 +1,104 @@
+#include "engine/physics/collider.h"
+
+#include "engine/physics/collider_index.h"
+#include "engine/physics/trigger_pass.h"
+#include "engine/scene/scene_object.h"
+#include "engine/terrain/terrain.h"
+
+namespace lw {
+
+Collider& Collider::sense(LayerMask layers) {
+    sensed = layers;
+    TriggerPass::instance().refreshListing(*this);
+    return *this;
+}
+
+Collider& Collider::setCentre(Vec3 centre) {
+    localCentre = centre;
+    shapeChanged();
+    return *this;
+}
+
+const Shape& Collider::shape() const {
+    if (placedIsStale) {
+        watchPlacement();
+        placed = placeInWorld();
+        placedIsStale = false;
+    }
+    return placed;
+}
+
+std::optional<RayHit> Collider::raycast(const Ray& ray, float maxDistance) {
+    const Vec3 direction = normalized(ray.direction);
+    const auto hit = direction == ORIGIN ? std::nullopt : shape().castRay(ray.origin, direction, maxDistance);
+    if (!hit)
+        return {};
+    return RayHit{object(), this, ray.origin + direction * hit->distance, hit->normal, hit->distance};
+}
+
+void Collider::shapeChanged() {
+    placedIsStale = true;
+    if (isLive())
+        ColliderIndex::instance().noteChange(*this);
+}
+
+void Collider::liveStateChanged() {
+    static std::uint64_t lastSerial = 0;
+    serial = isLive() ? ++lastSerial : 0;
+    if (isLive()) {
+        watchPlacement();
+        ColliderIndex::instance().noteChange(*this);
+    } else {
+        ColliderIndex::instance().remove(*this);
+    }
+    TriggerPass::instance().refreshListing(*this);
+}
+
+SphereCollider& SphereCollider::setRadius(float radius) {
+    localRadius = radius;
+    shapeChanged();
+    return *this;
+}
+
+Shape SphereCollider::placeInWorld() const {
+    const Vec3 scale = glm::abs(object().worldScale());
+    return Shape::sphere(object().toWorld(centre()), localRadius * std::max({scale.x, scale.y, scale.z}));
+}
+
+BoxCollider& BoxCollider::setSize(Vec3 size) {
+    localSize = size;
+    shapeChanged();
+    return *this;
+}
+
+Shape BoxCollider::placeInWorld() const {
+    return Shape::box(object().toWorld(centre()), glm::abs(localSize * object().worldScale()) * 0.5f,
+                      object().rotation());
+}
+
+CapsuleCollider& CapsuleCollider::setRadius(float radius) {
+    localRadius = radius;
+    shapeChanged();
+    return *this;
+}
+
+CapsuleCollider& CapsuleCollider::setHeight(float height) {
+    localHeight = height;
+    shapeChanged();
+    return *this;
+}
+
+Shape CapsuleCollider::placeInWorld() const {
+    const Vec3 scale = glm::abs(object().worldScale());
+    const float radius = localRadius * std::max(scale.x, scale.z);
+    const float halfLine = std::max(localHeight * scale.y / 2 - radius, 0.0f);
+    return Shape::capsule(object().toWorld(centre()), radius, halfLine, object().rotation());
+}
+
+TerrainCollider::TerrainCollider(Terrain& terrain) : Collider(ORIGIN), terrain(terrain) {}
+
+Shape TerrainCollider::placeInWorld() const {
+    return {.kind = Shape::Kind::Ground, .centre = object().toWorld(ORIGIN), .terrain = &*terrain};
+}
+
+} // namespace lw
