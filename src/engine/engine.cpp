@@ -4,6 +4,8 @@
 #include "engine/device/input.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/renderer.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui.h"
@@ -31,7 +33,8 @@ void runPhysicsSteps() {
     while (clock.steps < stepsDue) {
         clock.now = Clock::START + static_cast<double>(++clock.steps) * STEP_SECONDS;
         world().runPhysicsStepCallbacks();
-        // TODO: trigger events
+        Physics::sendTriggerEvents();
+        ParticleSystem::sendHits();
     }
     clock.now = frameEnd;
     clock.frameTime = frameTime;

@@ -3,6 +3,8 @@
 #include "engine/paths/route_search.h"
 #include "engine/terrain/terrain.h"
 
+#include <utility>
+
 namespace lw {
 namespace {
 

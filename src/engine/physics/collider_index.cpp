@@ -4,6 +4,7 @@
 #include "engine/scene/scene_object.h"
 
 #include <bit>
+#include <utility>
 
 namespace lw {
 namespace {

@@ -4,6 +4,8 @@
 #include "engine/physics/collider_index.h"
 #include "engine/scene/behaviour.h"
 
+#include <utility>
+
 namespace lw {
 
 TriggerPass& TriggerPass::instance() {
