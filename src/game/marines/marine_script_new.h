@@ -46,6 +46,8 @@ public:
 
     static constexpr int SQUAD_SIZE = 6;
     static constexpr int resurrectionHealth = 14;
+    // The x and z at which a marine who was saved in the lazarus chamber is loaded.
+    static constexpr Vec2 CHAMBER_EXIT{486, 831};
 
     // Set by the template: the body. The animator must pose `chest` and `head` in every state, because aiming turns
     // them afterwards. The chest looks at the aim point and is then turned by one of the two offsets (Euler angles).
@@ -57,7 +59,7 @@ public:
     Ref<SceneObject> helmetCameraPosition;
     Ref<SceneObject> acidEffectsPosition;
 
-    // Set by the template: the pieces that marine_poses.cpp places, in rig units local to each piece's parent.
+    // Set by the template: the pieces that are placed by the tables of rig_poses.h.
     Ref<SceneObject> pulseRifle;
     Ref<SceneObject> flameThrower;
     Ref<SceneObject> handHeldScanner;
@@ -221,9 +223,8 @@ public:
     // Makes the marine that a MarineDefinition record object describes.
     static Ref<SceneObject> fromFlyWeight(Ref<SceneObject> mdObject);
 
-    // The first form also sets the pulse that the state calls for.
+    // The pulse heads for the state's rate even when the change is dropped.
     void setState(int newState);
-    void setState(int newState, bool updateHeartMonitor);
 
     // Orders and movement. An order within 0.3 s of the last is ignored.
     void setTarget(Vec3 targetPos);
@@ -337,6 +338,8 @@ private:
     // The body stands this many degrees off the line of travel while the scanner is held out.
     static constexpr float SCANNER_STANCE = 70;
     static constexpr float TURNING_SPEED = 7;
+    // How near, in x and in z, counts as being there.
+    static constexpr float ARRIVAL_RANGE = 0.6f;
 
     // marine_script_new.cpp
     void start() override;
@@ -348,6 +351,8 @@ private:
     void updatePulse();
     void scheduleHeartRateDisplay();
     void updateHeartRateDisplay();
+    [[nodiscard]] bool hasSquadNumber() const { return marineNumber >= 1 && marineNumber <= SQUAD_SIZE; }
+    [[nodiscard]] std::size_t squadIndex() const { return std::size_t(marineNumber - 1); }
     [[nodiscard]] bool carriesFlameThrower() const { return primaryWeapon != PRIMARY_WEAPON_PULSE_RIFLE; }
     [[nodiscard]] static bool isCloseQuartersState(int someState);
     [[nodiscard]] static bool isAlienCombatState(int someState);
@@ -355,12 +360,16 @@ private:
 
     // marine_record.cpp
     void copyFromRecord(const MarineDefinition& record);
+    void copyKitFromRecord(const MarineDefinition& record);
     void takeCrewIdentity();
     void recordPosition();
     void recordUltimateTarget();
+    void recordShellCounts();
+    void recordArmour();
 
     // marine_states.cpp
     void performStateStep();
+    void stepCurrentState();
     void stepIdle();
     void stepRunTowardsPosition();
     void stepRidingOnVehicle();
@@ -374,7 +383,6 @@ private:
     void stepCloseQuartersCombat();
     void fightAtCloseQuarters();
     void cycleShield();
-    void turnOrFire(bool isFacing);
     [[nodiscard]] bool flameKeepsMissing() const;
     void giveUpTo(int newState);
 
@@ -388,6 +396,7 @@ private:
     void applyRunToPositionMovement();
     void runStraight();
     void runAlongPath();
+    void settleForEndOfPath();
     void runTowards(Vec3 point);
     float getRunningSpeed();
     void standOnGround();
@@ -396,7 +405,7 @@ private:
     void rotateTowards(Ref<SceneObject> target);
     void rotateAwayFrom(Vec3 point);
     void addToHeading(float angle);
-    void orientAttachments(float heading, float scannerTurn);
+    void orientAttachments(float bearing);
     [[nodiscard]] float heading() const;
     [[nodiscard]] Vec3 swungAboutMarine(Vec3 point, float angle) const;
     [[nodiscard]] Vec3 stancePointFor(const SceneObject& target) const;
@@ -409,13 +418,16 @@ private:
     void cancelBoarding();
     void askToOpenTruckDoors();
     void bringFollowersAboard();
+    void resumeRide();
     void takeSeat();
-    void reportOnTruckRun(const std::string& heading, const std::string& text);
+    void setRiding(bool riding);
+    void reportOnTruckRun(const std::string& subject, const std::string& text);
 
     // marine_formation.cpp
     void stepInFormation();
     void stepInFormationHalt();
     void leadFormation();
+    [[nodiscard]] bool isHoldingFormationStill() const;
     void followLeader();
     void waitBesideLeader();
     [[nodiscard]] Vec3 formationSlot() const;
@@ -423,7 +435,7 @@ private:
     // marine_targeting.cpp
     void enableAlienTargetting();
     void engageAlien(Ref<SceneObject> probe);
-    void gunTargetSelected(Ref<SceneObject> target);
+    void haltFormationAndEnter(int combatState);
     void standUpOnHaltedTruck();
     [[nodiscard]] Vec3 eyePoint() const;
     bool canSeeTarget(Ref<SceneObject> target, Ref<SceneObject>& otherTargetFound) const;
@@ -448,7 +460,6 @@ private:
     [[nodiscard]] bool isStillTakingAim() const;
     [[nodiscard]] bool isGrenadeReady() const;
     void decrementAvailableGrenadeShells();
-    void recordShellCounts();
     void hideGunFireFlare() { gunfireFlare->hide(); }
     void startGunFireFlareTimer();
     [[nodiscard]] bool isOrWasRecentlyFighting(float duration = RECENT_FIGHT) const;
@@ -463,15 +474,16 @@ private:
     [[nodiscard]] static Ref<AlienNestScript> getAlienNestScript(Ref<SceneObject> target);
 
     // marine_health.cpp
+    // False when armour stopped it.
+    bool takeHit(int damage);
     void setHealth(int newHealth);
     void damageArmour(int damage);
     void equipArmour(int grade);
-    void recordArmour();
     void showBarOfWornArmour();
 
     // marine_death.cpp
-    void performDeathSteps(bool playDeathSound);
-    void announceDeath(bool playDeathSound);
+    void performDeathSteps(bool isFreshDeath);
+    void announceDeath();
     void leaveSelection();
     void setBodyPresent(bool present);
     void startDeathAnimation();
@@ -506,7 +518,7 @@ private:
     [[nodiscard]] bool isHelmetCameraShown() const;
     float updateHeadCamJitter();
     void poseHeadCamForActivity(float maxTurn);
-    void poseHeadCamForState(float maxTurn);
+    void poseHeadCamForCombat(float maxTurn);
     void resetHeadCamFeed();
     void disruptHeadCamFeed() const;
 
