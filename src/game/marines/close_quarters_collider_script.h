@@ -16,8 +16,9 @@ public:
 private:
     void onTriggerStay(Collider& other) override;
     void onTriggerExit(Collider& other) override;
-    void engageMarine(AlienScriptNew& alien, Ref<SceneObject> unit);
-    [[nodiscard]] bool canSeeTarget(Ref<SceneObject> unit) const;
+    // This alien, or none when the body is not a victim's or play is held.
+    [[nodiscard]] Ref<AlienScriptNew> alienToInvolve(const SceneObject& body) const;
+    [[nodiscard]] bool canSeeTarget(Ref<SceneObject> target) const;
 };
 
 } // namespace lw

@@ -4,6 +4,7 @@
 #include "game/control/game_settings_script.h"
 #include "game/control/general_dialog_window.h"
 #include "game/interface/helmet_camera_manager_script.h"
+#include "game/interface/marine_identity.h"
 #include "game/marines/marine_script_new.h"
 #include "game/saves/marine_definition.h"
 

@@ -46,7 +46,7 @@ void MarineScriptNew::refreshNameLabels() {
 }
 
 void MarineScriptNew::applyNameLabelVisibility() {
-    if (GameSettingsScript::isPlayHeld())
+    if (GameSettingsScript::isPausedOrPlacing())
         return;
     if (GameSettingsScript::toggleMarineLabels && !GameSettingsScript::toggleMarineLabels->isOn()) {
         showOnlyLivingLabel(nullptr);

@@ -18,7 +18,8 @@ void MarineScriptNew::considerAlienNest(Ref<SceneObject> nest) {
     const bool isBusy = isCloseQuartersState(state) || state == STATE_ALIEN_NEST_COMBAT;
     const bool hasJustAsked =
         Time::now() < alienNestCombatTimeLastAskedForPermission + alienNestCombatAskForPermissionFrequency;
-    if (isDead || isBusy || hasJustAsked || alienNestCombatWaitingForPermission || GameSettingsScript::isPlayHeld())
+    if (isDead || isBusy || hasJustAsked || alienNestCombatWaitingForPermission ||
+        GameSettingsScript::isPausedOrPlacing())
         return;
     const Ref<AlienNestScript> script = getAlienNestScript(nest);
     if (!script || !canSeeNest(script->nestIsVisible))

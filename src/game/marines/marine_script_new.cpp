@@ -51,7 +51,7 @@ void MarineScriptNew::startTimers() {
 }
 
 void MarineScriptNew::physicsStep() {
-    if (GameSettingsScript::isPlayHeld())
+    if (GameSettingsScript::isPausedOrPlacing())
         return;
     updatePulse();
     repositionEquipment();

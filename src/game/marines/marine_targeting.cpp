@@ -1,6 +1,6 @@
 #include "engine/physics/physics.h"
+#include "game/aliens/alien_lookups.h"
 #include "game/aliens/alien_script_new.h"
-#include "game/control/component_lookup.h"
 #include "game/control/game_settings_script.h"
 #include "game/marines/marine_script_new.h"
 #include "game/support/vehicle_script.h"
@@ -146,13 +146,12 @@ Ref<AlienScriptNew> MarineScriptNew::getAlienScript(Ref<SceneObject> target) {
     if (!target)
         return nullptr;
     const Ref<AlienScriptNew> own = target->get<AlienScriptNew>();
-    return own ? own : ComponentLookup<AlienScriptNew>::retrieve(target->parent());
+    return own ? own : AlienScriptCache::getScriptFromObject(target->parent());
 }
 
-// An alien that has gone back to its pool is no target either.
 Ref<AlienScriptNew> MarineScriptNew::livingTargetAlien() const {
     const Ref<AlienScriptNew> alien = getAlienScript(gunTarget);
-    return alien && !alien->isDead && alien->object().isActive() ? alien : nullptr;
+    return alien && !alien->isDead ? alien : nullptr;
 }
 
 } // namespace lw

@@ -37,7 +37,7 @@ class WeAreReadyLetsDoThis final : public VoiceLineSwitch<WeAreReadyLetsDoThis> 
 class ShortControlledBursts final : public VoiceLineSwitch<ShortControlledBursts> {};
 
 // Plays the clip of its object's audio source whenever the object is activated, then hides the object. The object
-// starts inactive.
+// starts inactive, and has the audio source ahead of this component.
 class SpokenLine final : public Behaviour {
     void onEnable() override;
 };

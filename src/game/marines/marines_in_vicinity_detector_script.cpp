@@ -1,0 +1,65 @@
+#include "game/marines/marines_in_vicinity_detector_script.h"
+
+#include "engine/graphics/camera.h"
+#include "engine/physics/collider.h"
+#include "game/aliens/alien_nest_script.h"
+#include "game/control/game_settings_script.h"
+#include "game/control/game_tag_comparer.h"
+#include "game/control/general_dialog_window.h"
+#include "game/marines/marine_lookups.h"
+#include "game/saves/game_state_definition.h"
+#include "game/support/drone_script.h"
+
+namespace lw {
+namespace {
+
+// Seconds. The detector looks and rests by turns, and remembers a marine across a rest.
+constexpr float DETECTION_WINDOW = 4;
+constexpr float MARINE_REMEMBERED = 5;
+constexpr float DRONE_CHECK_PERIOD = 2;
+
+constexpr float DISCOVERY_RANGE = 160;
+
+} // namespace
+
+void MarinesInVicinityDetectorScript::start() {
+    every(DETECTION_WINDOW, DETECTION_WINDOW, "toggleDetectingMarines",
+          &MarinesInVicinityDetectorScript::toggleDetectingMarines);
+    every(DRONE_CHECK_PERIOD, DRONE_CHECK_PERIOD, "toggleDetectingDroneForFirstTime",
+          &MarinesInVicinityDetectorScript::toggleDetectingDroneForFirstTime);
+}
+
+void MarinesInVicinityDetectorScript::toggleDetectingMarines() {
+    alienNestScript->marinesInVicinity = Time::now() - timeLastMarineDetectedInVicinity < MARINE_REMEMBERED;
+    detectingMarines = !detectingMarines;
+}
+
+void MarinesInVicinityDetectorScript::onTriggerStay(Collider& other) {
+    if (GameSettingsScript::isGamePaused || !detectingMarines || !GameTagComparer::isMarine(other.object()))
+        return;
+    timeLastMarineDetectedInVicinity = Time::now();
+    if (const Ref<MarineScriptNew> marine = MarineScriptCache::getScriptFromObject(other.object().parent()))
+        marine->considerAlienNest(alienNestScript->object());
+}
+
+void MarinesInVicinityDetectorScript::toggleDetectingDroneForFirstTime() {
+    if (GameSettingsScript::hasNestBeenDiscoveredYet)
+        return cancelTimer("toggleDetectingDroneForFirstTime");
+    if (!isSeenByDrone())
+        return;
+    GeneralDialogWindow::displayMessage("NEST DISCOVERED",
+                                        "They have nests! Destroying nests would stem the flow of hostiles.");
+    GameSettingsScript::hasNestBeenDiscoveredYet = true;
+    GameSettingsScript::gameStateScript->hasNestBeenDiscoveredYet = true;
+    alienNestScript->nestLabelForSchematicView->show();
+}
+
+bool MarinesInVicinityDetectorScript::isSeenByDrone() const {
+    if (!GameSettingsScript::mainCamera || !GameSettingsScript::droneScript)
+        return false;
+    const SceneObject& landmark = *alienNestScript->isVisibleGameObject;
+    return distance(landmark.position(), GameSettingsScript::mainCamera->position()) < DISCOVERY_RANGE &&
+           GameSettingsScript::droneScript->isFacingObject(landmark);
+}
+
+} // namespace lw
