@@ -157,6 +157,7 @@ public:
     void inflictDamage(int damage);
     void firePitCaughtFire(int firePitDmg);
     void registerFlameThrowerColliderScript(Ref<FlameThrowerColliderScript> receiver) { flameReceiver = receiver; }
+    [[nodiscard]] Ref<FlameThrowerColliderScript> registeredFlameReceiver() const { return flameReceiver; }
 
     // Feedback.
     void performPing();

@@ -124,8 +124,8 @@ void FlameThrowerScript::igniteGunTargetIfVisible(Ref<SceneObject> theTarget, bo
     if (!isReached && !considerNearbyTargets)
         return;
     const Ref<AlienScriptNew> alien = alienOf(isReached ? theTarget : inTheWay);
-    if (alien && alien->flameReceiver)
-        alien->flameReceiver->flameThrowerCollision(marineScript->flameThrowerParticles);
+    if (alien && alien->registeredFlameReceiver())
+        alien->registeredFlameReceiver()->flameThrowerCollision(marineScript->flameThrowerParticles);
 }
 
 void FlameThrowerScript::igniteAnyXenosWithinTheFlameAngle() {

@@ -6,9 +6,10 @@ namespace lw {
 
 class MarineScriptNew;
 
-// A marine's one grenade, on the root of the "Grenade" template. It does not fly: each shot puts it on the target and
-// arms its sphere, which hurts every alien and nest that it takes in. A blast that nobody saw stays armed until the
-// next shot. It shows a copy of the "SmallGroundExplosion" template, which must play whenever it is activated.
+// A marine's one grenade, on the active root of the "Grenade" template. It does not fly: each shot puts it on the
+// target and arms its sphere, which hurts every alien and nest that it takes in. A blast that nobody saw stays armed
+// until the next shot. It shows a copy of the "SmallGroundExplosion" template, which must play whenever it is
+// activated.
 class GrenadeShellScript : public Behaviour {
 public:
     // Set by the template: a trigger on this object, disabled. Its radius is set to 60, 140 or 220, so the template's
