@@ -17,6 +17,7 @@ public:
     void scrollTo(float offset);
 
     [[nodiscard]] std::string_view kind() const override { return "scroll"; }
+    [[nodiscard]] std::string label() const override { return accessibleName; }
     void draw(Painter& painter, Vec2 size) const override;
     // The offset when the children overflow the view by that much.
     [[nodiscard]] float offsetWithin(float overflow) const { return std::clamp(wanted, 0.0f, overflow); }

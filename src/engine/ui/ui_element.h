@@ -67,7 +67,7 @@ public:
     // "button", "toggle", "slider", "dropdown", "input", "pad" or "scroll".
     [[nodiscard]] virtual std::string_view kind() const = 0;
     // The accessible name or else the first text shown at or below the object.
-    [[nodiscard]] std::string label() const;
+    [[nodiscard]] virtual std::string label() const;
 
 protected:
     void giveClickFeedback() const;

@@ -1,0 +1,62 @@
+#include "content/content.h"
+#include "engine/device/device.h"
+#include "engine/engine.h"
+#include "engine/scene/scene.h"
+#include "engine/store/store.h"
+#include "platform/window/desktop.h"
+#include "platform/window/window_host.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+#include <random>
+
+namespace lw {
+namespace {
+
+struct Options {
+    std::string dataFolder;
+    bool fullScreen = false;
+    bool noSound = false;
+};
+
+void play(const Options& options) {
+    Screen::setFullScreen(options.fullScreen);
+    WindowHost host("Long Watch", !options.noSound);
+
+    const std::filesystem::path dataFolder =
+        options.dataFolder.empty() ? preferenceFolder() : std::filesystem::path(options.dataFolder);
+    std::filesystem::create_directories(dataFolder);
+    Store::setDataFolder(dataFolder);
+    Device::provide(desktopServices());
+
+    Engine::reset(std::random_device()());
+    defineContent();
+    Scene::load(0);
+    while (!Device::isQuitting())
+        host.runFrame();
+    Engine::shutDown();
+}
+
+} // namespace
+} // namespace lw
+
+int main(int argc, char** argv) {
+    lw::Options options;
+    CLI::App app("Long Watch: hold a mining colony through thirty waves. F11 switches to the full screen and back.",
+                 "longwatch");
+    app.set_version_flag("--version", "Long Watch " LONGWATCH_VERSION);
+    app.add_option("--data-dir", options.dataFolder,
+                   "Where saves and settings are kept (default: your preference folder)")
+        ->type_name("DIR");
+    app.add_flag("--fullscreen", options.fullScreen, "Start on the full screen");
+    app.add_flag("--no-sound", options.noSound, "Play in silence");
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        lw::play(options);
+    } catch (const std::exception& failure) {
+        std::cerr << "longwatch: " << failure.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
