@@ -1,8 +1,7 @@
 #include "game/interface/first_time_flag.h"
 
-#include "engine/core/log.h"
-#include "engine/store/store.h"
 #include "game/saves/settings_string.h"
+#include "game/saves/stored_flag.h"
 
 namespace lw {
 
@@ -15,11 +14,7 @@ bool FirstTimeFlag::restore() {
 void FirstTimeFlag::update(bool newValue) {
     value = newValue;
     hasRead = true;
-    try {
-        Store::save(SettingsString::stored(SettingsString::FLAGS_FILE, plainTag), value);
-    } catch (const Store::Error& failure) {
-        Log::error("The flag {} could not be stored: {}", plainTag, failure.what());
-    }
+    tryToStoreFlag(SettingsString::stored(SettingsString::FLAGS_FILE, plainTag), value);
 }
 
 } // namespace lw

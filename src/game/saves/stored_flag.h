@@ -5,14 +5,12 @@
 
 namespace lw {
 
-// Stores a flag that is not worth interrupting the game for. False, after a warning, when it cannot be written.
-inline bool tryToStoreFlag(std::string_view settings, bool value) {
+// Stores a flag that is not worth interrupting the game for: a failure is only logged.
+inline void tryToStoreFlag(std::string_view settings, bool value) {
     try {
         Store::save(settings, value);
-        return true;
     } catch (const Store::Error& failure) {
-        Log::warning("A setting could not be stored: {}", failure.what());
-        return false;
+        Log::error("A flag could not be stored: {}", failure.what());
     }
 }
 
