@@ -1,0 +1,161 @@
+#include "engine/scene/scene.h"
+#include "engine/ui/text.h"
+#include "game/control/game_settings_script.h"
+#include "game/saves/drone_definition.h"
+#include "game/saves/game_state_definition.h"
+#include "game/saves/marine_definition.h"
+#include "game/saves/mortar_gun_definition.h"
+#include "game/saves/obfuscated_save_tag_names.h"
+#include "game/saves/slot_panels.h"
+#include "game/saves/xenomorph_definition.h"
+#include "support/save_test.h"
+
+#include <set>
+
+namespace lw {
+namespace {
+
+const std::string SLOT_ONE = "slotOne_saveGame.txt";
+
+using Values = std::map<std::string, Store::Value>;
+
+// Gives every field a value that is neither its default nor, but for the switches, any other field's.
+void scramble(SaveRecord& record, int& counter) {
+    record.forEachField([&](std::string_view, SaveRecord::Field field) {
+        std::visit(
+            [&]<class T>(T* value) {
+                if constexpr (std::is_same_v<T, bool>)
+                    *value = !*value;
+                else if constexpr (std::is_same_v<T, std::string>)
+                    *value = std::to_string(++counter);
+                else
+                    *value = static_cast<T>(float(++counter) + 0.1f);
+            },
+            field);
+    });
+}
+
+Values valuesOf(SaveRecord& record) {
+    Values values;
+    record.forEachField([&](std::string_view tag, SaveRecord::Field field) {
+        std::visit([&](auto* value) { values.emplace(tag, *value); }, field);
+    });
+    return values;
+}
+
+class SaveFileTest : public SaveTest {
+protected:
+    void saveAtWave(int waveNumber, const std::string& file = SLOT_ONE) {
+        GameSettingsScript::waveNumber = waveNumber;
+        DroneDefinition drone;
+        saves->Save(file, drone);
+    }
+
+    DroneDefinition& loadIntoNewScene() {
+        Engine::reset(1);
+        addSaveManager();
+        return saves->Load(SLOT_ONE);
+    }
+};
+
+TEST(SaveTagTest, NoTwoTagsCanMeetWhateverTheirIndexes) {
+    std::set<std::string> storedTags;
+    for (const auto& [plain, stored] : ObfuscatedSaveTagNames::tagToObfuscatedNameMap()) {
+        EXPECT_EQ(stored.find_first_of("0123456789"), std::string::npos) << plain;
+        storedTags.insert(stored);
+    }
+    EXPECT_EQ(storedTags.size(), 183u);
+}
+
+TEST_F(SaveFileTest, EveryFieldThatIsLoadedComesBackAsItWasSaved) {
+    int counter = 10000;
+    std::map<std::string, Values> expected;
+    for (const char* name : {"GameStateDefinition", "MarineDefinition", "wall1Definition", "mortarGunDefinition"}) {
+        const Ref<SaveRecord> record = createRecordObject(name).get<SaveRecord>();
+        scramble(*record, counter);
+        expected[name] = valuesOf(*record);
+    }
+    expected["GameStateDefinition"]["countActiveAliens"] = 0;
+    Values droneValues;
+    {
+        DroneDefinition drone;
+        scramble(drone, counter);
+        droneValues = valuesOf(drone);
+        saves->Save(SLOT_ONE, drone);
+    }
+
+    EXPECT_EQ(valuesOf(loadIntoNewScene()), droneValues);
+    for (const auto& [name, values] : expected)
+        EXPECT_EQ(valuesOf(*Scene::find<SaveRecord>("/" + name + "(Clone)")), values) << name;
+}
+
+TEST_F(SaveFileTest, ALoadKeepsTheOrderSkipsTheDestroyedAndForgetsAnEarlierSave) {
+    for (int number = 1; number <= 4; ++number)
+        createRecord<MarineDefinition>("MarineDefinition").marineNumber = number;
+    createRecord<XenomorphDefinition>("XenomorphDefinition").health = 30;
+    saveAtWave(1);
+    Scene::findAllTagged("MarineDefinition")[1]->destroyNow();
+    saveAtWave(2);
+
+    loadIntoNewScene();
+    std::vector<int> numbers;
+    for (const Ref<SceneObject>& record : Scene::findAllTagged("MarineDefinition"))
+        numbers.push_back(record->get<MarineDefinition>()->marineNumber);
+    EXPECT_EQ(numbers, (std::vector{1, 3, 4}));
+    EXPECT_EQ(Scene::find<XenomorphDefinition>("/XenomorphDefinition(Clone)")->health, 0);
+}
+
+TEST_F(SaveFileTest, AFailedSaveLeavesTheOldOneWhole) {
+    auto& state = createRecord<GameStateDefinition>("GameStateDefinition");
+    state.creditBalance = 1250;
+    saveAtWave(7);
+
+    makeUnwritable(SLOT_ONE);
+    state.creditBalance = 5;
+    EXPECT_THROW(saveAtWave(8), Store::Error);
+
+    EXPECT_EQ(UniqueSaveManager::getGameSlotMetadata(1).waveNumber, 7);
+    loadIntoNewScene();
+    EXPECT_EQ(Scene::find<GameStateDefinition>("/GameStateDefinition(Clone)")->creditBalance, 1250);
+}
+
+TEST_F(SaveFileTest, AMissingOrDamagedFileDoesNotLoadAsAnEmptyOne) {
+    EXPECT_THROW(saves->Load(SLOT_ONE), Store::Error);
+    damage(SLOT_ONE);
+    EXPECT_THROW(saves->Load(SLOT_ONE), Store::Error);
+}
+
+TEST_F(SaveFileTest, ThePassPhraseMayHoldAnyCharacters) {
+    setenv("LONGWATCH_SAVE_PHRASE", "a?b&tag=c&password=d/£", 1);
+    saveAtWave(3);
+    EXPECT_EQ(UniqueSaveManager::getGameSlotMetadata(1).waveNumber, 3);
+    setenv("LONGWATCH_SAVE_PHRASE", "a?b&tag=other", 1);
+    EXPECT_TRUE(UniqueSaveManager::getGameSlotMetadata(1).isDamaged);
+    unsetenv("LONGWATCH_SAVE_PHRASE");
+}
+
+TEST_F(SaveFileTest, ASlotPanelShowsWhatTheFilesHold) {
+    GameSettingsScript::waveCompletionPercentage = 55;
+    saveAtWave(12);
+    damage("slotThree_saveGame.txt");
+
+    SceneObject& page = SceneObject::create("page").hide();
+    auto& panel = page.add<OptionsLoadGameScript>();
+    panel.gameLoadedSuccessfullyObject = page.addChild("loaded");
+    for (SlotPanel::Row& row : panel.slot)
+        row = {page.addChild("empty"), page.addChild("wave").add<Text>(), page.addChild("progress").add<Text>()};
+    page.show();
+
+    const auto shownIn = [](const SlotPanel::Row& row) {
+        std::string shown = row.emptyMessage->isActive() ? "empty" : "";
+        for (const Ref<Text>& text : {row.waveNumberText, row.completionPercentageText})
+            shown += text->isLive() ? text->text() : "";
+        return shown;
+    };
+    EXPECT_EQ(shownIn(panel.slot[0]), "WAVE # [12]MISSION PROGRESS [55]");
+    EXPECT_EQ(shownIn(panel.slot[1]), "empty");
+    EXPECT_EQ(shownIn(panel.slot[2]), "SAVE DAMAGED");
+}
+
+} // namespace
+} // namespace lw
