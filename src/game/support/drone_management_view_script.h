@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/behaviour.h"
+#include "game/base/upgrade_row.h"
 
 namespace lw {
 
@@ -10,9 +11,7 @@ class DroneScript;
 // which starts active and closes itself, and has these children:
 //   Slider, droneNotDockedWarning
 //   droneModel, with droneArmourMed, droneArmourHeavy and missiles/missile1 to missile4
-//   drone/armourPlating, drone/battery and drone/charger, each with standardAvailable, standardEquipped,
-//   mediumAvailable, mediumBuy, mediumInsufficientFunds, mediumEquipped, medBuyConfirmPurchase,
-//   heavyAvailable, heavyBuy, heavyInsufficientFunds, heavyEquipped and hvyBuyConfirmPurchase
+//   drone/armourPlating, drone/battery and drone/charger, each laid out as UpgradeRow says
 class DroneManagementViewScript : public Behaviour {
 public:
     static constexpr int priceArmourMedium = 600;
@@ -62,17 +61,20 @@ public:
 
 private:
     enum Kind { Armour, Battery, Charger };
-    enum Grade { Standard, Medium, Heavy };
+    using Grade = UpgradeRow::Grade;
+    using enum UpgradeRow::Grade;
 
     void start() override;
     static void keepRefreshingViewForCreditBalanceChanges();
-    static void drawRow(Kind kind, bool deactivateConfirmButtons);
     static void drawModel();
-    static void offer(Kind kind, Grade grade);
+    static void offer(Kind kind, Grade grade) { rows[kind].offer(grade); }
     static void buy(Kind kind, Grade grade);
     static void fit(Kind kind, Grade grade);
 
     static inline Ref<DroneScript> droneScript;
+    static inline std::array rows{UpgradeRow("armourPlating", priceArmourMedium, priceArmourAdvanced),
+                                  UpgradeRow("battery", priceBatteryMedium, priceBatteryAdvanced),
+                                  UpgradeRow("charger", priceChargerMedium, priceChargerAdvanced)};
 };
 
 } // namespace lw

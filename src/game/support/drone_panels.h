@@ -28,21 +28,15 @@ private:
 // The list of marines to fly to.
 class PanelFlyToPointOfInterestScript : public Behaviour {
 public:
-    std::array<Ref<Button>, 6> withoutBezelButtonMarine;
     std::array<Ref<Text>, 6> withoutBezelButtonMarineTextField;
     // Laid over the button of a marine who is dead.
     std::array<Ref<SceneObject>, 6> buttonMarineDead;
     std::array<Ref<Text>, 6> buttonMarineDeadTextField;
     Ref<SceneObject> buttonFollowMarine;
 
-    // Takes the pressed look off the marines' buttons.
-    static void releaseButtons();
-
 private:
     void start() override;
     void displayCorrectNames();
-
-    static inline std::array<Ref<Button>, 6> withoutBezelButtonMarineStatic;
 };
 
 // The weapons panel: a launch button and a cross-hair while there is a missile to fire.

@@ -187,7 +187,6 @@ private:
 
     void showCameraFeed(bool working);
     void refreshPicture();
-    void highlightReturnButtons(bool toBase, bool toDock);
 
     void startPowerTimers();
     void restartRechargeTimer();

@@ -75,8 +75,6 @@ public:
 
     void ejectFromVehicleRunToBase();
     void arrivedBackAtBase();
-    // The engineer stays out until the truck works.
-    [[nodiscard]] bool hasRepairToDo() const;
 
     // A bite.
     void inflictDamage(int damage, Ref<AlienScriptNew> alien);
@@ -89,6 +87,7 @@ private:
     void start() override;
     void physicsStep() override;
 
+    void act();
     void standIdle();
     void followMarine();
     void runToVehicle();
@@ -103,25 +102,32 @@ private:
     [[nodiscard]] Vec3 followPoint() const;
     [[nodiscard]] bool isWorking() const;
 
+    // The engineer stays out until the truck works.
+    [[nodiscard]] bool hasRepairToDo() const;
     void considerVehicleAsEngineer(SceneObject& vehicle);
     [[nodiscard]] bool turnOffToWork();
     void salvageVehicle();
     void repairVehicle();
+    void stopWork(int newState);
+    // Lets the next engineer be sent.
+    void releaseDispatch() const;
     void checkForProximityToBrokenDownTruckAndDisplayWrongVehicleMessage();
     void askForParts();
 
     void runTowards(Vec3 point);
     void rotateTowards(Vec3 point);
     void playAnimation(std::string_view name, float animationSpeed = 1);
-    void setTargetVehicle(SceneObject& vehicle);
+    void setTargetVehicle(Ref<SceneObject> vehicle);
     void reportLoss();
     void setDead();
+    void destroyMe();
     void destroyRecord();
+    // True at most once in an interval; it stamps the time when it is.
+    [[nodiscard]] static bool isDue(float& timeLastDone, float interval);
 
     static inline float timeLastDisplayedStopTheTruckMessage = 0;
 
     Ref<SceneObject> minerDefinition;
-    Ref<Animator> animator;
     float runningAnimationSpeed = 1;
 
     // Whom he follows, with his place beside them on the world's x and z, and where he is heading.

@@ -15,13 +15,12 @@ public:
 protected:
     explicit MinerTrigger(float interval) : frequencyToConsiderVictims(interval) {}
 
-    void onTriggerStay(Collider& other) override;
-    [[nodiscard]] MinerScript& miner();
+    [[nodiscard]] MinerScript& miner() const;
 
 private:
+    void onTriggerStay(Collider& other) override;
     virtual void consider(SceneObject& touched) = 0;
 
-    Ref<MinerScript> parentScript;
     float lastConsideredVictim = 0;
 };
 
@@ -50,25 +49,23 @@ private:
     void consider(SceneObject& touched) override;
 };
 
-// Senses the base entrance from afar and sends the miner to it.
-class MinerSpotsBaseEntranceColliderScript : public MinerTrigger {
-public:
-    MinerSpotsBaseEntranceColliderScript() : MinerTrigger(0.1f) {}
+// Senses the base entrance. A miner who loses it stops where he is.
+class MinerBaseEntranceTrigger : public MinerTrigger {
+protected:
+    MinerBaseEntranceTrigger() : MinerTrigger(0.1f) {}
 
 private:
-    void consider(SceneObject& touched) override;
     void onTriggerExit(Collider& other) override;
 };
 
-// Senses the base entrance at arm's length and takes the miner in.
-class MinerArrivedAtBaseColliderScript : public MinerTrigger {
-public:
-    MinerArrivedAtBaseColliderScript() : MinerTrigger(0.1f) {}
-
-private:
-    void onTriggerStay(Collider& other) override;
+// From afar: sends the miner to the entrance.
+class MinerSpotsBaseEntranceColliderScript : public MinerBaseEntranceTrigger {
     void consider(SceneObject& touched) override;
-    void onTriggerExit(Collider& other) override;
+};
+
+// At arm's length: takes the miner in.
+class MinerArrivedAtBaseColliderScript : public MinerBaseEntranceTrigger {
+    void consider(SceneObject& touched) override;
 };
 
 } // namespace lw

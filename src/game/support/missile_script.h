@@ -32,24 +32,23 @@ public:
     void showModel() { model->show(); }
     void hideModel() { model->hide(); }
     void launchMissile();
-    // Ends the flight 0.3 s after the first call.
+    // Opens the blast sphere, and ends the flight 0.3 s later.
     void missileDestroyed();
 
 private:
     void physicsStep() override;
     void onTriggerStay(Collider& other) override;
-    [[nodiscard]] bool hasReachedTargetOrGround() const;
     void missileDestroyedLogic();
     void writeRecord();
 
     Ref<MissileDefinition> missileDefinition;
 };
 
-// The nose of a missile or of a bomblet: a trigger that goes off once, on anything that it senses. It opens the blast
-// sphere on its parent, shows an explosion and digs a crater.
+// The nose of a missile: a trigger that goes off once in a flight, on anything that it senses. It opens the missile's
+// blast sphere, shows an explosion and digs a crater.
 class MissileTriggerScript : public Behaviour {
 public:
-    // Set by the template; empty on a bomblet.
+    // Set by the template.
     Ref<MissileScript> parentMissileScript;
     bool cratersTerrain = true;
     // Leaves a copy of the template "missileExplosionAftermath".

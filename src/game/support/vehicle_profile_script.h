@@ -16,8 +16,8 @@ protected:
     void showGunPanelIfFitted();
 };
 
-// The full panel: doors and passengers while the truck works, and a note on the engineer while it is a wreck. It hides
-// itself at start, so it must begin active. The scene sets all its references.
+// The full panel: doors and passengers while the truck works, and a note on the engineer while it is a wreck. The game
+// controller hides it at start. The scene sets all its references.
 class VehicleProfileScript : public TruckPanel {
 public:
     Ref<SceneObject> doorControls;
@@ -38,7 +38,6 @@ public:
     void ejectMinersButtonClicked();
 
 private:
-    void start() override;
     void physicsStep() override;
 };
 

@@ -18,9 +18,10 @@ class wheelSteeringScript;
 // marines and miners, and recovers on "/Helipad/top/rechargingPlate". With its health or its battery gone it is a wreck
 // until an engineer repairs it. Every change is written at once into the game-state record.
 //
-// The scene sets the follower's `speed` and `rotationSpeed`, and gives the truck these children: rechargingDetector,
-// powerLowIndicator, powerRechargingIndicator, healthLowIndicator, healthRechargingIndicator, and, each with a
-// TextMesh, healthBarLabel, powerBarLabel and repairFromWreckedProgressBarLabel.
+// It must start after the game controller. The scene sets the follower's `speed` and `rotationSpeed`, and gives the
+// truck these children: rechargingDetector, powerLowIndicator, powerRechargingIndicator, healthLowIndicator,
+// healthRechargingIndicator, and, each with a TextMesh, healthBarLabel, powerBarLabel and
+// repairFromWreckedProgressBarLabel.
 class VehicleScript : public PathFollower {
 public:
     static constexpr int STATE_IDLE = 0;
@@ -117,9 +118,8 @@ private:
     void stopRunningTowardsPosition();
     void checkForStall();
     void setIsMoving(bool moving);
-    void turnWheels();
-    void stopWheels();
-    void setWheels(bool turning);
+    // The wheels and the engine's sound.
+    void showMotion(bool moving);
     void writePlaceToRecord() const;
 
     void loseHealth(int amount);
@@ -129,8 +129,9 @@ private:
     void rechargeHealth();
     void recharge(int& level, int maximum, int increment, SceneObject& lowIndicator, SceneObject& rechargingIndicator);
     void calculateIfIsDocked();
-    void updateHealthBar();
-    void updatePowerBar();
+    // Writes health and battery into the record and redraws their bars.
+    void levelsChanged();
+    void updateBars();
     void updateRepairFromWreckedProgressBar();
 
     Ref<SceneObject> rechargingDetector, rechargingPlate;

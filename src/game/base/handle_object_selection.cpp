@@ -1,0 +1,265 @@
+#include "game/base/handle_object_selection.h"
+
+#include "engine/core/random.h"
+#include "engine/device/input.h"
+#include "engine/graphics/camera.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/scene.h"
+#include "engine/terrain/terrain.h"
+#include "engine/ui/slider.h"
+#include "game/base/canvas_marines_kit_view_script.h"
+#include "game/base/mortar_gun_script.h"
+#include "game/base/object_placement_script.h"
+#include "game/base/schematic_camera_script.h"
+#include "game/control/button_click_sound.h"
+#include "game/control/game_settings_script.h"
+#include "game/control/game_tag_comparer.h"
+#include "game/interface/console_widgets.h"
+#include "game/interface/menu_options_controller_script.h"
+#include "game/marines/marine_lookups.h"
+#include "game/marines/voice_lines.h"
+#include "game/support/drone_management_view_script.h"
+#include "game/support/drone_script.h"
+#include "game/support/main_camera_ref.h"
+#include "game/support/main_camera_script.h"
+#include "game/support/vehicle_script.h"
+
+namespace lw {
+
+namespace {
+
+using Game = GameSettingsScript;
+
+constexpr float POINTER_RANGE = 10000;
+constexpr float WHEEL_ZOOM = 20;
+constexpr float LONG_PRESS_SECONDS = 0.5f;
+// How long after a selection or a button a press gives no order, and starts no drag.
+constexpr float ORDER_DELAY = 0.5f;
+constexpr float DRAG_DELAY = 0.1f;
+constexpr float TOO_FAR_NOTICE_SECONDS = 0.75f;
+// Its x and z hold the drone; heights are MainCameraScript's business.
+constexpr Bounds PLAYING_AREA{{-128, 0, -8.5f}, {1130, 0, 1503}};
+
+bool isDroneMode() {
+    return Game::gameControlMode == Game::GAME_CONTROL_MODE_DRONE;
+}
+
+std::optional<RayHit> castPointerRay(LayerMask layers) {
+    const Ref<Camera> camera = isDroneMode() ? MainCameraRef::INSTANCE : HandleObjectSelection::schematicCamera;
+    return Physics::raycast(camera->screenPointToRay(Input::mousePosition()), POINTER_RANGE, layers);
+}
+
+bool isFullScreenViewOpen() {
+    const std::array views{DroneManagementViewScript::theCanvas, CanvasMarinesKitViewScript::theCanvas,
+                           Game::allMarineProfiles};
+    return std::ranges::any_of(views, [](const Ref<SceneObject>& view) { return view && view->isActive(); });
+}
+
+void acknowledgeOrder() {
+    const float draw = Random::decoration().value();
+    if (draw > 0.8f)
+        Affirmative::on();
+    else if (draw > 0.6f)
+        YesSir::on();
+}
+
+} // namespace
+
+void HandleObjectSelection::start() {
+    mainCamera = Camera::main()->object();
+    menuOptionsControllerScript = Scene::find<MenuOptionsControllerScript>("/MenuOptionsController");
+}
+
+void HandleObjectSelection::frame() {
+    if ((Game::isGamePaused && !Game::isObjectPlacementMode) || !mainCamera)
+        return;
+    if (isDroneMode())
+        keepDroneInsidePlayingArea();
+    handleObjectSelection();
+}
+
+void HandleObjectSelection::keepDroneInsidePlayingArea() {
+    const Vec3 place = mainCamera->position();
+    const Vec3 inside = withY(glm::clamp(place, PLAYING_AREA.min, PLAYING_AREA.max), place.y);
+    if (inside != place)
+        mainCamera->setPosition(inside);
+}
+
+void HandleObjectSelection::handleObjectSelection() {
+    const std::span<const Touch> touches = Input::touches();
+    if (Input::wheel() != 0) {
+        zoomWithWheel(Input::wheel());
+    } else if (touches.size() == 2) {
+        zoomWithPinch();
+    } else if (touches.size() == 1 || (touches.empty() && Input::isMouseHeld())) {
+        usingTouch = !touches.empty();
+        usingMouse = !usingTouch;
+        if (usingTouch ? touches[0].phase == TouchPhase::Began : Input::mouseWentDown())
+            beginPress();
+        else
+            continuePress();
+    }
+}
+
+void HandleObjectSelection::zoomWithWheel(float wheel) {
+    DroneScript::isTakingOff = false;
+    if (isDroneMode()) {
+        DroneScript::isReturningToHomeHoveringPosition = false;
+        mainCamera->get<MainCameraScript>()->adjustZoom(wheel * WHEEL_ZOOM);
+    } else {
+        schematicCameraScript->adjustZoom(wheel * WHEEL_ZOOM);
+    }
+}
+
+// Closing the fingers zooms out.
+void HandleObjectSelection::zoomWithPinch() {
+    if (isPointerOverGui())
+        return;
+    const Touch& first = Input::touches()[0];
+    const Touch& second = Input::touches()[1];
+    const float closedBy = distance(first.position - first.delta, second.position - second.delta) -
+                           distance(first.position, second.position);
+    DroneScript::isTakingOff = false;
+    DroneScript::isReturningToHomeHoveringPosition = false;
+    if (isDroneMode()) {
+        mainCamera->moveBy(WORLD_UP * closedBy);
+        stampMainCameraMove();
+    } else {
+        schematicCameraScript->adjustZoom(closedBy);
+    }
+}
+
+void HandleObjectSelection::beginPress() {
+    lastClickTime = Time::now();
+    clickHeldDown = false;
+}
+
+void HandleObjectSelection::continuePress() {
+    if (Time::now() > lastClickTime + LONG_PRESS_SECONDS)
+        clickHeldDown = true;
+    if (!isDroneMode() || !Game::droneScript->isDead)
+        processSpecificClicks();
+}
+
+void HandleObjectSelection::processSpecificClicks() {
+    if (isPointerOverGui())
+        return;
+    const Ref<VehicleScript> selectedTruck = Game::currentlySelectedVehicleScript;
+    if (Game::isObjectPlacementMode && !MenuOptionsControllerScript::processingObjectPlacementConfirmClicked)
+        dragPlacedObject();
+    else if (clickHeldDown)
+        selectUnderPointer();
+    else if (GameTagComparer::isMarine(clickedGameObject))
+        orderToMove(getClickedMarineScript());
+    else if (GameTagComparer::isVehicle(clickedGameObject) && selectedTruck && !selectedTruck->isDead)
+        orderToMove(clickedVehicleScript);
+    else
+        aimMortar();
+}
+
+void HandleObjectSelection::dragPlacedObject() {
+    const Ref<SceneObject> placed = menuOptionsControllerScript->objectPlaced;
+    if (!placed || Time::now() <= timeMarineLastSelected + DRAG_DELAY)
+        return;
+    const auto hit = castPointerRay(terrainLayerMask);
+    if (!hit)
+        return;
+    ObjectPlacementScript& placement = *placed->get<ObjectPlacementScript>();
+    placed->setPosition(Terrain::onGround(hit->point, placement.objectPlacementHeightAdjustment));
+    placement.adjustHeightFromOrigPos(menuOptionsControllerScript->objectPlacementHeightSlider->value());
+}
+
+void HandleObjectSelection::selectUnderPointer() {
+    const auto hit = castPointerRay(clickableLayerMask);
+    if (!hit)
+        return;
+    const Ref<SceneObject> owner = hit->object->parent();
+    if (hit->object->name() == "objectPanelCollider") {
+        clickedGameObject = owner;
+        clickHeldDown = false;
+        Game::setCurrentlySelectedObject(owner);
+    } else if (GameTagComparer::isMarine(hit->object)) {
+        handleMarineIsSelected(owner);
+    } else if (GameTagComparer::isVehicle(hit->object)) {
+        handleVehicleIsSelected(owner);
+    } else {
+        return;
+    }
+    buttonClickSound->playClickSound();
+}
+
+void HandleObjectSelection::handleMarineIsSelected(Ref<SceneObject> marine) {
+    clickedGameObject = marine;
+    Game::setCurrentlySelectedMarine(marine);
+    clickHeldDown = false;
+    registerTimeMarineLastSelected();
+}
+
+void HandleObjectSelection::handleVehicleIsSelected(Ref<SceneObject> vehicle) {
+    clickedGameObject = vehicle;
+    clickedVehicleScript = vehicle->getInParents<VehicleScript>();
+    Game::setCurrentlySelectedVehicle(vehicle);
+    clickHeldDown = false;
+    registerTimeMarineLastSelected();
+}
+
+Ref<MarineScriptNew> HandleObjectSelection::getClickedMarineScript() const {
+    return CacheOfMarineScriptNew::retrieve(Game::currentlySelectedMarine ? Game::currentlySelectedMarine
+                                                                          : clickedGameObject);
+}
+
+void HandleObjectSelection::clearClickedGameObject() {
+    clickedGameObject = nullptr;
+    clickHeldDown = false;
+}
+
+void HandleObjectSelection::registerTimeMarineLastSelected() {
+    timeMarineLastSelected = Time::now();
+}
+
+bool HandleObjectSelection::isPointerOverGui() {
+    return PointerOverGUI::isPointerOverUIObject();
+}
+
+void HandleObjectSelection::aimMortar() const {
+    if (!mortarGunScript::currentlyTargettingMortarGun)
+        return;
+    if (const std::optional<Vec3> ground = groundUnderPointer())
+        mortarGunScript::currentlyTargettingMortarGun->setTargetPosition(*ground);
+}
+
+template <class Unit>
+void HandleObjectSelection::orderToMove(Ref<Unit> unit) {
+    const std::optional<Vec3> destination = acceptedDestination();
+    if (!destination || !unit)
+        return;
+    buttonClickSound->playClickSound();
+    unit->setTarget(*destination);
+    stampMainCameraMove();
+    acknowledgeOrder();
+}
+
+std::optional<Vec3> HandleObjectSelection::acceptedDestination() {
+    if (Time::now() < timeMarineLastSelected + ORDER_DELAY || isFullScreenViewOpen() ||
+        Game::blockTargetWaypointSelection)
+        return std::nullopt;
+    const std::optional<Vec3> ground = groundUnderPointer();
+    if (ground && Game::gamePhase != Game::GAME_PHASE_COMBAT && Game::isTooFarFromBaseBuilding(*ground)) {
+        showTooFarFromBuildingMessage();
+        return std::nullopt;
+    }
+    return ground;
+}
+
+std::optional<Vec3> HandleObjectSelection::groundUnderPointer() const {
+    const auto hit = castPointerRay(terrainLayerMask);
+    return hit && hit->object->name() == "Terrain" ? std::optional(hit->point) : std::nullopt;
+}
+
+void HandleObjectSelection::showTooFarFromBuildingMessage() {
+    tooFarFromBuildingMessage->show();
+    cancelTimer("hideTooFarFromBuildingMessage");
+    after(TOO_FAR_NOTICE_SECONDS, "hideTooFarFromBuildingMessage", [this] { tooFarFromBuildingMessage->hide(); });
+}
+
+} // namespace lw

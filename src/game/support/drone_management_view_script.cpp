@@ -1,0 +1,104 @@
+#include "game/support/drone_management_view_script.h"
+
+#include "engine/ui/slider.h"
+#include "game/control/game_settings_script.h"
+#include "game/support/drone_script.h"
+
+#include <fmt/format.h>
+
+namespace lw {
+
+namespace {
+
+// Where the drone keeps one kind of equipment. Ownership starts at the medium grade, and fitting at the standard one.
+struct Equipment {
+    int DroneScript::*level;
+    std::array<bool DroneScript::*, 2> owned;
+    std::array<void (DroneScript::*)(), 3> equip;
+};
+
+constexpr std::array<Equipment, 3> EQUIPMENT{{
+    {&DroneScript::armourLevel,
+     {&DroneScript::hasBoughtArmourMedium, &DroneScript::hasBoughtArmourHeavy},
+     {&DroneScript::equipArmourStandard, &DroneScript::equipArmourMedium, &DroneScript::equipArmourHeavy}},
+    {&DroneScript::batteryLevel,
+     {&DroneScript::hasBoughtBatteryMedium, &DroneScript::hasBoughtBatteryHeavy},
+     {&DroneScript::equipBatteryStandard, &DroneScript::equipBatteryMedium, &DroneScript::equipBatteryHeavy}},
+    {&DroneScript::chargerLevel,
+     {&DroneScript::hasBoughtChargerMedium, &DroneScript::hasBoughtChargerHeavy},
+     {&DroneScript::equipChargerStandard, &DroneScript::equipChargerMedium, &DroneScript::equipChargerHeavy}},
+}};
+
+} // namespace
+
+void DroneManagementViewScript::start() {
+    droneScript = droneScriptNS;
+    theCanvas = object();
+    for (UpgradeRow& row : rows)
+        row.findIn(*object().find("drone"));
+    theCanvas->hide();
+    every(3, 3, "keepRefreshingViewForCreditBalanceChanges", keepRefreshingViewForCreditBalanceChanges);
+}
+
+void DroneManagementViewScript::keepRefreshingViewForCreditBalanceChanges() {
+    if (theCanvas->isActiveSelf())
+        display(false);
+}
+
+void DroneManagementViewScript::display(bool deactivateConfirmButtons) {
+    coverBattleScreen();
+    setDroneNotDockedWarningMessageVisibility(!DroneScript::isDocked);
+    const DroneScript& drone = *droneScript;
+    for (const Kind kind : {Armour, Battery, Charger}) {
+        if (deactivateConfirmButtons)
+            rows[kind].hideConfirmButtons();
+        const Equipment& equipment = EQUIPMENT[kind];
+        rows[kind].show(drone.*equipment.level, drone.*equipment.owned[0], drone.*equipment.owned[1]);
+    }
+    drawModel();
+    theCanvas->show();
+}
+
+void DroneManagementViewScript::drawModel() {
+    const SceneObject& model = *theCanvas->find("droneModel");
+    model.find("droneArmourMed")->setActive(droneScript->armourLevel == DroneScript::ARMOUR_GRADE_MED);
+    model.find("droneArmourHeavy")->setActive(droneScript->armourLevel == DroneScript::ARMOUR_GRADE_HVY);
+    for (int number = 1; number <= std::ssize(GameSettingsScript::missile); ++number)
+        model.find(fmt::format("missiles/missile{}", number))->setActive(number <= GameSettingsScript::missileCount);
+}
+
+void DroneManagementViewScript::closeSt() {
+    uncoverBattleScreen();
+    if (theCanvas)
+        theCanvas->hide();
+}
+
+void DroneManagementViewScript::setDroneNotDockedWarningMessageVisibility(bool visible) {
+    if (theCanvas)
+        theCanvas->find("droneNotDockedWarning")->setActive(visible);
+}
+
+void DroneManagementViewScript::droneRotationSliderChanged() {
+    const float turn = theCanvas->find("Slider")->get<Slider>()->value();
+    theCanvas->find("droneModel")->setEulerAngles({0, turn * 360 + 180, 0});
+}
+
+void DroneManagementViewScript::buy(Kind kind, Grade grade) {
+    DroneScript& drone = *droneScript;
+    bool& isOwned = drone.*EQUIPMENT[kind].owned[grade - Medium];
+    if (rows[kind].purchase(grade, isOwned)) {
+        isOwned = true;
+        if (kind == Armour && grade == Medium)
+            drone.armourHealthMedium = DroneScript::ARMOUR_MED_MAX_HEALTH;
+        if (kind == Armour && grade == Heavy)
+            drone.armourHealthHeavy = DroneScript::ARMOUR_HVY_MAX_HEALTH;
+    }
+    display(false);
+}
+
+void DroneManagementViewScript::fit(Kind kind, Grade grade) {
+    ((*droneScript).*EQUIPMENT[kind].equip[grade])();
+    display();
+}
+
+} // namespace lw

@@ -1,0 +1,63 @@
+#include "game/support/touch_pads.h"
+
+#include "engine/device/input.h"
+#include "engine/graphics/camera.h"
+#include "game/control/game_settings_script.h"
+#include "game/support/drone_script.h"
+#include "game/support/main_camera_ref.h"
+
+#include <utility>
+
+namespace lw {
+
+namespace {
+
+using Game = GameSettingsScript;
+
+constexpr float UNITS_PER_PIXEL = 0.5f;
+
+bool isDroneMode() {
+    return Game::gameControlMode == Game::GAME_CONTROL_MODE_DRONE;
+}
+
+} // namespace
+
+void TouchPad::beginDrag() {
+    prevMousePosition = Input::mousePosition();
+}
+
+void TouchPad::OnDrag() {
+    const bool isGrounded = isDroneMode() && (Game::droneScript->isOutOfAction() || DroneScript::isDocked);
+    if (outsideTouchPad || Game::waveFailed || isGrounded)
+        return;
+    DroneScript::isTakingOff = false;
+    const Vec2 pointer = Input::mousePosition();
+    dragBy(pointer - std::exchange(prevMousePosition, pointer));
+}
+
+void MovementTouchpadScript::dragBy(Vec2 delta) {
+    if (delta == Vec2(0))
+        return;
+    const Vec3 move = Vec3(delta.x, 0, delta.y) * UNITS_PER_PIXEL;
+    if (!isDroneMode()) {
+        Game::gameControlMapCameraObjectSt->moveBy(move);
+        return;
+    }
+
+    DroneScript::clearDestination();
+    SceneObject& camera = MainCameraRef::INSTANCE->object();
+    const float turnSinceStart = camera.localEulerAngles().y - Game::mainCameraOrigRotationY;
+    camera.moveBy(-(rotationAbout(WORLD_UP, turnSinceStart) * move));
+    stampMainCameraMove();
+}
+
+// The pitch stops at the vertical: past it, the picture would flip round at every drag event.
+void touchpadScript::dragBy(Vec2 delta) {
+    SceneObject& camera = Game::getMainCamera()->object();
+    const Vec3 angles = camera.eulerAngles();
+    const float pitch = std::clamp(deltaAngle(0, angles.x) + delta.y, -90.0f, 90.0f);
+    camera.setEulerAngles({pitch, angles.y + delta.x, angles.z});
+    stampMainCameraMove();
+}
+
+} // namespace lw

@@ -1,0 +1,23 @@
+#include "game/support/vehicle_parts.h"
+
+#include "engine/physics/collider.h"
+#include "game/control/game_settings_script.h"
+#include "game/control/game_tag_comparer.h"
+#include "game/support/vehicle_script.h"
+
+namespace lw {
+
+void VehicleRamColliderScript::onTriggerStay(Collider& other) {
+    if (GameSettingsScript::isGamePaused || GameSettingsScript::isObjectPlacementMode)
+        return;
+    if (GameTagComparer::isAlien(other.object()))
+        vehicleScript->hasHitAlien(other.object());
+}
+
+void wheelSteeringScript::physicsStep() {
+    constexpr float FULL_LOCK = 35;
+    rotation = std::min(rotation, FULL_LOCK);
+    object().setLocalEulerAngles({0, object().localEulerAngles().y, rotation * directionLeftOrRight});
+}
+
+} // namespace lw
