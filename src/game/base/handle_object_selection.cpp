@@ -40,12 +40,8 @@ constexpr float TOO_FAR_NOTICE_SECONDS = 0.75f;
 // Its x and z hold the drone; heights are MainCameraScript's business.
 constexpr Bounds PLAYING_AREA{{-128, 0, -8.5f}, {1130, 0, 1503}};
 
-bool isDroneMode() {
-    return Game::gameControlMode == Game::GAME_CONTROL_MODE_DRONE;
-}
-
 std::optional<RayHit> castPointerRay(LayerMask layers) {
-    const Ref<Camera> camera = isDroneMode() ? MainCameraRef::INSTANCE : HandleObjectSelection::schematicCamera;
+    const Ref<Camera> camera = Game::isMapShown() ? HandleObjectSelection::schematicCamera : MainCameraRef::INSTANCE;
     return Physics::raycast(camera->screenPointToRay(Input::mousePosition()), POINTER_RANGE, layers);
 }
 
@@ -73,7 +69,7 @@ void HandleObjectSelection::start() {
 void HandleObjectSelection::frame() {
     if ((Game::isGamePaused && !Game::isObjectPlacementMode) || !mainCamera)
         return;
-    if (isDroneMode())
+    if (!Game::isMapShown())
         keepDroneInsidePlayingArea();
     handleObjectSelection();
 }
@@ -103,7 +99,7 @@ void HandleObjectSelection::handleObjectSelection() {
 
 void HandleObjectSelection::zoomWithWheel(float wheel) {
     DroneScript::isTakingOff = false;
-    if (isDroneMode()) {
+    if (!Game::isMapShown()) {
         DroneScript::isReturningToHomeHoveringPosition = false;
         mainCamera->get<MainCameraScript>()->adjustZoom(wheel * WHEEL_ZOOM);
     } else {
@@ -121,7 +117,7 @@ void HandleObjectSelection::zoomWithPinch() {
                            distance(first.position, second.position);
     DroneScript::isTakingOff = false;
     DroneScript::isReturningToHomeHoveringPosition = false;
-    if (isDroneMode()) {
+    if (!Game::isMapShown()) {
         mainCamera->moveBy(WORLD_UP * closedBy);
         stampMainCameraMove();
     } else {
@@ -137,7 +133,7 @@ void HandleObjectSelection::beginPress() {
 void HandleObjectSelection::continuePress() {
     if (Time::now() > lastClickTime + LONG_PRESS_SECONDS)
         clickHeldDown = true;
-    if (!isDroneMode() || !Game::droneScript->isDead)
+    if (Game::isMapShown() || !Game::droneScript->isDead)
         processSpecificClicks();
 }
 

@@ -367,6 +367,7 @@ public:
     void setDroneMovementPanelModeDock() { droneMovementPanelMode = "droneDock"; }
 
     // Looking through the drone or at the map.
+    [[nodiscard]] static bool isMapShown() { return gameControlMode == GAME_CONTROL_MODE_MAP; }
     void controlModeMapSelected();
     void controlModeDroneSelected();
     void controlModeDroneRedisplayStuffCorrectly();

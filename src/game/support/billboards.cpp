@@ -6,15 +6,7 @@
 
 namespace lw {
 
-namespace {
-
 using Game = GameSettingsScript;
-
-bool isMapShown() {
-    return Game::gameControlMode == Game::GAME_CONTROL_MODE_MAP;
-}
-
-} // namespace
 
 void LookAtCamera::start() {
     every(frequency, frequency, "lookAtCamera", &LookAtCamera::lookAtCamera);
@@ -26,7 +18,7 @@ void LookAtCamera::lookAtCamera() {
 }
 
 void MainCameraBillboard::faceViewer() {
-    if (isMapShown())
+    if (Game::isMapShown())
         object().setEulerAngles({mapRotX, mapRotY, mapRotZ});
     else if (Game::mainCamera)
         object().lookAt(Game::mainCamera->position());
@@ -48,7 +40,7 @@ void positionRelativeToObject::frame() {
     if (!relativeToObject)
         return;
     const Vec3 anchor = relativeToObject->position();
-    if (!isMapShown())
+    if (!Game::isMapShown())
         object().setPosition(anchor + Vec3(fallbackAdjustX, fallbackAdjustY, fallbackAdjustZ));
     else if (northSouth)
         object().setPosition(anchor + WORLD_FORWARD * northSouthOffset);

@@ -2,7 +2,6 @@
 #include "game/base/schematic_camera_script.h"
 #include "game/control/game_settings_script.h"
 #include "game/control/general_dialog_window.h"
-#include "game/interface/helmet_camera_manager_script.h"
 #include "game/marines/marine_script_new.h"
 #include "game/support/drone_script.h"
 #include "game/support/main_camera_script.h"
@@ -14,10 +13,6 @@ namespace {
 using Game = GameSettingsScript;
 
 constexpr float TAKE_OFF_SECONDS = 5;
-
-bool isMapShown() {
-    return Game::gameControlMode == Game::GAME_CONTROL_MODE_MAP;
-}
 
 void setFollowing(bool following) {
     Game::isDroneTrackingMarine = following;
@@ -35,7 +30,6 @@ void sendDrone(StartFlight startFlight) {
 }
 
 void clearSelection() {
-    Game::hideHeadcams();
     Game::unsetCurrentlySelectedMarine();
     Game::hideProfilePanel();
     Game::hideObjectPanel();

@@ -41,7 +41,7 @@ void TrappedMinerGenerator::activate() {
 }
 
 void TrappedMinerGenerator::generate() {
-    const bool isHeld = (isPausable && isPaused) || Game::isGamePaused || Game::isObjectPlacementMode;
+    const bool isHeld = (isPausable && isPaused) || Game::isPausedOrPlacing();
     if (!isActive || isHeld || Game::gamePhase == Game::GAME_PHASE_BUILD || countGenerated >= generationCap)
         return;
     launchNext();

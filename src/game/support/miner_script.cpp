@@ -49,7 +49,7 @@ void MinerScript::start() {
 }
 
 void MinerScript::physicsStep() {
-    if (isDead || Game::isGamePaused || Game::isObjectPlacementMode)
+    if (isDead || Game::isPausedOrPlacing())
         return;
 
     alienCollider->object().setActive(bool(targetMarine));

@@ -1,6 +1,7 @@
 #include "game/support/miner_triggers.h"
 
 #include "engine/physics/physics.h"
+#include "game/base/base_lookups.h"
 #include "game/control/game_settings_script.h"
 #include "game/control/game_tag_comparer.h"
 #include "game/support/miner_script.h"
@@ -10,8 +11,7 @@ namespace lw {
 using namespace GameTagComparer;
 
 void MinerTrigger::onTriggerStay(Collider& other) {
-    if (GameSettingsScript::isGamePaused || GameSettingsScript::isObjectPlacementMode ||
-        Time::now() <= lastConsideredVictim + frequencyToConsiderVictims)
+    if (GameSettingsScript::isPausedOrPlacing() || Time::now() <= lastConsideredVictim + frequencyToConsiderVictims)
         return;
     lastConsideredVictim = Time::now();
     consider(other.object());

@@ -28,10 +28,6 @@ namespace {
 
 constexpr float BLAST_SECONDS = 0.3f;
 
-bool isPlayHeld() {
-    return GameSettingsScript::isGamePaused || GameSettingsScript::isObjectPlacementMode;
-}
-
 // Acts on the component of that class which a struck collider belongs to, if there is one.
 template <class Victim, class Effect>
 void strike(const SceneObject& part, Effect effect) {
@@ -80,16 +76,13 @@ void MissileScript::physicsStep() {
 }
 
 void MissileScript::onTriggerStay(Collider& other) {
-    if (isPlayHeld() || !missileLaunched)
+    if (GameSettingsScript::isPausedOrPlacing() || !missileLaunched)
         return;
 
     using namespace GameTagComparer;
     const SceneObject& part = other.object();
     if (isAlien(part)) {
-        strike<AlienScriptNew>(part, [this](AlienScriptNew& alien) {
-            alien.setCallOut();
-            alien.inflictDamage(damage);
-        });
+        strike<AlienScriptNew>(part, [this](AlienScriptNew& alien) { alien.inflictDamage(damage); });
     } else if (isAlienNest(part)) {
         strike<AlienNestScript>(part, [this](AlienNestScript& nest) { nest.inflictDamage(damage, nullptr); });
     } else if (isMarine(part)) {
@@ -132,7 +125,7 @@ void MissileTriggerScript::setExplosionObject(Ref<SceneObject> effect) {
 }
 
 void MissileTriggerScript::explode() {
-    if (hasTriggeredYet || isPlayHeld() || !parentMissileScript->missileLaunched)
+    if (hasTriggeredYet || GameSettingsScript::isPausedOrPlacing() || !parentMissileScript->missileLaunched)
         return;
     hasTriggeredYet = true;
     parentMissileScript->missileDestroyed();

@@ -35,8 +35,7 @@ void SupplyPodScript::start() {
 }
 
 void SupplyPodScript::checkForMinerFindingMe() {
-    const bool isPlayHeld =
-        Game::isGamePaused || Game::isObjectPlacementMode || Game::waveFailed || Game::waveCompleted;
+    const bool isPlayHeld = Game::isPausedOrPlacing() || Game::waveFailed || Game::waveCompleted;
     if (!isSupplyPodRecoverable || isPlayHeld || !isWithinReachOfSquad())
         return;
     Game::depositBounty(rewardAmount);

@@ -16,10 +16,6 @@ using Game = GameSettingsScript;
 
 constexpr float UNITS_PER_PIXEL = 0.5f;
 
-bool isDroneMode() {
-    return Game::gameControlMode == Game::GAME_CONTROL_MODE_DRONE;
-}
-
 } // namespace
 
 void TouchPad::beginDrag() {
@@ -27,7 +23,7 @@ void TouchPad::beginDrag() {
 }
 
 void TouchPad::OnDrag() {
-    const bool isGrounded = isDroneMode() && (Game::droneScript->isOutOfAction() || DroneScript::isDocked);
+    const bool isGrounded = !Game::isMapShown() && (Game::droneScript->isOutOfAction() || DroneScript::isDocked);
     if (outsideTouchPad || Game::waveFailed || isGrounded)
         return;
     DroneScript::isTakingOff = false;
@@ -39,7 +35,7 @@ void MovementTouchpadScript::dragBy(Vec2 delta) {
     if (delta == Vec2(0))
         return;
     const Vec3 move = Vec3(delta.x, 0, delta.y) * UNITS_PER_PIXEL;
-    if (!isDroneMode()) {
+    if (Game::isMapShown()) {
         Game::gameControlMapCameraObjectSt->moveBy(move);
         return;
     }

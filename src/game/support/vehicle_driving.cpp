@@ -53,7 +53,7 @@ void VehicleScript::setTarget(Vec3 target) {
 }
 
 void VehicleScript::physicsStep() {
-    if (Game::isGamePaused || Game::isObjectPlacementMode)
+    if (Game::isPausedOrPlacing())
         return;
     vehicleIsWreckedLabel->setActive(Game::waveTrucksAreRepairable && state == STATE_WRECKED);
     headLamps->setActive(Game::waveTrucksAreRepairable && state != STATE_WRECKED);

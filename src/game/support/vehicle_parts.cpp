@@ -8,7 +8,7 @@
 namespace lw {
 
 void VehicleRamColliderScript::onTriggerStay(Collider& other) {
-    if (GameSettingsScript::isGamePaused || GameSettingsScript::isObjectPlacementMode)
+    if (GameSettingsScript::isPausedOrPlacing())
         return;
     if (GameTagComparer::isAlien(other.object()))
         vehicleScript->hasHitAlien(other.object());
