@@ -10,16 +10,16 @@ namespace {
 
 struct Look {
     std::uint32_t zenith, horizon, cloudColor, skyLight, groundLight, sunColor;
-    float sunIntensity, sunPitch, sunYaw, clouds, stars, fogStart, fogEnd;
+    float sunIntensity, sunPitch, sunYaw, clouds, stars, fogStart, fogEnd, pallor;
 };
 
 // In the order of Atmosphere::Preset.
 constexpr std::array<Look, 5> LOOKS{{
-    {0x4a5a8c, 0xd9a3a0, 0xf7cdb8, 0x8683a8, 0x52434e, 0xffc2a0, 0.95f, 27, 250, 0.5f, 0.15f, 110, 1250},
-    {0x6c93b4, 0xd8c8a6, 0xf4ecdc, 0x8c98ac, 0x62564a, 0xfff0d0, 0.78f, 48, 295, 0.45f, 0, 150, 1500},
-    {0x2c2a55, 0xb8603e, 0xee9558, 0x706c98, 0x463440, 0xffa05c, 1.1f, 24, 105, 0.55f, 0.3f, 110, 1250},
-    {0x050a1e, 0x1a2a4e, 0x2c3d66, 0x44588e, 0x222a46, 0x8fb0ee, 0.46f, 40, 130, 0.3f, 1, 90, 1000},
-    {0x02030a, 0x050816, 0x241a48, 0x384260, 0x1c2032, 0xfff4e0, 1, 20, 60, 0.4f, 1, 0, 0},
+    {0x4a5a8c, 0xd9a3a0, 0xf7cdb8, 0x8683a8, 0x52434e, 0xffc2a0, 0.95f, 27, 250, 0.5f, 0.15f, 110, 1250, 0.15f},
+    {0x6c93b4, 0xd8c8a6, 0xf4ecdc, 0x8c98ac, 0x62564a, 0xfff0d0, 0.78f, 48, 295, 0.45f, 0, 150, 1500, 0},
+    {0x2c2a55, 0xb8603e, 0xee9558, 0x706c98, 0x463440, 0xffa05c, 1.1f, 24, 105, 0.55f, 0.3f, 110, 1250, 0.15f},
+    {0x050a1e, 0x1a2a4e, 0x2c3d66, 0x44588e, 0x222a46, 0x8fb0ee, 0.46f, 40, 130, 0.3f, 1, 90, 1150, 0.7f},
+    {0x02030a, 0x050816, 0x241a48, 0x384260, 0x1c2032, 0xfff4e0, 1, 20, 60, 0.4f, 1, 0, 0, 0},
 }};
 
 } // namespace
@@ -32,6 +32,7 @@ Atmosphere& Atmosphere::addTo(SceneObject& object, Preset preset) {
     atmosphere.cloudColor = Color::hex(look.cloudColor);
     atmosphere.skyLight = Color::hex(look.skyLight);
     atmosphere.groundLight = Color::hex(look.groundLight);
+    atmosphere.pallor = look.pallor;
     atmosphere.clouds = look.clouds;
     atmosphere.stars = look.stars;
     atmosphere.fogStart = look.fogStart;

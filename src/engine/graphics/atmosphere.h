@@ -22,6 +22,8 @@ public:
     // Ambient light on faces that look up and on faces that look down.
     Color skyLight;
     Color groundLight;
+    // How much colour things lose under the sky and the sun, 0..1. Lamps bring it back.
+    float pallor = 0;
 
     // Distances from the camera. There is no fog when they are equal.
     float fogStart = 0;

@@ -20,6 +20,7 @@ struct PackedColor {
     }
     [[nodiscard]] static PackedColor of(Color color) { return of(Vec4(color.r, color.g, color.b, color.a)); }
     [[nodiscard]] Vec4 channels() const { return Vec4(r, g, b, a) * (1.0f / 255); }
+    bool operator==(const PackedColor&) const = default;
 };
 
 struct Mesh;

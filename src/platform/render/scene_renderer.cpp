@@ -1,0 +1,210 @@
+#include "platform/render/scene_renderer.h"
+
+#include "engine/graphics/quality.h"
+#include "platform/render/blended_pass.h"
+#include "platform/render/finishing_pass.h"
+#include "platform/render/sky_pass.h"
+#include "platform/render/solid_pass.h"
+#include "platform/render/ui_renderer.h"
+
+namespace lw {
+namespace {
+
+// Where a finished picture goes.
+struct Destination {
+    GLuint framebuffer = 0;
+    Viewport viewport;
+
+    void bind() const {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    }
+};
+
+Viewport partOf(const Viewport& screen, Vec4 fractions) {
+    const Vec2 size(screen.width, screen.height);
+    const glm::ivec4 part(glm::round(fractions * Vec4(size, size)));
+    return {screen.x + part.x, screen.y + part.y, part.z, part.w};
+}
+
+std::vector<const Camera*> camerasInOrder() {
+    std::vector<const Camera*> cameras(Camera::live().begin(), Camera::live().end());
+    std::ranges::stable_sort(cameras, {}, &Camera::depth);
+    return cameras;
+}
+
+bool showsSky(const View& view, const Lighting& lighting) {
+    const Camera& camera = view.camera;
+    return camera.clear == Camera::Clear::Sky && lighting.atmosphere && !camera.orthographic && camera.cullingMask != 0;
+}
+
+void clearTo(Vec4 color, GLbitfield buffers) {
+    glDepthMask(GL_TRUE);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(buffers);
+}
+
+} // namespace
+
+class SceneRenderer::Passes {
+public:
+    void drawFrame(GLuint framebuffer, Resolution size);
+
+    FrameCost cost;
+    std::unique_ptr<Gl::Target> captured;
+
+private:
+    struct CameraTargets {
+        std::unique_ptr<Gl::Target> scene;
+        // Only for a camera that draws into a texture.
+        std::unique_ptr<Gl::Target> finished;
+    };
+
+    void drawOnScreen(const Camera& camera, const Destination& screen);
+    void drawIntoTexture(const Camera& camera);
+    void drawCamera(const Camera& camera, Resolution size, const Destination& destination);
+    void drawWorld(const View& view, const Gl::Target& target);
+    void drawInterface(const Destination& screen);
+
+    ShadowPass shadows;
+    GroundLightPass groundLight;
+    SolidPass solids;
+    SkyPass sky;
+    BlendedPass blended;
+    FinishingPass finishing;
+    UiRenderer interface;
+
+    bool isSoftware = Gl::isSoftwareRenderer();
+    std::map<EntityId, CameraTargets> targets;
+    std::vector<PlacedModel> models;
+};
+
+void SceneRenderer::Passes::drawFrame(GLuint framebuffer, Resolution size) {
+    cost = {};
+    std::erase_if(targets, [](const auto& entry) { return !Entity::exists(entry.first); });
+    blended.forgetUnusedTextures();
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthFunc(GL_LEQUAL);
+
+    const Destination screen{framebuffer, Screen::fitInto(size)};
+    screen.bind();
+    clearTo({0, 0, 0, 1}, GL_COLOR_BUFFER_BIT);
+    for (const Camera* camera : camerasInOrder()) {
+        if (camera->targetTexture)
+            drawIntoTexture(*camera);
+        else
+            drawOnScreen(*camera, screen);
+    }
+    drawInterface(screen);
+}
+
+void SceneRenderer::Passes::drawOnScreen(const Camera& camera, const Destination& screen) {
+    const Viewport viewport = partOf(screen.viewport, camera.viewport);
+    Resolution size{viewport.width, viewport.height};
+    // Without a GPU every pixel counts, so a large window shows the chosen resolution enlarged.
+    if (isSoftware)
+        size = std::min(size, {roundToInt(camera.pixelSize().x), roundToInt(camera.pixelSize().y)});
+    if (size.width > 0 && size.height > 0)
+        drawCamera(camera, size, {screen.framebuffer, viewport});
+}
+
+void SceneRenderer::Passes::drawIntoTexture(const Camera& camera) {
+    const Resolution size{camera.targetTexture->width, camera.targetTexture->height};
+    if (size.width <= 0 || size.height <= 0)
+        return;
+    const Gl::Target& finished = Gl::fitTarget(targets[camera.id()].finished, size, Gl::Target::Kind::Color);
+    drawCamera(camera, size, {finished.framebuffer(), {0, 0, size.width, size.height}});
+}
+
+void SceneRenderer::Passes::drawCamera(const Camera& camera, Resolution size, const Destination& destination) {
+    const int antiAliasing = Quality::current().antiAliasing;
+    const int samples = antiAliasing >= 4 ? antiAliasing : 0;
+    const View view(camera, float(size.height));
+    const Gl::Target& scene = Gl::fitTarget(targets[camera.id()].scene, size, Gl::Target::Kind::ColorAndDepth, samples);
+    drawWorld(view, scene);
+    scene.resolve();
+
+    destination.bind();
+    glDisable(GL_DEPTH_TEST);
+    Gl::setBlending(camera.clear == Camera::Clear::DepthOnly && !camera.targetTexture);
+    finishing.draw(view, scene, antiAliasing > 0 && samples == 0, cost);
+    blended.drawOnTop(view, cost);
+}
+
+void SceneRenderer::Passes::drawWorld(const View& view, const Gl::Target& target) {
+    const Camera& camera = view.camera;
+    const Lighting lighting(view);
+    models.clear();
+    for (const Renderer* renderer : Renderer::live())
+        if (renderer->kind() == Renderer::Kind::Mesh && view.shows(renderer->object()))
+            if (const auto& model = static_cast<const MeshRenderer&>(*renderer); model.mesh)
+                models.emplace_back(model, view);
+
+    // Each pass is sent off as soon as it is ready, so that it is drawn while the next is gathered.
+    const bool hasShadows = Quality::current().shadows && !camera.targetTexture && lighting.sunLight != Vec3(0);
+    if (hasShadows)
+        shadows.draw(view, lighting, models, cost);
+    groundLight.draw(view, lighting, models, cost);
+
+    target.bind();
+    const bool hasSky = showsSky(view, lighting);
+    const Vec4 background = camera.clear == Camera::Clear::DepthOnly
+                                ? Vec4(0)
+                                : Vec4(hasSky ? lighting.fogColor : rgbOf(camera.background), 1);
+    clearTo(background, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    Gl::setBlending(false);
+    solids.gather(view, lighting, models);
+    solids.draw(view, lighting, groundLight, hasShadows ? &shadows : nullptr, cost);
+
+    glDepthMask(GL_FALSE);
+    if (hasSky)
+        sky.draw(view, lighting, cost);
+    glFlush();
+    blended.gather(view, lighting, models);
+    blended.drawInWorld(view, cost);
+}
+
+void SceneRenderer::Passes::drawInterface(const Destination& screen) {
+    screen.bind();
+    const auto drawn = interface.draw(screen.viewport, [&](const Camera& camera) -> GLuint {
+        const auto found = targets.find(camera.id());
+        return found != targets.end() && found->second.finished ? found->second.finished->texture().id() : 0;
+    });
+    cost.drawCalls += drawn.drawCalls;
+    cost.triangles += drawn.triangles;
+}
+
+SceneRenderer::SceneRenderer() : passes(std::make_unique<Passes>()) {}
+
+SceneRenderer::~SceneRenderer() = default;
+
+FrameCost SceneRenderer::draw(Resolution window) {
+    passes->drawFrame(0, window);
+    return lastCost();
+}
+
+Picture SceneRenderer::capture(Resolution size) {
+    const Gl::Target& target = Gl::fitTarget(passes->captured, size, Gl::Target::Kind::Color);
+    passes->drawFrame(target.framebuffer(), size);
+
+    Picture picture(size.width, size.height);
+    const std::span<std::uint8_t> bytes = picture.bytes();
+    target.bind();
+    glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+
+    // OpenGL's rows run from the bottom, and a window ignores alpha.
+    const auto row = [&](int y) { return bytes.begin() + std::ptrdiff_t(y) * size.width * 4; };
+    for (int y = 0; y < size.height / 2; ++y)
+        std::swap_ranges(row(y), row(y + 1), row(size.height - 1 - y));
+    for (std::size_t alpha = 3; alpha < bytes.size(); alpha += 4)
+        bytes[alpha] = 255;
+    return picture;
+}
+
+FrameCost SceneRenderer::lastCost() const {
+    return passes->cost;
+}
+
+} // namespace lw

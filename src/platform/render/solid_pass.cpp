@@ -1,0 +1,162 @@
+#include "platform/render/solid_pass.h"
+
+#include "engine/scene/scene_object.h"
+
+namespace lw {
+namespace {
+
+// Models, but not the ground, get this share of the sky's light again from the camera's side, to stand out from it.
+constexpr float FILL_LIGHT = 0.38f;
+// A level face of a large model, this near the ground, is a floor, and is lit as the ground is.
+constexpr float FLOOR_HEIGHT = 1.2f;
+constexpr float LEAST_FLOOR_RADIUS = 6;
+
+constexpr PackedColor NOTHING{0, 0, 0, 0};
+
+constexpr std::string_view VERTEX_SHADER = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec4 shadedIn;
+layout(location = 2) in vec4 sunlitIn;
+layout(location = 3) in vec4 pooledIn;
+uniform mat4 worldToClip, worldToShadow;
+uniform vec3 worldToGround, eye, fogColor;
+uniform float fogStart, fogRate, fullLight;
+out vec3 shaded, shadowPoint;
+out vec2 groundPoint;
+flat out vec3 sunlit;
+flat out vec4 pooled;
+void main() {
+    float fog = clamp((distance(position, eye) - fogStart) * fogRate, 0.0, 1.0) * shadedIn.a;
+    shaded = mix(shadedIn.rgb, fogColor, fog);
+    sunlit = sunlitIn.rgb * (1.0 - fog);
+    pooled = vec4(pooledIn.rgb * fullLight, pooledIn.a) * (1.0 - fog);
+    groundPoint = position.xz * worldToGround.z + worldToGround.xy;
+    // Models look up their shadow from a little nearer the sun, as their parts are thinner than the map's texels.
+    shadowPoint = (worldToShadow * vec4(position, 1)).xyz * 0.5 + 0.5;
+    shadowPoint.z += worldToShadow[1].z * 0.5 * mix(1.3, 0.03, pooledIn.a);
+    gl_Position = worldToClip * vec4(position, 1);
+})";
+
+constexpr std::string_view FRAGMENT_SHADER = R"(
+in vec3 shaded, shadowPoint;
+in vec2 groundPoint;
+flat in vec3 sunlit;
+flat in vec4 pooled;
+uniform sampler2D groundMap;
+uniform sampler2DShadow shadowMap;
+out vec4 result;
+void main() {
+    vec4 ground = texture(groundMap, groundPoint);
+#ifdef SHADOWS
+    vec3 color = shaded + sunlit * texture(shadowMap, shadowPoint);
+#else
+    vec3 color = shaded + sunlit;
+#endif
+    result = vec4((color + pooled.rgb * ground.rgb) * (1.0 - ground.a * pooled.a), 1);
+})";
+
+} // namespace
+
+SolidPass::SolidPass()
+    : plain(VERTEX_SHADER, FRAGMENT_SHADER), shadowed(VERTEX_SHADER, FRAGMENT_SHADER, "#define SHADOWS") {}
+
+void SolidPass::gather(const View& view, const Lighting& lighting, std::span<const PlacedModel> models) {
+    vertices.clear();
+    for (const PlacedModel& model : models) {
+        if (!model.isSolid() || !view.frustum.touches(model.sphere))
+            continue;
+        if (model.renderer->material.lit)
+            addModel(model, view, lighting);
+        else
+            addUnlitModel(model, view);
+    }
+    // Last, so that the ground behind a model is never shaded.
+    if (const Ref<Terrain> terrain = Terrain::active(); terrain && view.shows(terrain->object()))
+        addTerrain(*terrain, view, lighting);
+}
+
+void SolidPass::addModel(const PlacedModel& model, const View& view, const Lighting& lighting) {
+    lighting.chooseLamps(model.sphere, lamps);
+    const Vec3 tint = rgbOf(model.renderer->material.color);
+    const Vec3 towardsEye = normalized(view.towardsEye(model.sphere.centre));
+    const bool mayHaveFloor = model.sphere.radius > LEAST_FLOOR_RADIUS;
+
+    model.forEachSeenFace(view, [&](const Mesh::Piece&, const Mesh::Face& face, const auto& corners, Vec3 outwards) {
+        const Vec3 normal = glm::normalize(outwards);
+        const Vec3 centre = (corners[0] + corners[1] + corners[2]) * (1.0f / 3);
+        const bool isFloor = mayHaveFloor && normal.y > 0.95f && centre.y - model.ground < FLOOR_HEIGHT && !face.glow;
+        const float glow = face.glow * (1.0f / 255);
+
+        Vec3 ambient = lighting.ambientOn(normal);
+        Vec3 lampLight{};
+        if (!isFloor) {
+            ambient += lighting.skyLight * (FILL_LIGHT * std::max(dot(normal, towardsEye), 0.0f));
+            for (const Lamp* lamp : lamps)
+                lampLight += lamp->lightOn(centre, normal);
+            lampLight /= 1.0f + lampLight * (1 / GroundLightPass::FULL_LIGHT);
+        }
+
+        Vertex vertex{};
+        for (int i = 0; i < 3; ++i) {
+            if (i == 0 || face.colors[i] != face.colors[i - 1]) {
+                const Vec3 color = Vec3(face.colors[i].channels()) * tint;
+                // Models keep more of their colour than the ground, so that sides can be told apart at night.
+                const Vec3 pale = (lighting.paled(color) + color) * 0.5f;
+                vertex.shaded =
+                    PackedColor::of({glm::mix(pale * ambient + color * lampLight, color, glow), 1 - glow / 2});
+                vertex.sunlit = PackedColor::of({pale * lighting.sunOn(normal) * (1 - glow), 0});
+                vertex.pooled = isFloor ? PackedColor::of({color, 1}) : NOTHING;
+            }
+            vertex.position = corners[i];
+            vertices.push_back(vertex);
+        }
+    });
+}
+
+void SolidPass::addUnlitModel(const PlacedModel& model, const View& view) {
+    const Vec4 tint{rgbOf(model.renderer->material.color), 0};
+    model.forEachSeenFace(view, [&](const Mesh::Piece&, const Mesh::Face& face, const auto& corners, Vec3) {
+        for (int i = 0; i < 3; ++i)
+            vertices.push_back({corners[i], PackedColor::of(face.colors[i].channels() * tint), NOTHING, NOTHING});
+    });
+}
+
+void SolidPass::addTerrain(const Terrain& terrain, const View& view, const Lighting& lighting) {
+    const Vec3 origin = terrain.position();
+    for (const std::span<const Facet> facets : terrainFacets.seenFrom(view, terrain))
+        for (const Facet& facet : facets) {
+            const Vec3 pale = lighting.paled(facet.color);
+            // Under lamps a facet shows its tilt too, which the ground map cannot know.
+            const float relief = 1 + 0.6f * (facet.normal.x + facet.normal.z);
+            Vertex vertex{{},
+                          PackedColor::of({pale * lighting.ambientOn(facet.normal), 1}),
+                          PackedColor::of({pale * lighting.sunOn(facet.normal), 0}),
+                          PackedColor::of({facet.color * relief, 1})};
+            for (const Vec3 corner : facet.corners) {
+                vertex.position = corner + origin;
+                vertices.push_back(vertex);
+            }
+        }
+}
+
+void SolidPass::draw(const View& view, const Lighting& lighting, const GroundLightPass& groundLight,
+                     const ShadowPass* shadows, FrameCost& cost) {
+    const Gl::Program& program = shadows ? shadowed : plain;
+    program.use();
+    program.set("worldToClip", view.worldToClip);
+    program.set("eye", view.eye);
+    program.set("fogColor", lighting.fogColor);
+    program.set("fogStart", lighting.fogStart);
+    program.set("fogRate", lighting.fogRate);
+    program.set("fullLight", GroundLightPass::FULL_LIGHT);
+    program.set("worldToGround", groundLight.worldToMap());
+    groundLight.texture().bind();
+    if (shadows) {
+        program.set("worldToShadow", shadows->worldToMap());
+        program.set("shadowMap", 1);
+        shadows->texture().bind(1);
+    }
+    stream.draw(vertices, cost);
+}
+
+} // namespace lw

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/render/ground_light_pass.h"
+#include "platform/render/shadow_pass.h"
+#include "platform/render/terrain_facets.h"
+
+namespace lw {
+
+// Draws the opaque models and the terrain, in one call.
+class SolidPass {
+public:
+    SolidPass();
+
+    void gather(const View& view, const Lighting& lighting, std::span<const PlacedModel> models);
+    // `shadows` is null when the view has none.
+    void draw(const View& view, const Lighting& lighting, const GroundLightPass& groundLight, const ShadowPass* shadows,
+              FrameCost& cost);
+
+private:
+    // A surface's colour in three parts, which the pixel adds up.
+    struct Vertex {
+        Vec3 position;
+        // Always there. Alpha is how much fog can hide it.
+        PackedColor shaded;
+        // There outside the sun's shadows.
+        PackedColor sunlit;
+        // Multiplies the ground map's light. Alpha is 1 for the ground and for floors.
+        PackedColor pooled;
+    };
+
+    void addModel(const PlacedModel& model, const View& view, const Lighting& lighting);
+    void addUnlitModel(const PlacedModel& model, const View& view);
+    void addTerrain(const Terrain& terrain, const View& view, const Lighting& lighting);
+
+    Gl::Program plain;
+    Gl::Program shadowed;
+    Gl::Stream stream{3, Gl::Stream::COLOR, Gl::Stream::COLOR, Gl::Stream::COLOR};
+    TerrainFacets terrainFacets;
+    std::vector<Vertex> vertices;
+    std::vector<const Lamp*> lamps;
+};
+
+} // namespace lw
