@@ -1,8 +1,27 @@
 #include "engine/animation/animator.h"
 
 #include "engine/core/log.h"
+#include "engine/graphics/camera.h"
 
 namespace lw {
+namespace {
+
+// Worked out once a frame for all the animators. An engine reset winds the frame count back, but ends the first asker.
+const std::vector<Frustum>& cameraViews(EntityId asker) {
+    static std::vector<Frustum> views;
+    static std::uint64_t frame = 0;
+    static EntityId firstAsker;
+    if (frame != Time::frameCount() || !Entity::exists(firstAsker)) {
+        frame = Time::frameCount();
+        firstAsker = asker;
+        views.clear();
+        for (const Camera* camera : Camera::live())
+            views.push_back(camera->frustum());
+    }
+    return views;
+}
+
+} // namespace
 
 Animator::Animator(AnimationSetPtr set, std::string_view firstState) : set(std::move(set)) {
     if (!firstState.empty())
@@ -109,7 +128,8 @@ void Animator::applyPose() {
 }
 
 bool Animator::isSeen() const {
-    return true;
+    const Sphere figure{position(), cullingRadius};
+    return std::ranges::any_of(cameraViews(id()), [&](const Frustum& view) { return view.touches(figure); });
 }
 
 } // namespace lw
