@@ -87,7 +87,7 @@ void measurePhysics() {
     report("ray", millisecondsPerCall(5000, castRay), "ms");
 
     buildBattle(FIGURES * 10);
-    report("physics step, ten times the figures", millisecondsPerCall(50, runFrame) / step, "times as long");
+    report("physics step, ten times the figures", millisecondsPerCall(200, runFrame) / step, "times as long");
 }
 
 void addWall(Vec3 centre, Vec3 size) {

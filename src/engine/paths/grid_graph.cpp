@@ -52,7 +52,7 @@ void GridGraph::update(const Bounds& area) {
     blockObstacles(range);
     findRuns();
     joinRegions();
-    for (const Cell step : {Cell(1, 0), Cell(-1, 0), Cell(0, 1), Cell(0, -1)})
+    for (const Cell step : STEPS)
         measureReaches(step);
 }
 
@@ -129,22 +129,30 @@ void GridGraph::joinRegions() {
             run.region = rootOf(run.region);
 }
 
+inline bool GridGraph::canStep(Cell from, Cell step) const {
+    return isOpen(from + step) &&
+           (!isDiagonal(step) || (isOpen(from + Cell(step.x, 0)) && isOpen(from + Cell(0, step.y))));
+}
+
+// A diagonal is left where a straight run from it leads to a turn.
+inline bool GridGraph::couldTurn(Cell cell, Cell step) const {
+    if (isDiagonal(step))
+        return reach(cell, {step.x, 0}) > 0 || reach(cell, {0, step.y}) > 0;
+    const Cell side(step.y, step.x);
+    return opensUp(cell, step, side) || opensUp(cell, step, -side);
+}
+
 // Sweeps against the step, so that the node ahead has always been measured.
 void GridGraph::measureReaches(Cell step) {
-    const Cell side(step.y, step.x);
-    const bool backwards = step.x + step.y > 0;
-    const int direction = directionOf(step);
     for (int row = 0; row < size.y; ++row)
         for (int column = 0; column < size.x; ++column) {
-            const Cell cell = backwards ? size - 1 - Cell(column, row) : Cell(column, row);
-            const Cell ahead = cell + step;
+            const Cell cell(step.x > 0 ? size.x - 1 - column : column, step.y > 0 ? size.y - 1 - row : row);
             int steps = 0;
-            if (isOpen(ahead)) {
-                const int beyond = reaches[indexOf(ahead)][direction];
-                const bool turns = opensUp(ahead, step, side) || opensUp(ahead, step, -side);
-                steps = turns ? 1 : beyond + (beyond > 0 ? 1 : -1);
+            if (canStep(cell, step)) {
+                const int beyond = reach(cell + step, step);
+                steps = couldTurn(cell + step, step) ? 1 : beyond + (beyond > 0 ? 1 : -1);
             }
-            reaches[indexOf(cell)][direction] = std::int16_t(steps);
+            reaches[indexOf(cell)][directionOf(step)] = std::int16_t(steps);
         }
 }
 

@@ -11,6 +11,13 @@ namespace lw {
 // A node's column (along x) and row (along z), or a step between nodes.
 using Cell = glm::ivec2;
 
+// The straight steps come first.
+inline constexpr std::array<Cell, 8> STEPS{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}};
+
+[[nodiscard]] inline bool isDiagonal(Cell step) {
+    return step.x != 0 && step.y != 0;
+}
+
 // Which nodes of a grid are open, and what is worked out from that to make searches quick: the connected regions, and
 // how far each node lies from the next place where a route could turn. A step goes to any of the eight neighbours, but
 // never diagonally past a blocked node.
@@ -45,7 +52,7 @@ public:
     [[nodiscard]] bool opensUp(Cell cell, Cell step, Cell side) const {
         return isOpen(cell + side) && !isOpen(cell + side - step);
     }
-    // The number of straight steps to the next node that opens up or, as 0 or less, to the last one before an obstacle.
+    // The number of steps to the next node where a route could turn or, as 0 or less, to the last before an obstacle.
     [[nodiscard]] int reach(Cell cell, Cell step) const { return reaches[indexOf(cell)][directionOf(step)]; }
 
 private:
@@ -60,20 +67,22 @@ private:
         Cell last;
     };
 
-    static int directionOf(Cell step) { return step.x != 0 ? step.x > 0 : 2 + (step.y > 0); }
+    static int directionOf(Cell step) { return (step.y + 1) * 3 + step.x + 1; }
     [[nodiscard]] Vec2 inCells(Vec3 point) const;
     [[nodiscard]] CellRange cellsUnder(const Bounds& area, float margin) const;
     void testSlopes(CellRange range);
     void blockObstacles(CellRange range);
     void findRuns();
     void joinRegions();
+    [[nodiscard]] bool canStep(Cell from, Cell step) const;
+    [[nodiscard]] bool couldTurn(Cell cell, Cell step) const;
     void measureReaches(Cell step);
 
     GraphSettings settings;
     Cell size;
     std::vector<std::uint8_t> open;
     std::vector<std::vector<Run>> rows;
-    std::vector<std::array<std::int16_t, 4>> reaches;
+    std::vector<std::array<std::int16_t, 9>> reaches;
 };
 
 } // namespace lw

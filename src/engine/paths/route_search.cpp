@@ -1,7 +1,8 @@
 #include "engine/paths/route_search.h"
 
+#include <bit>
+#include <functional>
 #include <numbers>
-#include <tuple>
 
 namespace lw {
 namespace {
@@ -10,6 +11,12 @@ namespace {
 float stepsBetween(Cell a, Cell b) {
     const Vec2 span = glm::abs(Vec2(a - b));
     return std::max(span.x, span.y) + (std::numbers::sqrt2_v<float> - 1) * std::min(span.x, span.y);
+}
+
+// Positive floats sort as their bits do. The node breaks ties, so that the route does not depend on how a library
+// arranges its heaps.
+std::uint64_t rankOf(float estimate, int node) {
+    return std::uint64_t{std::bit_cast<std::uint32_t>(estimate)} << 32 | std::uint32_t(node);
 }
 
 } // namespace
@@ -22,7 +29,7 @@ std::vector<Cell> RouteSearch::run(const GridGraph& searchedGraph, Cell start, C
     frontier.clear();
     arrive(start, start, 0);
     while (!frontier.empty()) {
-        std::ranges::pop_heap(frontier, isLessPromising);
+        std::ranges::pop_heap(frontier, std::greater(), &Candidate::rank);
         const Candidate best = frontier.back();
         frontier.pop_back();
         if (best.cell == goal)
@@ -33,29 +40,24 @@ std::vector<Cell> RouteSearch::run(const GridGraph& searchedGraph, Cell start, C
     return {};
 }
 
-// Leaves no ties, so that the route does not depend on how a library arranges its heaps.
-bool RouteSearch::isLessPromising(const Candidate& a, const Candidate& b) {
-    return std::tie(a.estimate, b.cost, a.cell.x, a.cell.y) > std::tie(b.estimate, a.cost, b.cell.x, b.cell.y);
-}
-
 void RouteSearch::arrive(Cell cell, Cell from, float cost) {
     Visit& visit = visitOf(cell);
     if (visit.search == searches && visit.cost <= cost)
         return;
     visit = {searches, cost, from};
-    frontier.push_back({cost + stepsBetween(cell, goal), cost, cell});
-    std::ranges::push_heap(frontier, isLessPromising);
+    frontier.push_back({rankOf(cost + stepsBetween(cell, goal), graph->indexOf(cell)), cost, cell});
+    std::ranges::push_heap(frontier, std::greater(), &Candidate::rank);
 }
 
 void RouteSearch::expand(Cell cell) {
     const Cell step = glm::sign(cell - visitOf(cell).from);
     if (step == Cell(0)) {
-        for (const Cell first : {Cell(1, 0), {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}})
+        for (const Cell first : STEPS)
             leap(cell, first);
         return;
     }
     leap(cell, step);
-    if (step.x != 0 && step.y != 0) {
+    if (isDiagonal(step)) {
         leap(cell, {step.x, 0});
         leap(cell, {0, step.y});
         return;
@@ -67,30 +69,15 @@ void RouteSearch::expand(Cell cell) {
         }
 }
 
+// Lands early on the goal or, on a diagonal, in line with it.
 void RouteSearch::leap(Cell from, Cell step) {
-    const bool isDiagonal = step.x != 0 && step.y != 0;
-    if (const std::optional<Cell> landing = isDiagonal ? jumpDiagonally(from, step) : jumpStraight(from, step))
-        arrive(*landing, from, visitOf(from).cost + stepsBetween(from, *landing));
-}
-
-std::optional<Cell> RouteSearch::jumpStraight(Cell from, Cell step) const {
     const int reach = graph->reach(from, step);
-    const int stepsToGoal = (goal.x - from.x) * step.x + (goal.y - from.y) * step.y;
-    if (stepsToGoal > 0 && stepsToGoal <= std::abs(reach) && from + step * stepsToGoal == goal)
-        return goal;
-    return reach > 0 ? std::optional(from + step * reach) : std::nullopt;
-}
-
-std::optional<Cell> RouteSearch::jumpDiagonally(Cell from, Cell step) const {
-    const Cell across(step.x, 0);
-    const Cell along(0, step.y);
-    Cell cell = from;
-    while (graph->isOpen(cell + across) && graph->isOpen(cell + along) && graph->isOpen(cell + step)) {
-        cell += step;
-        if (cell == goal || jumpStraight(cell, across) || jumpStraight(cell, along))
-            return cell;
-    }
-    return {};
+    const Cell ahead = (goal - from) * step;
+    const int toGoal = isDiagonal(step) ? std::min(ahead.x, ahead.y) : ahead.x + ahead.y;
+    const bool meetsGoal =
+        toGoal > 0 && toGoal <= std::abs(reach) && (isDiagonal(step) || from + step * toGoal == goal);
+    if (const int steps = meetsGoal ? toGoal : reach; steps > 0)
+        arrive(from + step * steps, from, visitOf(from).cost + stepsBetween(Cell(0), step * steps));
 }
 
 std::vector<Cell> RouteSearch::traceBack() {

@@ -19,18 +19,15 @@ private:
         Cell from{};
     };
     struct Candidate {
-        float estimate;
+        std::uint64_t rank;
         float cost;
         Cell cell;
     };
 
-    static bool isLessPromising(const Candidate& a, const Candidate& b);
     [[nodiscard]] Visit& visitOf(Cell cell) { return visits[graph->indexOf(cell)]; }
     void arrive(Cell cell, Cell from, float cost);
     void expand(Cell cell);
     void leap(Cell from, Cell step);
-    [[nodiscard]] std::optional<Cell> jumpStraight(Cell from, Cell step) const;
-    [[nodiscard]] std::optional<Cell> jumpDiagonally(Cell from, Cell step) const;
     [[nodiscard]] std::vector<Cell> traceBack();
 
     const GridGraph* graph = nullptr;

@@ -82,7 +82,7 @@ std::vector<float> costsFrom(const GridGraph& graph, Cell start) {
     costs[graph.indexOf(start)] = 0;
     std::vector<Cell> queue{start};
     for (std::size_t i = 0; i < queue.size(); ++i)
-        for (const Cell step : {Cell(1, 0), {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}) {
+        for (const Cell step : STEPS) {
             const Cell from = queue[i];
             const Cell to = from + step;
             const float cost = costs[graph.indexOf(from)] + length(Vec2(step));
