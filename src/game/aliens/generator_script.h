@@ -44,6 +44,8 @@ class AlienQueenGenerator : public Behaviour {
 private:
     void start() override;
     Routine launchQueensLogic();
+    // False when the pool is empty.
+    bool launchQueen();
 
     int countAlienQueensSpawned = 0;
 };

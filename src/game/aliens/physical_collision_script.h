@@ -4,7 +4,7 @@
 
 namespace lw {
 
-// The contact trigger of a structure or a truck, on a direct child of it. It tells the aliens, marines and miners that
+// The contact trigger of a structure or a truck, on a direct child of it. It tells the aliens and miners that
 // touch it, and on the truck it notices what blocks the way.
 class PhysicalCollisionScript : public Behaviour {
 public:
@@ -13,10 +13,7 @@ public:
     bool isSalvagableVehicle = false;
 
 private:
-    void onTriggerEnter(Collider& other) override;
     void onTriggerStay(Collider& other) override;
-    void onTriggerExit(Collider& other) override;
-    void reportContact(SceneObject& toucher);
     void offerVehicleToMiner(SceneObject& toucher);
 };
 

@@ -42,7 +42,7 @@ public:
     [[nodiscard]] bool isOperational() const;
     // The caller charges for it.
     void reloadToPercentage(int percentage);
-    void recalculateAmmunitionPercentage();
+    void recalculateAmmunitionPercentage() { ammunutionPercentage = ammunitionCount / maxAmmunitionCount * 100; }
 
 private:
     void start() override;
@@ -50,7 +50,7 @@ private:
     void lateFrame() override;
 
     [[nodiscard]] bool isOnDeadTruck() const;
-    [[nodiscard]] Ref<SceneObject> firstThingSeenTowards(const SceneObject& candidate) const;
+    [[nodiscard]] Ref<Collider> firstThingSeenTowards(const SceneObject& candidate) const;
     void reEnableColliderPeriodically();
     void aim();
     void rotateTowards(Vec3 point);

@@ -39,7 +39,6 @@ private:
     void start() override;
     void onTriggerStay(Collider& other) override;
     void onDestroy() override;
-    void returnExplosion();
 
     float considerNext = 0;
     Ref<ObjectPool> groundDustExplosionPool;

@@ -37,7 +37,7 @@ public:
     Ref<AudioSource> mortarShellFallingAudioSource;
 
     // Set by the template: children that are moved out to the target. The scanner carries a LandmineScript in
-    // mortar-trigger mode; the three target rings, by shell grade, start hidden.
+    // mortar-trigger mode; the three target rings, by shell grade, start hidden and are kept level.
     Ref<SceneObject> mortarAutoFireSensorCollider;
     Ref<Collider> mortarAutoFireSensorSphereCollider;
     Ref<SceneObject> mortarTargetAreaProjectorStd;

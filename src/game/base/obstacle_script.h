@@ -60,7 +60,7 @@ public:
     Ref<SceneObject> topOfObject;
 
     // Set by the template: a model template for each health band, index 0 for band 10 and index 9 for band 100, and
-    // the model that it starts with.
+    // the model that it starts with. Each is made a child, with its own transform as the local one.
     bool modelChangesWithHealth = false;
     std::array<std::string, 10> resource_name_model;
     Ref<SceneObject> modelIntegrityCurrent;
@@ -94,10 +94,12 @@ private:
     void start() override;
 
     // obstacle_script.cpp
+    void registerObjectsForOverlayTransparency();
     void registerHealthBarVisibilityCallback();
     void takeDamage(int damage, bool deformWithDamage);
     void collapse();
     void playBeingAttackedSound();
+    [[nodiscard]] float healthFraction() const;
     [[nodiscard]] std::string getHealthBarDisplayTextValue();
 
     // obstacle_deformation.cpp
@@ -106,14 +108,15 @@ private:
     void dentBlastDoor(int damage);
     [[nodiscard]] Vec3 getRandomDeformationPoint() const;
     void measureSinking();
+    void sinkTo(float depth);
     void repairDeformation(int newHealth);
     [[nodiscard]] int getCurrentHealthBand() const;
     void showModelForHealthBand();
 
     bool hasDied = false;
-    float currentHealthPercentage = 1;
     int currentHealthBand = 100;
     float deformationHeightPerDamagePoint = 0;
+    float sunkDepth = 0;
     float baseBuildingTimeLastPlayedBeingAttacked = 0;
     Ref<TextMesh> healthBarTextMesh;
 };

@@ -13,7 +13,10 @@ public:
 
     Ref<gunTurretScript> gunScript;
 
-    void initialiseGunScriptIfNull();
+    void initialiseGunScriptIfNull() {
+        if (!gunScript)
+            gunScript = rotatingGun->get<gunTurretScript>();
+    }
     void showRangeSphere() { rangeSphere->show(); }
     void hideRangeSphere() { rangeSphere->hide(); }
 

@@ -30,6 +30,9 @@ struct ShopItem {
     void (MenuOptionsControllerScript::*buyClicked)();
     // For an item that can be sold out or needs another first.
     bool (*isOnOffer)() = nullptr;
+
+    // On offer, and the player has the credits.
+    [[nodiscard]] bool canBeBought() const;
 };
 
 extern const std::array<ShopItem, InventoryItemPrices::SHOP_ITEM_COUNT> SHOP_ITEMS;

@@ -204,7 +204,7 @@ private:
     // shop.cpp
     void frame() override;
     void hideShopPages();
-    void hideBuyButtonsForUnaffordableItems(const ShopTab& tab);
+    void hideBuyButtonsForUnaffordableItems(const ShopTab* onlyOnTab = nullptr);
     bool payAtOnce(void (MenuOptionsControllerScript::*buyClicked)());
 
     // buy_and_place.cpp

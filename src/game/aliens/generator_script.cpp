@@ -1,0 +1,119 @@
+#include "game/aliens/generator_script.h"
+
+#include "engine/core/random.h"
+#include "game/aliens/alien_lookups.h"
+#include "game/aliens/alien_pool.h"
+#include "game/control/game_settings_script.h"
+#include "game/saves/xenomorph_definition.h"
+
+namespace lw {
+
+namespace {
+
+constexpr int ALIEN_HEALTH = 30;
+constexpr int ARMOUR_HEALTH = 200;
+constexpr int QUEEN_HEALTH = 300;
+
+// How far from its generator a new alien may go before it looks about.
+constexpr float NEST_SCATTER_RADIUS = 40;
+constexpr float MINI_NEST_SCATTER_RADIUS = 10;
+
+void startAt(XenomorphDefinition& record, Vec3 point) {
+    record.positionX = point.x;
+    record.positionZ = point.z;
+    record.avoidsObstacles = false;
+}
+
+void scatter(XenomorphDefinition& record, float radius) {
+    const Vec2 offset = Random::play().insideUnitCircle() * radius;
+    record.spawningPositionX = offset.x;
+    record.spawningPositionZ = offset.y;
+}
+
+} // namespace
+
+void GeneratorScript::start() {
+    changeTimeFrequencyTo(timeFrequency);
+}
+
+void GeneratorScript::changeTimeFrequencyTo(float timeFreq) {
+    timeFrequency = timeFreq;
+    cancelTimer("generate");
+    every(timeFrequency, timeFrequency, "generate", &GeneratorScript::generate);
+}
+
+void GeneratorScript::generate() {
+    if (isDead)
+        cancelTimer("generate");
+    else if (GameSettingsScript::isCombatRunning() && !(isPausable && isPaused) && countGenerated < generationCap)
+        launchAlien();
+}
+
+void GeneratorScript::launchAlien() {
+    const Ref<SceneObject> alien = AlienPool::take();
+    if (!alien)
+        return;
+
+    XenomorphDefinition record;
+    startAt(record, position());
+    record.health = ALIEN_HEALTH;
+    record.isNestGuard = isGeneratingNestGuards;
+    record.hasArmour = Random::play().value() < GameSettingsScript::ratioOfArmouredXenos;
+    record.armourHealth = record.hasArmour ? ARMOUR_HEALTH : 0;
+    if (isGeneratingNestGuards)
+        record.victimTarget = parentNestScript->lastMarineWhoFiredGunAtNest;
+    else if (parentNestScript && !parentNestScript->marinesInVicinity)
+        scatter(record, NEST_SCATTER_RADIUS);
+
+    AlienScriptCache::retrieve(alien)->launch(record, object().parent(), position());
+    countGenerated += 1;
+    RegisteredXenos::registerXeno(alien);
+}
+
+void GeneratorScript::launchImmediately(int numToLaunch) {
+    startRoutine(launchImmediatelyRoutine(numToLaunch));
+}
+
+Routine GeneratorScript::launchImmediatelyRoutine(int numberToLaunch) {
+    for (int i = 0; i < numberToLaunch; ++i) {
+        launchAlien();
+        co_await nextFrame();
+    }
+}
+
+void MiniNestGeneratorScript::launchAlien() {
+    auto& record = createRecord<XenomorphDefinition>("XenomorphDefinition", position());
+    startAt(record, position());
+    scatter(record, MINI_NEST_SCATTER_RADIUS);
+    record.state = AlienScriptNew::STATE_RUN_TOWARDS_OBSTACLE;
+    AlienScriptNew::fromFlyWeight(record.object());
+    countGenerated += 1;
+}
+
+void AlienQueenGenerator::start() {
+    if (GameSettingsScript::countQueensInEachNest > 0)
+        after(GameSettingsScript::queenSpawnFrequency, "launchQueens", [this] { startRoutine(launchQueensLogic()); });
+}
+
+Routine AlienQueenGenerator::launchQueensLogic() {
+    while (countAlienQueensSpawned < GameSettingsScript::countQueensInEachNest) {
+        const Ref<AlienNestScript> nest = AlienNestScriptCache::retrieve(object().parent());
+        if ((nest && nest->isDead) || GameSettingsScript::hasPlayStopped)
+            co_return;
+        co_await waitSeconds(launchQueen() ? GameSettingsScript::queenSpawnFrequency : 1);
+    }
+}
+
+bool AlienQueenGenerator::launchQueen() {
+    const Ref<SceneObject> queen = AlienQueenPool::take();
+    if (!queen)
+        return false;
+    XenomorphDefinition record;
+    startAt(record, position());
+    record.health = QUEEN_HEALTH;
+    AlienScriptCache::retrieve(queen)->launch(record, object().parent(), position());
+    ++countAlienQueensSpawned;
+    return true;
+}
+
+} // namespace lw

@@ -1,0 +1,77 @@
+#include "game/aliens/requesting_permission_to_engage_nest_script.h"
+
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/aliens/alien_lookups.h"
+#include "game/control/general_dialog_window.h"
+#include "game/marines/marine_lookups.h"
+
+namespace lw {
+
+using NestDialog = RequestingPermissionToEngageNestScript;
+
+void NestDialog::start() {
+    requestPermissionToEngageNestPanel->hide();
+}
+
+void NestDialog::resetStatics() {
+    marineScriptRequestingPermissionToEngageNest = nullptr;
+    targetNestNumber = 0;
+    targetNest = nullptr;
+}
+
+bool NestDialog::displayForMarine(Ref<SceneObject> marine, int nestNumber, Ref<SceneObject> targettedNest) {
+    if (requestPermissionToEngageNestPanel->isActiveSelf())
+        return false;
+    MarineScriptNew& asker = *MarineScriptCache::retrieve(marine);
+    marineScriptRequestingPermissionToEngageNest = asker;
+    targetNestNumber = nestNumber;
+    targetNest = targettedNest;
+    asker.alienNestCombatTimeLastAskedForPermission = Time::now();
+
+    requestPermissionToEngageNestPanel->show().find("marineName")->get<Text>()->setText(asker.surname + ":");
+    const bool hasCustomPhoto = asker.customProfilePhoto != nullptr;
+    for (int number = 1; number <= int(defaultProfilePhotoMarine.size()); ++number)
+        defaultProfilePhotoMarine[number - 1]->setActive(!hasCustomPhoto && number == asker.marineNumber);
+    marineProfilePhoto->picture = asker.customProfilePhoto;
+    marineProfilePhoto->object().setActive(hasCustomPhoto);
+    return true;
+}
+
+void NestDialog::permissionGranted() {
+    rememberAnswer(true);
+    // Either of them may have died while the question was open.
+    const Ref<MarineScriptNew> marine = marineScriptRequestingPermissionToEngageNest;
+    const Ref<AlienNestScript> nest = AlienNestScriptCache::retrieve(targetNest);
+    if (marine && !marine->isDead && nest && !nest->isDead)
+        marine->alienNestCombatGranted(targetNest);
+    finishRequest();
+}
+
+void NestDialog::permissionDenied() {
+    rememberAnswer(false);
+    if (marineScriptRequestingPermissionToEngageNest)
+        marineScriptRequestingPermissionToEngageNest->alienNestCombatDenied();
+    finishRequest();
+}
+
+void NestDialog::permissionDelayed() {
+    if (marineScriptRequestingPermissionToEngageNest)
+        marineScriptRequestingPermissionToEngageNest->alienNestCombatDelayed();
+    finishRequest();
+}
+
+void NestDialog::rememberAnswer(bool isPermitted) {
+    const Ref<MarineScriptNew> marine = marineScriptRequestingPermissionToEngageNest;
+    if (marine && targetNestNumber >= 1 && targetNestNumber <= int(marine->hasPermissionToAttackNest.size()))
+        marine->hasPermissionToAttackNest[targetNestNumber - 1] = isPermitted;
+}
+
+void NestDialog::finishRequest() {
+    if (marineScriptRequestingPermissionToEngageNest)
+        marineScriptRequestingPermissionToEngageNest->alienNestCombatWaitingForPermission = false;
+    requestPermissionToEngageNestPanel->hide();
+    GeneralDialogWindow::finishedDisplayingWindow();
+}
+
+} // namespace lw

@@ -1,0 +1,97 @@
+#include "game/base/object_profile_panels.h"
+
+#include "engine/ui/toggle.h"
+#include "game/base/canvas_mortar_management_view_script.h"
+#include "game/base/mortar_gun_script.h"
+#include "game/base/object_placement_script.h"
+#include "game/base/obstacle_script.h"
+#include "game/base/sentry_gun_script.h"
+#include "game/control/component_lookup.h"
+#include "game/control/game_settings_script.h"
+#include "game/saves/placeable_object_definition.h"
+
+namespace lw {
+
+namespace {
+
+constexpr float REFRESH_PERIOD = 0.3f;
+
+template <class T>
+Ref<T> onSelectedObject() {
+    return ComponentLookup<T>::retrieve(GameSettingsScript::currentlySelectedObject);
+}
+
+template <class T>
+Ref<T> onTruckGun() {
+    const Ref<GameSettingsScript> game = GameSettingsScript::INSTANCE;
+    return game ? ComponentLookup<T>::retrieve(game->fittedTruckSentryGun()) : nullptr;
+}
+
+} // namespace
+
+void ObjectProfilePanelScript::start() {
+    every(0.05f, 0.05f, "refreshOptions", GameSettingsScript::setObjectProfileSettings);
+}
+
+void refreshObjectProfile::onEnable() {
+    every(0, REFRESH_PERIOD, "performRefresh", &refreshObjectProfile::performRefresh);
+}
+
+void refreshObjectProfile::performRefresh() {
+    GameSettingsScript::setObjectProfileSettingsForGivenGameObject();
+    const Ref<ObjectPlacementScript> placement = onSelectedObject<ObjectPlacementScript>();
+    customiseEquipButton->setActive(placement && placement->isMortarGun);
+    fireControlButton->setActive(placement && placement->isMortarGun);
+    enabledButton->setActive(placement && placement->canBeEnabledDisabled);
+    if (placement)
+        toggleEnabledButton->setOn(placement->isEnabled);
+}
+
+void refreshObjectProfile::toggleEnabledChanged() {
+    const Ref<ObjectPlacementScript> placement = onSelectedObject<ObjectPlacementScript>();
+    if (!placement)
+        return;
+    placement->isEnabled = toggleEnabledButton->isOn();
+    if (placement->placeableObjectDefinitionScript)
+        placement->placeableObjectDefinitionScript->isEnabled = placement->isEnabled;
+}
+
+void refreshObjectProfile::fireControlButtonClicked() {
+    if (const Ref<mortarGunScript> mortar = onSelectedObject<mortarGunScript>())
+        mortar->showControlPanel();
+}
+
+void refreshObjectProfile::customiseEquipButtonClicked() {
+    if (const Ref<mortarGunScript> mortar = onSelectedObject<mortarGunScript>())
+        CanvasMortarManagementViewScript::display(mortar);
+}
+
+void refreshObjectProfileTruckMounted::start() {
+    resaleOffer.findIn(object());
+    reloadSection = object().find("reloadSection");
+    reloadButtons.findIn(*reloadSection, "reload");
+    enabledButton->show();
+}
+
+void refreshObjectProfileTruckMounted::onEnable() {
+    every(0, REFRESH_PERIOD, "performRefresh", &refreshObjectProfileTruckMounted::performRefresh);
+}
+
+void refreshObjectProfileTruckMounted::performRefresh() {
+    const Ref<ObjectPlacementScript> placement = onTruckGun<ObjectPlacementScript>();
+    if (!placement)
+        return;
+    const ObstacleScript& structure = *onTruckGun<ObstacleScript>();
+    const gunTurretScript& turret = *onTruckGun<SentryGunScript>()->gunScript;
+    toggleEnabledButton->setOn(placement->isEnabled);
+    resaleOffer.showValue(float(structure.health) / float(structure.maxHealth) * placement->resaleValue);
+    reloadButtons.showPrices(turret.ammunitionCount / turret.maxAmmunitionCount, placement->percentagePointReloadCost);
+    reloadSection->show();
+}
+
+void refreshObjectProfileTruckMounted::toggleEnabledChanged() {
+    if (const Ref<ObjectPlacementScript> placement = onTruckGun<ObjectPlacementScript>())
+        placement->isEnabled = toggleEnabledButton->isOn();
+}
+
+} // namespace lw

@@ -1,0 +1,187 @@
+#include "game/interface/menu_options_controller_script.h"
+
+#include "engine/scene/scene.h"
+#include "engine/ui/slider.h"
+#include "game/base/handle_object_selection.h"
+#include "game/base/shop_items.h"
+#include "game/control/game_settings_script.h"
+#include "game/interface/all_marine_profiles_script.h"
+#include "game/marines/flame_thrower_script.h"
+#include "game/marines/marine_script_new.h"
+#include "game/saves/game_state_definition.h"
+
+#include <fmt/format.h>
+
+namespace lw {
+
+namespace {
+
+using Game = GameSettingsScript;
+using Shop = MenuOptionsControllerScript;
+
+constexpr float MAX_GRENADE_SHELLS = 20;
+constexpr int ADDITIONAL_GRENADE_SHELL_PRICE = 100;
+
+void sellFuelTo(Ref<MarineScriptNew> marine) {
+    if (!marine || marine->primaryWeapon == MarineScriptNew::PRIMARY_WEAPON_PULSE_RIFLE)
+        return;
+    if (Game::creditBalance >= FlameThrowerScript::COST_REFUEL_FIVE_PCT)
+        marine->flameThrowerScript->refuelFivePercent();
+    AllMarineProfilesScript::syncValues();
+}
+
+void sellGrenadeShellTo(Ref<MarineScriptNew> marine, int price) {
+    if (!marine || marine->getCountGrenadeShellsRemaining() >= MAX_GRENADE_SHELLS)
+        return;
+    if (Game::creditBalance >= price) {
+        marine->incrementAvailableGrenadeShells();
+        Game::spendCredit(price);
+    }
+    AllMarineProfilesScript::syncValues();
+}
+
+} // namespace
+
+void Shop::findShopControls() {
+    const SceneObject& panel = *Scene::find("/CanvasVDU/border/Panel");
+    inventoryMenuOptions = panel.find("optionsInventory");
+    inventoryStructures = panel.find(STRUCTURES_TAB.panelName);
+    inventoryDefences = panel.find(DEFENCES_TAB.panelName);
+    inventoryMiscellaneous = panel.find(MISCELLANEOUS_TAB.panelName);
+    buyButtons.clear();
+    for (const ShopItem& item : SHOP_ITEMS)
+        buyButtons.push_back(
+            panel.find(fmt::format("{}/inventoryPages/inventoryPage{}/BuyButton", item.tab->panelName, item.page)));
+
+    objectPlacementControls = panel.find("objectPlacementControls");
+    objectPlacementRotationSlider = objectPlacementControls->find("sliderRotation")->get<Slider>();
+    objectPlacementHeightSlider = objectPlacementControls->find("sliderHeight")->get<Slider>();
+    // The last scene may have ended in the middle of a confirmation.
+    processingObjectPlacementConfirmClicked = false;
+}
+
+void Shop::frame() {
+    advancePlacement();
+    // Bounties come in while the player browses.
+    if (inventoryMenuOptions->isActive())
+        hideBuyButtonsForUnaffordableItems();
+}
+
+void Shop::showInventory() {
+    discardObjectPlaced();
+    Game::isObjectPlacementMode = false;
+    inventoryMenuOptions->show();
+    showInventoryOptionsForCurrentMode();
+}
+
+void Shop::hideInventory() {
+    discardObjectPlaced();
+    Game::isObjectPlacementMode = false;
+    hideShopPages();
+}
+
+void Shop::hideShopPages() {
+    for (const Ref<SceneObject>& page :
+         {inventoryMenuOptions, inventoryStructures, inventoryDefences, inventoryMiscellaneous})
+        page->hide();
+}
+
+void Shop::showInventoryOptionsForCurrentMode() {
+    inventoryStructures->setActive(Game::currentInventoryMode == STRUCTURES_TAB.mode);
+    inventoryDefences->setActive(Game::currentInventoryMode == DEFENCES_TAB.mode);
+    inventoryMiscellaneous->setActive(Game::currentInventoryMode == MISCELLANEOUS_TAB.mode);
+    hideBuyButtonsForUnaffordableItems();
+}
+
+void Shop::showInventoryOptionsNicely() {
+    showInventory();
+    redisplayCreditAmount();
+}
+
+void Shop::setInvetoryModeStructural() {
+    Game::currentInventoryMode = STRUCTURES_TAB.mode;
+}
+
+void Shop::setInvetoryModeDefensive() {
+    Game::currentInventoryMode = DEFENCES_TAB.mode;
+}
+
+void Shop::setInvetoryModeMisc() {
+    Game::currentInventoryMode = MISCELLANEOUS_TAB.mode;
+}
+
+void Shop::inventoryStructuresHideBuyButtonsForUnaffordableItems() {
+    hideBuyButtonsForUnaffordableItems(&STRUCTURES_TAB);
+}
+
+void Shop::inventoryDefensesHideBuyButtonsForUnaffordableItems() {
+    hideBuyButtonsForUnaffordableItems(&DEFENCES_TAB);
+}
+
+void Shop::inventoryMiscellaneousHideBuyButtonsForUnaffordableItems() {
+    hideBuyButtonsForUnaffordableItems(&MISCELLANEOUS_TAB);
+}
+
+void Shop::hideBuyButtonsForUnaffordableItems(const ShopTab* onlyOnTab) {
+    for (std::size_t i = 0; i < buyButtons.size(); ++i)
+        if (!onlyOnTab || SHOP_ITEMS[i].tab == onlyOnTab)
+            buyButtons[i]->setActive(SHOP_ITEMS[i].canBeBought());
+}
+
+// Charges for the item whose button calls that handler, if it can be bought.
+bool Shop::payAtOnce(void (Shop::*buyClicked)()) {
+    Game::handleObjectSelectionSt->registerTimeMarineLastSelected();
+    const ShopItem& item = *std::ranges::find(SHOP_ITEMS, buyClicked, &ShopItem::buyClicked);
+    if (!item.canBeBought())
+        return false;
+    Game::spendCredit(item.price);
+    return true;
+}
+
+void Shop::buyDroneWeaponsSystemClicked() {
+    if (!payAtOnce(&Shop::buyDroneWeaponsSystemClicked))
+        return;
+    Game::droneWeaponsSystemEnabled = Game::gameStateScript->droneWeaponsSystemEnabled = true;
+    gameSettingsScript->refreshDroneWeaponsDisplay();
+    showInventoryOptionsNicely();
+}
+
+void Shop::buyDroneMissile1Clicked() {
+    if (!payAtOnce(&Shop::buyDroneMissile1Clicked))
+        return;
+    Game::incrementMissileCount();
+    gameSettingsScript->refreshDroneWeaponsDisplay();
+    showInventoryOptionsNicely();
+}
+
+void Shop::buyLazarusChamberClicked() {
+    if (!payAtOnce(&Shop::buyLazarusChamberClicked))
+        return;
+    Game::lazarusChamberEnabled = Game::gameStateScript->lazarusChamberEnabled = true;
+    showInventoryOptionsNicely();
+}
+
+void Shop::flameGunFuelPurchased() {
+    sellFuelTo(Game::currentlySelectedMarineScript);
+}
+
+void Shop::flameGunFuelPurchasedMarine(int marineNumber) {
+    sellFuelTo(Game::marineScripts.at(marineNumber - 1));
+}
+
+void Shop::grenadeShellPurchased() {
+    const Ref<MarineScriptNew> marine = Game::currentlySelectedMarineScript;
+    if (marine && marine->primaryWeapon != MarineScriptNew::PRIMARY_WEAPON_FLAMETHROWER)
+        sellGrenadeShellTo(marine, InventoryItemPrices::PULSE_RIFLE_GRENADE_SHELL);
+}
+
+void Shop::grenadeShellPurchasedMarine(int marineNumber) {
+    sellGrenadeShellTo(Game::marineScripts.at(marineNumber - 1), InventoryItemPrices::PULSE_RIFLE_GRENADE_SHELL);
+}
+
+void Shop::buyAdditionalGrenadeShell() {
+    Game::handleObjectSelectionSt->registerTimeMarineLastSelected();
+    sellGrenadeShellTo(Game::currentlySelectedMarineScript, ADDITIONAL_GRENADE_SHELL_PRICE);
+}
+
+} // namespace lw
