@@ -17,6 +17,7 @@
 #include "game/interface/all_interactable_objects_panel_script.h"
 #include "game/marines/marine_script_new.h"
 #include "game/saves/placeable_object_definition.h"
+#include "game/saves/record_templates.h"
 #include "game/support/main_camera_ref.h"
 
 namespace lw {
@@ -82,7 +83,7 @@ bool Shop::placeObjectOnTerrain(std::string_view resourceName) {
     if (!hit || hit->object->name() != "Terrain")
         return false;
 
-    auto& record = createRecord<PlaceableObjectDefinition>(std::string(resourceName) + "Definition");
+    auto& record = createRecord<PlaceableObjectDefinition>(recordTemplateOf(resourceName));
     record.setPositionAndRotation(hit->point, record.savedEulerAngles());
     objectPlaced = objectPlacedStatic = Scene::instantiate(resourceName, ORIGIN);
     ObjectPlacementScript& placement = *objectPlaced->get<ObjectPlacementScript>();

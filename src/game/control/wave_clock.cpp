@@ -75,9 +75,12 @@ void GameSettingsScript::buildPhaseComplete() {
 }
 
 void GameSettingsScript::initializeTrappedMiners() {
-    if (waveNumberOfMinersToRescue <= 0)
+    // A mortar or a missile may have flattened an entrance during the build phase.
+    std::vector<Ref<SceneObject>> standing(mineEntrance.begin(), mineEntrance.end());
+    std::erase(standing, nullptr);
+    if (waveNumberOfMinersToRescue <= 0 || standing.empty())
         return;
-    activeTrappedMiners = mineEntrance[Random::play().rangeInt(0, int(mineEntrance.size()))];
+    activeTrappedMiners = standing[Random::play().rangeInt(0, int(standing.size()))];
     activeTrappedMiners->get<MineEntranceScript>()->activateGenerator(waveRescueMinersOccurenceSeconds,
                                                                       waveNumberOfMinersGenerated);
 }

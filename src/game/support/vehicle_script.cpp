@@ -219,7 +219,7 @@ void VehicleScript::updateBars() {
 // This bar runs one cell behind the others, so it is never full.
 void VehicleScript::updateRepairFromWreckedProgressBar() {
     const float shown = float(repairFromWreckedProgress - 10) / REPAIR_POINTS;
-    repairFromWreckedProgressBarLabel->show().get<TextMesh>()->setText(barText(shown, "s "));
+    repairFromWreckedProgressBarLabel->show().get<TextMesh>()->setText(barText(shown, BUILD_BAR_PREFIX));
 }
 
 void VehicleScript::openDoors() {
