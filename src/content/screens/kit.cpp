@@ -207,8 +207,13 @@ void restyle(Button& button, Style style) {
     Image& face = *button.object().get<Image>();
     face.color = colours.fill;
     face.edgeColor = colours.edge;
-    if (const Ref<SceneObject> text = button.object().find("Text"))
-        text->get<Text>()->setColor(colours.content);
+    if (const Ref<SceneObject> text = button.object().find("Text")) {
+        TextStyle& lettering = text->get<Text>()->style;
+        lettering.color = colours.content;
+        // Dark strokes on a bright fill look thinner than they are.
+        if (lettering.font == Font::Title || lettering.font == Font::TitleBold)
+            lettering.font = colours.content == Theme::INK ? Font::TitleBold : Font::Title;
+    }
     if (const Ref<SceneObject> symbol = button.object().find("Icon"))
         symbol->get<Image>()->setColor(colours.content);
     // The style already shows it, so the engine's own dimming would only let the twin underneath show through.

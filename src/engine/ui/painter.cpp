@@ -137,7 +137,8 @@ void Painter::text(const FittedText& text, Font font, Color color, Vec2 offset) 
     // The cells of a bar are a whole number of pixels apart, or their gaps would differ.
     if (font == Font::Bar)
         size = std::max(std::floor(size * scale * BAR_CELL_ADVANCE), 1.0f) / (scale * BAR_CELL_ADVANCE);
-    const Vec2 corner = snapped(text.box.centre() + offset - text.layout.size * size * 0.5f);
+    const Vec2 spare = text.layout.size * (text.size - size);
+    const Vec2 corner = snapped(text.box.min + offset + spare * Vec2(0, 0.5f));
     for (const PlacedGlyph& glyph : text.layout.glyphs)
         addGlyph(font, glyph.character, corner + glyph.origin * size, size, color);
 }
