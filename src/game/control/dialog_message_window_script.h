@@ -10,7 +10,8 @@ namespace lw {
 class MarineScriptNew;
 
 // The window that slides up with one radio message, from local height -346 to -266, and down again four seconds later.
-// It sits on the window's panel, which starts active and hides itself.
+// It sits on the window's panel, which starts active and hides itself. The height shifts the panel's rectangle, so
+// lay that out 266 above where the open window belongs.
 class DialogMessageWindowScript : public Behaviour {
 public:
     // Set by the scene. The portraits are objects of their own, shown one at a time.
