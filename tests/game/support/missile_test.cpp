@@ -1,0 +1,72 @@
+#include "engine/graphics/camera.h"
+#include "game/support/field_test.h"
+#include "game/support/main_camera_ref.h"
+#include "game/support/missile_pool.h"
+#include "game/support/missile_script.h"
+
+namespace lw {
+namespace {
+
+// The drone aims at a point beside the truck, where there is nothing that a missile's nose senses. There is one missile
+// in the pool and no explosion to go with it.
+class MissileTest : public FieldTest {
+protected:
+    MissileTest() {
+        Scene::defineTemplate("missile", [](SceneObject& root) {
+            root.add<AudioSource>();
+            root.add<SphereCollider>(15.0f).sense(maskOf(Layer::MINER)).setEnabled(false);
+            MissileScript& missile = root.add<MissileScript>();
+            missile.model = root.addChild("model");
+            missile.missileTriggerScript = root.addChild("nose").add<MissileTriggerScript>();
+            missile.missileTriggerScript->parentMissileScript = missile;
+            missile.missileTriggerScript->cratersTerrain = false;
+            missile.missileTriggerScript->explosionAftermath = false;
+        });
+        MissilePool::initializeWithSize(1);
+
+        SceneObject::create("target", {5, 0, 0}).setLayer(Layer::TERRAIN).add<SphereCollider>();
+        MainCameraRef::INSTANCE = eye.lookAt({5, 0, 0}).add<Camera>();
+        Game::missile.fill(eye.addChild("rail"));
+        Game::weaponsLaunchButton = game.missileSystemActive = game.missileSystemInactive = game.missilesNotEquipped =
+            stub();
+        game.missileTargetLayerMask = maskOf(Layer::TERRAIN);
+        Game::missileCount = 4;
+    }
+
+    Game& game = *Game::INSTANCE;
+    SceneObject& eye = SceneObject::create("drone", {5, 60, -60});
+};
+
+TEST_F(MissileTest, ReturnsOnceAFlightAndIsNotSpentWhenItCannotBeLaunched) {
+    game.launchMissile();
+    game.launchMissile();
+    EXPECT_EQ(Game::gameStateScript->missileCount, 3) << "the pool was empty";
+    runSeconds(2);
+
+    eye.lookAlong(WORLD_UP);
+    game.launchMissile();
+    EXPECT_EQ(Game::missileCount, 3) << "there was nothing to aim at";
+    EXPECT_TRUE(MissilePool::get());
+    EXPECT_FALSE(MissilePool::get());
+}
+
+TEST_F(MissileTest, MinersInTheBlastAreAccountedFor) {
+    const Ref<MinerScript> passenger = addMiner(ORIGIN);
+    const Ref<MinerScript> engineer = addMiner({8, 0, 0}, 0);
+    Game::countMinersCurrentlyDeployedForVehicleRepair = 1;
+    truck->openDoors();
+    passenger->considerVehicle(truck->object());
+    runFrames(2);
+    ASSERT_EQ(truck->getCountMinersOnBoard(), 1);
+
+    game.launchMissile();
+    runSeconds(2);
+    EXPECT_FALSE(passenger);
+    EXPECT_FALSE(engineer);
+    EXPECT_EQ(Game::countMinersLostDuringWave, 1);
+    EXPECT_EQ(Game::countMinersCurrentlyDeployedForVehicleRepair, 0);
+    EXPECT_EQ(truck->getCountMinersOnBoard(), 0);
+}
+
+} // namespace
+} // namespace lw
