@@ -93,7 +93,7 @@ void Driver::type(std::string_view text) {
 }
 
 void Driver::pressEscape() {
-    Input::feedKey(Key::Escape);
+    Input::feedKey(KeyCode::Escape);
     runFrame();
 }
 

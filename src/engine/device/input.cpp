@@ -18,7 +18,7 @@ struct Event {
     int finger = 0;
     Vec2 position{};
     float notches = 0;
-    Key key = Key::Escape;
+    KeyCode key = KeyCode::Escape;
     std::string text;
 };
 
@@ -39,7 +39,7 @@ struct State {
     std::optional<int> leadingFinger;
     bool usingTouch = false;
 
-    std::vector<Key> keys;
+    std::vector<KeyCode> keys;
     std::string typed;
 } state;
 
@@ -187,7 +187,7 @@ bool isUsingTouch() {
     return state.usingTouch;
 }
 
-bool wasPressed(Key key) {
+bool wasPressed(KeyCode key) {
     return std::ranges::count(state.keys, key) > 0;
 }
 
@@ -219,7 +219,7 @@ void feedFingerUp(int finger) {
     state.queue.push_back({Event::FingerUp, finger});
 }
 
-void feedKey(Key key) {
+void feedKey(KeyCode key) {
     state.queue.push_back({.kind = Event::KeyPress, .key = key});
 }
 

@@ -19,7 +19,7 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-enum class Key { Escape, Enter };
+enum class KeyCode { Escape, Enter };
 
 } // namespace lw
 
@@ -42,7 +42,7 @@ inline constexpr float WHEEL_PER_NOTCH = 0.25f;
 // Whether the mouse's position last came from a finger.
 [[nodiscard]] bool isUsingTouch();
 
-[[nodiscard]] bool wasPressed(Key key);
+[[nodiscard]] bool wasPressed(KeyCode key);
 // What was typed since the frame before, in UTF-8, with '\b' for a backspace.
 [[nodiscard]] const std::string& typedText();
 
@@ -53,7 +53,7 @@ void feedWheel(float notches);
 void feedFingerDown(int finger, Vec2 position);
 void feedFingerMove(int finger, Vec2 position);
 void feedFingerUp(int finger);
-void feedKey(Key key);
+void feedKey(KeyCode key);
 void feedText(std::string_view text);
 // No event is waiting and nothing is pressed.
 [[nodiscard]] bool isIdle();

@@ -62,7 +62,7 @@ void InputField::readKeyboard() {
     }
     if (current != before)
         callHandler(onChange, std::string(current));
-    if (Input::wasPressed(Key::Enter) || Input::wasPressed(Key::Escape))
+    if (Input::wasPressed(KeyCode::Enter) || Input::wasPressed(KeyCode::Escape))
         endEdit();
 }
 

@@ -47,9 +47,9 @@ void handleKey(const SDL_KeyboardEvent& event) {
     if (event.repeat)
         return;
     if (key == SDLK_ESCAPE || key == SDLK_AC_BACK)
-        Input::feedKey(Key::Escape);
+        Input::feedKey(KeyCode::Escape);
     else if (key == SDLK_RETURN || key == SDLK_KP_ENTER)
-        Input::feedKey(Key::Enter);
+        Input::feedKey(KeyCode::Enter);
     else if (key == SDLK_F11)
         Screen::setFullScreen(!Screen::isFullScreen());
 }

@@ -57,13 +57,13 @@ TEST_F(InputTest, FingersMoveApartAndOnlyTheFirstDrivesTheMouse) {
 TEST_F(InputTest, TheWheelAndKeysLastOneFrame) {
     Input::feedWheel(1);
     Input::feedWheel(2);
-    Input::feedKey(Key::Escape);
+    Input::feedKey(KeyCode::Escape);
     runFrames(1);
     EXPECT_EQ(Input::wheel(), 3 * Input::WHEEL_PER_NOTCH);
-    EXPECT_TRUE(Input::wasPressed(Key::Escape));
+    EXPECT_TRUE(Input::wasPressed(KeyCode::Escape));
     runFrames(1);
     EXPECT_EQ(Input::wheel(), 0);
-    EXPECT_FALSE(Input::wasPressed(Key::Escape));
+    EXPECT_FALSE(Input::wasPressed(KeyCode::Escape));
 }
 
 } // namespace
