@@ -61,8 +61,8 @@ void main() {
 #endif
 #ifdef GREEN_SCREEN
     float level = clamp(dot(color, vec3(0.36, 0.55, 0.2)), 0.0, 1.0);
-    level = 1.0 - (1.0 - level) * (1.0 - level);
-    color = mix(color, vec3(0.02, 0.06, 0.03) + level * vec3(0.12, 0.95, 0.3) + level * level * vec3(0.55, 0, 0.35), green);
+    level *= 1.45 - 0.5 * level;
+    color = mix(color, vec3(0.02, 0.06, 0.03) + level * vec3(0.16, 0.9, 0.32) + level * level * vec3(0.5, 0, 0.35), green);
 #endif
 #ifdef TELEVISION
     float line = abs(fract(gl_FragCoord.y / (3.0 * lineHeight)) - 0.5);

@@ -13,7 +13,7 @@ constexpr float PATCH_SCALE = 1.35f;
 // A pool follows the terrain at this many cells a side.
 constexpr int POOL_CELLS = 4;
 
-constexpr float BLOB_SHADE = 0.6f;
+constexpr float BLOB_SHADE = 0.45f;
 constexpr float BLOB_SPREAD = 1.35f;
 constexpr float BLOB_MARGIN = 1.6f;
 constexpr float LEAST_BLOB_RADIUS = 1.2f;

@@ -13,9 +13,9 @@ constexpr float LARGE_MODEL_RADIUS = 15;
 // How far a camera with the fog effect sees.
 constexpr float FOG_EFFECT_DISTANCE = 220;
 
-// Saturates, as film does: 8 gives 1.6, and nothing gives more than twice that.
+// Saturates, as film does: 8 gives 1.25, and nothing gives more than twice that.
 float brightnessOf(float intensity) {
-    return 3.2f * intensity / (intensity + 8);
+    return 2.5f * intensity / (intensity + 8);
 }
 
 } // namespace
@@ -51,7 +51,7 @@ void Lighting::gatherSuns() {
 void Lighting::gatherLamps(const View& view) {
     // The brighter the day, the less a lamp is noticed.
     const float daylight = dot(ambientOn(WORLD_UP) + sunOn(WORLD_UP), Vec3(0.3f, 0.55f, 0.15f));
-    const float contrast = lerp(1.0f, 0.3f, smoothStep(0.55f, 1.1f, daylight));
+    const float contrast = lerp(1.0f, 0.3f, smoothStep(0.6f, 1.05f, daylight));
     for (const Light* light : Light::live()) {
         if (light->kind == Light::Sun || light->intensity <= 0 || light->range <= 0 ||
             !view.frustum.touches({light->position(), light->range}))

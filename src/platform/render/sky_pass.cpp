@@ -44,13 +44,13 @@ void main() {
     float fromSun = distance(ray, towardsSun) / discSize;
     float disc = clamp((1.0 - fromSun) * discSize / pixelAngle, 0.0, 1.0);
     float glare = 0.5 / (1.0 + fromSun * fromSun * 0.12);
-    color += (sunColor * (glare + disc) + disc * 0.3 + starlight(ray) * stars * vec3(0.9, 0.95, 1.0)) * aboveHaze;
+    color += (sunColor * glare + disc * 0.75 + starlight(ray) * stars * vec3(0.9, 0.95, 1.0)) * aboveHaze;
 
     // Clouds are cut into two flat tones, to sit with the faceted land.
-    float density = texture(cloudNoise, ray.xz / (height + 0.22) * vec2(0.11, 0.2) + drift).r - 0.78 + clouds * 0.5;
+    float density = texture(cloudNoise, ray.xz / (height + 0.22) * vec2(0.14, 0.3) + drift).r - 0.78 + clouds * 0.5;
     float cover = smoothstep(0.0, 0.025, density) * 0.3 + smoothstep(0.08, 0.105, density) * 0.3;
     cover = mix(cover, smoothstep(-0.2, 0.3, density) * 0.6, openSpace);
-    result = vec4(mix(color, cloudColor + sunColor * glare, cover * aboveHaze), 1);
+    result = vec4(mix(color, cloudColor + sunColor * glare, cover * aboveHaze * (1.0 - disc * 0.7)), 1);
 })";
 
 // Smooth noise that repeats after `period` cells.

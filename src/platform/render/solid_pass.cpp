@@ -5,8 +5,8 @@
 namespace lw {
 namespace {
 
-// Models, but not the ground, get this share of the sky's light again from the camera's side, to stand out from it.
-constexpr float FILL_LIGHT = 0.38f;
+// Models, but not the ground, get this much white light from the camera's side, to stand out from it.
+constexpr float FILL_LIGHT = 0.2f;
 // A level face of a large model, this near the ground, is a floor, and is lit as the ground is.
 constexpr float FLOOR_HEIGHT = 1.2f;
 constexpr float LEAST_FLOOR_RADIUS = 6;
@@ -90,7 +90,7 @@ void SolidPass::addModel(const PlacedModel& model, const View& view, const Light
         Vec3 ambient = lighting.ambientOn(normal);
         Vec3 lampLight{};
         if (!isFloor) {
-            ambient += lighting.skyLight * (FILL_LIGHT * std::max(dot(normal, towardsEye), 0.0f));
+            ambient += FILL_LIGHT * std::max(dot(normal, towardsEye), 0.0f);
             for (const Lamp* lamp : lamps)
                 lampLight += lamp->lightOn(centre, normal);
             lampLight /= 1.0f + lampLight * (1 / GroundLightPass::FULL_LIGHT);

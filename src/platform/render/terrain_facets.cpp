@@ -18,8 +18,8 @@ constexpr float LEAST_BASE_MAP_DISTANCE = 150;
 // What keeps level ground from looking like a grid, or like nothing at all: corners wander by this many cells, and
 // facets differ in shade and in tilt.
 constexpr float WANDER = 0.62f;
-constexpr float SHADE_SPREAD = 0.028f;
-constexpr float TILT_SPREAD = 0.06f;
+constexpr float SHADE_SPREAD = 0.045f;
+constexpr float TILT_SPREAD = 0.11f;
 
 Random randomAt(Sample sample, int purpose) {
     return Random(Random(std::uint64_t(sample.x) << 32 | std::uint64_t(sample.y) << 8 | std::uint64_t(purpose)).next());
