@@ -15,8 +15,8 @@ struct PackedColor {
     std::uint8_t r = 255, g = 255, b = 255, a = 255;
 
     [[nodiscard]] static PackedColor of(Vec4 channels) {
-        const Vec4 scaled = glm::clamp(channels, 0.0f, 1.0f) * 255.0f + 0.5f;
-        return {std::uint8_t(scaled.r), std::uint8_t(scaled.g), std::uint8_t(scaled.b), std::uint8_t(scaled.a)};
+        const auto pack = [](float channel) { return std::uint8_t(std::clamp(int(channel * 255 + 0.5f), 0, 255)); };
+        return {pack(channels.r), pack(channels.g), pack(channels.b), pack(channels.a)};
     }
     [[nodiscard]] static PackedColor of(Color color) { return of(Vec4(color.r, color.g, color.b, color.a)); }
     [[nodiscard]] Vec4 channels() const { return Vec4(r, g, b, a) * (1.0f / 255); }

@@ -27,8 +27,11 @@ Viewport partOf(const Viewport& screen, Vec4 fractions) {
     return {screen.x + part.x, screen.y + part.y, part.z, part.w};
 }
 
-std::vector<const Camera*> camerasInOrder() {
-    std::vector<const Camera*> cameras(Camera::live().begin(), Camera::live().end());
+std::vector<const Camera*> camerasInOrder(bool withTexture) {
+    std::vector<const Camera*> cameras;
+    for (const Camera* camera : Camera::live())
+        if ((camera->targetTexture != nullptr) == withTexture)
+            cameras.push_back(camera);
     std::ranges::stable_sort(cameras, {}, &Camera::depth);
     return cameras;
 }
@@ -48,7 +51,10 @@ void clearTo(Vec4 color, GLbitfield buffers) {
 
 class SceneRenderer::Passes {
 public:
-    void drawFrame(GLuint framebuffer, Resolution size);
+    // Without a GPU, the cameras that draw into textures can take turns, one to a frame.
+    enum class Feeds { All, InTurn };
+
+    void drawFrame(GLuint framebuffer, Resolution size, Feeds feeds);
 
     FrameCost cost;
     std::unique_ptr<Gl::Target> captured;
@@ -60,6 +66,7 @@ private:
         std::unique_ptr<Gl::Target> finished;
     };
 
+    void drawFeeds(Feeds feeds);
     void drawOnScreen(const Camera& camera, const Destination& screen);
     void drawIntoTexture(const Camera& camera);
     void drawCamera(const Camera& camera, Resolution size, const Destination& destination);
@@ -76,10 +83,11 @@ private:
 
     bool isSoftware = Gl::isSoftwareRenderer();
     std::map<EntityId, CameraTargets> targets;
+    std::size_t feedTurn = 0;
     std::vector<PlacedModel> models;
 };
 
-void SceneRenderer::Passes::drawFrame(GLuint framebuffer, Resolution size) {
+void SceneRenderer::Passes::drawFrame(GLuint framebuffer, Resolution size, Feeds feeds) {
     cost = {};
     std::erase_if(targets, [](const auto& entry) { return !Entity::exists(entry.first); });
     blended.forgetUnusedTextures();
@@ -90,13 +98,18 @@ void SceneRenderer::Passes::drawFrame(GLuint framebuffer, Resolution size) {
     const Destination screen{framebuffer, Screen::fitInto(size)};
     screen.bind();
     clearTo({0, 0, 0, 1}, GL_COLOR_BUFFER_BIT);
-    for (const Camera* camera : camerasInOrder()) {
-        if (camera->targetTexture)
-            drawIntoTexture(*camera);
-        else
-            drawOnScreen(*camera, screen);
-    }
+    drawFeeds(isSoftware ? feeds : Feeds::All);
+    for (const Camera* camera : camerasInOrder(false))
+        drawOnScreen(*camera, screen);
     drawInterface(screen);
+}
+
+void SceneRenderer::Passes::drawFeeds(Feeds feeds) {
+    const std::vector<const Camera*> cameras = camerasInOrder(true);
+    ++feedTurn;
+    for (std::size_t i = 0; i < cameras.size(); ++i)
+        if (feeds == Feeds::All || i == feedTurn % cameras.size() || !targets.contains(cameras[i]->id()))
+            drawIntoTexture(*cameras[i]);
 }
 
 void SceneRenderer::Passes::drawOnScreen(const Camera& camera, const Destination& screen) {
@@ -141,7 +154,6 @@ void SceneRenderer::Passes::drawWorld(const View& view, const Gl::Target& target
             if (const auto& model = static_cast<const MeshRenderer&>(*renderer); model.mesh)
                 models.emplace_back(model, view);
 
-    // Each pass is sent off as soon as it is ready, so that it is drawn while the next is gathered.
     const bool hasShadows = Quality::current().shadows && !camera.targetTexture && lighting.sunLight != Vec3(0);
     if (hasShadows)
         shadows.draw(view, lighting, models, cost);
@@ -161,6 +173,7 @@ void SceneRenderer::Passes::drawWorld(const View& view, const Gl::Target& target
     glDepthMask(GL_FALSE);
     if (hasSky)
         sky.draw(view, lighting, cost);
+    // The solids are drawn while the rest is gathered.
     glFlush();
     blended.gather(view, lighting, models);
     blended.drawInWorld(view, cost);
@@ -181,13 +194,13 @@ SceneRenderer::SceneRenderer() : passes(std::make_unique<Passes>()) {}
 SceneRenderer::~SceneRenderer() = default;
 
 FrameCost SceneRenderer::draw(Resolution window) {
-    passes->drawFrame(0, window);
+    passes->drawFrame(0, window, Passes::Feeds::InTurn);
     return lastCost();
 }
 
 Picture SceneRenderer::capture(Resolution size) {
     const Gl::Target& target = Gl::fitTarget(passes->captured, size, Gl::Target::Kind::Color);
-    passes->drawFrame(target.framebuffer(), size);
+    passes->drawFrame(target.framebuffer(), size, Passes::Feeds::All);
 
     Picture picture(size.width, size.height);
     const std::span<std::uint8_t> bytes = picture.bytes();

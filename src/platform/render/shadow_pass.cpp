@@ -11,7 +11,7 @@ constexpr float HEIGHT_RANGE = 400;
 // The sine of the lowest that the sun may stand, which bounds the length of a shadow.
 constexpr float LOWEST_SUN = 0.25f;
 // A piece must cover more than a texel to leave a shadow worth its triangles.
-constexpr float DETAIL_PER_TEXEL = 0.55f;
+constexpr float DETAIL_PER_TEXEL = 0.5f;
 
 constexpr std::string_view VERTEX_SHADER = R"(
 layout(location = 0) in vec3 position;

@@ -1,0 +1,105 @@
+#include "engine/graphics/camera.h"
+#include "engine/graphics/image_effect.h"
+#include "engine/graphics/light.h"
+#include "engine/graphics/model.h"
+#include "engine/graphics/quality.h"
+#include "engine/scene/scene_object.h"
+#include "engine/terrain/terrain.h"
+#include "platform/render/offscreen_context.h"
+#include "platform/render/scene_renderer.h"
+#include "support/engine_test.h"
+
+namespace lw {
+namespace {
+
+// Level grey ground at a height of 10, seen from above.
+class SceneRendererTest : public EngineTest {
+protected:
+    SceneRendererTest() {
+        Screen::setResolution(SIZE.width, SIZE.height);
+        ground->fill([](float, float) { return 10; });
+        SceneObject::create("terrain", {-128, 0, -128}).add<Terrain>(ground).colouring = [](Vec3, float) {
+            return Color{0.4f, 0.4f, 0.4f};
+        };
+        camera.object().setEulerAngles({90, 0, 0});
+    }
+
+    Color seenAt(Vec3 point) {
+        const Vec3 onScreen = camera.worldToScreenPoint(point);
+        return renderer.capture(SIZE).pixel(int(onScreen.x), SIZE.height - 1 - int(onScreen.y));
+    }
+    static MeshRenderer& addSlab(Vec3 position, Color color) {
+        return setModel(SceneObject::create("slab", position), makeMesh([&](MeshBuilder& b) {
+                            b.grain(0).color(color).box({}, {12, 2, 12});
+                        }));
+    }
+    static void addSun() { SceneObject::create("sun").setEulerAngles({45, 90, 0}).add<Light>(Light::Sun); }
+
+    static constexpr Resolution SIZE{320, 240};
+    OffscreenContext context;
+    SceneRenderer renderer;
+    std::shared_ptr<TerrainData> ground = std::make_shared<TerrainData>(Vec3(256, 50, 256), 65);
+    Camera& camera = SceneObject::create("camera", {0, 110, 0}).add<Camera>();
+};
+
+TEST_F(SceneRendererTest, ModelsAppearWhereTheCameraSaysOnTheLayersItShows) {
+    const Vec3 place{30, 20, 25};
+    MeshRenderer& slab = addSlab(place, {1, 0, 0});
+    slab.material.lit = false;
+    EXPECT_EQ(seenAt(place), (Color{1, 0, 0}));
+
+    slab.setAlpha(0.5f);
+    EXPECT_NEAR(seenAt(place).r, 0.6f, 0.05f);
+
+    slab.object().setLayer(7);
+    camera.cullingMask = ~maskOf(7);
+    EXPECT_LT(seenAt(place).r, 0.3f);
+}
+
+TEST_F(SceneRendererTest, ShadowsFallAwayFromTheSunUnlessTheQualityIsLowest) {
+    addSun();
+    addSlab({0, 35, 0}, {});
+    EXPECT_LT(seenAt({25, 10, 0}).g, seenAt({-25, 10, 0}).g - 0.15f);
+
+    const Quality before = Quality::current();
+    Quality::current().setLevel(0);
+    EXPECT_NEAR(seenAt({25, 10, 0}).g, seenAt({-25, 10, 0}).g, 0.1f);
+    Quality::current() = before;
+}
+
+TEST_F(SceneRendererTest, ASpotThrowsItsPoolWhereItPoints) {
+    SceneObject::create("lamp", {0, 25, 0}).lookAt({0, 10, 20}).add<Light>(Light::Spot, Color{}, 15.0f, 60.0f);
+    EXPECT_GT(seenAt({0, 10, 20}).g, seenAt({0, 10, -20}).g + 0.15f);
+}
+
+TEST_F(SceneRendererTest, ACraterShowsAtOnce) {
+    addSlab({0, 5, 0}, {1, 0, 0}).material.lit = false;
+    EXPECT_LT(seenAt({0, 6, 0}).r, 0.5f);
+    ground->setHeights(30, 30, HeightBlock(5, 5));
+    EXPECT_EQ(seenAt({0, 6, 0}), (Color{1, 0, 0}));
+}
+
+TEST_F(SceneRendererTest, EffectsCountWhileEnabledAndStayInsideTheLetterbox) {
+    auto& green = camera.object().add<ImageEffect>(ImageEffect::GreenScreen);
+    const Picture wide = renderer.capture({520, 240});
+    EXPECT_EQ(wide.pixel(99, 120), (Color{0, 0, 0}));
+    EXPECT_EQ(wide.pixel(420, 120), (Color{0, 0, 0}));
+    EXPECT_GT(wide.pixel(100, 120).g, wide.pixel(100, 120).r * 2);
+
+    green.setEnabled(false);
+    EXPECT_NEAR(seenAt(ORIGIN).g, seenAt(ORIGIN).r, 0.03f);
+}
+
+TEST_F(SceneRendererTest, ACrowdCostsNoMoreDrawCallsThanOneModel) {
+    addSun();
+    addSlab({0, 12, 0}, {});
+    const FrameCost alone = renderer.draw(SIZE);
+    for (int i = 0; i < 200; ++i)
+        addSlab({i % 20 * 4 - 40, 12, i / 20 * 4}, {});
+    const FrameCost crowd = renderer.draw(SIZE);
+    EXPECT_EQ(crowd.drawCalls, alone.drawCalls);
+    EXPECT_GT(crowd.triangles, alone.triangles + 400);
+}
+
+} // namespace
+} // namespace lw
