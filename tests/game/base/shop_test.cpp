@@ -1,0 +1,84 @@
+#include "engine/graphics/camera.h"
+#include "engine/ui/slider.h"
+#include "game/base/handle_object_selection.h"
+#include "game/base/object_placement_script.h"
+#include "game/base/shop_items.h"
+#include "game/interface/all_interactable_objects_panel_script.h"
+#include "support/skirmish_test.h"
+
+namespace lw {
+
+// The shop's panels and a camera that looks at a patch of ground 100 from the base.
+class ShopTest : public SkirmishTest {
+protected:
+    ShopTest() {
+        SceneObject& panel = SceneObject::create("CanvasVDU").addChild("border").addChild("Panel");
+        panel.addChild("optionsInventory");
+        for (const ShopTab* tab : {&STRUCTURES_TAB, &DEFENCES_TAB, &MISCELLANEOUS_TAB}) {
+            SceneObject& pages = panel.addChild(std::string(tab->panelName)).addChild("inventoryPages");
+            for (int page = 1; page <= 11; ++page)
+                pages.addChild("inventoryPage" + std::to_string(page)).addChild("BuyButton");
+        }
+        SceneObject& controls = panel.addChild("objectPlacementControls").hide();
+        controls.addChild("sliderRotation").add<Slider>();
+        controls.addChild("sliderHeight").add<Slider>();
+        shop.findShopControls();
+        shop.clickableLayerMask = maskOf(Layer::TERRAIN);
+        shop.showInventory();
+
+        Game::handleObjectSelectionSt = shop.object().add<HandleObjectSelection>();
+        Game::mainBaseBuilding = SceneObject::create("baseBuilding1", {100, 0, 0});
+        Game::mainCamera = SceneObject::create("camera", {0, 50, 0}).setEulerAngles({80, 0, 0}).add<Camera>();
+        ground = SceneObject::create("Terrain").setLayer(Layer::TERRAIN);
+        ground->add<BoxCollider>(Vec3(100, 1, 100));
+        Scene::defineTemplate("wall1", [](SceneObject& root) { root.add<ObjectPlacementScript>(); });
+    }
+
+    void expectNothingLeftOrPaid() {
+        runFrames(2);
+        EXPECT_FALSE(Scene::find("/wall1(Clone)"));
+        EXPECT_FALSE(Scene::find("/wall1Definition(Clone)"));
+        EXPECT_FALSE(Game::isObjectPlacementMode);
+        EXPECT_FALSE(shop.objectPlacementControls->isActiveSelf());
+        EXPECT_EQ(Game::creditsSpentDuringWave, 0);
+    }
+
+    MenuOptionsControllerScript& shop = *Game::menuOptionsControllerScript;
+    Ref<SceneObject> ground;
+};
+
+TEST_F(ShopTest, ClosingTheShopCancelsAPlacement) {
+    shop.buyWall1Clicked();
+    ASSERT_TRUE(shop.objectPlaced);
+    shop.hideInventory();
+    expectNothingLeftOrPaid();
+}
+
+TEST_F(ShopTest, WithoutGroundInViewTheShopStaysOpen) {
+    ground->hide();
+    shop.buyWall1Clicked();
+    expectNothingLeftOrPaid();
+    EXPECT_TRUE(shop.inventoryMenuOptions->isActiveSelf());
+}
+
+TEST_F(ShopTest, NothingIsSoldWithoutTheCredits) {
+    shop.buyWall1Clicked();
+    Game::creditBalance = InventoryItemPrices::BARRIER_CONCRETE_1 - 1;
+    shop.objectPlacementOkayClicked();
+    shop.buyWall1Clicked();
+    shop.buyLazarusChamberClicked();
+    expectNothingLeftOrPaid();
+    EXPECT_FALSE(Game::lazarusChamberEnabled);
+}
+
+TEST_F(ShopTest, AConfirmedObjectIsRegisteredOnceAndCannotBeCancelled) {
+    shop.buyWall1Clicked();
+    shop.objectPlacementOkayClicked();
+    shop.objectPlacementCancelClicked();
+    shop.objectPlacementOkayClicked();
+    runFrames(2);
+    EXPECT_TRUE(Scene::find("/wall1(Clone)"));
+    EXPECT_EQ(AllInteractableObjectsPanelScript::getRegisteredObjectsForType("wall1(Clone)").size(), 1u);
+}
+
+} // namespace lw
