@@ -120,5 +120,16 @@ TEST_F(DriverTest, AShotShowsShapesAndPicturesTheRightWayUp) {
     EXPECT_TRUE(std::filesystem::exists(file));
 }
 
+TEST_F(DriverTest, AShotShowsACamerasTextureTheRightWayUp) {
+    Camera& camera = SceneObject::create("camera").add<Camera>();
+    camera.targetTexture = std::make_shared<RenderTexture>();
+    camera.clear = Camera::Clear::Background;
+    SceneObject::create("above", {0, 3, 10}).add<TextMesh>("1", 4.0f, Color{1, 1, 1}, Font::Bar);
+    Kit::cameraView(screen, "view", Place::topLeft(0, 0, 200, 200), camera);
+    const Picture shot = driver.capture();
+    EXPECT_GT(shot.pixel(100, 48).r, 0.5f);
+    EXPECT_LT(shot.pixel(100, 152).r, 0.1f);
+}
+
 } // namespace
 } // namespace lw

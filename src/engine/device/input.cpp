@@ -227,10 +227,6 @@ void feedText(std::string_view text) {
     state.queue.push_back({.kind = Event::Typing, .text = std::string(text)});
 }
 
-bool isIdle() {
-    return state.queue.empty() && !state.isHeld && state.landingFrames.empty();
-}
-
 void beginFrame() {
     ++state.frame;
     forgetLastFrame();

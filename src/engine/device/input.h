@@ -55,8 +55,6 @@ void feedFingerMove(int finger, Vec2 position);
 void feedFingerUp(int finger);
 void feedKey(KeyCode key);
 void feedText(std::string_view text);
-// No event is waiting and nothing is pressed.
-[[nodiscard]] bool isIdle();
 
 // For the engine.
 void beginFrame();
