@@ -1,0 +1,121 @@
+#include "game/marines/flame_thrower_collider_script.h"
+#include "game/marines/squad_test.h"
+
+namespace lw {
+namespace {
+
+using MarineCombat = SquadTest;
+
+TEST_F(MarineCombat, ShootsTheNearerOfTwoAliensInLineButNotThroughAWall) {
+    enlist(1);
+    SceneObject& wall = SceneObject::create("wall", {0, 0, 5}).setLayer(Layer::STRUCTURE);
+    wall.add<BoxCollider>(Vec3{10, 10, 1});
+    const AlienScriptNew& behind = addAlien({0, 0, 18});
+    const AlienScriptNew& inFront = addAlien({0, 0, 10});
+    runSeconds(2);
+    EXPECT_EQ(inFront.health, 1000);
+
+    wall.destroy();
+    runSeconds(3);
+    EXPECT_LT(inFront.health, 985);
+    EXPECT_GE(inFront.health, 975);
+    EXPECT_EQ(behind.health, 1000);
+}
+
+TEST_F(MarineCombat, FlameIsFiredFromEitherSideAndBurnsOnAfterwards) {
+    Marine& marine = enlist(1, {}, [](MarineDefinition& record) { record.primaryWeapon = 1; });
+    for (const float side : {-1.0f, 1.0f}) {
+        // The formation's firing state has the narrowest facing test.
+        formUp(marine, 1);
+        marine.object().setRotation(NO_ROTATION);
+        AlienScriptNew& alien = addAlien({side * 15, 0, 0});
+        Scene::build([&] {
+            auto& receiver = alien.object().add<FlameThrowerColliderScript>();
+            receiver.alienScript = alien;
+            receiver.onFire1 = alien.object().addChild("fire");
+        });
+        runSeconds(3);
+        EXPECT_TRUE(marine.flameThrowerScript->isFiring) << side;
+        EXPECT_LT(alien.health, 950) << side;
+
+        alien.object().moveBy({0, 0, 500});
+        runSeconds(1);
+        const int healthOutOfReach = alien.health;
+        runSeconds(2);
+        EXPECT_LT(alien.health, healthOutOfReach);
+        alien.object().destroy();
+        runSeconds(1);
+    }
+    EXPECT_LT(marine.marineDefinitionScript->flameThrowerFuel, FlameThrowerScript::MAX_FUEL);
+}
+
+TEST_F(MarineCombat, EmptyFlameThrowerIsPutAwayEveryTime) {
+    Marine& marine = enlist(1, {}, [](MarineDefinition& record) { record.flameThrowerFuel = 0; });
+    addAlien({0, 0, 10});
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        marine.setPrimaryWeaponFlameThrower();
+        runSeconds(2);
+        EXPECT_EQ(marine.primaryWeapon, Marine::PRIMARY_WEAPON_PULSE_RIFLE);
+    }
+}
+
+TEST_F(MarineCombat, GrenadesGoHeaviestFirstAndHurtEachAlienOnceAShot) {
+    const Marine& marine = enlist(1, {}, [](MarineDefinition& record) {
+        record.firingGrenadesMode = true;
+        record.countGrenadeShellsRemainingHeavy = 1;
+        record.countGrenadeShellsRemainingStandard = 2;
+    });
+    addAlien({0, 0, 19});
+    const AlienScriptNew& close = addAlien({0, 0, 24});
+    const AlienScriptNew& distant = addAlien({0, 0, 35});
+    runSeconds(5);
+    EXPECT_EQ(close.health, 1000 - 40 - 20 - 20);
+    EXPECT_EQ(distant.health, 1000 - 40);
+    EXPECT_FALSE(marine.marineDefinitionScript->firingGrenadesMode);
+    EXPECT_EQ(countMessages("Out Of Grenades"), 1);
+}
+
+TEST_F(MarineCombat, ArmourTakesWholeHitsAndGivesWayToTheSpare) {
+    Marine& marine = enlist(1, {}, [](MarineDefinition& record) {
+        record.armourLevel = Marine::ARMOUR_GRADE_HVY;
+        record.hasBoughtArmourHeavy = record.hasBoughtArmourMedium = true;
+        record.armourHealthHeavy = 5;
+        record.armourHealthMedium = 70;
+    });
+    const MarineDefinition& record = *marine.marineDefinitionScript;
+    marine.inflictDamage(30);
+    EXPECT_EQ(record.armourLevel, Marine::ARMOUR_GRADE_MED);
+    EXPECT_FALSE(record.hasBoughtArmourHeavy);
+    EXPECT_EQ(record.armourHealthMedium, 70);
+
+    marine.inflictDamage(70);
+    EXPECT_EQ(record.armourLevel, Marine::ARMOUR_GRADE_STD);
+    EXPECT_EQ(GeneralDialogWindow::queueMessagesToDisplay.back().message, "Switching to STD armour.");
+    EXPECT_EQ(record.health, 20);
+
+    marine.inflictDamage(3);
+    marine.applyMediKit();
+    EXPECT_EQ(record.health, 20);
+}
+
+TEST_F(MarineCombat, LoadedDeadComesBackFromTheChamberAndIsMournedTheNextTime) {
+    Marine& marine = enlist(1, {}, [](MarineDefinition& record) { record.isDead = true; });
+    EXPECT_EQ(marine.animator->currentState(), "death_instant");
+    EXPECT_EQ(countMessages("MARINE DOWN"), 0);
+
+    marine.sendToLazarusChamber();
+    runSeconds(119);
+    EXPECT_TRUE(marine.isDead);
+    runSeconds(7);
+    EXPECT_EQ(marine.marineDefinitionScript->health, 14);
+    EXPECT_TRUE(standsAt(marine, Game::POSITION_LAZARUS_RESURRECTION_POINT));
+
+    marine.inflictDamage(14);
+    runFrames(1);
+    marine.stopFiringGun();
+    EXPECT_EQ(countMessages("MARINE DOWN"), 1);
+    EXPECT_TRUE(marine.animator->isPlaying("death1") || marine.animator->isPlaying("death_crouching"));
+}
+
+} // namespace
+} // namespace lw

@@ -1,0 +1,64 @@
+#include "engine/core/picture.h"
+#include "engine/terrain/terrain.h"
+#include "game/base/obstacle_script.h"
+#include "game/marines/ground_hazards.h"
+#include "game/marines/marine_blood.h"
+#include "game/marines/squad_test.h"
+#include "game/marines/terrain_deformer.h"
+
+namespace lw {
+namespace {
+
+using Battleground = SquadTest;
+
+TEST_F(Battleground, VanishingBogFreesItsUnits) {
+    const Marine& marine = enlist(1);
+    const AlienScriptNew& alien = addAlien({2, 0, 0});
+    SceneObject& bog = SceneObject::create("bog").setLayer(Layer::SENSOR);
+    bog.add<SphereCollider>(5.0f).sense(maskOf(Layer::MARINE, Layer::ALIEN_SIGHT_PROBE));
+    bog.add<BoggyGroundScript>().obstacleScript = addIdle<ObstacleScript>("obstacle");
+    runSeconds(2);
+    ASSERT_TRUE(marine.isStuckInBoggyGround && alien.isStuckInBoggyGround);
+
+    bog.destroy();
+    runFrames(1);
+    EXPECT_FALSE(marine.isStuckInBoggyGround);
+    EXPECT_FALSE(alien.isStuckInBoggyGround);
+}
+
+TEST_F(Battleground, BloodTriggeredTwiceReturnsToThePoolOnce) {
+    auto& pool = SceneObject::create("pool").add<MarineBloodEffectsManagerScript>();
+    pool.bloodEffects = pool.object();
+    for (auto& effect : pool.blood)
+        effect = addIdle<DemoReactivatorMarineBlood>("blood");
+    SceneObject& wound = SceneObject::create("wound");
+    runFrames(1);
+
+    pool.performMarineBloodEffect(wound, truck().object());
+    runSeconds(0.3f);
+    pool.blood.back()->activate(truck().object());
+    runSeconds(10);
+    EXPECT_TRUE(wound.children().empty());
+    for (int death = 0; death < 3; ++death)
+        pool.performMarineBloodEffect(wound, truck().object());
+    EXPECT_EQ(wound.children().size(), 3u);
+}
+
+TEST_F(Battleground, CraterAtTheCornerIsClipped) {
+    const auto ground = std::make_shared<TerrainData>(Vec3{64, 100, 64}, 65);
+    ground->fill([](float, float) { return 50.0f; });
+    SceneObject& terrain = SceneObject::create("Terrain");
+    auto& deformer = terrain.add<TerrainDeformer>();
+    deformer.targetTerrain = terrain.add<Terrain>(ground);
+    deformer.CraterTexture = std::make_shared<Picture>(32, 32, Color{});
+    deformer.AlphaIntensity = 0.1f;
+
+    deformer.craterAt({1, 0, 0});
+    EXPECT_NEAR(ground->heightAt(0, 0), 40, 0.01f);
+    EXPECT_NEAR(ground->heightAt(4, 3), 40, 0.01f);
+    for (const Vec2 outside : {Vec2{5, 0}, Vec2{0, 4}, Vec2{64, 0}, Vec2{0, 64}})
+        EXPECT_NEAR(ground->heightAt(outside.x, outside.y), 50, 0.01f);
+}
+
+} // namespace
+} // namespace lw
