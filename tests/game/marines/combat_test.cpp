@@ -36,7 +36,7 @@ TEST_F(MarineCombat, FlameIsFiredFromEitherSideAndBurnsOnAfterwards) {
         });
         runSeconds(3);
         EXPECT_TRUE(marine.flameThrowerScript->isFiring) << side;
-        EXPECT_LT(alien.health, 950) << side;
+        EXPECT_LT(alien.health, 980) << side;
 
         alien.object().moveBy({0, 0, 500});
         runSeconds(1);

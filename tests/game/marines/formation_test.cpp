@@ -58,8 +58,8 @@ TEST_F(Formation, SuccessorTakesItOnToTheTarget) {
     leader.setDead();
     runSeconds(12);
     EXPECT_EQ(countMessages("FORMATION !"), 1);
-    EXPECT_EQ(Game::formationLeader, near.object());
-    EXPECT_EQ(far.formationLeader, near.object());
+    EXPECT_EQ(Game::formationLeader.get(), &near.object());
+    EXPECT_EQ(far.formationLeader.get(), &near.object());
     EXPECT_TRUE(standsAt(near, {0, 0, 100}));
 }
 

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/light.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/text_mesh.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
@@ -41,6 +42,8 @@ protected:
         Game::INSTANCE = addIdle<Game>("controller");
         Game::INSTANCE->combatHotZoneIndicatorMarine.fill(SceneObject::create("indicator"));
         Game::baseEntrance = SceneObject::create("door", {0, 0, -1000});
+        Game::targetMarker = SceneObject::create("targetMarker");
+        Game::targetMarkerMeshRenderer = Game::targetMarker->add<MeshRenderer>();
         Game::mainTruckVehicleScript = addIdle<VehicleScript>("truck", {0, 0, 50});
         for (Ref<SceneObject>& seat : truck().seatingPositionMarine)
             seat = truck().object().addChild("seat", {0, 2, 0});
