@@ -53,13 +53,13 @@ void FlameThrowerColliderScript::landHit(int marineNumber) {
 }
 
 void FlameThrowerColliderScript::physicsStep() {
+    if (timeLastIgnited == 0)
+        return;
     const float now = Time::now();
     if (now > timeLastIgnited + inflictDamageFrequency)
         alienScript->isBeingHitByFlameThrower = false;
-    if (now > timeLastIgnited + SMOULDERS_FOR) {
-        onFire1->hide();
-        return;
-    }
+    if (now > timeLastIgnited + SMOULDERS_FOR)
+        return resetState();
     for (std::size_t i = 0; i < burns.size(); ++i) {
         Burn& burn = burns[i];
         if (now < burn.timeLastHitByMarine + BURNS_FOR &&
@@ -78,6 +78,8 @@ void FlameThrowerColliderScript::resetState() {
     cancelTimers();
     timeLastIgnited = 0;
     burns = {};
+    onFire1->hide();
+    alienScript->isBeingHitByFlameThrower = false;
 }
 
 } // namespace lw

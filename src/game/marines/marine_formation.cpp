@@ -82,6 +82,9 @@ void MarineScriptNew::leadFormation() {
 void MarineScriptNew::followLeader() {
     const MarineScriptNew& leader = *formationLeaderMarineScript;
     ultimateTargetPosition = formationSlot();
+    // A formation may call on a marine who is on the truck.
+    if (isRidingOnTruck)
+        exitTruck(ultimateTargetPosition);
     if (leader.isHoldingFormationStill() && hasArrivedWithin(IN_PLACE))
         return setState(STATE_IN_FORMATION_HALT);
 

@@ -99,5 +99,15 @@ TEST_F(Formation, BoardsTheTruckWithItsLeaderAndLeavesTheFallen) {
     EXPECT_FALSE(Game::formationLeader);
 }
 
+TEST_F(Formation, RiderWhoIsCalledInLeavesTheTruck) {
+    near.runTowardsTruck();
+    runSeconds(7);
+    ASSERT_TRUE(near.isRidingOnTruck);
+    formUp(leader, 3);
+    runFrames(1);
+    EXPECT_FALSE(near.isRidingOnTruck);
+    EXPECT_FALSE(near.object().parent());
+}
+
 } // namespace
 } // namespace lw

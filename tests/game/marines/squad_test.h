@@ -48,6 +48,8 @@ protected:
         for (Ref<SceneObject>& seat : truck().seatingPositionMarine)
             seat = truck().object().addChild("seat", {0, 2, 0});
         truck().doorsOpen = true;
+        truck().setEnabled(false);
+        truck().object().show();
     }
 
     template <class T>
