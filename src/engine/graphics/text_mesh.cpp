@@ -7,6 +7,8 @@ namespace lw {
 TextMesh::TextMesh(std::string text, float size, Color color, Font font)
     : Renderer(Kind::Text), size(size), font(font), content(std::move(text)) {
     material = Material::transparent(color);
+    if (font == Font::Bar)
+        backing = Color::hex(0x0b1418, 0.6f);
 }
 
 TextMesh& TextMesh::asLabel(float pixels) {

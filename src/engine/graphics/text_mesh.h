@@ -24,7 +24,7 @@ public:
     float maxPixels = 0;
     // Moves the text within its own plane, in ems: labels at one point can stack without overlapping.
     Vec2 offset{};
-    // A plate behind the text, when its alpha is not 0.
+    // A plate behind the text, when its alpha is not 0. A bar starts with one.
     Color backing{0, 0, 0, 0};
 
     [[nodiscard]] const std::string& text() const { return content; }

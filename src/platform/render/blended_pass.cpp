@@ -155,7 +155,7 @@ void BlendedPass::addText(const TextMesh& text, const View& view) {
             plate.max = glm::max(plate.max, quad.max + BACKING_MARGIN);
         }
         add(plate, {}, text.backing.withAlpha(text.backing.a * color.a));
-    } else if (text.font != Font::Bar) {
+    } else {
         for (const TextQuad& quad : text.quads())
             add(quad, TEXT_SHADOW_OFFSET, {0, 0, 0, color.a * 0.85f});
     }

@@ -6,7 +6,7 @@ namespace lw {
 namespace {
 
 // Models, but not the ground, get this much white light from the camera's side, to stand out from it.
-constexpr float FILL_LIGHT = 0.2f;
+constexpr float FILL_LIGHT = 0.14f;
 // A level face of a large model, this near the ground, is a floor, and is lit as the ground is.
 constexpr float FLOOR_HEIGHT = 1.2f;
 constexpr float LEAST_FLOOR_RADIUS = 6;
@@ -131,7 +131,7 @@ void SolidPass::addTerrain(const Terrain& terrain, const View& view, const Light
             Vertex vertex{{},
                           PackedColor::of({pale * lighting.ambientOn(facet.normal), 1}),
                           PackedColor::of({pale * lighting.sunOn(facet.normal), 0}),
-                          PackedColor::of({facet.color * relief, 1})};
+                          PackedColor::of({glm::mix(facet.color, pale, 0.45f) * relief, 1})};
             for (const Vec3 corner : facet.corners) {
                 vertex.position = corner + origin;
                 vertices.push_back(vertex);

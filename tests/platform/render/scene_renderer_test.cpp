@@ -5,6 +5,8 @@
 #include "engine/graphics/quality.h"
 #include "engine/scene/scene_object.h"
 #include "engine/terrain/terrain.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "platform/render/offscreen_context.h"
 #include "platform/render/scene_renderer.h"
 #include "support/engine_test.h"
@@ -88,6 +90,43 @@ TEST_F(SceneRendererTest, EffectsCountWhileEnabledAndStayInsideTheLetterbox) {
 
     green.setEnabled(false);
     EXPECT_NEAR(seenAt(ORIGIN).g, seenAt(ORIGIN).r, 0.03f);
+}
+
+TEST_F(SceneRendererTest, APictureStaysUprightOnAModelAndThroughACameraFeed) {
+    auto picture = std::make_shared<Picture>(64, 64, Color{0, 0, 1});
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            picture->setPixel(x, y, {1, 0, 0});
+    MeshRenderer& poster = setModel(SceneObject::create("poster", {0, 500, 10}), makeMesh([](MeshBuilder& b) {
+                                        b.grain(0).quad({}, {20, 20});
+                                    }));
+    poster.material = Material::unlit();
+    poster.material.picture = picture;
+    Camera& feed = SceneObject::create("feed", {0, 500, 0}).add<Camera>();
+    feed.targetTexture = std::make_shared<RenderTexture>();
+
+    SceneObject& canvas = SceneObject::create("canvas");
+    canvas.add<Canvas>();
+    SceneObject& window = canvas.addChild("window");
+    window.add<UiRect>(Place::fill());
+    window.add<RawImage>().camera = feed;
+
+    const Picture frame = renderer.capture(SIZE);
+    EXPECT_EQ(frame.pixel(80, 60), (Color{1, 0, 0}));
+    EXPECT_EQ(frame.pixel(240, 60), (Color{0, 0, 1}));
+    EXPECT_EQ(frame.pixel(80, 180), (Color{0, 0, 1}));
+}
+
+TEST_F(SceneRendererTest, ALaterCameraCanDrawOverAnEarlierOne) {
+    MeshRenderer& buried = addSlab(ORIGIN, {1, 0, 0});
+    buried.material.lit = false;
+    buried.object().setLayer(7);
+    Camera& overlay = camera.object().addChild("overlay").add<Camera>();
+    overlay.depth = 1;
+    overlay.clear = Camera::Clear::DepthOnly;
+    overlay.cullingMask = maskOf(7);
+    EXPECT_EQ(seenAt(ORIGIN), (Color{1, 0, 0}));
+    EXPECT_GT(seenAt({30, 10, 0}).g, 0.15f);
 }
 
 TEST_F(SceneRendererTest, ACrowdCostsNoMoreDrawCallsThanOneModel) {
