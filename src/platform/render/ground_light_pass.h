@@ -13,7 +13,7 @@ namespace lw {
 class GroundLightPass {
 public:
     // The light that a full channel of the map stands for.
-    static constexpr float FULL_LIGHT = 1.25f;
+    static constexpr float FULL_LIGHT = 1.6f;
 
     GroundLightPass();
 

@@ -13,9 +13,9 @@ constexpr float LARGE_MODEL_RADIUS = 15;
 // How far a camera with the fog effect sees.
 constexpr float FOG_EFFECT_DISTANCE = 220;
 
-// Saturates, as film does: 8 gives 1.1, and nothing gives more than twice that.
+// Saturates, as film does: 8 gives 1.3, and nothing gives more than twice that.
 float brightnessOf(float intensity) {
-    return 2.2f * intensity / (intensity + 8);
+    return 2.6f * intensity / (intensity + 8);
 }
 
 } // namespace

@@ -52,6 +52,8 @@ void main() {
 #else
     vec3 color = shaded + sunlit;
 #endif
+    // A pool drives out some of the sky's colour, or a warm lamp on a blue night would look pink.
+    color *= 1.0 - ground.r * pooled.a * 0.75;
     result = vec4((color + pooled.rgb * ground.rgb) * (1.0 - ground.a * pooled.a), 1);
 })";
 
