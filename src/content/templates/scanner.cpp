@@ -1,0 +1,1 @@
+#include "content/templates/scanner.h"
