@@ -41,6 +41,7 @@ inline constexpr int SUPPLY_POD = 19;
 inline constexpr int PLACEMENT = 23;
 inline constexpr int AVOIDANCE_BOUNDS = 25;
 inline constexpr int SALVAGE = 27;
+inline constexpr int NEST_SIGHT_PROBE = 30;
 
 inline constexpr LayerMask DRONE_CAMERA_MASK = maskOf(SCENERY, EFFECTS, TERRAIN, INTERFACE, MARINE, ALIEN, STRUCTURE,
                                                       VEHICLE, MINER, NEST, WORLD_LABEL, BASE, DRONE);
