@@ -2,6 +2,8 @@
 
 #include "content/scenes/game/game_scene.h"
 #include "content/scenes/scenes.h"
+#include "content/screens/button_click.h"
+#include "content/screens/kit.h"
 #include "content/templates/templates.h"
 #include "engine/scene/scene.h"
 #include "game/frontend/scene_selector_script.h"
@@ -10,6 +12,8 @@
 namespace lw {
 
 void defineContent() {
+    Kit::setClickSound(playButtonClick);
+
     // First, because some families give their records other values.
     defineRecordTemplates();
     defineWorldTemplates();

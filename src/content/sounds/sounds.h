@@ -13,10 +13,11 @@ void addConsoleSounds(SoundBank& bank);
 
 void addMarineVoices(SoundBank& bank);
 void addBaseVoices(SoundBank& bank);
+void addRadioCalls(SoundBank& bank);
 void addStoryVoices(SoundBank& bank);
 
 inline constexpr void (*SOUND_FAMILIES[])(SoundBank&) = {addWeaponSounds,  addCreatureSounds, addWorldSounds,
                                                          addMachineSounds, addConsoleSounds,  addMarineVoices,
-                                                         addBaseVoices,    addStoryVoices};
+                                                         addBaseVoices,    addRadioCalls,     addStoryVoices};
 
 } // namespace lw::synth

@@ -2,6 +2,7 @@
 #include "engine/scene/scene.h"
 #include "engine/store/store.h"
 #include "game/control/game_settings_script.h"
+#include "game/control/wave_end_screens.h"
 #include "game/frontend/scene_selector_script.h"
 #include "game/frontend/survival_start_game_parameters.h"
 #include "game/interface/menu_options_controller_script.h"
@@ -38,6 +39,7 @@ Routine MenuOptionsControllerScript::saveSlotCoRoutine(int slotNumber) {
     savingGameMessage->show();
     co_await nextFrame();
     saveAndReport(UniqueSaveManager::slotSaveName(slotNumber));
+    WaveCompleteScreenScript::refreshSlots();
 }
 
 Routine MenuOptionsControllerScript::saveNextWaveCoRoutine() {
@@ -74,8 +76,9 @@ bool MenuOptionsControllerScript::saveAndReport(std::string_view saveName) {
         isSaved = false;
     }
     savingGameMessage->hide();
-    gameSavedSuccessfullyMessage->setActive(isSaved);
-    gameSaveFailedMessage->setActive(!isSaved);
+    // Hidden first, so that a second save starts their time on the screen afresh.
+    gameSavedSuccessfullyMessage->hide().setActive(isSaved);
+    gameSaveFailedMessage->hide().setActive(!isSaved);
     return isSaved;
 }
 

@@ -10,6 +10,7 @@
 #include "game/control/general_dialog_window.h"
 #include "game/control/level_start_state_script.h"
 #include "game/control/quake_script.h"
+#include "game/control/wave_table.h"
 #include "game/frontend/print_screen_resolutions_script.h"
 #include "game/frontend/scene_selector_script.h"
 #include "game/frontend/survival_start_game_parameters.h"
@@ -68,6 +69,13 @@ std::string_view saveNameOfRunType(std::string_view type) {
     return type == RunType::RETRY_WAVE ? UniqueSaveManager::RETRY_WAVE : std::string_view{};
 }
 
+// Some of a row's values outlast its wave; a breakdown of the drone does not.
+void skipWavesBefore(int firstWave) {
+    while (Game::waveNumber + 1 < firstWave)
+        WaveTable::applyCampaignWave(++Game::waveNumber);
+    Game::waveDroneOutOfAction = false;
+}
+
 } // namespace
 
 void GameSettingsScript::start() {
@@ -94,11 +102,13 @@ void GameSettingsScript::start() {
     if (waveNumber == 0) {
         startNewMission();
         LevelStartStateScript::initialize();
+        skipWavesBefore(SurvivalStartGameParameters::firstWave);
     }
     settingsDroneVideoGlitchSliderChanged();
     TacticalPanelScript::setInstance(tacticalPanel->get<TacticalPanelScript>());
 
     startNextWave();
+    creditBalance = SurvivalStartGameParameters::firstWaveCredits.value_or(creditBalance);
     menuOptionsControllerScript->redisplayCreditAmount();
     saveRetryWave();
     isGamePaused = false;

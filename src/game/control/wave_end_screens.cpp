@@ -2,6 +2,7 @@
 
 #include "engine/ui/text.h"
 #include "game/control/game_settings_script.h"
+#include "game/control/wave_table.h"
 #include "game/saves/unique_save_manager.h"
 
 #include <fmt/format.h>
@@ -43,13 +44,19 @@ void WaveCompleteScreenScript::onEnable() {
     const bool goesOn = !Game::isSandBoxGame;
     saveGameProgressPrompt->setActive(goesOn);
     divider->setActive(goesOn);
-    nextWaveButton->setActive(goesOn);
-    for (int number = 1; number <= UniqueSaveManager::SLOT_COUNT; ++number) {
-        const SlotRow& row = saveGameSlot[number - 1];
+    for (const SlotRow& row : saveGameSlot)
         row.button->setActive(goesOn);
-        if (goesOn)
-            fillSlotRow(row, UniqueSaveManager::getGameSlotMetadata(number));
-    }
+    const bool isRescued = Game::waveNumber >= WaveTable::LAST_WAVE;
+    nextWaveButton->setActive(goesOn && !isRescued);
+    rescuePartyButton->setActive(goesOn && isRescued);
+
+    openWindow = this;
+    refreshSlots();
+}
+
+void WaveCompleteScreenScript::refreshSlots() {
+    for (int number = 1; openWindow && number <= UniqueSaveManager::SLOT_COUNT; ++number)
+        fillSlotRow(openWindow->saveGameSlot[number - 1], UniqueSaveManager::getGameSlotMetadata(number));
 }
 
 void WaveFailedScreenScript::onEnable() {

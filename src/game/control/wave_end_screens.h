@@ -21,10 +21,17 @@ public:
     Ref<SceneObject> saveGameProgressPrompt;
     Ref<SceneObject> divider;
     Ref<SceneObject> nextWaveButton;
+    // Takes the place of the next-wave button after the last wave.
+    Ref<SceneObject> rescuePartyButton;
     std::array<SlotRow, 3> saveGameSlot;
+
+    // Brings the rows of the open window, if there is one, up to date with the files.
+    static void refreshSlots();
 
 private:
     void onEnable() override;
+
+    static inline Ref<WaveCompleteScreenScript> openWindow;
 };
 
 // Fills the wave-failed window whenever it opens. The scene sets both fields.

@@ -4,6 +4,8 @@ namespace lw {
 
 void SurvivalStartGameParameters::resetStatics() {
     type = RunType::NEW_GAME;
+    firstWave = 1;
+    firstWaveCredits.reset();
     timeOfDay = "DAY";
     waveDuration = 5;
     startingBalance = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace lw {
@@ -20,6 +21,10 @@ inline constexpr const char* BENCHMARK = "Benchmarking";
 class SurvivalStartGameParameters {
 public:
     static inline std::string type = RunType::NEW_GAME;
+
+    // A head start for a new campaign, which only the development tools give.
+    static inline int firstWave = 1;
+    static inline std::optional<int> firstWaveCredits;
 
     // The wave. The time of day is "DAY", "DAWN", "DUSK" or "NIGHT"; the duration is in minutes.
     static inline std::string timeOfDay = "DAY";

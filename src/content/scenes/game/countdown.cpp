@@ -1,9 +1,43 @@
 #include "content/scenes/game/game_scene.h"
 
+#include "content/screens/battle_layout.h"
+#include "content/screens/kit.h"
+#include "content/templates/effects.h"
+#include "engine/audio/audio_source.h"
+#include "game/control/build_phase_auto_countdown.h"
+#include "game/control/game_settings_script.h"
+
 namespace lw {
 
-void addCountdown(GameScene&) {
-    // TODO
+void addCountdown(GameScene& scene) {
+    SceneObject& prompt = Kit::group(scene.panel, "buildPhasePrompt", BattleLayout::COUNTDOWN);
+    GameSettingsScript::buildPhasePromptSt = prompt;
+    auto& countdown = prompt.add<buildPhaseAutoCountdown>();
+    countdown.audioSource = addConsoleSound(prompt);
+    countdown.audioClip = AudioClip::named("ping4");
+    countdown.audioClipPrepareDefences = AudioClip::named("prepareDefences");
+
+    const auto startWave = [&countdown, &game = scene.settings] {
+        countdown.stopCountDownTimers();
+        game.buildPhaseCompleteButtonClicked();
+    };
+    Button& start =
+        Kit::button(prompt, "StartWave", Place::top(0, 0, 204, 52), "Start wave", startWave, Kit::Style::Main);
+    countdown.buildPhaseCompleteButton = start.object();
+
+    SceneObject& strip = Kit::box(prompt, "timeToCompleteDefences", Place::top(0, 58, 292, 28), Theme::PANEL).object();
+    const TextStyle caption = Theme::CAPTION.coloured(Theme::TEXT);
+    countdown.timeToCompleteDefencesPrompt = strip;
+    countdown.orPrompt = Kit::label(strip, "or", Place::left(10, 0, 22, 20), "or", caption).object();
+    Kit::label(strip, "Text", Place::left(35, 0, 190, 20), "finish the defences in", caption);
+    countdown.countDownText =
+        Kit::label(strip, "Seconds", Place::right(8, 0, 60, 22), "[--]", Theme::CREDITS.centred());
+
+    Text& working =
+        Kit::label(prompt, "Working", Place::top(0, 22, 0, 16), "", Theme::CAPTION.sized(10).coloured(Theme::TEAL));
+    Kit::label(working, "Caption", Place::top(0, -20, 0, 20), "BUILD PHASE - CONSOLE STARTING", caption.centred());
+    working.object().hide();
+    countdown.workingText = working;
 }
 
 } // namespace lw

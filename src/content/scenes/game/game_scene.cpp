@@ -3,6 +3,7 @@
 #include "content/map.h"
 #include "content/models/ground.h"
 #include "content/screens/battle_layout.h"
+#include "content/screens/button_click.h"
 #include "content/templates/effects.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/camera.h"
@@ -60,7 +61,7 @@ GameScene addSharedObjects() {
             .menuButtons = addOwnObject<MenuButtonsControllerScript>("MenuButtonsController"),
             .selector = addOwnObject<SceneSelectorScript>("SceneSelector"),
             .pointer = terrain.add<HandleObjectSelection>(),
-            .click = addOwnObject<ButtonClickSound>("ButtonClickSound"),
+            .click = buttonClickOfScene(),
             .drone = addBareDrone(),
             .truck = addOwnObject<VehicleScript>("Truck"),
             .terrain = terrain,
@@ -74,7 +75,6 @@ void wireSharedObjects(GameScene& scene) {
     GameSettingsScript::handleObjectSelectionSt = scene.pointer;
     GameSettingsScript::border = scene.panel.parent();
     addConsoleSound(scene.settings.object());
-    scene.click.audioSource = addConsoleSound(scene.click.object(), "click1");
 
     scene.menu.sceneSelector = scene.selector;
     scene.menu.clickableLayerMask = maskOf(Layer::TERRAIN);

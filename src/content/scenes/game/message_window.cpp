@@ -1,9 +1,76 @@
 #include "content/scenes/game/game_scene.h"
 
-namespace lw {
+#include "content/screens/battle_layout.h"
+#include "content/screens/kit.h"
+#include "content/screens/portraits.h"
+#include "content/templates/effects.h"
+#include "game/control/dialog_message_window_script.h"
+#include "game/control/game_settings_script.h"
+#include "game/control/general_dialog_window.h"
 
-void addMessageWindow(GameScene&) {
-    // TODO
+#include <fmt/format.h>
+
+namespace lw {
+namespace {
+
+// The window's script holds the open window this far below its place.
+constexpr float OPEN_WINDOW_DROP = 266;
+
+void addSenderPictures(SceneObject& window, DialogMessageWindowScript& script, GameSettingsScript& game) {
+    SceneObject& frame = Kit::box(window, "Sender", Place::left(10, 0, 64, 64), Theme::CONTROL, Theme::EDGE).object();
+    Kit::icon(frame, "Radio", Place::fill(14), Icon::Speaker, Theme::AMBER);
+    for (int number = 1; number <= GameSettingsScript::MARINE_COUNT; ++number) {
+        RawImage& photo =
+            Kit::picture(frame, fmt::format("marine{}", number), Place::fill(), Portraits::marine(number));
+        script.defaultProfilePhotoMarine[number - 1] = photo.object();
+        game.dialogMessageWindowMarinePhoto[number - 1] = photo;
+    }
+    script.minerProfilePhoto = Kit::picture(frame, "miner", Place::fill(), Portraits::miner()).object();
+    script.marineProfilePhoto = Kit::picture(frame, "custom", Place::fill());
+}
+
+void addSlidingWindow(GameScene& scene) {
+    // The slot hides the window while it slides behind the menu bar.
+    SceneObject& slot = Kit::group(scene.panel, "messageSlot", BattleLayout::MESSAGE_WINDOW);
+    slot.get<UiRect>()->clips = true;
+    SceneObject& window = Kit::panel(slot, "messageWindow", Place::fill(0, -OPEN_WINDOW_DROP, 0, OPEN_WINDOW_DROP),
+                                     Theme::AMBER, Theme::SOLID_PANEL);
+    addConsoleSound(window, "message", Playing::WhenAsked);
+    auto& script = window.add<DialogMessageWindowScript>();
+    addSenderPictures(window, script, scene.settings);
+
+    SceneObject& words = Kit::group(window, "Words", Place::fill(84, 5, 12, 5));
+    script.marineNameText =
+        Kit::label(words, "Name", Place::top(0, 0, 0, 15), "", Theme::CAPTION.coloured(Theme::TEAL));
+    script.headingText =
+        Kit::label(words, "Heading", Place::top(0, 14, 0, 22), "", {Font::TitleBold, 18, Theme::AMBER});
+    script.messageText = Kit::label(words, "Message", Place::fill(0, 38, 0, 0), "",
+                                    Theme::READOUT.sized(14).aligned(Align::Start, Align::Start).fitted(TextFit::Wrap));
+}
+
+// The queue's component has to stay active, so it is only the page inside its panel that opens and closes.
+void addHistory(GameScene& scene) {
+    SceneObject& radio = Kit::group(scene.panel, "messageHistory");
+    SceneObject& page = Kit::raise(Kit::group(radio, "Page"), BattleLayout::HELMET_CAMERA_ORDER + 1).hide();
+    const Kit::Window log =
+        Kit::window(page, "Window", Place::topRight(16, 48, 460, 400), "Radio log", [&page] { page.hide(); });
+    radio.add<GeneralDialogWindow>().historicalMessagesText =
+        Kit::label(log.body, "Entries", Place::fill(), "Nothing on the radio yet.",
+                   Theme::READOUT.sized(14).aligned(Align::Start, Align::Start).fitted(TextFit::Wrap));
+
+    SceneObject& corner = Kit::raise(Kit::group(radio, "Corner"), BattleLayout::CONSOLE_ORDER + 1);
+    Button& open = Kit::button(
+        corner, "Open", Place::topRight(8, 0, 104, 44), Icon::Speaker, "Log",
+        [&page] { page.setActive(!page.isActiveSelf()); }, Kit::Style::Bare);
+    open.accessibleName = "Radio log";
+}
+
+} // namespace
+
+void addMessageWindow(GameScene& scene) {
+    addSlidingWindow(scene);
+    addHistory(scene);
+    scene.settings.audioPodInbound = AudioClip::named("podInbound");
 }
 
 } // namespace lw

@@ -1,0 +1,93 @@
+#include "content/scenes/front_end.h"
+
+#include "content/map.h"
+#include "content/models/ground.h"
+#include "content/scenes/landmarks.h"
+#include "content/templates/effects.h"
+#include "engine/audio/audio_source.h"
+#include "engine/graphics/atmosphere.h"
+#include "engine/graphics/camera.h"
+#include "engine/scene/scene.h"
+#include "game/frontend/performance.h"
+#include "game/frontend/scene_selector_script.h"
+#include "game/frontend/screen_resolution.h"
+
+namespace lw {
+namespace {
+
+// Circles the bunker by the program's clock, so that a change of scene does not show.
+class CirclingCamera : public Behaviour {
+    static constexpr float DEGREES_PER_SECOND = 1.4f;
+    static constexpr float BEARING_AT_LAUNCH = 250;
+    // The menu covers the left of the screen, so the camera looks past the bunker.
+    static constexpr float LOOK_ASIDE = -13;
+
+    void start() override { frame(); }
+    void frame() override {
+        const Vec3 focus = onGround(Map::BUNKER, 19);
+        const float bearing = BEARING_AT_LAUNCH + DEGREES_PER_SECOND * Time::now();
+        object().setPosition(focus + euler(0, bearing, 0) * Vec3(0, 17, -118)).lookAt(focus);
+        object().setRotation(euler(0, LOOK_ASIDE, 0) * object().rotation());
+    }
+};
+
+// Outlives its scene for as long as the next one claims it.
+class ThemeTune : public Behaviour {
+public:
+    Ref<SceneObject> claimant;
+
+private:
+    void frame() override {
+        if (!claimant)
+            object().destroy();
+    }
+};
+
+void claimThemeTune(SceneObject& claimant) {
+    Ref<ThemeTune> tune = Scene::find<ThemeTune>("/ThemeTune");
+    if (!tune) {
+        tune = SceneObject::create("ThemeTune").add<ThemeTune>();
+        tune->object().keepAcrossScenes();
+        addConsoleSound(tune->object(), "themeLoop", Playing::Looping, 0.7f);
+    }
+    tune->claimant = claimant;
+}
+
+void addColony() {
+    addGround();
+    Atmosphere::addTo(SceneObject::create("Lighting"), Atmosphere::Dusk);
+    furnishBaseBuilding(SceneObject::create("BaseBuilding", onGround(Map::BUNKER)));
+    addHelipad();
+    addCrashedDropShip();
+    addBaseDetritus();
+    Scene::instantiate("BouldersInTerrain");
+    Scene::instantiate("AdditionalBaseTheming");
+
+    SceneObject& eye = SceneObject::create("MainCamera").setTag("MainCamera");
+    eye.add<Camera>().fieldOfView = 42;
+    eye.add<CirclingCamera>();
+}
+
+} // namespace
+
+FrontEnd addFrontEnd() {
+    addColony();
+    SceneObject& navigator = SceneObject::create("SceneSelector");
+    navigator.add<TargetFrameRateScript>().targetFrRate = 60;
+    navigator.add<setScreenResToUserSelected>();
+    claimThemeTune(navigator);
+    return {navigator.add<SceneSelectorScript>(), Kit::canvas("Canvas")};
+}
+
+SceneObject& addFrontEndPage(const FrontEnd& screen, std::string title, Kit::Action onBack) {
+    if (!onBack)
+        onBack = [&selector = screen.selector] { selector.goToGameMode(); };
+    Kit::box(screen.canvas, "Shade", Place::fill(), Theme::SCRIM);
+    SceneObject& header = Kit::box(screen.canvas, "Header", Place::top(0, 0, 0, 76), Theme::PANEL).object();
+    Kit::box(header, "Rule", Place::bottom(0, 0, 0, 1.5f), Theme::EDGE);
+    Kit::button(header, "Back", Place::left(24, 0, 124, 48), Icon::ChevronLeft, "Back", std::move(onBack));
+    Kit::label(header, "Title", Place::fill(172, 0, 24, 0), std::move(title), Theme::TITLE.sized(30));
+    return Kit::group(screen.canvas, "Page", Place::fill(24, 96, 24, 24));
+}
+
+} // namespace lw

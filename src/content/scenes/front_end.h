@@ -1,0 +1,24 @@
+#pragma once
+
+#include "content/screens/kit.h"
+
+namespace lw {
+
+class SceneSelectorScript;
+
+// What every screen of the front end stands on.
+struct FrontEnd {
+    SceneSelectorScript& selector;
+    // "/Canvas".
+    SceneObject& canvas;
+};
+
+// The colony at dusk under a slowly circling camera, the theme tune, the navigator, the player's resolution and the
+// frame cap. Camera and tune carry on from one such scene to the next.
+FrontEnd addFrontEnd();
+
+// Dims the colony and heads the screen with a title and a Back button, which leads to the game-mode menu unless it is
+// given another action. Returns the room below: 600 high, and at least 912 wide.
+SceneObject& addFrontEndPage(const FrontEnd& screen, std::string title, Kit::Action onBack = {});
+
+} // namespace lw
