@@ -23,8 +23,6 @@ void defineContent() {
     defineDroneTemplates();
     defineRescueTemplates();
 
-    // TODO: drop this once the story scenes define the launch.
-    Scene::define(0, [] {});
     defineStoryScenes();
     defineMenuScenes();
     defineOptionScenes();

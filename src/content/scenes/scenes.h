@@ -11,4 +11,7 @@ void defineMenuScenes();
 void defineOptionScenes();
 void defineManualScene();
 
+// Adds the desktop quality menu to the launch scene.
+void addDesktopQualityMenu();
+
 } // namespace lw

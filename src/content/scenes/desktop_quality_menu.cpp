@@ -1,0 +1,9 @@
+#include "content/scenes/scenes.h"
+
+namespace lw {
+
+void addDesktopQualityMenu() {
+    // TODO
+}
+
+} // namespace lw
