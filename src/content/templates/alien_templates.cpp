@@ -7,6 +7,7 @@
 #include "content/templates/markers.h"
 #include "content/tuning/aliens.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/graphics/model.h"
 #include "engine/graphics/text_mesh.h"
 #include "engine/physics/collider.h"

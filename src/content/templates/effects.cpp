@@ -6,6 +6,7 @@
 #include "engine/graphics/model.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/behaviour.h"
+#include "game/control/sound_effects_manager.h"
 #include "game/layers.h"
 
 namespace lw {
@@ -20,7 +21,7 @@ public:
     Ref<Light> light;
 
 private:
-    static constexpr float PEAK = 22, FADE_PER_SECOND = 45;
+    static constexpr float PEAK = 14, FADE_PER_SECOND = 32;
 
     void onEnable() override { wasEmitting = false; }
     void frame() override {
@@ -53,7 +54,8 @@ void addFireball(SceneObject& object, float radius) {
                                  .drag = 5,
                                  .size = {radius * 0.7f, radius * 1.1f},
                                  .growth = 1.7f,
-                                 .colors = {WHITE_HOT, Paint::FLAME, EMBER.withAlpha(0.6f), EMBER.withAlpha(0)},
+                                 .colors = {Paint::AMBER.withAlpha(0.6f), Paint::FLAME.withAlpha(0.45f),
+                                            EMBER.withAlpha(0.35f), EMBER.withAlpha(0)},
                                  .additive = true});
     auto& blastLight = fireball.object().add<BlastLight>();
     blastLight.fireball = fireball;
@@ -198,6 +200,13 @@ AudioSource& addConsoleSound(SceneObject& object, std::string_view clip, Playing
     source.loop = playing == Playing::Looping;
     source.volume = volume;
     return source;
+}
+
+void addSoundPool(SoundEffectsManager& pool) {
+    for (Ref<PlayableAudioSourceScript>& source : pool.audioSource) {
+        source = pool.object().addChild("source").add<PlayableAudioSourceScript>();
+        source->audioSource = addConsoleSound(source->object(), {}, Playing::WhenAsked, 0.45f);
+    }
 }
 
 } // namespace lw

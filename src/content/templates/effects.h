@@ -9,6 +9,8 @@
 // Fire, smoke, light and sound, as templates and scenes put them on their objects. Each plays when it is activated.
 namespace lw {
 
+class SoundEffectsManager;
+
 // On the object itself: a fireball of about that radius with its flash, sparks, smoke and dust. The system returned
 // lasts as long as all of them, and its play() restarts them all.
 ParticleSystem& addExplosion(SceneObject& object, float radius);
@@ -30,5 +32,7 @@ AudioSource& addSound(SceneObject& object, std::string_view clip = {}, Playing p
                       float volume = 1);
 AudioSource& addConsoleSound(SceneObject& object, std::string_view clip = {}, Playing playing = Playing::WhenAsked,
                              float volume = 1);
+// Gives a pool of sounds its five sources.
+void addSoundPool(SoundEffectsManager& pool);
 
 } // namespace lw
