@@ -21,7 +21,7 @@ struct Look {
 // A shield of shell that slopes up to a ridge at its back, with the light of the body showing under the ridge.
 void tergite(MeshBuilder& b, const Look& look, Vec3 centre, float width, float length) {
     b.color(look.shell.shaded(1.25f)).taperedBox(centre, {width, 0.7f, length}, {0.45f, 0.7f}, {0, -0.3f * length});
-    b.glow(look.seam).box(centre + Vec3(0, -0.1f, -0.56f * length), {width * 0.86f, 0.5f, 0.26f});
+    b.glow(look.seam).taperedBox(centre + Vec3(0, 0.05f, -0.55f * length), {width * 1.08f, 0.8f, 0.5f}, {0.55f, 0.9f});
 }
 
 // A flat spade, split by a burning seam, with a pair of shears beneath it.
@@ -29,7 +29,7 @@ void head(MeshBuilder& b, const Look& look) {
     b.color(look.shell.shaded(1.15f))
         .extrudeY({{0, 3.7f}, {0.75f, 3.1f}, {1.25f, 1.5f}, {0, 1.2f}, {-1.25f, 1.5f}, {-0.75f, 3.1f}}, 1.45f, 2.05f,
                   0.7f);
-    b.glow(look.seam).beam({0, 2.05f, 1.5f}, {0, 1.85f, 3.4f}, {0.3f, 0.25f}, {0.1f, 0.2f});
+    b.glow(look.seam).beam({0, 2.1f, 1.5f}, {0, 2, 3.3f}, {0.6f, 0.25f}, {0.15f, 0.2f});
     if (look.isQueen)
         for (const float fan : {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f}) {
             const Vec3 root{fan * 0.8f, 1.9f, 1.9f}, tip{fan * 2, 4.1f - std::abs(fan) * 0.9f, 0.7f};
@@ -65,11 +65,12 @@ void abdomen(MeshBuilder& b, const Look& look) {
 void leg(MeshBuilder& b, const Look& look, std::string_view name, float z, float splay) {
     const Vec3 hip{0.8f, 1.6f, z}, knee{2.1f, 2.8f, z + splay * 0.45f}, foot{3.1f, 0, z + splay};
     b.joint(name, hip, [&] {
-        b.color(look.shell).limb(hip, knee, 0.36f, 0.24f, 3);
+        b.color(look.shell).limb(hip, knee, 0.38f, 0.28f, 3);
         if (!b.isCoarse())
             b.glow(look.seam).cone(knee, knee + Vec3(0.15f, 0.6f, -0.2f), 0.2f, 3);
-        b.joint(std::string(name) + "Shin", knee,
-                [&] { b.color(look.shell.shaded(0.85f)).cone(knee, foot, 0.32f, 3); });
+        b.joint(std::string(name) + "Shin", knee, [&] {
+            b.glow(look.seam.shaded(0.7f), 0.45f).fadeTo(look.shell, knee, foot).cone(knee, foot, 0.36f, 3);
+        });
     });
 }
 
@@ -103,7 +104,7 @@ void buildPlating(MeshBuilder& b) {
 AlienFigure addAlienFigure(SceneObject& parent, Caste caste) {
     const MeshPtr mesh = caste == Caste::Queen ? cachedMesh("queen",
                                                             [](MeshBuilder& b) {
-                                                                buildAlien(b, {Color::hex(0x3a2a3e), QUEEN_GLOW, true});
+                                                                buildAlien(b, {Color::hex(0x523c58), QUEEN_GLOW, true});
                                                             })
                                                : cachedMesh("alien", [](MeshBuilder& b) {
                                                      buildAlien(b, {CHITIN, VIOLET, false});

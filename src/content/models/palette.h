@@ -20,7 +20,7 @@ inline constexpr Color ROCK = Color::hex(0x4f4a4d);
 inline constexpr Color OLIVE = Color::hex(0x66733f);
 inline constexpr Color BONE = Color::hex(0xd9d2b6);
 inline constexpr Color SAFETY_ORANGE = Color::hex(0xf2711c);
-inline constexpr Color CHITIN = Color::hex(0x2e3140);
+inline constexpr Color CHITIN = Color::hex(0x434860);
 inline constexpr Color PLATING = Color::hex(0xc9c4cf);
 
 // Things that glow.
