@@ -19,12 +19,15 @@ inline const Place MOVEMENT_PANEL = Place::bottomLeft(16, 68, 232, 212);
 inline const Place COUNTDOWN = Place::top(0, 52, 320, 92);
 inline const Place NOTICE = Place::top(0, 150, 360, 60);
 inline const Place QUESTION = Place::top(0, 150, 360, 170);
+inline const Place ADVICE = Place::top(0, 150, 360, 210);
+inline const Place HELMET_CAMERA_LARGE = Place::fill(256, 150, 304, 188);
 inline const Place MESSAGE_WINDOW{{0.5f, 1}, {0.9f, 1}, {-224, -152}, {-304, -68}};
 
 // Down the right. The second panel is the tactical one or the truck gun's. Maximized, a unit's panel is opaque and
 // covers the drone's controls.
 inline const Place UNIT_PANEL = Place::topRight(16, 52, 280, 140);
 inline const Place SECOND_UNIT_PANEL = Place::topRight(16, 198, 280, 54);
+inline const Place TACTICAL_PANEL = Place::topRight(16, 198, 280, 260);
 inline const Place UNIT_PANEL_MAXIMIZED = Place::topRight(16, 52, 440, 600);
 inline const Place ALTITUDE_SLIDER = Place::topRight(16, 258, 56, 200);
 inline const Place HELMET_CAMERA_RIGHT = Place::topRight(80, 258, 264, 190);
@@ -33,7 +36,6 @@ inline const Place WEAPONS_PANEL = Place::bottomRight(192, 68, 200, 112);
 
 // Sorting orders of the game scene's canvases.
 inline constexpr int CONSOLE_ORDER = 0;
-inline constexpr int HELMET_CAMERA_ORDER = 5;
 inline constexpr int UPGRADE_VIEW_ORDER = 10;
 inline constexpr int TIP_ORDER = 20;
 inline constexpr int TUTORIAL_ORDER = 30;

@@ -3,7 +3,9 @@
 #include "engine/core/random.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/image_effect.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "game/control/game_settings_script.h"
 #include "game/interface/marine_identity.h"
 #include "game/layers.h"
@@ -32,6 +34,12 @@ Ref<MarineScriptNew> marineNumbered(int marineNumber) {
     return isInSquad ? Game::marineScripts[marineNumber - 1] : nullptr;
 }
 
+// The feed's shape follows the screen's, and the camera's follows its texture's.
+void fitTextureToFeed(const HelmetCameraWindow& window) {
+    const Vec2 size = window.feed->object().get<UiRect>()->size();
+    *window.camera->targetTexture = {roundToInt(size.x), roundToInt(size.y)};
+}
+
 } // namespace
 
 void HelmetCameraManagerScript::start() {
@@ -50,17 +58,21 @@ void HelmetCameraManagerScript::start() {
 
 void HelmetCameraManagerScript::physicsStep() {
     if (currentMarineNumber != 0)
-        showMissionTime();
+        showReadouts();
 }
 
 std::array<HelmetCameraWindow*, 3> HelmetCameraManagerScript::windows() {
     return {&helmetCameraMinimizedLeft, &helmetCameraMinimizedRight, &helmetCameraMaximized};
 }
 
-void HelmetCameraManagerScript::showMissionTime() {
+void HelmetCameraManagerScript::showReadouts() {
     const std::string time = Game::INSTANCE->getMissionTimeValue();
-    for (HelmetCameraWindow* window : windows())
+    const Ref<MarineScriptNew> marine = marineNumbered(currentMarineNumber);
+    for (HelmetCameraWindow* window : windows()) {
         window->missionTimeValue->setText(time);
+        if (marine)
+            window->heartMonitor.show(marine->isDead, marine->pulseRateRange);
+    }
 }
 
 void HelmetCameraManagerScript::showForMarine(int alignment, int marineNumber) {
@@ -68,9 +80,13 @@ void HelmetCameraManagerScript::showForMarine(int alignment, int marineNumber) {
     currentCamAlignment = alignment;
     timeCameraLastEnabled = Time::now();
     adjustCameraIfMarineIsDead(marineNumber);
-    showMissionTime();
+    showReadouts();
 
-    SceneObject& rig = *windows().at(alignment - LEFT)->rig;
+    const HelmetCameraWindow& window = *windows().at(alignment - LEFT);
+    window.panel->show();
+    fitTextureToFeed(window);
+
+    SceneObject& rig = *window.rig;
     if (const Ref<MarineScriptNew> marine = marineNumbered(marineNumber)) {
         rig.setPosition(marine->helmetCameraPosition->position()).setParent(marine->helmetCameraPosition);
         marine->repositionHeadCamRotationDependingOnAnimationNameForCurrentState();
@@ -80,8 +96,10 @@ void HelmetCameraManagerScript::showForMarine(int alignment, int marineNumber) {
 
 void HelmetCameraManagerScript::closeAllCams() {
     currentMarineNumber = 0;
-    for (HelmetCameraWindow* window : windows())
+    for (HelmetCameraWindow* window : windows()) {
         window->rig->hide().setParent(object());
+        window->panel->hide();
+    }
 }
 
 void HelmetCameraManagerScript::setCamEffectsMarineDead(int marineNumber) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/behaviour.h"
+#include "game/interface/heart_monitor_display_manager.h"
 
 #include <array>
 #include <string>
@@ -9,7 +10,7 @@ namespace lw {
 
 // One of the three windows that can show a helmet feed. Everything is set in the scene.
 struct HelmetCameraWindow {
-    // Carries the camera and the window's canvas. Inactive to begin with; it rides on the marine's head while open.
+    // Carries the camera, which draws into a texture. Inactive to begin with; it rides on the marine's head while open.
     Ref<SceneObject> rig;
     Ref<Camera> camera;
 
@@ -19,6 +20,10 @@ struct HelmetCameraWindow {
     Ref<ImageEffect> effectTvArcade;
     Ref<ImageEffect> effectFog;
 
+    // On the console, and shown together with the rig.
+    Ref<SceneObject> panel;
+    Ref<RawImage> feed;
+    HeartMonitor heartMonitor;
     Ref<Text> heading;
     Ref<Text> marineCode;
     Ref<Text> missionTimeValue;
@@ -75,7 +80,7 @@ private:
     void physicsStep() override;
 
     [[nodiscard]] std::array<HelmetCameraWindow*, 3> windows();
-    void showMissionTime();
+    void showReadouts();
     void switchEffects(bool on);
     void rotateCameraNoise();
     void turnTowards(Quat rotation, float speed);

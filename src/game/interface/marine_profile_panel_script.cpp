@@ -4,6 +4,7 @@
 #include "game/base/canvas_marines_kit_view_script.h"
 #include "game/base/inventory_item_prices.h"
 #include "game/control/game_settings_script.h"
+#include "game/interface/bar_text.h"
 #include "game/interface/marine_identity.h"
 #include "game/interface/service_prices.h"
 #include "game/marines/flame_thrower_script.h"
@@ -81,6 +82,15 @@ void MarineProfilePanelScript::refreshCurrentlySelectedMarineValues() {
 void MarineProfilePanelScript::editEquipmentButtonClicked() {
     if (Game::marineScript)
         CanvasMarinesKitViewScript::display(Game::marineScript->marineNumber, false, false);
+}
+
+void MarineVitalsScript::lateFrame() {
+    const Ref<MarineScriptNew> marine = Game::marineScript;
+    if (!marine)
+        return;
+    const bool isArmoured = marine->armourLevel > MarineScriptNew::ARMOUR_GRADE_STD;
+    healthBar->setText(barText(marine->getCurrentHealthPercentage()));
+    armourBar->setText(isArmoured ? marine->getArmourHealthbarTextForCurrentHealthWithoutArmourIcon() : barText(0));
 }
 
 void MarinesDropDownScript::physicsStep() {

@@ -43,6 +43,16 @@ private:
     void showWeapon(const MarineScriptNew& marine);
 };
 
+// The selected marine's health and armour on the minimized profile panel. The scene sets both bars.
+class MarineVitalsScript : public Behaviour {
+public:
+    Ref<Text> healthBar;
+    Ref<Text> armourBar;
+
+private:
+    void lateFrame() override;
+};
+
 // The entries of the marines drop-down: who is alive, and who is selected. The scene sets every field.
 class MarinesDropDownScript : public Behaviour {
 public:

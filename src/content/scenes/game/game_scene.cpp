@@ -28,12 +28,12 @@ namespace {
 
 // In the order in which they are added.
 constexpr void (*PARTS[])(GameScene&) = {
-    addBattlefield,     addBaseDefences,  addSquadServices,     addAlienServices, addDrone,        addTruck,
-    addRescueSites,     addDronePanels,   addCountdown,         addMessageWindow, addMarinePanels, addObjectPanels,
-    addTruckPanels,     addHelmetCameras, addPlacementControls, addSquadPages,    addSettingsPage, addShop,
-    addMaintenancePage, addGamePage,      addStatusAndMenuBars, addMarineEditor,  addTruckDialogs, addNestDialog,
-    addAdviceWindows,   addKitView,       addMortarView,        addDroneScreen,   addTips,         addTutorial,
-    addBenchmark,       addEndWindows};
+    addBattlefield,  addBaseDefences,    addSquadServices, addAlienServices,     addDrone,         addTruck,
+    addRescueSites,  addDronePanels,     addCountdown,     addMessageWindow,     addHelmetCameras, addTacticalPanels,
+    addMarinePanels, addObjectPanels,    addTruckPanels,   addPlacementControls, addSquadPages,    addSettingsPage,
+    addShop,         addMaintenancePage, addGamePage,      addStatusAndMenuBars, addMarineEditor,  addTruckDialogs,
+    addNestDialog,   addAdviceWindows,   addKitView,       addMortarView,        addDroneScreen,   addTips,
+    addTutorial,     addBenchmark,       addEndWindows};
 
 template <class T>
 T& addOwnObject(const char* name, int startOrder = 0) {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "content/screens/kit.h"
+
+#include <array>
+
+namespace lw {
+
+// The form in which a marine's names, rank and photo are edited, in a battle or on the roster.
+struct CrewEditor {
+    // The modal window, which starts shown.
+    SceneObject& root;
+    // The player's own photo, and the stock portraits that stand in for it. All start hidden.
+    RawImage& photo;
+    std::array<Ref<SceneObject>, 6> stockPortraits;
+    // A column under the photo, with room for two buttons.
+    SceneObject& photoButtons;
+    // A column with room for one more entry.
+    SceneObject& entries;
+    InputField& firstName;
+    InputField& surname;
+    Dropdown& rank;
+
+    // Adds a captioned field under the others.
+    InputField& addInput(const std::string& name, const std::string& caption) const;
+};
+
+CrewEditor addCrewEditor(Kit::Parent parent, std::string name, Kit::Action save, Kit::Action cancel);
+
+} // namespace lw
