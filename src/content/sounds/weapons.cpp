@@ -27,6 +27,8 @@ Sound burning(float seconds) {
 void addWeaponSounds(SoundBank& bank) {
     bank.add("rifleShot", 0.6f, [] { return shot(1).reverberant(0.35f); });
     bank.add("rifleBurst", 0.6f, [] { return shot(1).repeated(4, 0.085f).reverberant(0.45f); });
+    // Short enough to follow itself without a gap while the trigger is held.
+    bank.add("rifleVolley", 0.5f, [] { return shot(1).repeated(4, 0.115f).reverberant(0.08f); });
     bank.add("sentryBurstLight", 0.5f, [] { return shot(0.75f).repeated(6, 0.06f).reverberant(0.3f); });
     bank.add("sentryBurstHeavy", 0.65f, [] {
         return (shot(1.7f) + clang(0.08f, 620).delayed(0.05f) * 0.15f).repeated(3, 0.13f).reverberant(0.5f);

@@ -58,7 +58,7 @@ TextPlane planeOf(const TextMesh& text, const View& view) {
     const Mat4 matrix = view.carries(object) ? view.trail * object.worldMatrix() : object.worldMatrix();
     TextPlane plane{matrix[3], Vec3(matrix[0]) * text.size, Vec3(matrix[1]) * text.size};
     if (text.facesCamera)
-        plane = {plane.origin, view.right * length(plane.across), view.up * length(plane.up)};
+        plane = {plane.origin, view.right * length(plane.up), view.up * length(plane.up)};
 
     const float pixels =
         length(plane.up) * view.pixelsPerUnit(view.depthOf(plane.origin)) * View::REFERENCE_HEIGHT / view.pictureHeight;

@@ -83,7 +83,7 @@ void wireSharedObjects(GameScene& scene) {
     scene.menuButtons.handleObjectSelection = scene.pointer;
     scene.pointer.buttonClickSound = scene.click;
     scene.pointer.terrainLayerMask = maskOf(Layer::TERRAIN);
-    scene.pointer.clickableLayerMask = maskOf(Layer::SELECTABLE);
+    scene.pointer.clickableLayerMask = maskOf(Layer::SELECTABLE, Layer::WORLD_LABEL);
 }
 
 void addHousekeeping(GameScene& scene) {
