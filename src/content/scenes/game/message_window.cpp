@@ -51,7 +51,7 @@ void addSlidingWindow(GameScene& scene) {
 // The queue's component has to stay active, so it is only the page inside its panel that opens and closes.
 void addHistory(GameScene& scene) {
     SceneObject& radio = Kit::group(scene.panel, "messageHistory");
-    SceneObject& page = Kit::raise(Kit::group(radio, "Page"), BattleLayout::HELMET_CAMERA_ORDER + 1).hide();
+    SceneObject& page = Kit::raise(Kit::group(radio, "Page"), BattleLayout::CONSOLE_ORDER + 1).hide();
     const Kit::Window log =
         Kit::window(page, "Window", Place::topRight(16, 48, 460, 400), "Radio log", [&page] { page.hide(); });
     radio.add<GeneralDialogWindow>().historicalMessagesText =
