@@ -22,6 +22,7 @@ void defineContent() {
     defineStructureTemplates();
     defineDroneTemplates();
     defineRescueTemplates();
+    defineMaintenanceTemplates();
 
     defineStoryScenes();
     defineMenuScenes();

@@ -29,6 +29,8 @@ inline const Place UNIT_PANEL = Place::topRight(16, 52, 280, 140);
 inline const Place SECOND_UNIT_PANEL = Place::topRight(16, 198, 280, 54);
 inline const Place TACTICAL_PANEL = Place::topRight(16, 198, 280, 260);
 inline const Place UNIT_PANEL_MAXIMIZED = Place::topRight(16, 52, 440, 600);
+// The placement controls, or a mortar's fire control. It is opaque too.
+inline const Place WORK_PANEL = Place::topRight(16, 52, 320, 404);
 inline const Place ALTITUDE_SLIDER = Place::topRight(16, 258, 56, 200);
 inline const Place HELMET_CAMERA_RIGHT = Place::topRight(80, 258, 264, 190);
 inline const Place LOOK_PANEL = Place::bottomRight(16, 68, 168, 188);
@@ -36,6 +38,8 @@ inline const Place WEAPONS_PANEL = Place::bottomRight(192, 68, 200, 112);
 
 // Sorting orders of the game scene's canvases.
 inline constexpr int CONSOLE_ORDER = 0;
+inline constexpr int HELMET_CAMERA_ORDER = 5;
+inline constexpr int WORK_PANEL_ORDER = 6;
 inline constexpr int UPGRADE_VIEW_ORDER = 10;
 inline constexpr int TIP_ORDER = 20;
 inline constexpr int TUTORIAL_ORDER = 30;

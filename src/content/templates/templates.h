@@ -9,5 +9,6 @@ void defineAlienTemplates();
 void defineStructureTemplates();
 void defineDroneTemplates();
 void defineRescueTemplates();
+void defineMaintenanceTemplates();
 
 } // namespace lw

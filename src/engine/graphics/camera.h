@@ -47,6 +47,8 @@ public:
     RenderTexturePtr targetTexture;
     // Light added to everything that this camera sees, for a map or a night sight.
     float extraLight = 0;
+    // A fixed light from over its shoulder takes the place of the sun, the sky and the fog.
+    bool hasStudioLight = false;
 
     // Seconds by which the drawn picture trails a camera that is moved in steps. What hangs on the camera trails with
     // it. Rays and visibility always use the true pose.

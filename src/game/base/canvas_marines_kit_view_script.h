@@ -8,6 +8,22 @@ namespace lw {
 class MarineDefinition;
 class MarineScriptNew;
 
+// A marine does not store its grades: its grenades are told by their cost and its bullets by their damage.
+struct GrenadeGrade {
+    int cost;
+    float blastScale;
+    int damage;
+    float secondsBetweenShots;
+};
+inline constexpr std::array<GrenadeGrade, 3> GRENADE_GRADES{
+    {{20, 1.0f, 100, 1.2f}, {30, 1.4f, 250, 2.4f}, {40, 1.8f, 400, 4}}};
+
+struct BulletGrade {
+    int damage;
+    float secondsBetweenShots;
+};
+inline constexpr std::array<BulletGrade, 3> BULLET_GRADES{{{1, 0.1f}, {3, 0.2f}, {6, 0.3f}}};
+
 // The full-screen view of one marine's kit, where grades of grenades, bullets and armour are bought and equipped and
 // the weapon is chosen. It sits on "/CanvasMarinesKitView", which starts active and hides itself, and has these
 // children:

@@ -41,8 +41,7 @@ constexpr ListedKind LISTED_KINDS[]{
     {"palletBarrierL1(Clone)", "palletWall"},
 };
 
-// A margin, the name, the health with its four buttons, and the ammunition with its four.
-constexpr std::array<float, 12> COLUMN_WIDTHS{1, 61, 37, 18, 18, 18, 18, 37, 18, 18, 18, 18};
+constexpr auto& COLUMN_WIDTHS = AllInteractableObjectsPanelScript::COLUMN_WIDTHS;
 constexpr int HEALTH_COLUMN = 2;
 constexpr int AMMUNITION_COLUMN = 7;
 

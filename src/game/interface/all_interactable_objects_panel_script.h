@@ -2,6 +2,7 @@
 
 #include "engine/scene/behaviour.h"
 
+#include <array>
 #include <map>
 #include <string>
 #include <string_view>
@@ -14,6 +15,9 @@ namespace lw {
 // "repair25pctIcon" to "repair100pctIcon" and "reload25pctIcon" to "reload100pctIcon".
 class AllInteractableObjectsPanelScript : public Behaviour {
 public:
+    // A margin, the name, the health with its four buttons, and the ammunition with its four.
+    static constexpr std::array<float, 12> COLUMN_WIDTHS{1, 61, 37, 18, 18, 18, 18, 37, 18, 18, 18, 18};
+
     // Set in the scene, without columns.
     Ref<ListView> listView;
 

@@ -160,6 +160,8 @@ void MenuButtonsControllerScript::closePages() {
     for (const Ref<SceneObject>& part : {marinesDropDown, allInteractablePlacedObjectsWorking, tooFarFromBuilding,
                                          tooFarFromPowerSource, sellItemConfirmationPanel})
         part->hide();
+    Game::INSTANCE->confirmSaleOfTruckMountedObjectPanel->hide();
+    Game::closeMortarGunFireControlPanel();
     Game::INSTANCE->returnCameraAfterAllMarinesProfile();
     DroneManagementViewScript::closeSt();
     CanvasMarinesKitViewScript::closeOnlyThisSt();

@@ -38,11 +38,11 @@ float ammunitionFraction(const SceneObject& gun) {
 }
 
 float selectedHealthFraction() {
-    return Game::isTutorialMode ? TUTORIAL_FRACTION : healthFraction(*Game::currentlySelectedObject);
+    return shownHealthFraction(*Game::currentlySelectedObject);
 }
 
 float selectedAmmunitionFraction() {
-    return Game::isTutorialMode ? TUTORIAL_FRACTION : ammunitionFraction(*Game::currentlySelectedObject);
+    return shownAmmunitionFraction(*Game::currentlySelectedObject);
 }
 
 float selectedResaleValue() {
@@ -73,6 +73,14 @@ void reload(const SceneObject& gun, int percentage) {
 }
 
 } // namespace
+
+float shownHealthFraction(const SceneObject& placedObject) {
+    return Game::isTutorialMode ? TUTORIAL_FRACTION : healthFraction(placedObject);
+}
+
+float shownAmmunitionFraction(const SceneObject& gun) {
+    return Game::isTutorialMode ? TUTORIAL_FRACTION : ammunitionFraction(gun);
+}
 
 void GameSettingsScript::findObjectPanelServices() {
     resale.findIn(*objectPanel);

@@ -52,6 +52,7 @@ void ServiceLevelButtons::showPrices(float fraction, float costPerPercentagePoin
 }
 
 void ResaleOffer::findIn(const SceneObject& panel) {
+    sellButton = panel.find("resale");
     resalePriceObject = panel.find("resale/price");
     resalePriceText = resalePriceObject->get<Text>();
     resaleUnavailableObject = panel.find("resaleUnavailable");
@@ -61,6 +62,7 @@ void ResaleOffer::findIn(const SceneObject& panel) {
 
 void ResaleOffer::showValue(float value) const {
     const bool canBeSold = value > 0;
+    sellButton->setActive(canBeSold);
     resalePriceObject->setActive(canBeSold);
     resaleUnavailableObject->setActive(!canBeSold);
     resaleUnavailablePriceObject->setActive(!canBeSold);

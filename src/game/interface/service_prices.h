@@ -18,6 +18,10 @@ inline constexpr std::array SERVICE_LEVELS{25, 50, 75, 100};
 // already.
 [[nodiscard]] std::optional<int> servicePrice(float fraction, int percentage, float costPerPercentagePoint);
 
+// What an object's panel goes by, 0..1.
+[[nodiscard]] float shownHealthFraction(const SceneObject& placedObject);
+[[nodiscard]] float shownAmmunitionFraction(const SceneObject& gun);
+
 // The button shows for a wounded marine, with the note over it while the credits are short.
 void showMedikitOffer(const MarineScriptNew& marine, SceneObject& button, SceneObject& insufficientFunds);
 
@@ -43,13 +47,14 @@ private:
 
 // What a panel says an object would sell for.
 struct ResaleOffer {
+    Ref<SceneObject> sellButton;
     Ref<SceneObject> resalePriceObject;
     Ref<Text> resalePriceText;
     Ref<SceneObject> resaleUnavailableObject;
     Ref<SceneObject> resaleUnavailablePriceObject;
     Ref<Text> resaleUnavailablePriceText;
 
-    // The panel's "resale/price", "resaleUnavailable" and "resaleUnavailable/price".
+    // The panel's "resale", "resale/price", "resaleUnavailable" and "resaleUnavailable/price".
     void findIn(const SceneObject& panel);
     // A value of 0 or less cannot be had.
     void showValue(float value) const;

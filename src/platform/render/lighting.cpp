@@ -12,6 +12,10 @@ constexpr std::size_t LAMPS_ON_LARGE_MODEL = 10;
 constexpr float LARGE_MODEL_RADIUS = 15;
 // How far a camera with the fog effect sees.
 constexpr float FOG_EFFECT_DISTANCE = 220;
+constexpr Vec3 STUDIO_SKY_LIGHT{0.52f, 0.58f, 0.64f};
+constexpr Vec3 STUDIO_KEY_LIGHT{0.8f, 0.74f, 0.64f};
+// In the camera's space.
+constexpr Vec3 TOWARDS_STUDIO_KEY{-0.55f, 0.6f, -0.6f};
 
 // Saturates, as film does: 8 gives 1.3, and nothing gives more than twice that.
 float brightnessOf(float intensity) {
@@ -20,7 +24,14 @@ float brightnessOf(float intensity) {
 
 } // namespace
 
-Lighting::Lighting(const View& view) : atmosphere(Atmosphere::current()) {
+Lighting::Lighting(const View& view) : atmosphere(view.camera.hasStudioLight ? nullptr : Atmosphere::current()) {
+    if (view.camera.hasStudioLight) {
+        skyLight = STUDIO_SKY_LIGHT;
+        groundLight = STUDIO_SKY_LIGHT * 0.5f;
+        sunLight = STUDIO_KEY_LIGHT;
+        towardsSun = view.camera.object().rotation() * normalize(TOWARDS_STUDIO_KEY);
+        return;
+    }
     if (atmosphere) {
         skyLight = rgbOf(atmosphere->skyLight);
         groundLight = rgbOf(atmosphere->groundLight);
