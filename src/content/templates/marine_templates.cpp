@@ -53,7 +53,7 @@ void addFlameThrower(MarineScriptNew& marine, const MarineFigure& figure) {
     constexpr Vec3 LIT_SCALE{20, 10, 10};
     figure.flame->parent()->setLocalScale(1.0f / LIT_SCALE);
     ParticleSettings& jet = figure.flame->get<ParticleSystem>()->settings;
-    jet.hitLayers = maskOf(Layer::ALIEN, Layer::STRUCTURE);
+    jet.hitLayers = maskOf(Layer::ALIEN, Layer::NEST, Layer::STRUCTURE);
     jet.dieOnHit = true;
 
     auto& flameThrower = figure.nozzle->add<FlameThrowerScript>();
