@@ -108,7 +108,10 @@ void addShoulderLight(MarineScriptNew& marine, const MarineFigure& figure) {
 }
 
 void addMotionScanner(MarineScriptNew& marine, const MarineFigure& figure) {
-    addHandHeldScanner(marine);
+    // TODO: addHandHeldScanner(marine) replaces these three.
+    marine.scannerObject = marine.object().addChild("scanner").hide();
+    marine.ScannerCamera = marine.object().addChild("ScannerCamera").hide();
+    marine.scannerSweepVisibleToHandHeldScanner = marine.scannerObject->addChild("sweep").hide();
     marine.handHeldScannerScreen = figure.scannerScreen->hide();
 }
 
