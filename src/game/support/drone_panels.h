@@ -46,9 +46,11 @@ public:
     Ref<SceneObject> launchButton;
     Ref<SceneObject> droneWeaponsPanelMaximized;
 
+    // Once a second, and whenever the player opens or closes the panel.
+    void refreshTimed();
+
 private:
     void start() override;
-    void refreshTimed();
 };
 
 } // namespace lw

@@ -67,6 +67,8 @@ void DroneScript::disableRotorsAndCamFeed() {
 }
 
 void DroneScript::processRainFall() {
+    if (Game::weatherEffects == 0)
+        return;
     rainDropsParticleSystem->settings.maxParticles = rainDropLimit(droneCamera->object().eulerAngles().x);
     cameraRain->setActive(Game::isRaining && !Game::hideRain && Game::weatherEffects == 1);
 }

@@ -1,6 +1,5 @@
 #include "game/support/touch_pads.h"
 
-#include "engine/device/input.h"
 #include "engine/graphics/camera.h"
 #include "game/control/game_settings_script.h"
 #include "game/support/drone_script.h"
@@ -18,16 +17,11 @@ constexpr float UNITS_PER_PIXEL = 0.5f;
 
 } // namespace
 
-void TouchPad::beginDrag() {
-    prevMousePosition = Input::mousePosition();
-}
-
-void TouchPad::OnDrag() {
+void TouchPad::OnDrag(Vec2 pointer) {
     const bool isGrounded = !Game::isMapShown() && (Game::droneScript->isOutOfAction() || DroneScript::isDocked);
     if (outsideTouchPad || Game::waveFailed || isGrounded)
         return;
     DroneScript::isTakingOff = false;
-    const Vec2 pointer = Input::mousePosition();
     dragBy(pointer - std::exchange(prevMousePosition, pointer));
 }
 

@@ -4,14 +4,14 @@
 
 namespace lw {
 
-// What the drone console's two pads share. The scene binds the four operations to the pad's pointer-enter,
-// pointer-exit, drag-begin and drag events.
+// What the drone console's two pads share. The scene binds the four operations to the pad's pointer events.
 class TouchPad : public Behaviour {
 public:
     void setInsideTouchpad() { outsideTouchPad = false; }
     void setOutsideTouchpad() { outsideTouchPad = true; }
-    void beginDrag();
-    void OnDrag();
+    // Both take the screen position of the finger on this pad, since another may be on the other.
+    void beginDrag(Vec2 pointer) { prevMousePosition = pointer; }
+    void OnDrag(Vec2 pointer);
 
 private:
     // In pixels since the last drag event.

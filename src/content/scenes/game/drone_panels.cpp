@@ -1,9 +1,323 @@
 #include "content/scenes/game/game_scene.h"
 
-namespace lw {
+#include "content/screens/battle_layout.h"
+#include "content/screens/kit.h"
+#include "content/screens/map_overlay.h"
+#include "engine/graphics/image_effect.h"
+#include "game/base/handle_object_selection.h"
+#include "game/control/game_settings_script.h"
+#include "game/interface/menu_buttons_controller_script.h"
+#include "game/interface/menu_options_controller_script.h"
+#include "game/support/drone_panels.h"
+#include "game/support/drone_script.h"
+#include "game/support/touch_pads.h"
 
-void addDronePanels(GameScene&) {
-    // TODO
+#include <fmt/format.h>
+
+// Minimized, each panel keeps the control that flying needs most: a pad, or the altitude slider.
+namespace lw {
+namespace {
+
+using Game = GameSettingsScript;
+
+constexpr float KEY = Theme::CONTROL_HEIGHT;
+constexpr float SMALL_PAD = 140;
+constexpr float INSET = 6, SPACING = 4;
+constexpr TextStyle SMALL_BUTTON = Theme::BUTTON.sized(17).fitted(TextFit::Shrink);
+
+// Shows an object for as long as a condition holds. It sits on an object that stays active.
+class ShownWhile : public Behaviour {
+public:
+    ShownWhile(SceneObject& shown, std::function<bool()> condition) : shown(shown), condition(std::move(condition)) {}
+
+private:
+    void lateFrame() override { shown->setActive(condition()); }
+
+    Ref<SceneObject> shown;
+    std::function<bool()> condition;
+};
+
+// The minimized panel's altitude slider, which stands in for the maximized one's.
+class TwinSlider : public Behaviour {
+public:
+    Ref<Slider> original;
+
+private:
+    void lateFrame() override { object().get<Slider>()->setValue(original->value()); }
+};
+
+void showWhile(SceneObject& shown, std::function<bool()> condition) {
+    shown.parent()->add<ShownWhile>(shown, std::move(condition));
+}
+
+Button& smallButton(Kit::Parent parent, std::string name, Place place, std::string text, Kit::Action onClick) {
+    Button& button = Kit::button(parent, std::move(name), place, std::move(text), std::move(onClick));
+    Kit::labelOf(button).style = SMALL_BUTTON;
+    return button;
+}
+
+void addCornerButton(Kit::Parent parent, Icon symbol, std::string meaning, Kit::Action onClick) {
+    Button& button = Kit::iconButton(parent, "resize", Place::topRight(0, 0, KEY, KEY), symbol, std::move(meaning),
+                                     std::move(onClick), Kit::Style::Bare);
+    button.object().find("Icon")->get<UiRect>()->place = Place::topRight(12, 10, 18, 18);
+    button.object().find("Icon")->get<Image>()->setColor(Theme::TEAL);
+}
+
+// A drag that began on the pad may stray from it.
+template <class Script>
+SceneObject& addPad(Kit::Parent parent, std::string name, Place place, std::string caption) {
+    PointerArea& area = Kit::touchPad(parent, std::move(name), place, std::move(caption));
+    TouchPad& pad = area.object().add<Script>();
+    area.onDown = [&pad](const PointerEvent& event) {
+        pad.setInsideTouchpad();
+        pad.beginDrag(event.position);
+    };
+    area.onDrag = [&pad](const PointerEvent& event) { pad.OnDrag(event.position); };
+    area.onUp = [&pad](const PointerEvent&) { pad.setOutsideTouchpad(); };
+
+    Text& docked = Kit::label(area, "docked", Place::bottom(0, 3, 0, 16), "DOCKED",
+                              Theme::CAPTION.centred().coloured(Theme::AMBER));
+    showWhile(docked.object(), [] { return DroneScript::isDocked && !Game::isMapShown(); });
+    return area.object();
+}
+
+// The outline of the command that was given last.
+SceneObject& addCurrentState(Button& button) {
+    SceneObject& outline = Kit::panel(button, "currentState", Place::fill(), Theme::TEAL, Theme::TEAL.withAlpha(0.12f));
+    outline.get<Image>()->cornerCut = Theme::CONTROL_CUT;
+    return outline.hide();
+}
+
+// Lit while the autopilot is carrying the command out.
+SceneObject& addLamp(Button& button) {
+    return Kit::box(button, "selected", Place::bottom(10, 4, 0, 3), Theme::AMBER).object().hide();
+}
+
+// What is left of a command's button while the game has taken it away.
+void addVacancy(Kit::Parent parent, Place place, std::string text) {
+    SceneObject& vacancy = Kit::panel(parent, "vacancy", place, Theme::EDGE.shaded(0.65f), Theme::CLEAR);
+    vacancy.get<Image>()->cornerCut = Theme::CONTROL_CUT;
+    Kit::label(vacancy, "Text", Place::fill(8, 3, 8, 3), std::move(text),
+               SMALL_BUTTON.coloured(Theme::DIM.shaded(0.6f)));
+}
+
+Button& addCommand(Kit::Parent parent, std::string name, Place place, const std::string& text, Kit::Action onClick) {
+    addVacancy(parent, place, text);
+    Button& button = smallButton(parent, std::move(name), place, text, std::move(onClick));
+    button.object().get<Image>()->color.a = 1;
+    return button;
+}
+
+void addFlightCommands(GameScene& scene, SceneObject& panel) {
+    Game& game = scene.settings;
+    const auto slot = [](float row) { return Place::topRight(INSET, 8 + row * (KEY + 2 + SPACING), 76, KEY + 2); };
+    Button& home = addCommand(panel, "ImageReturnToBase", slot(0), "Base", [&game] { game.returnToBaseClicked(); });
+    Button& dock = addCommand(panel, "ImageDockDrone", slot(1), "Dock", [&game] { game.dockDroneClicked(); });
+    Button& flyTo = addCommand(panel, "ImageFlyTo", slot(2), "Fly to", [&game] { game.flyToPointOfInterestClicked(); });
+    Button& follow = addCommand(panel, "ImageFollowMarine", slot(3), "Follow", [&game] { game.followMarineClicked(); });
+
+    game.panelPositionWithoutBezelReturnToHomeIcon = home.object();
+    game.panelPositionWithoutBezelReturnToDockIcon = dock.object();
+    game.panelPositionWithoutBezelFlyToMarineIcon = flyTo.object();
+    game.panelPositionWithoutBezelFollowMarineIcon = follow.object();
+    game.imageReturnToBaseCurrentState = addCurrentState(home);
+    game.imageDockDroneCurrentState = addCurrentState(dock);
+    game.imageFlyToPointOfInterestCurrentState = addCurrentState(flyTo);
+    game.imageFollowMarineCurrentState = addCurrentState(follow);
+    scene.drone.returnToBaseSelected = addLamp(home);
+    scene.drone.returnToDockSelected = addLamp(dock);
+    panel.add<PanelDroneMovementScript>().buttonFollowMarine = follow.object().hide();
+}
+
+void addMovementPanels(GameScene& scene) {
+    Game& game = scene.settings;
+    SceneObject& small = addPad<MovementTouchpadScript>(scene.panel, "PanelDroneMovementMinimized",
+                                                        Place::bottomLeft(16, 68, SMALL_PAD, SMALL_PAD), "MOVE");
+    addCornerButton(small, Icon::Maximise, "Autopilot", [&game] { game.maximizeDroneMovementPanel(); });
+    game.panelDroneMovementMinimized = small;
+
+    SceneObject& large = Kit::panel(scene.panel, "PanelDroneMovementMaximized", BattleLayout::MOVEMENT_PANEL).hide();
+    SceneObject& pad = addPad<MovementTouchpadScript>(large, "pad", Place::left(INSET, 8, 138, 0), "MOVE");
+    addCornerButton(pad, Icon::Minimise, "Hide autopilot", [&game] { game.minimizeDroneMovementPanel(); });
+    addFlightCommands(scene, large);
+    game.panelDroneMovementMaximized = large;
+}
+
+void addMarineRow(Game& game, PanelFlyToPointOfInterestScript& list, int number) {
+    SceneObject& row = Kit::group(list, fmt::format("marine{}", number),
+                                  Place::top(INSET, INSET + float(number) * (KEY + SPACING), 0, KEY));
+    const Place namePlace = Place::fill(0, 0, KEY + SPACING, 0);
+    Button& fly = smallButton(row, "flyTo", namePlace, "", [&game, number] { game.flyDroneToMarineWrapper(number); });
+    Kit::iconButton(row, "focus", Place::right(0, 0, KEY, KEY), Icon::Crosshair,
+                    fmt::format("Select marine {}", number), [&game, number] { game.droneFocusMarine(number); });
+
+    SceneObject& dead = Kit::panel(row, "dead", Place::fill(), Theme::RED.shaded(0.5f), Theme::INK).hide();
+    Kit::label(dead, "status", Place::right(8, 0, KEY, KEY), "KIA", Theme::CAPTION.centred().coloured(Theme::RED));
+    list.withoutBezelButtonMarineTextField[number - 1] = Kit::labelOf(fly);
+    list.buttonMarineDead[number - 1] = dead;
+    list.buttonMarineDeadTextField[number - 1] =
+        Kit::label(dead, "Text", namePlace, "", SMALL_BUTTON.coloured(Theme::DIM));
+}
+
+void addFlyToList(GameScene& scene) {
+    Game& game = scene.settings;
+    SceneObject& panel = Kit::panel(scene.panel, "PanelFlyToPointOfInterestSelection", BattleLayout::FLY_TO_LIST,
+                                    Theme::EDGE, Theme::INK);
+    auto& list = panel.add<PanelFlyToPointOfInterestScript>();
+    Kit::label(panel, "Title", Place::topLeft(14, INSET, 140, KEY), "Fly to", Theme::HEADING);
+    Kit::iconButton(panel, "close", Place::topRight(INSET, INSET, KEY, KEY), Icon::Close, "Close list", [&game] {
+        game.flyToPointOfInterestCloseClicked();
+        // Switching views leaves the list open over the minimized panel.
+        game.panelDroneMovementMinimized->hide();
+    });
+    for (int number = 1; number <= Game::MARINE_COUNT; ++number)
+        addMarineRow(game, list, number);
+    Button& follow = addCommand(panel, "ImageFollowMarine", Place::bottom(INSET, INSET, 0, KEY), "Follow selected",
+                                [&game] { game.followMarineClicked(); });
+    addCurrentState(follow);
+    list.buttonFollowMarine = follow.object().hide();
+    game.panelFlyToPointOfInterestSelection = panel.hide();
+}
+
+void addLookPanels(GameScene& scene) {
+    Game& game = scene.settings;
+    MenuOptionsControllerScript& menu = scene.menu;
+    SceneObject& small = addPad<touchpadScript>(scene.panel, "PanelDroneLookaroundMinimized",
+                                                Place::bottomRight(16, 68, SMALL_PAD, SMALL_PAD), "LOOK");
+    addCornerButton(small, Icon::Maximise, "Camera sliders", [&game] { game.maximizeDroneAttitudePanel(); });
+    game.panelDroneLookaroundMinimized = small;
+
+    SceneObject& large = Kit::panel(scene.panel, "PanelDroneLookaroundMaximized", BattleLayout::LOOK_PANEL).hide();
+    SceneObject& controls = Kit::group(large, "withoutBezel");
+    SceneObject& pad = addPad<touchpadScript>(controls, "pad", Place::fill(0, 0, KEY, KEY + 12), "LOOK");
+    addCornerButton(pad, Icon::Minimise, "Hide camera sliders", [&game] { game.minimizeDroneAttitudePanel(); });
+    Kit::label(controls, "tilt", Place::topRight(2, 10, KEY, 16), "TILT", Theme::CAPTION.sized(11).centred());
+    Kit::label(controls, "turn", Place::bottomLeft(10, KEY - 8, 80, 16), "TURN", Theme::CAPTION.sized(11));
+    menu.dronePitchSlider = Kit::slider(controls, "dronePitchSlider", Place::topRight(0, 28, KEY, 116), 0, 1,
+                                        [&menu](float) { menu.dronePitchSliderChanged(); });
+    menu.droneRotationSlider = Kit::slider(controls, "droneRotationSlider", Place::bottom(8, 0, 0, KEY), 0, 1,
+                                           [&menu](float) { menu.dronePositionSliderChanged(); });
+    menu.dronePitchSlider->accessibleName = "Tilt";
+    menu.dronePitchSlider->setValue(0.4f);
+    menu.droneRotationSlider->accessibleName = "Turn";
+    menu.droneRotationSlider->setValue(0.5f);
+    large.add<PanelDroneLookaroundScript>().withoutBezel = controls;
+    game.panelDroneLookaroundMaximized = large;
+}
+
+Slider& addAltitudeSlider(SceneObject& panel, std::function<void(float)> onChange) {
+    SceneObject& frame =
+        Kit::panel(panel, "altitude", BattleLayout::ALTITUDE_SLIDER, Theme::EDGE, Theme::PANEL.withAlpha(0.55f));
+    Kit::label(frame, "Text", Place::top(0, 8, 0, 16), "ALT", Theme::CAPTION.centred());
+    Place track = BattleLayout::ALTITUDE_SLIDER;
+    track.offsetMin.y += 28;
+    track.offsetMax.y -= 8;
+    Slider& slider = Kit::slider(panel, "droneAltitudeSlider", track, 0, 1, std::move(onChange));
+    slider.accessibleName = "Altitude";
+    return slider;
+}
+
+SceneObject& addAutopilotNotice(SceneObject& panel) {
+    SceneObject& notice = Kit::group(panel, "autopilotEngaged", BattleLayout::ALTITUDE_SLIDER);
+    Text& words = Kit::label(notice, "Text", Place::centre(0, 12, 160, 20), "AUTOPILOT ENGAGED",
+                             Theme::CAPTION.centred().coloured(Theme::AMBER));
+    words.object().setLocalEulerAngles({0, 0, 90});
+    return notice.hide();
+}
+
+void addAltitudeControls(MenuOptionsControllerScript& menu, SceneObject& large, SceneObject& small) {
+    Slider& slider = addAltitudeSlider(large, [&menu](float) { menu.droneAltitudeSliderChanged(); });
+    SceneObject& notice = addAutopilotNotice(large);
+    Slider& twin = addAltitudeSlider(small, [&slider](float value) {
+        if (Game::blockAltitudeChange)
+            return;
+        slider.setValue(value);
+        slider.onChange(value);
+    });
+    twin.object().add<TwinSlider>().original = slider;
+    showWhile(twin.object(), [&slider] { return slider.object().isActiveSelf(); });
+    showWhile(addAutopilotNotice(small), [&notice] { return notice.isActiveSelf(); });
+}
+
+void addCounters(Kit::Parent parent, Place place, std::array<Ref<SceneObject>, 5>& counters) {
+    for (std::size_t count = 0; count < counters.size(); ++count)
+        counters[count] = Kit::label(parent, fmt::format("counter{}", count), place, fmt::format("MISSILES {}", count),
+                                     Theme::READOUT.sized(15).coloured(count > 0 ? Theme::TEXT : Theme::DIM))
+                              .object()
+                              .hide();
+}
+
+void addLauncher(GameScene& scene, SceneObject& panel, DroneWeaponsPanelScript& weapons) {
+    Game& game = scene.settings;
+    SceneObject& frame = Kit::panel(panel, "launcher", BattleLayout::WEAPONS_PANEL);
+    const Place trigger = Place::bottom(8, 8, 0, 56);
+    const TextStyle advice = Theme::CAPTION.centred().fitted(TextFit::Wrap);
+    game.missileSystemActive = Kit::group(frame, "missileSystemActive").hide();
+    addCounters(*game.missileSystemActive, Place::topLeft(12, 0, 130, KEY), game.missileCounterDisplay);
+    game.missilesNotEquipped =
+        Kit::label(frame, "missilesNotEquipped", trigger, "RAILS EMPTY\nRearm from Equip", advice).object();
+    game.missileSystemInactive =
+        Kit::label(frame, "missileSystemInactive", trigger, "NO WEAPONS SYSTEM\nFit one from Equip", advice).object();
+
+    Button& fire = Kit::button(
+        frame, "launch", trigger, "Fire", [&game] { game.launchMissile(); }, Kit::Style::Danger);
+    Game::weaponsLaunchButton = scene.menuButtons.imageWeaponsLaunch = weapons.launchButton = fire.object().hide();
+    addCornerButton(frame, Icon::Minimise, "Hide weapons", [&game, &weapons] {
+        game.minimizePanelRotation();
+        weapons.refreshTimed();
+    });
+}
+
+// It takes up room only once the drone has a weapons system.
+void addMissileTally(Game& game, SceneObject& panel, DroneWeaponsPanelScript& weapons) {
+    SceneObject& frame = Kit::panel(panel, "tally", Place::bottomRight(192, 68, 200, KEY + 2 * INSET));
+    addCounters(frame, Place::left(12, 0, 104, KEY), game.missileCounterDisplayMinimized);
+    Button& aim = addCommand(frame, "aim", Place::right(INSET, 0, 72, KEY), "Aim", [&game, &weapons] {
+        game.maximizePanelRotation();
+        weapons.refreshTimed();
+    });
+    showWhile(aim.object(), [] { return Game::gamePhase == Game::GAME_PHASE_COMBAT; });
+    showWhile(frame.hide(), [] { return Game::droneWeaponsSystemEnabled; });
+}
+
+void addWeaponsPanels(GameScene& scene) {
+    SceneObject& small = Kit::group(scene.panel, "PanelWeaponsSystemMinimized");
+    SceneObject& large = Kit::group(scene.panel, "PanelWeaponsSystem").hide();
+    scene.settings.panelWeaponsSystemMinimized = small;
+    scene.settings.panelRotation = large;
+
+    auto& weapons = scene.panel.addChild("DroneWeapons").add<DroneWeaponsPanelScript>();
+    weapons.droneWeaponsPanelMaximized = large;
+    weapons.missileCrossHair = scene.menuButtons.missileCrossHairCube;
+    addAltitudeControls(scene.menu, large, small);
+    addLauncher(scene, large, weapons);
+    addMissileTally(scene.settings, small, weapons);
+}
+
+void addNotices(GameScene& scene) {
+    SceneObject& lost =
+        Kit::panel(scene.panel, "droneSignalLost", Place::centre(0, 30, 400, 110), Theme::RED, Theme::SOLID_PANEL);
+    Kit::label(lost, "Title", Place::top(16, 14, 0, 40), "NO SIGNAL", Theme::TITLE.centred().coloured(Theme::RED));
+    Kit::label(lost, "Text", Place::bottom(16, 16, 0, 30), "Drone offline. Command from Map view.",
+               Theme::LABEL.centred());
+    scene.settings.panelToBlockInteractionsWhenDroneIsDead = lost.hide();
+    showWhile(lost, [&drone = scene.drone] { return drone.droneIsDeadStatic->isEnabled() && !Game::isMapShown(); });
+
+    SceneObject& tooFar = Kit::panel(scene.panel, "orderTooFarFromBuilding", BattleLayout::NOTICE, Theme::AMBER);
+    Kit::label(tooFar, "Text", Place::fill(12, 4, 12, 4), "Too far from base until the wave starts",
+               Theme::LABEL.centred().coloured(Theme::AMBER));
+    scene.pointer.tooFarFromBuildingMessage = tooFar.hide();
+}
+
+} // namespace
+
+void addDronePanels(GameScene& scene) {
+    showWhile(addMapOverlay(scene.panel), Game::isMapShown);
+    addNotices(scene);
+    addMovementPanels(scene);
+    addFlyToList(scene);
+    addLookPanels(scene);
+    addWeaponsPanels(scene);
 }
 
 } // namespace lw

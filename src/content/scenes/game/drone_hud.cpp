@@ -1,0 +1,179 @@
+#include "content/scenes/game/drone_hud.h"
+
+#include "content/scenes/game/game_scene.h"
+#include "content/screens/theme.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/model.h"
+#include "engine/graphics/text_mesh.h"
+#include "engine/ui/ui.h"
+#include "game/control/game_settings_script.h"
+#include "game/interface/menu_buttons_controller_script.h"
+#include "game/interface/menu_options_controller_script.h"
+#include "game/layers.h"
+#include "game/support/drone_script.h"
+
+#include <fmt/format.h>
+
+// Everything here is measured in the interface's units, from the middle of the picture and with y running up.
+namespace lw {
+namespace {
+
+// In world units: far enough for rounding not to shake it.
+constexpr float GLASS_DISTANCE = 10;
+constexpr float TEXT_SIZE = 13;
+constexpr float GAUGE_HEIGHT = 100, GAUGE_SPACING = 42;
+// The middle of the first gauge, from the middle of the left edge.
+constexpr Vec3 FIRST_GAUGE{34, 6, 0};
+constexpr Color BRIGHT = Color::hex(0xeafffc);
+
+struct Gauge {
+    SceneObject& scale;
+    SceneObject& marker;
+    TextMesh& prompt;
+    TextMesh& value;
+};
+
+// Keeps the gauges at the left edge of a screen of any shape, and writes their figures.
+class GaugeCluster : public Behaviour {
+public:
+    Ref<DroneScript> drone;
+    Ref<TextMesh> altitude, power, hull, armour;
+
+private:
+    void lateFrame() override {
+        object().setLocalPosition({-Ui::canvasSize().x / 2, 0, 0});
+        const int plating = drone->armourLevel == DroneScript::ARMOUR_GRADE_HVY   ? drone->armourHealthHeavy
+                            : drone->armourLevel == DroneScript::ARMOUR_GRADE_MED ? drone->armourHealthMedium
+                                                                                  : 0;
+        altitude->setText(std::to_string(roundToInt(drone->position().y)));
+        hull->setText(std::to_string(std::max(drone->health, 0)));
+        power->setText(std::to_string(drone->batteryPercentage));
+        armour->setText(plating > 0 ? std::to_string(plating) : "--");
+        power->setColor(hull->color());
+        armour->setColor(hull->color());
+    }
+};
+
+SceneObject& addGlass(Camera& camera, std::string name) {
+    return camera.object()
+        .addChild(std::move(name), WORLD_FORWARD * GLASS_DISTANCE)
+        .setLayer(Layer::INTERFACE)
+        .setLocalScale(camera.halfExtentAt(GLASS_DISTANCE).y / 360);
+}
+
+SceneObject& addFigure(SceneObject& parent, const char* name, const MeshRecipe& recipe, float alpha = 1) {
+    MeshRenderer& figure = addModel(parent, name, cachedMesh(fmt::format("drone hud {}", name), recipe));
+    figure.material = Material::overlay(Color{}.withAlpha(alpha));
+    return figure.object();
+}
+
+TextMesh& addText(SceneObject& parent, std::string name, Vec2 place, std::string text, Color color = {}) {
+    auto& label = parent.addChild(std::move(name), Vec3(place, 0))
+                      .add<TextMesh>(std::move(text), TEXT_SIZE, color, Font::MonoBold);
+    label.material.onTop = true;
+    return label;
+}
+
+// A gauge's figures are one unit high, as their markers expect.
+void drawScale(MeshBuilder& b) {
+    constexpr float LINE = 2 / GAUGE_HEIGHT;
+    b.grain(0).color(Theme::INK.withAlpha(0.5f)).quad({0, 0, 0}, {26, 1 + 6 * LINE});
+    b.color(Theme::TEAL).quad({-8, 0, 0}, {2, 1 + LINE});
+    for (int tick = 0; tick <= 10; ++tick) {
+        const float reach = tick % 5 == 0 ? 8 : 4;
+        b.quad({-7 + reach / 2, float(tick) / 10 - 0.5f, 0}, {reach, LINE});
+    }
+}
+
+void drawMarker(MeshBuilder& b) {
+    constexpr float HALF = 6 / GAUGE_HEIGHT;
+    b.grain(0).color(BRIGHT).sheet({{-2, 0, 0}, {11, HALF, 0}, {11, -HALF, 0}});
+}
+
+Gauge addGauge(SceneObject& cluster, int column, const char* caption) {
+    SceneObject& gauge = cluster.addChild(caption, FIRST_GAUGE + WORLD_RIGHT * GAUGE_SPACING * float(column));
+    SceneObject& track = gauge.addChild("track").setLocalScale({1, GAUGE_HEIGHT, 1});
+    return {addFigure(track, "scale", drawScale, GameSettingsScript::hudTransparencyValue),
+            addFigure(track, "marker", drawMarker).setLocalPosition({0, 0.5f, -1}),
+            addText(gauge, "prompt", {0, GAUGE_HEIGHT / 2 + 16}, caption),
+            addText(gauge, "value", {0, -GAUGE_HEIGHT / 2 - 17}, "")};
+}
+
+void addGauges(GameScene& scene, SceneObject& cluster) {
+    const Gauge altitude = addGauge(cluster, 0, "ALT"), power = addGauge(cluster, 1, "PWR");
+    const Gauge hull = addGauge(cluster, 2, "HULL"), armour = addGauge(cluster, 3, "ARM");
+    auto& figures = cluster.add<GaugeCluster>();
+    figures.drone = scene.drone;
+    figures.altitude = altitude.value;
+    figures.power = power.value;
+    figures.hull = hull.value;
+    figures.armour = armour.value;
+
+    GameSettingsScript& game = scene.settings;
+    game.hudAltitudeScale = altitude.scale;
+    game.hudAltitudeMarker = scene.menu.droneHUDAltitudeMarker = altitude.marker;
+    game.hudAltPrompt = altitude.prompt.object();
+    game.hudAltPrompt2 = altitude.value.object();
+    game.hudHealthScale = hull.scale;
+    game.hudHealthMarker = MenuOptionsControllerScript::droneHUDHealthMarker = hull.marker;
+    game.hudHealthPrompt = hull.prompt.object();
+    game.hudHealthPromp2 = hull.value.object();
+    game.hudPowerMarker = scene.drone.hudPowerIndicator = power.marker;
+    game.hudPowerPrompt = power.prompt.object();
+    game.hudArmourMarker = scene.drone.hudArmourIndicator = armour.marker;
+    game.hudArmourPrompt = armour.prompt.object();
+}
+
+void addHeading(GameScene& scene, SceneObject& cluster) {
+    constexpr float HEIGHT = 96;
+    scene.settings.hudHeadingPrompt = addText(cluster, "headingPrompt", {FIRST_GAUGE.x, HEIGHT}, "HDG").object();
+    scene.drone.heading1 = addText(cluster, "heading", {FIRST_GAUGE.x + GAUGE_SPACING, HEIGHT}, "");
+    scene.settings.hudHeadingValue = scene.drone.heading1->object();
+}
+
+SceneObject& addNotice(SceneObject& parent, Vec2 place, const char* text, Color color, Align align) {
+    TextMesh& notice = addText(parent, text, place, text, color);
+    notice.align = align;
+    notice.backing = Theme::PANEL;
+    notice.size = align == Align::Centre ? 18 : TEXT_SIZE;
+    return notice.object().hide();
+}
+
+// What needs the player at once stands below the middle of the picture; the rest, beside the gauges.
+void addNotices(DroneScript& drone, SceneObject& hud, SceneObject& cluster) {
+    constexpr float BESIDE = 190;
+    drone.hudRechargingMessage = addNotice(cluster, {BESIDE, 46}, "RECHARGING", Theme::TEAL, Align::Start);
+    drone.hudRepairingMessage = addNotice(cluster, {BESIDE, 22}, "REPAIRING", Theme::TEAL, Align::Start);
+    drone.damageWarningIndicator = addNotice(cluster, {BESIDE, -2}, "HULL HIT", Theme::AMBER, Align::Start);
+    drone.hudBatteryCriticalMessage = addNotice(hud, {0, -140}, "BATTERY CRITICAL - DOCK", Theme::RED, Align::Centre);
+    drone.hudArmourCriticalMessage = addNotice(hud, {0, -170}, "ARMOUR CRITICAL - DOCK", Theme::RED, Align::Centre);
+}
+
+void drawSight(MeshBuilder& b) {
+    b.grain(0).color(Theme::RED).quad(ORIGIN, {4, 4});
+    for (const float turn : {0.0f, 90.0f, 180.0f, 270.0f})
+        b.at(ORIGIN, {0, 0, turn}, [&] {
+            b.quad({0, 17, 0}, {2, 14}).quad({28, 35, 0}, {16, 2}).quad({35, 27, 0}, {2, 14});
+        });
+}
+
+void addSight(GameScene& scene, SceneObject& hud) {
+    SceneObject& sight = addFigure(hud, "missileCrossHair", drawSight, 0.9f).hide();
+    scene.drone.heading2 = addText(sight, "bearing", {0, -50}, "");
+    scene.settings.hudHeadingValue2 = scene.drone.heading2->object();
+    scene.menuButtons.missileCrossHairCube = sight;
+}
+
+} // namespace
+
+void addDroneHud(GameScene& scene) {
+    SceneObject& hud = addGlass(*scene.drone.droneCamera, "HUD");
+    SceneObject& cluster = hud.addChild("gauges");
+    scene.drone.HUD = hud;
+    addGauges(scene, cluster);
+    addHeading(scene, cluster);
+    addNotices(scene.drone, hud, cluster);
+    addSight(scene, hud);
+}
+
+} // namespace lw
