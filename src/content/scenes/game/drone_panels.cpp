@@ -301,7 +301,8 @@ void addNotices(GameScene& scene) {
     Kit::label(lost, "Text", Place::bottom(16, 16, 0, 30), "Drone offline. Command from Map view.",
                Theme::LABEL.centred());
     scene.settings.panelToBlockInteractionsWhenDroneIsDead = lost.hide();
-    showWhile(lost, [&drone = scene.drone] { return drone.droneIsDeadStatic->isEnabled() && !Game::isMapShown(); });
+    showWhile(lost,
+              [&drone = scene.drone] { return drone.droneIsDeadStatic->isComponentEnabled() && !Game::isMapShown(); });
 
     SceneObject& tooFar = Kit::panel(scene.panel, "orderTooFarFromBuilding", BattleLayout::NOTICE, Theme::AMBER);
     Kit::label(tooFar, "Text", Place::fill(12, 4, 12, 4), "Too far from base until the wave starts",
