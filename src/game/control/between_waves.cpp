@@ -9,12 +9,6 @@
 #include "game/saves/unique_save_manager.h"
 
 namespace lw {
-namespace {
-
-// The miners offer to repair the truck after this wave.
-constexpr int WAVE_BEFORE_TRUCK_CONVERSATION = 6;
-
-} // namespace
 
 void MenuOptionsControllerScript::saveGameSlot(int slotNumber) {
     startRoutine(saveSlotCoRoutine(slotNumber));
@@ -52,17 +46,17 @@ Routine MenuOptionsControllerScript::saveNextWaveCoRoutine() {
     }
     sceneSelector->resetStatics();
     SurvivalStartGameParameters::setTypeNextWave();
-    if (GameSettingsScript::waveNumber == WAVE_BEFORE_TRUCK_CONVERSATION)
-        sceneSelector->goToMinersCanRepairTruckScreen();
-    else
-        sceneSelector->goToInitialisingScreen();
+    sceneSelector->goToWaveAfter(GameSettingsScript::waveNumber);
 }
 
 Routine MenuOptionsControllerScript::retryWaveCoRoutine() {
     isLeavingWave = true;
     savingGameMessage->show();
     co_await nextFrame();
+    // The retry file has no place for this choice of a sandbox's.
+    const std::string quakeFrequency = SurvivalStartGameParameters::quakeFrequency;
     sceneSelector->resetStatics();
+    SurvivalStartGameParameters::quakeFrequency = quakeFrequency;
     SurvivalStartGameParameters::setTypeRetryWaveSt();
     sceneSelector->goToInitialisingScreen();
 }

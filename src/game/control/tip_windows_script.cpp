@@ -38,7 +38,8 @@ void TipWindowsScript::start() {
 }
 
 void TipWindowsScript::startDelayed() {
-    if (areTipWindowsEnabled())
+    // The benchmark is in combat from its start.
+    if (areTipWindowsEnabled() && GameSettingsScript::gamePhase == GameSettingsScript::GAME_PHASE_BUILD)
         showTipWindow(0);
     else
         object().hide();

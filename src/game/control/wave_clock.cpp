@@ -4,6 +4,7 @@
 #include "game/control/general_dialog_window.h"
 #include "game/control/level_start_state_script.h"
 #include "game/control/quake_script.h"
+#include "game/frontend/survival_start_game_parameters.h"
 #include "game/interface/menu_options_controller_script.h"
 #include "game/marines/voice_lines.h"
 #include "game/saves/game_state_definition.h"
@@ -23,6 +24,7 @@ constexpr float QUAKE_WARNING_TIME = 5;
 // Wave-seconds.
 constexpr float TICK_LENGTH = 5;
 constexpr float POD_WARNING_TIME = 30;
+constexpr int FREQUENT_QUAKE_INTERVAL = 45;
 
 constexpr std::array<Vec3, 6> POD_SITES{{{343, 3.06f, 230},
                                          {1093.4f, 4.52f, 404.25f},
@@ -41,6 +43,15 @@ bool becomesDue(float time, bool& hasHappened, bool& recordedFlag) {
         return false;
     recordedFlag = hasHappened = true;
     return true;
+}
+
+// A sandbox's quake comes only once unless its frequency has been raised.
+void scheduleAftershock() {
+    const std::string& frequency = SurvivalStartGameParameters::quakeFrequency;
+    if (frequency == "LOW")
+        return;
+    Game::waveQuakeOccurenceSeconds += frequency == "HIGH" ? FREQUENT_QUAKE_INTERVAL : 2 * FREQUENT_QUAKE_INTERVAL;
+    Game::gameStateScript->haveHadQuake = Game::haveHadQuake = false;
 }
 
 void landPod(Vec3 site) {
@@ -101,6 +112,8 @@ void GameSettingsScript::incrementWaveElapsedTime() {
         becomesDue(float(waveQuakeOccurenceSeconds), haveHadQuake, record.haveHadQuake)) {
         GeneralDialogWindow::displayMessage("QUAKE IMMINENT", "Tremors detected");
         after(QUAKE_WARNING_TIME, "startQuake", [] { quakeScript->quake(waveQuakeDuration); });
+        if (isSandBoxGame)
+            scheduleAftershock();
     }
     if (const float landing = waveRecoverSupplyPodOccurenceSeconds; landing > 0) {
         if (becomesDue(landing - POD_WARNING_TIME, haveHadSupplyPodPending, record.haveHadSupplyPodPending))

@@ -5,8 +5,6 @@
 #include "game/control/wave_table.h"
 #include "game/saves/unique_save_manager.h"
 
-#include <fmt/format.h>
-
 namespace lw {
 namespace {
 
@@ -21,10 +19,9 @@ void clearTheView() {
 void fillSlotRow(const WaveCompleteScreenScript::SlotRow& row, const SaveGameSlotMetadata& summary) {
     row.empty->setActive(summary.isEmpty());
     row.waveNumber->object().setActive(!summary.isEmpty());
-    row.waveNumber->setText(summary.isDamaged ? UniqueSaveManager::DAMAGED_SLOT_TEXT
-                                              : fmt::format("FINISHED WAVE [{}]", summary.waveNumber));
+    row.waveNumber->setText(summary.finishedWaveText());
     row.savedDate->object().setActive(summary.slotSaved);
-    row.savedDate->setText(fmt::format("DATE [{}]", summary.savedDate));
+    row.savedDate->setText(summary.dateText());
 }
 
 const char* failureReason() {

@@ -30,6 +30,15 @@ bool comesFromASave(std::string_view name) {
            std::ranges::any_of(PLACED_KINDS, isOfKind, &PlacedKind::objectTemplate);
 }
 
+// Nothing is rebuilt from these. Left in the scene, they would be saved again and pile up from wave to wave.
+void discardLeftoverRecords(const DroneDefinition& droneInUse) {
+    for (const char* tag : {"alienNestDefinition", "XenomorphDefinition", "SupplyPodDefinition", "MinerDefinition",
+                            "MissileDefinition", "DroneDefinition"})
+        for (const Ref<SceneObject>& record : Scene::findAllTagged(tag))
+            if (&*record != &droneInUse.object())
+                record->destroyNow();
+}
+
 bool loadRecords(std::string_view saveName) {
     try {
         DroneDefinition& drone =
@@ -37,6 +46,7 @@ bool loadRecords(std::string_view saveName) {
         if (!Scene::find("/GameStateDefinition(Clone)"))
             throw std::runtime_error("it holds no game state");
         GameSettingsScript::droneScript->fromFlyWeight(drone);
+        discardLeftoverRecords(drone);
         return true;
     } catch (const std::exception& failure) {
         Log::error("Exception occured attempting to reload game [{}]: {}", saveName, failure.what());

@@ -7,12 +7,14 @@
 #include "game/control/game_settings_script.h"
 #include "game/frontend/survival_start_game_parameters.h"
 #include "game/interface/menu_buttons_controller_script.h"
+#include "game/saves/unique_save_manager.h"
 #include "game/support/drone_script.h"
 
 namespace lw {
 namespace {
 
 constexpr float HOP_DELAY = 0.5f;
+constexpr int WAVE_BEFORE_TRUCK_CONVERSATION = 6;
 
 void resetStateOfLastRun() {
     KeepingItInterestingXenoForceGenerator::resetStatics();
@@ -39,6 +41,19 @@ void SceneSelectorScript::startTutorialGame() {
     SurvivalStartGameParameters::type = RunType::TUTORIAL;
     GameSettingsScript::save_hasEverPlayedTutorial(true);
     goToInitialisingScreen();
+}
+
+void SceneSelectorScript::goToWaveAfter(int finishedWave) {
+    if (finishedWave == WAVE_BEFORE_TRUCK_CONVERSATION)
+        goToMinersCanRepairTruckScreen();
+    else
+        goToInitialisingScreen();
+}
+
+void SceneSelectorScript::continueFromSlot(int slotNumber) {
+    resetStatics();
+    SurvivalStartGameParameters::setTypeSaveGameSlot(slotNumber);
+    goToWaveAfter(UniqueSaveManager::getGameSlotMetadata(slotNumber).waveNumber);
 }
 
 void SceneSelectorScript::startGame() {

@@ -45,6 +45,9 @@ public:
     // The only way back to the menu: it resets the state of the last run.
     void goToGameMode();
     void startTutorialGame();
+    // Both lead to the initialising screen, by way of the miners' offer to repair the truck when that is due.
+    void goToWaveAfter(int finishedWave);
+    void continueFromSlot(int slotNumber);
     // Loads the game scene, without the wait.
     void startGame();
 

@@ -1,5 +1,6 @@
 #include "game/saves/slot_panels.h"
 
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/saves/unique_save_manager.h"
 
@@ -15,6 +16,8 @@ void SlotPanel::populateSlots() {
         row.waveNumberText->object().setActive(!summary.isEmpty());
         row.waveNumberText->setText(summary.isDamaged ? UniqueSaveManager::DAMAGED_SLOT_TEXT
                                                       : fmt::format("WAVE # [{}]", summary.waveNumber));
+        if (row.loadButton)
+            row.loadButton->setInteractable(summary.slotSaved);
         if (const Ref<Text> progress = row.completionPercentageText) {
             progress->object().setActive(summary.slotSaved);
             progress->setText(fmt::format("MISSION PROGRESS [{}]", summary.waveCompletionPercentage));
@@ -23,7 +26,8 @@ void SlotPanel::populateSlots() {
 }
 
 void OptionsLoadGameScript::onEnable() {
-    gameLoadedSuccessfullyObject->hide();
+    if (gameLoadedSuccessfullyObject)
+        gameLoadedSuccessfullyObject->hide();
     populateSlots();
 }
 

@@ -15,6 +15,8 @@ public:
         Ref<Text> waveNumberText;
         // On the load page only.
         Ref<Text> completionPercentageText;
+        // Available while the slot can be loaded.
+        Ref<Button> loadButton{};
     };
 
     std::array<Row, 3> slot;
@@ -24,6 +26,7 @@ public:
 
 class OptionsLoadGameScript : public SlotPanel {
 public:
+    // Optional.
     Ref<SceneObject> gameLoadedSuccessfullyObject;
 
 private:

@@ -30,6 +30,14 @@ std::string today() {
 
 } // namespace
 
+std::string SaveGameSlotMetadata::finishedWaveText() const {
+    return isDamaged ? UniqueSaveManager::DAMAGED_SLOT_TEXT : fmt::format("FINISHED WAVE [{}]", waveNumber);
+}
+
+std::string SaveGameSlotMetadata::dateText() const {
+    return slotSaved ? fmt::format("DATE [{}]", savedDate) : "";
+}
+
 std::string_view UniqueSaveManager::slotSaveName(int slotNumber) {
     return SLOT_NAMES.at(slotNumber - 1);
 }
@@ -39,7 +47,10 @@ std::string UniqueSaveManager::fileNameOf(std::string_view saveName) {
 }
 
 void UniqueSaveManager::Save(const std::string& createdObjectFile, DroneDefinition& drone) {
-    const std::span<const Ref<SceneObject>> records = RecordRegistry::createdObjects();
+    // The registry also lists the records of every earlier scene.
+    std::vector<Ref<SceneObject>> records;
+    std::ranges::copy_if(RecordRegistry::createdObjects(), std::back_inserter(records),
+                         [](Ref<SceneObject> record) { return bool(record); });
     const int count = static_cast<int>(records.size());
 
     Store::Transaction transaction(createdObjectFile, Store::Transaction::ReplaceFile);
@@ -48,8 +59,7 @@ void UniqueSaveManager::Save(const std::string& createdObjectFile, DroneDefiniti
     Store::save(stored(createdObjectFile, "waveCompletionPercentage"), GameSettingsScript::waveCompletionPercentage);
     Store::save(stored(createdObjectFile, "saveDate"), today());
     for (int index = 0; index < count; ++index)
-        if (records[index])
-            SaveObject(*records[index], index, createdObjectFile);
+        SaveObject(*records[index], index, createdObjectFile);
     drone.save(createdObjectFile, DRONE_INDEX);
     transaction.commit();
 }

@@ -20,6 +20,9 @@ struct SaveGameSlotMetadata {
     std::string savedDate;
 
     [[nodiscard]] bool isEmpty() const { return !slotSaved && !isDamaged; }
+    [[nodiscard]] std::string finishedWaveText() const;
+    // Empty unless the file can be read.
+    [[nodiscard]] std::string dateText() const;
 };
 
 // Writes every record of the scene to one file, and creates the records again from it. It sits on "/SaveGameHandler",
