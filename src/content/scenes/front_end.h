@@ -1,10 +1,9 @@
 #pragma once
 
 #include "content/screens/kit.h"
+#include "game/frontend/scene_selector_script.h"
 
 namespace lw {
-
-class SceneSelectorScript;
 
 // What every screen of the front end stands on.
 struct FrontEnd {
