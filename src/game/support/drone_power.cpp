@@ -20,8 +20,6 @@ constexpr int CRITICAL_HEALTH = 10;
 constexpr float DOCKING_DISTANCE = 8;
 // The greatest roll that a bite causes, in degrees.
 constexpr float KNOCK_RANGE = 7.5f;
-// Seconds for each per cent, by the charger's grade.
-constexpr std::array RECHARGE_PERIODS{3.0f, 1.8f, 0.6f};
 
 bool isWaveOver() {
     return Game::waveFailed || Game::waveCompleted;

@@ -30,6 +30,8 @@ public:
     static constexpr int CHARGER_GRADE_HVY = 2;
     static constexpr int ARMOUR_MED_MAX_HEALTH = 70;
     static constexpr int ARMOUR_HVY_MAX_HEALTH = 140;
+    // Seconds for each per cent, by the charger's grade.
+    static constexpr std::array RECHARGE_PERIODS{3.0f, 1.8f, 0.6f};
 
     static constexpr Vec3 dockHoveringPosition{563.0612f, 125, 849.09f};
     static constexpr Vec3 landingPosition{563.0612f, 41, 849.09f};

@@ -3,6 +3,7 @@
 #include "content/screens/battle_layout.h"
 #include "content/screens/kit.h"
 #include "content/screens/map_overlay.h"
+#include "content/screens/while_shown.h"
 #include "engine/graphics/image_effect.h"
 #include "game/base/handle_object_selection.h"
 #include "game/control/game_settings_script.h"
@@ -25,29 +26,9 @@ constexpr float SMALL_PAD = 140;
 constexpr float INSET = 6, SPACING = 4;
 constexpr TextStyle SMALL_BUTTON = Theme::BUTTON.sized(17).fitted(TextFit::Shrink);
 
-// Shows an object for as long as a condition holds. It sits on an object that stays active.
-class ShownWhile : public Behaviour {
-public:
-    ShownWhile(SceneObject& shown, std::function<bool()> condition) : shown(shown), condition(std::move(condition)) {}
-
-private:
-    void lateFrame() override { shown->setActive(condition()); }
-
-    Ref<SceneObject> shown;
-    std::function<bool()> condition;
-};
-
-// The minimized panel's altitude slider, which stands in for the maximized one's.
-class TwinSlider : public Behaviour {
-public:
-    Ref<Slider> original;
-
-private:
-    void lateFrame() override { object().get<Slider>()->setValue(original->value()); }
-};
-
+// For as long as its parent is active.
 void showWhile(SceneObject& shown, std::function<bool()> condition) {
-    shown.parent()->add<ShownWhile>(shown, std::move(condition));
+    Kit::whileShown(*shown.parent(), [&shown, condition] { shown.setActive(condition()); });
 }
 
 Button& smallButton(Kit::Parent parent, std::string name, Place place, std::string text, Kit::Action onClick) {
@@ -234,7 +215,7 @@ void addAltitudeControls(MenuOptionsControllerScript& menu, SceneObject& large, 
         slider.setValue(value);
         slider.onChange(value);
     });
-    twin.object().add<TwinSlider>().original = slider;
+    Kit::whileShown(twin, [&twin, &slider] { twin.setValue(slider.value()); });
     showWhile(twin.object(), [&slider] { return slider.object().isActiveSelf(); });
     showWhile(addAutopilotNotice(small), [&notice] { return notice.isActiveSelf(); });
 }
