@@ -13,14 +13,6 @@
 
 namespace lw {
 
-namespace {
-
-// By bomblet grade, and by shell grade.
-constexpr std::array BOMBLET_TEMPLATES{"clusterMortarWarheadStd", "clusterMortarWarheadMid", "clusterMortarWarheadAdv"};
-constexpr std::array TARGET_AREA_RADII{20.0f, 40.0f, 60.0f};
-
-} // namespace
-
 void clusterMortarShellScript::activate(float flightTime, int bombGrade, int shellGrade, Vec3 target) {
     object().setPosition(target);
     loadBomblets(bombGrade);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/behaviour.h"
 
+#include <array>
 #include <vector>
 
 namespace lw {
@@ -10,6 +11,11 @@ namespace lw {
 // lets its bomblets off one after another. The bomblets are kept for the next shot, and die with the shell.
 class clusterMortarShellScript : public Behaviour {
 public:
+    // By bomblet grade, and by shell grade.
+    static constexpr std::array BOMBLET_TEMPLATES{"clusterMortarWarheadStd", "clusterMortarWarheadMid",
+                                                  "clusterMortarWarheadAdv"};
+    static constexpr std::array TARGET_AREA_RADII{20.0f, 40.0f, 60.0f};
+
     // Set by the template. The body is optional.
     int numberOfWarheads = 1;
     float timeBetweenEachBlast = 0.1f;

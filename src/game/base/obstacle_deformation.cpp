@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/graphics/dentable_mesh.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "engine/terrain/terrain.h"
@@ -125,13 +126,20 @@ int ObstacleScript::getCurrentHealthBand() const {
 }
 
 void ObstacleScript::showModelForHealthBand() {
-    const int band = getCurrentHealthBand();
-    if (std::exchange(currentHealthBand, band) == band)
+    if (!modelChangesWithHealth)
         return;
-    if (modelIntegrityCurrent)
-        modelIntegrityCurrent->destroy();
-    SceneObject& model = Scene::instantiate(resource_name_model[band / 10 - 1]);
-    modelIntegrityCurrent = model.setParentKeepingLocal(object());
+    const auto modelOf = [this](int band) -> const std::string& { return resource_name_model[band / 10 - 1]; };
+    const int previousHealthBand = std::exchange(currentHealthBand, getCurrentHealthBand());
+    if (modelOf(previousHealthBand) == modelOf(currentHealthBand))
+        return;
+
+    SceneObject& model = Scene::instantiate(modelOf(currentHealthBand));
+    model.setParentKeepingLocal(modelIntegrityCurrent->parent());
+    if (dentableMesh) {
+        dentableMesh->repair(1);
+        dentableMesh->target = model.get<MeshRenderer>();
+    }
+    std::exchange(modelIntegrityCurrent, model)->destroy();
 }
 
 } // namespace lw

@@ -53,8 +53,11 @@ void playSound(SceneObject& structure, AudioClip clip, float minInterval) {
 } // namespace
 
 void setCollidersEnabled(const SceneObject& object, bool areEnabled) {
-    for (const Ref<Collider>& collider : object.getAllInChildren<Collider>())
-        collider->setEnabled(areEnabled);
+    for (Component* component : object.components())
+        if (auto* collider = dynamic_cast<Collider*>(component))
+            collider->setEnabled(areEnabled);
+    for (const SceneObject* child : object.children())
+        setCollidersEnabled(*child, areEnabled);
 }
 
 void ObstacleScript::start() {
@@ -65,6 +68,7 @@ void ObstacleScript::start() {
         placeableObjectDefinitionScript->maxHealth = maxHealth;
         health = placeableObjectDefinitionScript->health;
     }
+    showModelForHealthBand();
     if (!healthBarLabel)
         return;
     healthBarTextMesh = healthBarLabel->get<TextMesh>();
@@ -128,8 +132,7 @@ void ObstacleScript::takeDamage(int damage, bool deformWithDamage) {
         performDeformation(damage);
     if (health <= 0)
         collapse();
-    if (modelChangesWithHealth)
-        showModelForHealthBand();
+    showModelForHealthBand();
 }
 
 void ObstacleScript::collapse() {
@@ -166,8 +169,7 @@ void ObstacleScript::repairToPercentage(int percentage) {
     health = newHealth;
     updatePropertiesOfDefinition();
     updateHealthBar();
-    if (modelChangesWithHealth)
-        showModelForHealthBand();
+    showModelForHealthBand();
 }
 
 int ObstacleScript::getCostOfRepairingToPercentage(int targetPercentage) {

@@ -60,7 +60,7 @@ public:
     Ref<SceneObject> topOfObject;
 
     // Set by the template: a model template for each health band, index 0 for band 10 and index 9 for band 100, and
-    // the model that it starts with. Each is made a child, with its own transform as the local one.
+    // the model that it starts with. Each takes the place of the last. Bands may share a template.
     bool modelChangesWithHealth = false;
     std::array<std::string, 10> resource_name_model;
     Ref<SceneObject> modelIntegrityCurrent;
@@ -81,7 +81,8 @@ public:
     void repairToPercentage(int percentage);
     // 0 when there is nothing to repair.
     [[nodiscard]] int getCostOfRepairingToPercentage(int targetPercentage);
-    // 0..1. A low one brings up the repair advice and the critical warning.
+    // 0..1, and the same for a display: then a low one brings up the repair advice and the critical warning.
+    [[nodiscard]] float healthFraction() const;
     float getCurrentHealthPercentage();
     void updateHealthBar();
     void updatePropertiesOfDefinition();
@@ -99,7 +100,6 @@ private:
     void takeDamage(int damage, bool deformWithDamage);
     void collapse();
     void playBeingAttackedSound();
-    [[nodiscard]] float healthFraction() const;
     [[nodiscard]] std::string getHealthBarDisplayTextValue();
 
     // obstacle_deformation.cpp
@@ -133,7 +133,7 @@ private:
     float considerNext = 0;
 };
 
-// Switches every collider of the object and of its active children.
+// Switches every collider of the object and of its children, active or not.
 void setCollidersEnabled(const SceneObject& object, bool areEnabled);
 
 } // namespace lw
