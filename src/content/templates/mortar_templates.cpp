@@ -2,6 +2,7 @@
 
 #include "content/models/palette.h"
 #include "content/models/structures.h"
+#include "content/screens/fire_control.h"
 #include "content/templates/effects.h"
 #include "content/templates/markers.h"
 #include "content/tuning/structures.h"
@@ -93,6 +94,7 @@ void furnishMortar(SceneObject& root, const StructureDesign& design) {
     mortar.mortarTargetAreaProjectorMid = addTargetArea(root, "targetAreaMid", 1);
     mortar.mortarTargetAreaProjectorAdv = addTargetArea(root, "targetAreaAdv", 2);
     addMortarScanner(mortar);
+    addFireControlPanel(mortar);
 }
 
 void furnishLandmine(SceneObject& root, const StructureDesign& design) {

@@ -163,6 +163,8 @@ void furnishFixedScanner(SceneObject& root, const StructureDesign& design) {
     auto& fixed = root.add<FixedScannerScript>();
     fixed.scanner = scanner.object();
     fixed.objectPlacementScript = mast.placement;
+    fixed.boxCollider = scanner.object().findDescendant("scannerSweepCollider")->get<BoxCollider>();
+    fixed.sphereCollider = root.find("vicinity")->get<SphereCollider>();
 }
 
 constexpr Vec3 MINE_SIZE{4.5f, 1.2f, 4.5f};

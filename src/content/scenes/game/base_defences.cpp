@@ -71,15 +71,6 @@ void addBlastDoor(SceneObject& entrance, SceneObject& leaves) {
     makeRepairable(door);
 }
 
-void addBarrierSounds() {
-    SceneObject& pool = SceneObject::create("BarrierSoundEffects");
-    for (Ref<PlayableAudioSourceScript>& voice : pool.add<BarrierSoundEffects>().audioSource) {
-        SceneObject& source = pool.addChild("source");
-        voice = source.add<PlayableAudioSourceScript>();
-        voice->audioSource = addConsoleSound(source, {}, Playing::WhenAsked, 0.35f);
-    }
-}
-
 } // namespace
 
 void addBaseDefences(GameScene& scene) {
@@ -92,7 +83,7 @@ void addBaseDefences(GameScene& scene) {
 
     addPowerSupply(scene.baseBuilding, scene.baseBuilding);
     scene.baseBuilding.add<RegisterPowerSupply>();
-    addBarrierSounds();
+    addSoundPool(SceneObject::create("BarrierSoundEffects").add<BarrierSoundEffects>());
     SceneObject::create("MineExplosions").add<ObjectPool>(1, MINE_EXPLOSION);
 }
 
