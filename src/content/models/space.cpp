@@ -65,7 +65,7 @@ MeshPtr globe(int cells, Geography surfaceAt) {
 Surface tephra(Vec3 direction) {
     constexpr Color ASH_SEA = Color::hex(0x45424f), LOWLAND = Color::hex(0xa2583a), SAND = Color::hex(0xd09a62),
                     FROST = Color::hex(0xe6dcd2);
-    const float height = solidNoise(direction, 0.7f, 4, 30);
+    const float height = solidNoise(direction, 0.42f, 4, 30);
     Color colour = lerp(ASH_SEA, LOWLAND, smoothStep(-0.2f, -0.08f, height));
     colour = lerp(colour, SAND, smoothStep(0.05f, 0.4f, height));
     colour = lerp(colour, FROST, smoothStep(0.9f, 0.95f, std::abs(direction.y) + 0.15f * height));
@@ -76,9 +76,9 @@ Surface tephra(Vec3 direction) {
 }
 
 Surface storms(Vec3 direction) {
-    const Vec3 swirled = rotationAbout(WORLD_UP, 50 * solidNoise(direction, 0.9f, 1, 50)) * direction;
-    const float cover = solidNoise(swirled * Vec3(1, 2.8f, 1), 0.75f, 3, 53);
-    return {1.028f, Color::hex(0xf2e6dc, 0.8f * smoothStep(0.14f, 0.42f, cover))};
+    const Vec3 swirled = rotationAbout(WORLD_UP, 32 * solidNoise(direction, 0.5f, 1, 50)) * direction;
+    const float cover = solidNoise(swirled * Vec3(1, 2.6f, 1), 0.36f, 3, 53);
+    return {1.028f, Color::hex(0xe4d8d0, 0.7f * smoothStep(0.2f, 0.5f, cover))};
 }
 
 Surface barren(Vec3 direction) {
@@ -88,10 +88,10 @@ Surface barren(Vec3 direction) {
 
 void habitatWheel(MeshBuilder& b) {
     b.at({0, 0, 18}, {90, 0, 0}, [&] {
-        b.color(HULL).lathe(ORIGIN, {{19, -3.5f}, {23, -3.5f}, {24, 0}, {23, 3.5f}, {19, 3.5f}, {19, -3.5f}}, 16);
+        b.around(16, [&] { b.color(HULL).box({0, 0, 21}, {9.2f, 7, 4.4f}, 0.6f); });
         b.color(STEEL).cylinder({0, -5, 0}, {0, 5, 0}, 6, 8);
         b.around(4, [&] { b.beam({0, 0, 5}, {0, 0, 19.5f}, {1.8f, 2.4f}); });
-        b.around(16, [&] { b.glow(LAMP).box({0, 0, 21}, {3, 7.3f, 0.7f}); });
+        b.around(16, [&] { b.glow(LAMP).box({0, 0, 21}, {4, 7.3f, 0.8f}).box({0, 0, 23}, {4, 0.8f, 0.7f}); });
     });
 }
 

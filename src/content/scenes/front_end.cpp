@@ -43,6 +43,18 @@ private:
     }
 };
 
+void addBackdrop() {
+    addColony();
+    Atmosphere::addTo(SceneObject::create("Lighting"), Atmosphere::Dusk);
+    addCrashedDropShip();
+
+    SceneObject& eye = SceneObject::create("MainCamera").setTag("MainCamera");
+    eye.add<Camera>().fieldOfView = 42;
+    eye.add<CirclingCamera>();
+}
+
+} // namespace
+
 void claimThemeTune(SceneObject& claimant) {
     Ref<ThemeTune> tune = Scene::find<ThemeTune>("/ThemeTune");
     if (!tune) {
@@ -53,25 +65,8 @@ void claimThemeTune(SceneObject& claimant) {
     tune->claimant = claimant;
 }
 
-void addColony() {
-    addGround();
-    Atmosphere::addTo(SceneObject::create("Lighting"), Atmosphere::Dusk);
-    furnishBaseBuilding(SceneObject::create("BaseBuilding", onGround(Map::BUNKER)));
-    addHelipad();
-    addCrashedDropShip();
-    addBaseDetritus();
-    Scene::instantiate("BouldersInTerrain");
-    Scene::instantiate("AdditionalBaseTheming");
-
-    SceneObject& eye = SceneObject::create("MainCamera").setTag("MainCamera");
-    eye.add<Camera>().fieldOfView = 42;
-    eye.add<CirclingCamera>();
-}
-
-} // namespace
-
 FrontEnd addFrontEnd() {
-    addColony();
+    addBackdrop();
     SceneObject& navigator = SceneObject::create("SceneSelector");
     navigator.add<TargetFrameRateScript>().targetFrRate = 60;
     navigator.add<setScreenResToUserSelected>();

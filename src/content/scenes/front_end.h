@@ -12,6 +12,9 @@ struct FrontEnd {
     SceneObject& canvas;
 };
 
+// Plays the theme tune, or keeps that of the last scene playing, for as long as the claimant lives.
+void claimThemeTune(SceneObject& claimant);
+
 // The colony at dusk under a slowly circling camera, the theme tune, the navigator, the player's resolution and the
 // frame cap. Camera and tune carry on from one such scene to the next.
 FrontEnd addFrontEnd();

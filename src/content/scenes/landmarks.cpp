@@ -7,6 +7,7 @@
 #include "content/templates/effects.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/model.h"
+#include "engine/scene/scene.h"
 #include "game/support/spinners.h"
 
 namespace lw {
@@ -69,6 +70,15 @@ SceneObject& addBaseDetritus() {
     addProp(detritus, "drums", Models::drums(), {{504, 0, 799}, 0});
     addProp(detritus, "drums", Models::drums(), {{575, 0, 832}, 70});
     return detritus;
+}
+
+void addColony() {
+    addGround();
+    furnishBaseBuilding(createAt("BaseBuilding", {Map::BUNKER}));
+    addHelipad();
+    addBaseDetritus();
+    Scene::instantiate("BouldersInTerrain");
+    Scene::instantiate("AdditionalBaseTheming");
 }
 
 } // namespace lw

@@ -11,5 +11,7 @@ SceneObject& addHelipad();
 SceneObject& addCrashedDropShip();
 // The lamp posts and stores of the compound.
 SceneObject& addBaseDetritus();
+// The ground and everything on it that was there before the squad came.
+void addColony();
 
 } // namespace lw

@@ -117,9 +117,9 @@ void addTitleCard() {
 }
 
 void addOrders(const Stage& stage, SceneObject& canvas) {
-    const Kit::Window orders = Kit::window(canvas, "Orders", Place::left(40, 8, 500, 580), "Mission briefing");
+    const Kit::Window orders = Kit::window(canvas, "Orders", Place::left(40, 28, 500, 540), "Mission briefing");
     Text& text = Kit::label(orders.body, "Text", Place::fill(8, 8, 0, 60), "",
-                            Theme::READOUT.sized(17.5f).aligned(Align::Start, Align::Start));
+                            Theme::READOUT.sized(18.5f).aligned(Align::Start, Align::Start));
     addConsoleSound(text.object(), "keyStroke", Playing::WhenAsked, 0.6f);
     auto& typewriter = text.object().add<vidiPrintText2>();
     typewriter.textSegments.assign(std::begin(Story::BRIEFING), std::end(Story::BRIEFING));
@@ -178,23 +178,24 @@ void buildLaunch() {
 }
 
 void buildTitle() {
-    const Stage stage = addOrbit({38, 105, 0}, 42);
-    SceneObject& planet = addPlanet(stage, EYE + Vec3(0, -250, 1000), 620, {-40, 30, 70});
+    const Stage stage = addOrbit({34, 88, 0}, 42);
+    SceneObject& planet = addPlanet(stage, EYE + Vec3(0, -130, 1000), 620, {-40, 30, 70});
     auto& descent = planet.add<movePlanetScript>();
-    descent.endY = 450;
+    descent.endY = 490;
     // It slows as it settles under the title.
     stage.director.during(0, 6, [&](float) { descent.smooth = 20 + 0.8f * (planet.position().y - descent.endY); });
     addMoon(EYE + Vec3(-1150, -140, 2600), 70);
     addTitleCard();
-    addBaseShip("spaceShip6", EYE + Vec3(290, -70, 300), EYE + Vec3(-500, -45, 640), 42);
+    addBaseShip("spaceShip6", EYE + Vec3(245, -48, 215), EYE + Vec3(-500, -60, 520), 40);
     moveOnAfter(stage, 12, SCENE_MISSION_BRIEFING);
 }
 
 void buildBriefing() {
-    const Stage stage = addOrbit({24, 50, 0}, 40);
-    addPlanet(stage, EYE + Vec3(520, -330, 1500), 640, {-10, 140, 25});
-    addBaseShip("BaseShip", EYE + Vec3(62, 42, 340), EYE + Vec3(330, 80, 620), 1.1f);
-    addShip("DropShip", Models::dropShip(), EYE + Vec3(62, 8, 330), EYE + Vec3(190, -80, 700), 3).setLocalScale(0.42f);
+    const Stage stage = addOrbit({30, 72, 0}, 40);
+    addPlanet(stage, EYE + Vec3(560, -560, 1500), 640, {-10, 140, 25});
+    addBaseShip("BaseShip", EYE + Vec3(62, 52, 330), EYE + Vec3(400, 100, 500), 0.8f);
+    addShip("DropShip", Models::dropShip(), EYE + Vec3(10, 0, 95), EYE + Vec3(120, -40, 330), 2.4f)
+        .setLocalScale(0.42f);
     SceneObject& canvas = Kit::canvas("Canvas");
     addOrders(stage, canvas);
     addSilenceReadOut(stage, canvas);
