@@ -108,10 +108,7 @@ void addShoulderLight(MarineScriptNew& marine, const MarineFigure& figure) {
 }
 
 void addMotionScanner(MarineScriptNew& marine, const MarineFigure& figure) {
-    // TODO: addHandHeldScanner(marine) replaces these three.
-    marine.scannerObject = marine.object().addChild("scanner").hide();
-    marine.ScannerCamera = marine.object().addChild("ScannerCamera").hide();
-    marine.scannerSweepVisibleToHandHeldScanner = marine.scannerObject->addChild("sweep").hide();
+    addHandHeldScanner(marine);
     marine.handHeldScannerScreen = figure.scannerScreen->hide();
 }
 

@@ -54,4 +54,14 @@ SceneObject& addRangeRing(SceneObject& parent, std::string name, float radius, C
     return addFlatMarker(parent, std::move(name), mesh, Material::overlay(color.withAlpha(0.7f)));
 }
 
+SceneObject& addMapMark(SceneObject& parent, Color color, float radius, std::string caption) {
+    const MeshPtr mesh =
+        cachedMesh("map mark", [](MeshBuilder& b) { b.grain(0).disc(ORIGIN, 0.5f, 4).ring(ORIGIN, 0.75f, 1, 4); });
+    SceneObject& mark = parent.addChild("mapMark");
+    addFlatMarker(mark, "diamond", mesh, Material::overlay(color)).setLocalScale(radius).show();
+    if (!caption.empty())
+        addTextLabel(mark, "caption", ORIGIN, color, -2, std::move(caption));
+    return mark.setLayerWithChildren(Layer::MAP_ONLY);
+}
+
 } // namespace lw

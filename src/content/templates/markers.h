@@ -18,4 +18,7 @@ SceneObject& addSelectionRing(SceneObject& parent, std::string name, float radiu
 // A dashed circle that shows a reach over hill and dale, lying flat in the parent's space. It starts hidden.
 SceneObject& addRangeRing(SceneObject& parent, std::string name, float radius, Color color);
 
+// A diamond that only the map shows, with a caption if one is given.
+SceneObject& addMapMark(SceneObject& parent, Color color, float radius, std::string caption = {});
+
 } // namespace lw

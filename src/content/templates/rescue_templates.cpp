@@ -95,15 +95,15 @@ void dressMiner(MinerScript& miner) {
 }
 
 void furnishMiner(SceneObject& root) {
-    root.setTag(GameTag::MINER).setLayer(Layer::MINER);
+    root.setTag(GameTagComparer::MINER).setLayer(Layer::MINER);
     auto& miner = root.add<MinerScript>();
     miner.speed = Tuning::MINER_SPEED;
     miner.rotationSpeed = 7;
     addSound(root);
-    miner.death1Sound = AudioClip::named("minerDeath1");
-    miner.death2Sound = AudioClip::named("minerDeath2");
+    miner.death1Sound = AudioClip::named("marineDeath2");
+    miner.death2Sound = AudioClip::named("marineDeath3");
     miner.alienCollider =
-        root.addChild("alienCollider", {0, 2.5f, 0}).setTag(GameTag::MINER).hide().add<SphereCollider>(1.8f);
+        root.addChild("alienCollider", {0, 2.5f, 0}).setTag(GameTagComparer::MINER).hide().add<SphereCollider>(1.8f);
     root.addChild("isVisibleMarine", {0, 4, 0}).setLayer(Layer::VICTIM_SIGHT_PROBE).add<SphereCollider>(0.4f);
     addMinerSenses(root);
     dressMiner(miner);

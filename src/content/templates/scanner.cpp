@@ -104,7 +104,7 @@ SceneObject& addTrackerCamera(SceneObject& scanner, float yaw) {
     camera.targetTexture = std::make_shared<RenderTexture>();
 
     SceneObject& screen = rig.addChild("screen");
-    screen.add<Canvas>(BattleLayout::HELMET_CAMERA_ORDER + 1);
+    screen.add<Canvas>(BattleLayout::CONSOLE_ORDER - 1);
     SceneObject& panel = Kit::panel(screen, "tracker", Place::topLeft(16, 248, 160, 182));
     Kit::cameraView(panel, "picture", Place::top(0, 8, 144, 144), camera);
     Kit::label(panel, "caption", Place::bottom(0, 6, 144, 20), "MOTION TRACKER", Theme::CAPTION.centred());

@@ -15,7 +15,9 @@ void SitOnLandscape::sitOnLandscape() {
         object().setPosition(Terrain::onGround(position(), heightOffset));
 }
 
+// Each step begins from where the object was built: on a parent that leans, the moves would otherwise add up.
 void sitOnLandscapeEachStep::physicsStep() {
+    object().setLocalPosition(home);
     object().setPosition(Terrain::onGround(position(), heightOffset));
 }
 

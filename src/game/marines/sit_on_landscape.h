@@ -15,13 +15,16 @@ private:
     void sitOnLandscape();
 };
 
-// The same for an object that moves: in every physics step.
+// The same for a part of something that moves: in every physics step.
 class sitOnLandscapeEachStep : public Behaviour {
 public:
     float heightOffset = 0.2f;
 
 private:
+    void onCreate() override { home = object().localPosition(); }
     void physicsStep() override;
+
+    Vec3 home{};
 };
 
 } // namespace lw

@@ -43,7 +43,7 @@ bool MinerSpotsMarineColliderScript::canSeeTarget(SceneObject& unit) const {
         return false;
     const Vec3 eye = position() + WORLD_UP * EYE_HEIGHT;
     const auto hit = Physics::raycast({eye, probe->position() - eye}, raycastDistance, layermask);
-    return hit && hit->object == probe;
+    return hit && hit->object->isWithin(unit);
 }
 
 void MinerVehicleColliderScript::consider(SceneObject& touched) {

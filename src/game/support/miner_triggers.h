@@ -25,7 +25,7 @@ private:
 };
 
 // Senses marines, the truck and crashed vehicles. Marines and the truck must also be in sight: a ray from 7 above the
-// trigger has to meet the collider on their child "isVisible". A marine who leaves the trigger loses his follower.
+// trigger towards their child "isVisible" has to meet them first. A marine who leaves the trigger loses his follower.
 class MinerSpotsMarineColliderScript : public MinerTrigger {
 public:
     MinerSpotsMarineColliderScript() : MinerTrigger(1) {}

@@ -37,7 +37,7 @@ SceneObject& addMineEntrance(int number, const Map::Site& site) {
     addLamp(mine, "lamp", {0, 10, 5}, Paint::LAMP, 8, 40).halo = 1.5f;
     addMapMark(mine, Paint::BONE, 9, "MINE " + std::to_string(number));
     mine.addChild("mouth", {0, 5, -3})
-        .setTag(GameTag::MINE_ENTRANCE)
+        .setTag(GameTagComparer::MINE_ENTRANCE)
         .setLayer(Layer::MINE_ENTRANCE)
         .add<BoxCollider>(Vec3(14, 12, 8));
     mine.addChild("mineEntrancePhysicalCollider", {0, 8, -22})
@@ -57,7 +57,7 @@ SceneObject& addCrashedTruck(int kind, const Map::Site& site) {
     addMapMark(wreck, Paint::STEEL, 6, "WRECK");
     wreck.addChild("hull", {0, 4, 0}).setLayer(Layer::FIXED_OBSTACLE).add<BoxCollider>(Vec3(9, 8, 22));
     wreck.addChild("salvage", {0, 4, 0})
-        .setTag(GameTag::SALVAGABLE_VEHICLE)
+        .setTag(GameTagComparer::SALVAGABLE_VEHICLE)
         .setLayer(Layer::SALVAGE)
         .add<SphereCollider>(6.0f);
 

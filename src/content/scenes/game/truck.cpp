@@ -125,9 +125,9 @@ void addGuns(GameScene& scene, SceneObject& chassis) {
 // The contact trigger is narrower than the truck's path graph leaves room for, so that a planned route never halts it.
 void addColliders(VehicleScript& truck) {
     SceneObject& root = truck.object();
-    root.addChild("hull", {0, 1.5f, 0}).setTag(GameTag::VEHICLE).add<BoxCollider>(Vec3(9, 8, 22));
+    root.addChild("hull", {0, 1.5f, 0}).setTag(GameTagComparer::VEHICLE).add<BoxCollider>(Vec3(9, 8, 22));
     root.addChild("selection", {0, 1, 0})
-        .setTag(GameTag::VEHICLE)
+        .setTag(GameTagComparer::VEHICLE)
         .setLayer(Layer::SELECTABLE)
         .add<BoxCollider>(Vec3(15, 7, 27));
     root.addChild("isVisible", {0, 5, 5}).setLayer(Layer::VICTIM_SIGHT_PROBE).add<SphereCollider>(0.5f);
@@ -165,7 +165,7 @@ void addTruck(GameScene& scene) {
     truck.heightAdjustment = ORIGIN_HEIGHT;
     truck.obstacleAvoidanceTargetPosition = SceneObject::create("TruckRouteEnd");
 
-    SceneObject& chassis = truck.object().setTag(GameTag::VEHICLE).setLayer(Layer::VEHICLE).addChild("chassis");
+    SceneObject& chassis = truck.object().setTag(GameTagComparer::VEHICLE).setLayer(Layer::VEHICLE).addChild("chassis");
     chassis.add<Suspension>();
     addBody(truck, chassis);
     addSeats(scene, chassis);

@@ -2,6 +2,7 @@
 
 #include "content/screens/battle_layout.h"
 #include "content/screens/kit.h"
+#include "content/screens/while_shown.h"
 #include "game/control/game_settings_script.h"
 #include "game/interface/bar_text.h"
 #include "game/support/vehicle_profile_script.h"
@@ -16,28 +17,6 @@ constexpr float INSET = 12;
 constexpr float BUTTON = Theme::CONTROL_HEIGHT;
 constexpr TextStyle NOTE = Theme::BODY.sized(16);
 
-// Keeps a panel's two bars in step with the truck.
-class TruckGauges : public Behaviour {
-public:
-    Ref<VehicleScript> truck;
-    Ref<Text> hull, power;
-
-private:
-    void frame() override {
-        hull->setText(barText(truck->getCurrentHealthPercentage()));
-        power->setText(barText(truck->getCurrentPowerPercentage()));
-    }
-};
-
-// Holds the place of the gun's panel while there is no gun.
-class EmptyGunMount : public Behaviour {
-public:
-    Ref<SceneObject> note;
-
-private:
-    void frame() override { note->setActive(!Game::INSTANCE->fittedTruckSentryGun()); }
-};
-
 Text& addGauge(SceneObject& panel, const char* caption, float y, Color color) {
     Kit::label(panel, "caption", Place::topLeft(INSET, y, 80, 20), caption, Theme::CAPTION);
     return Kit::bar(panel, "bar", Place::topRight(INSET, y, 160, 20), color);
@@ -46,10 +25,10 @@ Text& addGauge(SceneObject& panel, const char* caption, float y, Color color) {
 // What both forms show, with the button that leads to the other form.
 void addSummary(SceneObject& panel, VehicleScript& truck, const char* otherForm, Kit::Action showOtherForm) {
     Kit::label(panel, "heading", Place::top(INSET, 6, 0, 28), "Vehicle: " + truck.displayName, Theme::HEADING);
-    auto& gauges = panel.add<TruckGauges>();
-    gauges.truck = truck;
-    gauges.hull = addGauge(panel, "HULL", 36, Theme::TEAL);
-    gauges.power = addGauge(panel, "POWER", 60, Theme::AMBER);
+    Kit::keepCurrent(addGauge(panel, "HULL", 36, Theme::TEAL),
+                     [&truck] { return barText(truck.getCurrentHealthPercentage()); });
+    Kit::keepCurrent(addGauge(panel, "POWER", 60, Theme::AMBER),
+                     [&truck] { return barText(truck.getCurrentPowerPercentage()); });
 
     SceneObject& buttons = Kit::row(panel, "buttons", Place::bottom(INSET, 8, 0, BUTTON));
     Kit::button(buttons, "otherForm", Place::cell(), otherForm, std::move(showOtherForm));
@@ -111,7 +90,7 @@ VehicleProfileScript& addFullPanel(GameScene& scene) {
 
     SceneObject& mount = Kit::panel(root, "emptyGunMount", BattleLayout::SECOND_UNIT_PANEL);
     Kit::label(mount, "note", Place::fill(INSET, 0, INSET, 0), "NO GUN FITTED", Theme::CAPTION);
-    root.add<EmptyGunMount>().note = mount;
+    Kit::whileShown(root, [&mount] { mount.setActive(!Game::INSTANCE->fittedTruckSentryGun()); });
 
     SceneObject& controls =
         Kit::panel(root, "controls", Place::topRight(16, 258, 280, 200), Theme::TEAL, Theme::SOLID_PANEL);
@@ -130,6 +109,8 @@ void addTruckPanels(GameScene& scene) {
     scene.truck.vehicleProfileScript = addFullPanel(scene);
 
     const Ref<SceneObject> gunPanel = scene.panel.find("objectProfileTruckMounted");
+    // Maximized, the gun's panel covers the truck's.
+    gunPanel->setParentKeepingLocal(scene.panel);
     for (TruckPanel* panel : std::initializer_list<TruckPanel*>{&minimized.add<VehicleProfileMinimizedScript>(),
                                                                 scene.truck.vehicleProfileScript.get()}) {
         panel->objectProfileTruckMounted = gunPanel;
