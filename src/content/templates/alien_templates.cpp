@@ -5,6 +5,7 @@
 #include "content/models/palette.h"
 #include "content/templates/effects.h"
 #include "content/templates/markers.h"
+#include "content/templates/scanner.h"
 #include "content/tuning/aliens.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
@@ -86,12 +87,7 @@ void addLook(AlienScriptNew& alien, Caste caste, float size) {
     alien.rigHipsObject = figure.model;
     alien.animator = figure.animator;
     alien.armour = figure.plating;
-
-    MeshRenderer& blip =
-        addModel(alien.object(), "blip",
-                 cachedMesh("alien blip", [](MeshBuilder& b) { b.grain(0).ring(ORIGIN, 3.6f, 4.6f, 10); }), {0, 1, 0});
-    blip.material = Material::overlay(Paint::WARNING.withAlpha(0.7f));
-    alien.alienPingBlip = blip.object().setLayer(Layer::WORLD_LABEL).setLocalScale(std::sqrt(size)).hide();
+    alien.alienPingBlip = addPingBlip(alien.object()).setLocalScale(std::sqrt(size));
 }
 
 void furnishAlien(SceneObject& root, Caste caste) {

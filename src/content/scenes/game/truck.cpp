@@ -4,6 +4,7 @@
 #include "content/models/rescue_models.h"
 #include "content/templates/effects.h"
 #include "content/templates/markers.h"
+#include "content/templates/structures.h"
 #include "content/tuning/rescue.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/model.h"
@@ -120,6 +121,8 @@ void addSeats(GameScene& scene, SceneObject& chassis) {
 void addGuns(GameScene& scene, SceneObject& chassis) {
     scene.settings.truckSentryGunOne = chassis.addChild("truckSentryGunOne", TRUCK_GUN_MOUNT).hide();
     scene.settings.truckSentryGunTwo = chassis.addChild("truckSentryGunTwo", TRUCK_GUN_MOUNT).hide();
+    furnishTruckGun(*scene.settings.truckSentryGunOne, 1);
+    furnishTruckGun(*scene.settings.truckSentryGunTwo, 2);
 }
 
 // The contact trigger is narrower than the truck's path graph leaves room for, so that a planned route never halts it.
