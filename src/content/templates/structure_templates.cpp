@@ -156,7 +156,7 @@ private:
 
 void furnishFixedScanner(SceneObject& root, const StructureDesign& design) {
     const Structure mast = makeUtility(root, design);
-    const ScannerScript& scanner = root.addChild("scanner").add<ScannerScript>(); // TODO: addFixedScanner
+    const ScannerScript& scanner = addFixedScanner(root);
     dressFixedScanner(mast.frame, 0);
     mast.frame.find("aerial")->add<ScannerAerial>().pivot = scanner.pivotPoint;
 
