@@ -26,7 +26,7 @@ std::vector<Advice> allAdvice() {
          "The drone is low on power or damaged. Open its movement panel and tap Dock: it recharges and is repaired at "
          "the base. Lose the drone and you lose your eyes."},
         {&Game::adviceWindowOutOfCredits, "OutOfCredits", "Out of credits",
-         "Kills earn credits, and so do nests, rescues and supply pods. To raise some now, hold a defence to select it "
+         "Kills, nests, supply pods and completed waves earn credits. To raise some now, hold a defence to select it "
          "and sell it."},
         {&Game::adviceWindowBlastDoors, "BlastDoors", "Blast doors hit",
          "They have reached the blast doors. If the doors fall, the base is lost. Pull marines back now, and repair "
@@ -52,8 +52,8 @@ std::vector<Advice> allAdvice() {
          "The truck is running. Hold it to select it, tap the ground to drive. Marines board from their Tactical "
          "panel, and a sentry gun from Equip can be mounted on it."},
         {&Game::adviceWindowTruckRepairable, "TruckRepairable", "Truck repairable",
-         "The wrecked truck can be repaired. An engineer will ask to go out to it: grant the request, and keep the "
-         "aliens away until the job is done."},
+         "The wrecked truck can be repaired. Hold it to select it and dispatch the engineer. A marine has to escort "
+         "the engineer to a crashed vehicle for parts, then back to the truck."},
     };
 }
 
