@@ -41,7 +41,7 @@ protected:
         driver.tap("Overview");
     }
     void kill(int n) {
-        marine(n).KILL;
+        marine(n).inflictDamage(1000);
         driver.wait(3);
         Game::INSTANCE->adviceWindowMarineKilled->hide();
         Game::INSTANCE->adviceWindowMarineLowHealth->hide();
@@ -73,7 +73,7 @@ protected:
     // Marine n is wounded, and short of what the other two buy.
     static void needSupplies(int n) {
         marine(n).health = 10;
-        marine(n).flameThrowerScript->FUEL = 0;
+        marine(n).flameThrowerScript->remainingFuel = 0;
     }
 };
 
