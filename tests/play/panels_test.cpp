@@ -1,7 +1,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/image_effect.h"
 #include "engine/graphics/renderer.h"
-#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/control/game_settings_script.h"
 #include "game/interface/helmet_camera_manager_script.h"
 #include "game/marines/flame_thrower_script.h"
@@ -199,7 +199,7 @@ TEST_F(Panels, AHelmetFeedLooksWhereItsMarineDoesAndTurnsToStaticWithDeath) {
 
     kill(2);
     EXPECT_EQ(window.camera->cullingMask, 0u);
-    EXPECT_TRUE(window.noise->isEnabled());
+    EXPECT_TRUE(window.noise->isLive());
     EXPECT_EQ(window.noise->intensity, 1);
     EXPECT_TRUE(window.heartMonitor.flatline->isActive());
 
