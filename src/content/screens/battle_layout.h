@@ -38,7 +38,6 @@ inline const Place WEAPONS_PANEL = Place::bottomRight(192, 68, 200, 112);
 
 // Sorting orders of the game scene's canvases.
 inline constexpr int CONSOLE_ORDER = 0;
-inline constexpr int HELMET_CAMERA_ORDER = 5;
 inline constexpr int WORK_PANEL_ORDER = 6;
 inline constexpr int UPGRADE_VIEW_ORDER = 10;
 inline constexpr int TIP_ORDER = 20;

@@ -2,6 +2,7 @@
 
 #include "content/screens/showroom.h"
 #include "content/screens/upgrade_screen.h"
+#include "content/templates/marine_figure.h"
 #include "game/base/canvas_marines_kit_view_script.h"
 #include "game/marines/marine_script_new.h"
 
@@ -65,11 +66,7 @@ void addUpgrades(SceneObject& marine) {
 
 void addPreview(SceneObject& canvas, View& view) {
     SceneObject& model = canvas.addChild("marineModel");
-    // TODO: the marine's figure.
-    for (const char* name :
-         {"pulseRifleSimplified", "flameThrower", "components_marine_armour_medium", "components_marine_armour_heavy",
-          "leftArmPadHeavy", "rightArmPadHeavy", "leftThighPadHeavy", "rightThighPadHeavy"})
-        model.addChild(name);
+    addMarineFigure(model, "idle1");
     addShowroom(canvas, "picture", PICTURE, model, {.pitch = 10, .zoom = 1.1f});
     Slider& slider = Kit::slider(canvas, "marineRotateSlider", leftColumn(660, Theme::CONTROL_HEIGHT), 0, 1,
                                  [&view](float) { view.marineRotationSliderChanged(); });

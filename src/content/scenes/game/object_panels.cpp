@@ -69,7 +69,7 @@ void addGauges(SceneObject& parent, Subject subject, Place healthPlace, Place am
 SceneObject& addMaximizedPanel(GameScene& scene, std::string name, Subject subject, Kit::Action minimize) {
     SceneObject& panel =
         Kit::panel(scene.panel, std::move(name), BattleLayout::UNIT_PANEL_MAXIMIZED, Theme::TEAL, Theme::INK).hide();
-    Kit::raise(panel, BattleLayout::WORK_PANEL_ORDER).add<Layout>(Layout::Column, GAP).padding = MARGIN;
+    panel.add<Layout>(Layout::Column, GAP).padding = MARGIN;
 
     Text& heading = Kit::label(panel, "heading", section(), "", Theme::HEADING);
     Kit::button(heading, "Close", Place::right(0, 0, 104, 0), "Close", std::move(minimize));
@@ -206,6 +206,7 @@ void addTruckGunPanels(GameScene& scene) {
         Kit::label(small, "heading", Place::fill(12, 0, 104, 0), "", Theme::HEADING.sized(17));
     Kit::button(small, "expand", Place::right(6, 0, 92, CONTROL_HEIGHT), "Service", [&small, &panel] {
         small.hide();
+        Game::vehiclePanelMinimized->hide();
         panel.show();
         Game::pause();
     });

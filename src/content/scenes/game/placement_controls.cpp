@@ -111,7 +111,6 @@ void addDecisions(SceneObject& panel, ObjectPlacementButtonsScript& controls, Sh
 void addPlacementControls(GameScene& scene) {
     SceneObject& panel =
         Kit::panel(scene.panel, "objectPlacementControls", BattleLayout::WORK_PANEL, Theme::TEAL, Theme::INK).hide();
-    Kit::raise(panel, BattleLayout::WORK_PANEL_ORDER);
     auto& controls = panel.add<ObjectPlacementButtonsScript>();
     addHeading(panel, scene.menu);
     addVerdicts(panel, controls);
