@@ -18,9 +18,6 @@ namespace {
 using Game = GameSettingsScript;
 using Kit = CanvasMarinesKitViewScript;
 
-constexpr std::array HEAVY_ARMOUR_PARTS{"components_marine_armour_heavy", "leftArmPadHeavy", "rightArmPadHeavy",
-                                        "leftThighPadHeavy", "rightThighPadHeavy"};
-
 template <class Grade>
 int gradeWith(const std::array<Grade, 3>& grades, int Grade::*field, int value) {
     return int(std::ranges::find(grades, value, field) - grades.begin());
@@ -28,10 +25,6 @@ int gradeWith(const std::array<Grade, 3>& grades, int Grade::*field, int value) 
 
 SceneObject& part(std::string_view path) {
     return *Kit::theCanvas->find(path);
-}
-
-SceneObject& modelPart(std::string_view name) {
-    return *part("marineModel").findDescendant(name);
 }
 
 void showIdentity(const MarineScriptNew& marine) {
@@ -48,14 +41,15 @@ void showWeapon(const MarineScriptNew& marine) {
     part("marine/flameGunAvailable").setActive(!hasFlameThrower);
     part("marine/pulseRifleSelected").setActive(!hasFlameThrower);
     part("marine/pulseRifleAvailable").setActive(hasFlameThrower);
-    modelPart("flameThrower").setActive(hasFlameThrower);
-    modelPart("pulseRifleSimplified").setActive(!hasFlameThrower);
+    Kit::flameThrowerModelGameObject->setActive(hasFlameThrower);
+    Kit::pulseRifleModelGameObject->setActive(!hasFlameThrower);
 }
 
 void dressPreview(int armourLevel) {
-    modelPart("components_marine_armour_medium").setActive(armourLevel == MarineScriptNew::ARMOUR_GRADE_MED);
-    for (const char* name : HEAVY_ARMOUR_PARTS)
-        modelPart(name).setActive(armourLevel == MarineScriptNew::ARMOUR_GRADE_HVY);
+    Kit::marineModelArmourMedium->setActive(armourLevel == MarineScriptNew::ARMOUR_GRADE_MED);
+    Kit::marineModelArmourHeavy->setActive(armourLevel == MarineScriptNew::ARMOUR_GRADE_HVY);
+    for (const Ref<SceneObject>& pad : Kit::marineModelArmourHeavyPad)
+        pad->setActive(armourLevel == MarineScriptNew::ARMOUR_GRADE_HVY);
 }
 
 } // namespace

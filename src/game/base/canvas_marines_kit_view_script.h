@@ -30,8 +30,6 @@ inline constexpr std::array<BulletGrade, 3> BULLET_GRADES{{{1, 0.1f}, {3, 0.2f},
 //   buttonNext, buttonPrev, marineIsDeceasedWarning with warningMessage/lazarusMessage
 //   marine, with the texts rank, firstname and surname; pulseRifleAvailable, pulseRifleSelected, flameGunAvailable and
 //   flameGunSelected; and the upgrade rows grenades, bullets and bodyArmour
-//   marineModel, with, at any depth, pulseRifleSimplified, flameThrower, components_marine_armour_medium,
-//   components_marine_armour_heavy, leftArmPadHeavy, rightArmPadHeavy, leftThighPadHeavy and rightThighPadHeavy
 class CanvasMarinesKitViewScript : public Behaviour {
 public:
     static constexpr int priceGrenadesMedium = 1000;
@@ -44,6 +42,10 @@ public:
     // Set in the scene: a slider from 0 to 1, and the model that it turns.
     Ref<Slider> marineRotateSlider;
     Ref<SceneObject> marinePreview;
+    // Set in the scene: what the model can hold and wear.
+    static inline Ref<SceneObject> pulseRifleModelGameObject, flameThrowerModelGameObject;
+    static inline Ref<SceneObject> marineModelArmourMedium, marineModelArmourHeavy;
+    static inline std::array<Ref<SceneObject>, 4> marineModelArmourHeavyPad;
 
     static inline Ref<SceneObject> theCanvas;
 

@@ -34,11 +34,11 @@ void addIdentity(SceneObject& marine) {
 void addWeapons(SceneObject& marine) {
     addHeading(marine, "weapons", rowPlace(0), Icon::Crosshair, "Primary weapon");
     addCard(marine, rowPlace(0), 0, 2,
-            {"Pulse rifle", "Long reach.\nFires bullets or grenades.", View::pulseRifleEquipped}, "pulseRifleAvailable",
-            "pulseRifleSelected");
+            {"Pulse rifle", "Bullets, which are free,\nor grenades, which are not", View::pulseRifleEquipped},
+            "pulseRifleAvailable", "pulseRifleSelected");
     addCard(marine, rowPlace(0), 1, 2,
-            {"Flame thrower", "Short reach, burns a crowd.\nIts fuel costs credits.", View::flameGunEquipped},
-            "flameGunAvailable", "flameGunSelected");
+            {"Flame thrower", "Burns all in its jet\nFuel costs credits", View::flameGunEquipped}, "flameGunAvailable",
+            "flameGunSelected");
 }
 
 void addUpgrades(SceneObject& marine) {
@@ -66,7 +66,12 @@ void addUpgrades(SceneObject& marine) {
 
 void addPreview(SceneObject& canvas, View& view) {
     SceneObject& model = canvas.addChild("marineModel");
-    addMarineFigure(model, "idle1");
+    const MarineFigure figure = addMarineFigure(model, "idle1");
+    View::pulseRifleModelGameObject = figure.pulseRifle;
+    View::flameThrowerModelGameObject = figure.flameThrower;
+    View::marineModelArmourMedium = figure.armourMedium;
+    View::marineModelArmourHeavy = figure.armourHeavy;
+    View::marineModelArmourHeavyPad = figure.heavyPads;
     addShowroom(canvas, "picture", PICTURE, model, {.pitch = 10, .zoom = 1.1f});
     Slider& slider = Kit::slider(canvas, "marineRotateSlider", leftColumn(660, Theme::CONTROL_HEIGHT), 0, 1,
                                  [&view](float) { view.marineRotationSliderChanged(); });

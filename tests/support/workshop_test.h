@@ -1,0 +1,135 @@
+#pragma once
+
+#include "content/map.h"
+#include "engine/graphics/camera.h"
+#include "engine/terrain/terrain.h"
+#include "engine/ui/text.h"
+#include "game/base/object_placement_script.h"
+#include "game/base/obstacle_script.h"
+#include "game/base/shop_items.h"
+#include "game/control/game_settings_script.h"
+#include "game/frontend/scene_selector_script.h"
+#include "game/frontend/survival_start_game_parameters.h"
+#include "game/interface/menu_options_controller_script.h"
+#include "game/saves/unique_save_manager.h"
+#include "support/play_test.h"
+
+#include <fmt/format.h>
+
+namespace lw {
+
+// A campaign's build phase, and the taps by which a player buys, places and selects things.
+class WorkshopTest : public PlayTest {
+protected:
+    using Game = GameSettingsScript;
+    static inline const std::string CONSOLE = "/CanvasVDU/border/Panel/";
+
+    void begin(int credits, int wave = 2) {
+        driver.startCampaign(wave, credits);
+        // The base takes a second to come up as a power source.
+        driver.wait(1.5f);
+    }
+
+    void saveAndLoad() {
+        Game::saveGame(UniqueSaveManager::slotSaveName(1));
+        Scene::find<SceneSelectorScript>("/SceneSelector")->resetStatics();
+        SurvivalStartGameParameters::setTypeSaveGameSlot(1);
+        driver.load(SCENE_GAME);
+        driver.wait(1.5f);
+    }
+
+    // Tips and advice come up by themselves, over whatever is being worked on.
+    void closeNotices() {
+        const auto isNotice = [](const Driver::SeenControl& control) {
+            return control.label == "Close" &&
+                   (control.path.find("adviceWindow") != std::string::npos ||
+                    !control.path.starts_with("/CanvasVDU")) &&
+                   control.path.find("View") == std::string::npos && control.path.find("mortar") == std::string::npos;
+        };
+        for (bool hasClosed = true; std::exchange(hasClosed, false);) {
+            const auto controls = driver.controls();
+            if (const auto notice = std::ranges::find_if(controls, isNotice); notice != controls.end()) {
+                driver.tap(notice->path);
+                hasClosed = true;
+            }
+        }
+    }
+
+    void tap(std::string_view labelOrPath) {
+        closeNotices();
+        driver.tap(labelOrPath);
+    }
+
+    // A point on the ground, by its bearing and distance from the bunker.
+    [[nodiscard]] static Vec3 site(float bearing, float range) {
+        return Terrain::onGround(Map::BUNKER + rotationAbout(WORLD_UP, bearing) * WORLD_FORWARD * range);
+    }
+
+    void flyOver(Vec3 point) {
+        Game::getMainCamera()->object().setPosition(point + Vec3(0, 90, 30)).lookAt(point);
+        driver.runFrame();
+    }
+
+    [[nodiscard]] static const ShopItem& itemFor(std::string_view kind) {
+        return *std::ranges::find(SHOP_ITEMS, kind, &ShopItem::templateName);
+    }
+
+    void openPageOf(const ShopItem& item) {
+        tap("Equip");
+        tap(item.tab == &STRUCTURES_TAB ? "Structures" : item.tab == &DEFENCES_TAB ? "Defences" : "Miscellaneous");
+        tap(fmt::format("{}{}/tiles/tile{}", CONSOLE, item.tab->panelName, item.page));
+    }
+
+    Ref<SceneObject> beginPlacing(std::string_view kind, Vec3 point) {
+        flyOver(point);
+        openPageOf(itemFor(kind));
+        tap("Buy");
+        driver.wait(0.2f);
+        return Game::menuOptionsControllerScript->objectPlaced;
+    }
+
+    void awaitPayment() {
+        driver.until([] { return !Game::isObjectPlacementMode; }, 5, "the payment");
+    }
+
+    void closeShop() { tap(CONSOLE + "optionsInventory/Close"); }
+
+    Ref<SceneObject> buy(std::string_view kind, Vec3 point) {
+        const Ref<SceneObject> placed = beginPlacing(kind, point);
+        tap("Confirm");
+        awaitPayment();
+        closeShop();
+        return placed;
+    }
+
+    void select(const SceneObject& unit) {
+        flyOver(unit.position());
+        closeNotices();
+        driver.pressWorld(unit.position(), Driver::HOLD_SECONDS);
+    }
+
+    void openServices(const SceneObject& placed) {
+        select(placed);
+        tap("Service");
+        driver.wait(0.1f);
+    }
+
+    // The number at the start of a button's "price".
+    [[nodiscard]] static int priceOn(const std::string& button) {
+        return std::stoi(Scene::find<Text>(button + "/price")->text());
+    }
+
+    // The button must change the balance by just what it says.
+    void pay(const std::string& button) {
+        const int expected = Game::creditBalance - priceOn(button);
+        EXPECT_LT(expected, Game::creditBalance) << button;
+        tap(button);
+        EXPECT_EQ(Game::creditBalance, expected) << button;
+    }
+
+    [[nodiscard]] static std::size_t countOf(std::string_view name) {
+        return std::size_t(std::ranges::count(Scene::roots(), name, [](auto root) { return root->name(); }));
+    }
+};
+
+} // namespace lw
