@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/fwd.h"
-
 #include <string>
 
 namespace lw {
@@ -12,14 +10,12 @@ struct ShopItem;
 struct CatalogueEntry {
     std::string name;
     std::string description;
-    // Up to four lines of numbers.
+    // Up to four lines, each a caption and a value.
     std::string figures;
 };
 
-[[nodiscard]] const CatalogueEntry& catalogueEntry(const ShopItem& item);
+[[nodiscard]] CatalogueEntry catalogueEntry(const ShopItem& item);
 // For an item that cannot be bought now.
-[[nodiscard]] std::string whyNotForSale(const ShopItem& item);
-// Gives the object the item's look, upright and with nothing that works.
-void addShopModel(SceneObject& object, const ShopItem& item);
+[[nodiscard]] const char* whyNotForSale(const ShopItem& item);
 
 } // namespace lw

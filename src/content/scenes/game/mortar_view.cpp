@@ -2,7 +2,10 @@
 
 #include "content/screens/showroom.h"
 #include "content/screens/upgrade_screen.h"
+#include "content/templates/structures.h"
+#include "content/tuning/structures.h"
 #include "game/base/canvas_mortar_management_view_script.h"
+#include "game/base/cluster_mortar_shell_script.h"
 #include "game/base/mortar_gun_script.h"
 
 #include <fmt/format.h>
@@ -19,11 +22,12 @@ std::string describeMortar(int grade) {
 }
 
 std::string describeShells(int grade) {
-    return fmt::format("Speed {:g} m/s\nScatter TODO m", mortarGunScript::SHELL_SPEEDS[grade]);
+    return fmt::format("Speed {:g} m/s\nScatter {:g} m", mortarGunScript::SHELL_SPEEDS[grade],
+                       clusterMortarShellScript::TARGET_AREA_RADII[grade]);
 }
 
 std::string describeBomblets(int grade) {
-    return fmt::format("TODO {}", grade);
+    return fmt::format("{} damage each\nBlast {:g} m", Tuning::BOMBLETS[grade].damage, Tuning::BOMBLETS[grade].radius);
 }
 
 void addUpgrades(SceneObject& rows) {
@@ -61,7 +65,8 @@ void addMortarView(GameScene&) {
     canvas.add<View>();
     addUpgrades(Kit::group(canvas, "mortar"));
 
-    SceneObject& model = canvas.addChild("mortarModel");
+    SceneObject& model = canvas.addChild("mortarModel").setLocalEulerAngles({0, 130, 0});
+    furnishStructureLook(model, "mortarGun");
     addShowroom(canvas, "picture", leftColumn(76, 400), model);
     spin(model);
     Kit::label(canvas, "note", leftColumn(492, 212),

@@ -1,5 +1,6 @@
 #include "content/scenes/game/game_scene.h"
 
+#include "content/models/shop_models.h"
 #include "content/screens/showroom.h"
 #include "content/screens/while_shown.h"
 #include "content/texts/shop_catalogue.h"
@@ -75,7 +76,7 @@ Text& addPage(InventoryPages& pages, MenuOptionsControllerScript& shop, const Sh
     addShowroom(page, "picture", line(0, PICTURE_HEIGHT), model);
     spin(model);
 
-    const CatalogueEntry& entry = catalogueEntry(item);
+    const CatalogueEntry entry = catalogueEntry(item);
     Kit::label(page, "name", line(PICTURE_HEIGHT + 6, 32), entry.name, Theme::TITLE.sized(25));
     Kit::label(page, "description", line(PICTURE_HEIGHT + 42, 92), entry.description, Theme::BODY.sized(17));
     Kit::label(page, "figures", line(PICTURE_HEIGHT + 138, 76), entry.figures,
