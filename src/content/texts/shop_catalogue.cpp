@@ -7,7 +7,6 @@
 #include "game/base/shop_items.h"
 #include "game/control/game_settings_script.h"
 #include "game/interface/menu_options_controller_script.h"
-#include "game/support/missile_script.h"
 
 #include <fmt/format.h>
 
@@ -37,7 +36,8 @@ constexpr std::array<const char*, InventoryItemPrices::SHOP_ITEM_COUNT> DESCRIPT
     "Hits harder, faster and further than the light gun. It needs power, or can ride on the truck.",
     "Launch rails and a sight for the drone. Missiles are sold separately.",
     "Fired from the drone at the point under its sight. The blast spares nobody, so keep the squad clear.",
-    "Sucking mud that slows whatever wades in, your own side too. It dries out unless it is repaired.",
+    "Mud that holds whatever wades in to a quarter of its speed, your own side too. It dries out unless it is "
+    "repaired.",
     "Lobs cluster shells at a point that you choose. Select it for fire control and upgrades. It needs no power.",
     "A mast of lamps, so that you see them coming at night. It needs power.",
     "Carries power further out, to guns, lights and scanners. It must stand within reach of a working source.",
@@ -98,7 +98,7 @@ CatalogueEntry catalogueEntry(const ShopItem& item) {
     if (item.buyClicked == &Shop::buyDroneWeaponsSystemClicked)
         return {"Drone weapons", description, figure("CARRIES", "{} missiles", GameSettingsScript::missile.size())};
     if (item.buyClicked == &Shop::buyDroneMissile1Clicked)
-        return {"Drone missile", description, blastFigures({MissileScript::DAMAGE, Tuning::MISSILE_BLAST_RADIUS})};
+        return {"Drone missile", description, figure("BLAST", "{:g} m", Tuning::MISSILE_BLAST_RADIUS)};
     if (item.buyClicked == &Shop::buyLazarusChamberClicked)
         return {"Lazarus chamber", description,
                 figure("REVIVAL", "{} cr each", InventoryItemPrices::LAZARUS_CHAMBER_TREATMENT)};

@@ -13,8 +13,6 @@ class MissileTriggerScript;
 // Its object carries an AudioSource and the blast sphere, a SphereCollider trigger that starts disabled.
 class MissileScript : public Behaviour {
 public:
-    static constexpr int DAMAGE = 500;
-
     // Set by the template. The model starts hidden; the nose is a child.
     Ref<SceneObject> model;
     Ref<MissileTriggerScript> missileTriggerScript;
@@ -24,7 +22,7 @@ public:
     // Radians a second.
     float rotationSpeed = 20;
     // For each physics step in the blast.
-    int damage = DAMAGE;
+    int damage = 500;
 
     Vec3 targetPosition{};
     bool missileLaunched = false;
