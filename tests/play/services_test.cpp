@@ -81,9 +81,7 @@ TEST_F(ServicesPlay, ServicesNeedTheCreditsAndASaleNeedsConfirming) {
 }
 
 TEST_F(ServicesPlay, AGunIsMountedOnTheTruckReloadedAndSold) {
-    begin(5000, 10);
-    VehicleScript& truck = *Game::mainTruckVehicleScript;
-    truck.isDead = false;
+    begin(5000);
     beginPlacing("sentryGun2", site(0, 105));
     tap("Mount on the truck");
     awaitPayment();
@@ -96,7 +94,7 @@ TEST_F(ServicesPlay, AGunIsMountedOnTheTruckReloadedAndSold) {
     const std::string panel = CONSOLE + "objectProfileTruckMounted";
     gunTurretScript& turret = *gun->get<SentryGunScript>()->gunScript;
     turret.reloadToPercentage(0);
-    select(truck.object());
+    select(Game::mainTruckVehicleScript->object());
     tap(panel + "Minimized/expand");
     driver.wait(0.1f);
     pay(panel + "/reloadSection/reload100pct");

@@ -164,7 +164,6 @@ TEST_F(ShopPlay, ARefusedOrAbandonedPlacementCostsNothingAndLeavesNothing) {
 
 TEST_F(ShopPlay, InCombatAWallTakesTimeToBuildAndAnUnpaidOneGoesWithTheWave) {
     begin(4000);
-    driver.until([this] { return closeNotices(), driver.canTap("Start wave"); }, 30);
     tap("Start wave");
     driver.until([] { return Game::gamePhase == Game::GAME_PHASE_COMBAT; }, 30);
     const Ref<ObjectPlacementScript> wall = buy("wall1", site(180, 56))->get<ObjectPlacementScript>();

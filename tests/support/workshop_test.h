@@ -12,6 +12,7 @@
 #include "game/frontend/survival_start_game_parameters.h"
 #include "game/interface/menu_options_controller_script.h"
 #include "game/saves/unique_save_manager.h"
+#include "game/support/drone_script.h"
 #include "support/play_test.h"
 
 #include <fmt/format.h>
@@ -26,8 +27,7 @@ protected:
 
     void begin(int credits, int wave = 2) {
         driver.startCampaign(wave, credits);
-        // The base takes a second to come up as a power source.
-        driver.wait(1.5f);
+        awaitConsole();
     }
 
     void saveAndLoad() {
@@ -35,16 +35,21 @@ protected:
         Scene::find<SceneSelectorScript>("/SceneSelector")->resetStatics();
         SurvivalStartGameParameters::setTypeSaveGameSlot(1);
         driver.load(SCENE_GAME);
-        driver.wait(1.5f);
+        awaitConsole();
+    }
+
+    void awaitConsole() {
+        for (int seconds = 0; seconds < 40 && !driver.canTap("Start wave"); ++seconds) {
+            driver.wait(1);
+            closeNotices();
+        }
     }
 
     // Tips and advice come up by themselves, over whatever is being worked on.
     void closeNotices() {
         const auto isNotice = [](const Driver::SeenControl& control) {
             return control.label == "Close" &&
-                   (control.path.find("adviceWindow") != std::string::npos ||
-                    !control.path.starts_with("/CanvasVDU")) &&
-                   control.path.find("View") == std::string::npos && control.path.find("mortar") == std::string::npos;
+                   (control.path.starts_with("/CanvasTips") || control.path.starts_with(CONSOLE + "adviceWindow"));
         };
         for (bool hasClosed = true; std::exchange(hasClosed, false);) {
             const auto controls = driver.controls();
@@ -66,6 +71,7 @@ protected:
     }
 
     void flyOver(Vec3 point) {
+        DroneScript::isReturningToHomeHoveringPosition = false;
         Game::getMainCamera()->object().setPosition(point + Vec3(0, 90, 30)).lookAt(point);
         driver.runFrame();
     }

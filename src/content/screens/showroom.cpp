@@ -74,7 +74,7 @@ void addPlinth(SceneObject& stage, float radius, float top) {
 void frameCylinder(Camera& camera, float radius, float bottom, float top, float aspect, ShowroomView view) {
     const float pitch = radians(view.pitch);
     const float halfHeight = (top - bottom) / 2 * std::cos(pitch) + radius * std::sin(pitch);
-    const float halfView = std::max(halfHeight, radius / aspect) * 1.16f / view.zoom;
+    const float halfView = std::max(halfHeight, radius / aspect) * 1.24f / view.zoom;
     const float range = halfView / std::tan(radians(FIELD_OF_VIEW / 2));
     const Quat rotation = euler({view.pitch, 0, 0});
     camera.fieldOfView = FIELD_OF_VIEW;
