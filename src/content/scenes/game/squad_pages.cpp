@@ -133,7 +133,7 @@ void addWeapons(SceneObject& weapons, int n) {
     const TextStyle figure = Theme::READOUT.sized(22).centred();
     const TextStyle caption = Theme::CAPTION.centred();
     const Text& shells = Kit::label(weapons, "AmmoCountGrenades", amount, "", figure);
-    Kit::label(shells, "AmmoCountGrenadesTotal", Place::bottom(0, -22, 0, 18), "OF 20", caption);
+    Kit::label(shells, "AmmoCountGrenadesTotal", Place::bottom(0, -22, 0, 18), "GRENADES", caption);
     Button& buyShell = MarineWidgets::tile(weapons, "GrenadeCountIncreaseButton", strip(0.8f, 1), Icon::Plus, "",
                                            [n] { Menu::grenadeShellPurchasedMarine(n); });
     buyShell.accessibleName = "Buy one";
