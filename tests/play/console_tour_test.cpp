@@ -1,3 +1,4 @@
+#include "content/map.h"
 #include "engine/device/screen.h"
 #include "engine/ui/ui_element.h"
 #include "game/base/object_placement_script.h"
@@ -43,6 +44,7 @@ void selectStructure(Driver& driver) {
         Shop& shop = *Game::menuOptionsControllerScript;
         (shop.*buy)();
         structure = shop.objectPlaced;
+        structure->setPosition(withY(Map::BUNKER + Vec3(0, 0, 60), structure->position().y));
         driver.wait(0.5f);
         driver.tap("Confirm");
         driver.until(
@@ -58,15 +60,14 @@ void selectMarine(Driver&) {
     Game::setCurrentlySelectedMarine(Game::marine[1]);
 }
 
-void selectTruck(Driver&) {
+void selectArmedTruck(Driver&) {
+    Game::INSTANCE->equipTruckSentryGunOne();
     Game::setCurrentlySelectedVehicle(Game::mainTruckVehicleScript->object());
 }
 
-void selectArmedTruck(Driver& driver) {
-    while (Game::mainTruckVehicleScript->isDead)
-        Game::mainTruckVehicleScript->repairTheVehicle();
-    Game::INSTANCE->equipTruckSentryGunOne();
-    selectTruck(driver);
+void selectWreckedTruck(Driver&) {
+    Game::mainTruckVehicleScript->vehicleIsWrecked();
+    Game::setCurrentlySelectedVehicle(Game::mainTruckVehicleScript->object());
 }
 
 const Tour TOURS[] = {
@@ -83,7 +84,7 @@ const Tour TOURS[] = {
     {.name = "Wall", .select = selectStructure<&Shop::buyWall1Clicked>},
     {.name = "SentryGun", .select = selectStructure<&Shop::buySentry1Clicked>},
     {.name = "Mortar", .select = selectStructure<&Shop::buyMortarGunClicked>},
-    {.name = "WreckedTruck", .select = selectTruck},
+    {.name = "WreckedTruck", .select = selectWreckedTruck},
     {.name = "ArmedTruck", .select = selectArmedTruck},
 };
 
@@ -202,7 +203,6 @@ TEST_P(ConsoleTour, EveryControlCanBeTappedAndThereIsAWayBack) {
     explore({});
     findWayBack();
     EXPECT_GT(tapped, 0);
-    fmt::print("tapped {}\n", tapped);
 }
 
 INSTANTIATE_TEST_SUITE_P(BattleScreen, ConsoleTour,

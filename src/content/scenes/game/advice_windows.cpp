@@ -23,7 +23,8 @@ struct Advice {
 std::vector<Advice> allAdvice() {
     return {
         {&Game::adviceWindowDockDrone, "DockDrone", "Dock the drone",
-         "The drone is low on power or damaged. Open its movement panel and tap Dock: it recharges and is repaired at "
+         "The drone is low on power or damaged. Open Autopilot, on the MOVE pad, and tap Dock: it recharges and is "
+         "repaired at "
          "the base. Lose the drone and you lose your eyes."},
         {&Game::adviceWindowOutOfCredits, "OutOfCredits", "Out of credits",
          "Kills, nests, supply pods and completed waves earn credits. To raise some now, hold a defence to select it "
@@ -52,8 +53,8 @@ std::vector<Advice> allAdvice() {
          "The truck is running. Hold it to select it, tap the ground to drive. Marines board from their Tactical "
          "panel, and a sentry gun from Equip can be mounted on it."},
         {&Game::adviceWindowTruckRepairable, "TruckRepairable", "Truck repairable",
-         "The wrecked truck can be repaired. Hold it to select it and dispatch the engineer. A marine has to escort "
-         "the engineer to a crashed vehicle for parts, then back to the truck."},
+         "From now on a wrecked truck can be repaired in the field. Hold it, open Truck controls and send the "
+         "engineer. A marine must lead the engineer to a crashed vehicle for parts, then to the wreck."},
     };
 }
 
