@@ -1,0 +1,148 @@
+#include "content/map.h"
+#include "content/models/ground.h"
+#include "game/aliens/alien_lookups.h"
+#include "game/aliens/alien_pool.h"
+#include "game/aliens/generator_script.h"
+#include "game/base/obstacle_script.h"
+#include "game/control/game_settings_script.h"
+#include "game/frontend/scene_selector_script.h"
+#include "game/marines/marine_script_new.h"
+#include "support/play_test.h"
+
+namespace lw {
+namespace {
+
+using Game = GameSettingsScript;
+
+class AliensPlayTest : public PlayTest {
+protected:
+    void startCombat(int wave) {
+        driver.startCampaign(wave);
+        Game::INSTANCE->buildPhaseCompleteButtonClicked();
+    }
+
+    // Far from every nest and from the way to the base.
+    static void sendSquadAway() {
+        for (const Ref<MarineScriptNew>& marine : Game::marineScripts)
+            marine->object().setPosition(onGround({1300, 0, 1600})).hide();
+    }
+
+    template <class T>
+    static std::vector<Ref<T>> active(std::string_view tag) {
+        std::vector<Ref<T>> found;
+        for (const Ref<SceneObject>& object : Scene::findAllTagged(tag))
+            if (const Ref<T> component = object->get<T>())
+                found.push_back(component);
+        return found;
+    }
+    static auto nests() { return active<AlienNestScript>("AlienNest"); }
+    static auto aliens() { return active<AlienScriptNew>("Alien"); }
+
+    // Leaves marine 1 within sight of the nest, with nothing coming out of it.
+    Ref<AlienNestScript> approachQuietNest() {
+        startCombat(1);
+        const Ref<AlienNestScript> nest = nests().at(0);
+        nest->alienGenerator->get<GeneratorScript>()->generationCap = 0;
+        const Vec3 place = onGround(moveTowards(nest->position(), Map::BUNKER, 45));
+        Game::marineScripts[0]->object().setPosition(place);
+        driver.until([&] { return driver.canTap("Grant"); }, 40);
+        return nest;
+    }
+};
+
+class EveryNestPlayTest : public AliensPlayTest, public testing::WithParamInterface<int> {};
+
+TEST_P(EveryNestPlayTest, LeftAloneItsAliensCrossTheMapAndBreachTheDoorWithoutLoitering) {
+    startCombat(1);
+    sendSquadAway();
+    for (const Ref<SceneObject>& root : Scene::roots())
+        if (const Ref<AlienNestScript> nest = root->get<AlienNestScript>())
+            root->setActive(nest->nestNumber == GetParam());
+
+    const auto isAtPerimeter = [](const auto& alien) { return flatDistance(alien->position(), Map::BUNKER) < 75; };
+    const auto isIdle = [](const auto& alien) { return alien->state == AlienScriptNew::STATE_IDLE; };
+    driver.wait(45);
+    EXPECT_TRUE(std::ranges::none_of(aliens(), isAtPerimeter));
+    driver.wait(30);
+    EXPECT_TRUE(std::ranges::any_of(aliens(), isAtPerimeter));
+
+    // The wave's own clock would send them home first.
+    Game::waveDurationSeconds = 1000;
+    std::map<EntityId, int> secondsIdle;
+    for (int second = 0; second < 500 && !Game::isBlastDoorBreached; ++second) {
+        driver.wait(1);
+        for (const Ref<AlienScriptNew>& alien : aliens())
+            ASSERT_LT(secondsIdle[alien.id()] = isIdle(alien) ? secondsIdle[alien.id()] + 1 : 0, 10);
+    }
+    EXPECT_TRUE(Game::isBlastDoorBreached);
+}
+
+INSTANTIATE_TEST_SUITE_P(Nests, EveryNestPlayTest, testing::Range(1, 9));
+
+TEST_F(AliensPlayTest, ABreachFailsTheWaveAndTheRetryBeginsItAgain) {
+    startCombat(4);
+    sendSquadAway();
+    driver.untilText("Base blast doors were breached.", 400);
+    driver.tap("Retry wave");
+    driver.untilScene(SCENE_INITIALISING_SCREEN, 2);
+    driver.untilText("Wave # [4]", 20);
+    const ObstacleScript& door = *Game::baseEntrance->get<ObstacleScript>();
+    EXPECT_EQ(door.health, door.maxHealth);
+    EXPECT_TRUE(aliens().empty());
+}
+
+TEST_F(AliensPlayTest, ANestUnderFireSendsGuardsAndItsDeathPaysOnceAndEndsTheWave) {
+    const Ref<AlienNestScript> nest = approachQuietNest();
+    Game::marineScripts[0]->health = 10000;
+    driver.tap("Grant");
+    driver.until([] { return std::ranges::any_of(aliens(), [](const auto& alien) { return alien->isNestGuard; }); },
+                 30);
+    EXPECT_LT(nest->health, nest->maxHealth);
+
+    const int bounty = nest->bountyValueCredits, before = Game::creditBalance;
+    nest->health = 1;
+    nest->inflictDamage(5);
+    nest->inflictDamage(5);
+    EXPECT_EQ(Game::creditBalance, before + bounty);
+    driver.untilText("All nests destroyed!", 40);
+}
+
+TEST_F(AliensPlayTest, AnAnswerAboutANestThatHasGoneEndsTheWaitAndReleasesTheRadio) {
+    approachQuietNest()->inflictDamage(5000);
+    driver.wait(1);
+    driver.tap("Grant");
+    driver.untilText("NEST DESTROYED", 15);
+    EXPECT_FALSE(Game::marineScripts[0]->alienNestCombatWaitingForPermission);
+    EXPECT_NE(Game::marineScripts[0]->state, MarineScriptNew::STATE_ALIEN_NEST_COMBAT);
+}
+
+TEST_F(AliensPlayTest, OverALongWaveThePoolsLoseNothingEachKillPaysOnceAndTheRestRetreat) {
+    startCombat(12);
+    sendSquadAway();
+    const int before = Game::creditBalance;
+    int kills = 0, queens = 0, armoured = 0;
+    for (int round = 0; round < 24; ++round) {
+        driver.wait(10);
+        EXPECT_EQ(aliens().size() + AlienPool::stackAliens.size() + AlienQueenPool::stackAlienQueens.size(), 21u + 6u);
+        for (const Ref<AlienScriptNew>& alien : aliens()) {
+            kills += !alien->isDead;
+            queens += !alien->isDead && alien->isQueen;
+            armoured += alien->armour->isActive();
+            for (int blow = 0; blow < 3; ++blow)
+                alien->inflictDamage(1000);
+        }
+    }
+    EXPECT_GT(kills, 100);
+    EXPECT_EQ(queens, 6);
+    EXPECT_GT(armoured, 10);
+    EXPECT_EQ(Game::creditBalance, before + 4 * kills);
+
+    driver.wait(15);
+    Game::INSTANCE->waveComingToAnEnd();
+    driver.wait(0.2f);
+    for (const Ref<AlienScriptNew>& alien : aliens())
+        EXPECT_TRUE(alien->isDead || alien->state == AlienScriptNew::STATE_RETREAT_BACK_TO_NEST);
+}
+
+} // namespace
+} // namespace lw
