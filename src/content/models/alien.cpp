@@ -10,7 +10,7 @@ namespace {
 using namespace Paint;
 
 constexpr Vec3 BODY_PIVOT{0, 1.7f, 0};
-constexpr Color QUEEN_GLOW = Color::hex(0xff4fb8);
+constexpr Color QUEEN_GLOW = Color::hex(0xd8409f);
 
 struct Look {
     Color shell;
