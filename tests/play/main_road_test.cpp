@@ -103,6 +103,15 @@ TEST_F(MainRoadPlay, AWaveIsPlayedSavedAndContinuedAfterARestart) {
     driver->untilScene(SCENE_GAME, 60);
     closeTheTips();
     EXPECT_EQ(waveStartOf(*driver), next);
+
+    // The in-game slots are read from the files too, after the reset on the way here.
+    driver->tap("Game");
+    std::vector<std::string> slots;
+    for (const Driver::SeenText& seen : driver->texts())
+        if (seen.path.find("/Load/slot") != std::string::npos &&
+            (seen.path.ends_with("Summary/First") || seen.path.ends_with("Summary/Empty")))
+            slots.push_back(seen.text);
+    EXPECT_EQ(slots, (std::vector<std::string>{"WAVE # [1]", "EMPTY", "EMPTY"}));
 }
 
 // The drone over a campaign's first build phase.
