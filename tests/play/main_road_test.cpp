@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene/scene.h"
+#include "game/base/obstacle_script.h"
 #include "game/control/game_settings_script.h"
 #include "game/frontend/scene_selector_script.h"
 #include "game/support/drone_script.h"
@@ -113,6 +114,24 @@ TEST_F(MainRoadPlay, AWaveIsPlayedSavedAndContinuedAfterARestart) {
             slots.push_back(seen.text);
     EXPECT_EQ(slots, (std::vector<std::string>{"WAVE # [1]", "EMPTY", "EMPTY"}));
 }
+
+class EndingPlay : public PlayTest, public testing::WithParamInterface<int> {};
+
+// The wave's clock is shortened, no miner needs rescuing, and the blast door holds whatever comes.
+TEST_P(EndingPlay, OnlyTheLastWaveLeadsToTheEnding) {
+    const int wave = GetParam();
+    driver.startCampaign(wave);
+    ObstacleScript& door = *Game::baseEntrance->get<ObstacleScript>();
+    door.health = door.maxHealth = 1e9f;
+    Game::waveNumberOfMinersToRescue = 0;
+    Game::INSTANCE->buildPhaseCompleteButtonClicked();
+    Game::waveDurationSeconds = 30;
+    driver.untilText("Wave complete", 200);
+    EXPECT_EQ(driver.canTap("Meet the rescue"), wave == 30);
+    EXPECT_EQ(driver.canTap("Next wave"), wave != 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(Waves, EndingPlay, testing::Values(29, 30));
 
 // The drone over a campaign's first build phase.
 class DronePlay : public PlayTest {
