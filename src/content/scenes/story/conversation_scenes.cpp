@@ -34,11 +34,11 @@ struct Cast {
     Shot wide;
 };
 
-// Over the listener's shoulder onto the speaker's face. The one who listens is whoever spoke before.
-Shot overTheShoulder(const SceneObject& speaker, const SceneObject& listener) {
-    const Vec3 towards = normalized(withY(speaker.position() - listener.position(), 0));
+// From across the circle, over the shoulders of those who listen, onto the speaker's face.
+Shot overTheShoulder(const SceneObject& speaker, Vec3 circle) {
+    const Vec3 towards = normalized(withY(speaker.position() - circle, 0));
     const Vec3 side = cross(WORLD_UP, towards);
-    const Vec3 eye = listener.position() - towards * 7.5f + side * 3.4f + WORLD_UP * 5.6f;
+    const Vec3 eye = circle - towards * 9.5f + side * 3.4f + WORLD_UP * 5.6f;
     const Vec3 face = speaker.position() + WORLD_UP * 4.2f;
     return {{eye, face}, {eye + towards * 1.6f - side * 0.5f, face}, 6, 30};
 }
@@ -68,7 +68,16 @@ void addCaptions(const Stage& stage, Conversation& talk, const Cast& cast) {
             .hide();
     hint.timeDelaySeconds = 4;
 
-    talk.onStep = [&speaker, &camera = stage.camera, cast, lastSpeaker = -1](const ConversationStep& step) mutable {
+    Vec3 circle{};
+    int count = 0;
+    for (const Ref<SceneObject>& figure : cast.figures)
+        if (figure) {
+            circle += figure->position();
+            ++count;
+        }
+    circle /= float(count);
+    talk.onStep = [&speaker, &camera = stage.camera, cast, circle,
+                   lastSpeaker = -1](const ConversationStep& step) mutable {
         if (step.speaker == ConversationStep::Nobody) {
             speaker.setText("");
             camera.cutTo(cast.wide);
@@ -77,10 +86,8 @@ void addCaptions(const Stage& stage, Conversation& talk, const Cast& cast) {
         }
         const auto who = std::size_t(step.speaker);
         speaker.setText(cast.names[who]);
-        if (int(who) != lastSpeaker) {
-            const std::size_t listener = lastSpeaker >= 0 ? std::size_t(lastSpeaker) : (who == 0 ? 1 : 0);
-            camera.cutTo(overTheShoulder(*cast.figures[who], *cast.figures[listener]));
-        }
+        if (int(who) != lastSpeaker)
+            camera.cutTo(overTheShoulder(*cast.figures[who], circle));
         lastSpeaker = int(who);
     };
 }

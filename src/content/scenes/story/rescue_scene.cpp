@@ -105,23 +105,25 @@ void addCongratulations(const Stage& stage, DropShipRescue& rescue) {
 // Each stage of the landing has its shot.
 void followTheLanding(const Stage& stage, DropShipRescue& rescue, const Landing& landing) {
     const Vec3 hover = landing.ground + WORLD_UP * HOVER_HEIGHT, back = normalized(landing.squad - landing.ground);
-    const Shot approach{{landing.squad + back * 14.0f + WORLD_UP * 4.0f, hover + WORLD_UP * 12.0f},
-                        {landing.squad + back * 10.0f + WORLD_UP * 3.5f, hover},
+    const Vec3 inbound = landing.ground - landing.heading * 200.0f + WORLD_UP * 110.0f;
+    const Shot approach{{landing.squad + back * 16.0f + WORLD_UP * 5.0f, inbound},
+                        {landing.squad + back * 12.0f + WORLD_UP * 4.5f, hover},
                         16,
-                        50};
-    const Shot descent{{landing.ground + landing.side * 52.0f - landing.heading * 12.0f + WORLD_UP * 3.0f, hover},
-                       {landing.ground + landing.side * 46.0f - landing.heading * 8.0f + WORLD_UP * 3.0f,
-                        landing.ground + WORLD_UP * 9.0f},
-                       13,
-                       42};
+                        46};
+    const Shot descent{
+        {landing.ground + landing.side * 135.0f - landing.heading * 30.0f + WORLD_UP * 8.0f, hover - WORLD_UP * 12.0f},
+        {landing.ground + landing.side * 120.0f - landing.heading * 22.0f + WORLD_UP * 6.0f,
+         landing.ground + WORLD_UP * 9.0f},
+        13,
+        44};
     const Shot disembarking{{landing.ground - landing.heading * 52.0f + landing.side * 14.0f + WORLD_UP * 5.0f,
                              landing.ground - landing.heading * 14.0f + WORLD_UP * 3.0f},
                             {landing.ground - landing.heading * 46.0f + landing.side * 10.0f + WORLD_UP * 4.0f,
                              landing.ground - landing.heading * 14.0f + WORLD_UP * 3.0f},
                             10,
                             44};
-    const Shot farewell{{landing.squad + back * 12.0f + WORLD_UP * 5.0f, landing.ground + WORLD_UP * 6.0f},
-                        {landing.squad + back * 40.0f + WORLD_UP * 36.0f, landing.ground + WORLD_UP * 4.0f},
+    const Shot farewell{{landing.squad + back * 24.0f + WORLD_UP * 12.0f, landing.ground + WORLD_UP * 4.0f},
+                        {landing.squad + back * 52.0f + WORLD_UP * 40.0f, landing.ground},
                         14,
                         44};
     stage.camera.cutTo(approach);
