@@ -78,8 +78,8 @@ DropShip addFallingDropShip() {
     addSound(ship, "jetLoop", Playing::Looping, 0.9f);
 
     SceneObject& stricken = model.addChild("stricken").hide();
-    addFire(stricken, "fire", {9, 7, -6}, 3);
-    addSmoke(stricken, "smoke", {9, 8, -8}, 4);
+    addFire(stricken, "fire", {9, 7, -6}, 5);
+    addSmoke(stricken, "smoke", {9, 8, -8}, 6);
     addLamp(stricken, "firelight", {9, 9, -6}, Paint::FLAME, 6, 30);
 
     SceneObject& hull = ship.addChild("hull").setLayer(Layer::SENSOR);
@@ -196,7 +196,7 @@ void buildEscape() {
         addRunningMarine("marine", nearWreck(16 - behind, right), goal);
     }
     // The three who stay, and what comes for them out of the dark.
-    const Vec3 darkness = nearWreck(-100, 0);
+    const Vec3 darkness = nearWreck(-118, 0);
     for (int i = 0; i < 3; ++i) {
         const float right = float(i - 1) * 6.5f;
         SceneObject& quarry = addMark("quarry", nearWreck(-24, right, 2));
@@ -216,8 +216,8 @@ void buildEscape() {
     stage.camera.tremor = 0.6f;
     stage.cutAt(0,
                 {{nearWreck(-2, 10, 6), nearWreck(70, -2, 3)}, {nearWreck(14, 9, 5), nearWreck(96, -2, 3)}, 6.5f, 44});
-    stage.cutAt(6, {{nearWreck(-16, 15, 3), nearWreck(-60, -4, 2)},
-                    {nearWreck(-19, 11, 2.6f), nearWreck(-60, 2, 2)},
+    stage.cutAt(6, {{nearWreck(-6, 24, 5), nearWreck(-58, -6, 1)},
+                    {nearWreck(-10, 19, 4), nearWreck(-58, 0, 1)},
                     BATTLE_SECONDS - 6,
                     48});
     stage.cutAt(BATTLE_SECONDS, {{nearWreck(118, 4, 4), nearWreck(70, 0, 4)},
