@@ -210,6 +210,9 @@ void settingsMenu::applyPendingTextureQuality() {
 void settingsMenu::countFrames() {
     if (!showFPS) {
         fpsCounterText->setText("");
+        // So that the first reading, once the counter is on, covers one period and not all the time it was off.
+        fpsAccumulator = 0;
+        fpsNextPeriod = Time::unscaledNow() + fpsMeasurePeriod;
         return;
     }
     ++fpsAccumulator;
