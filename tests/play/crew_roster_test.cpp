@@ -1,6 +1,7 @@
 #include "engine/core/picture.h"
 #include "engine/device/screen.h"
 #include "engine/store/store.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/control/game_settings_script.h"
@@ -182,6 +183,25 @@ TEST_F(CrewRoster, ThePhotoFileChangesOnlyWhenTheSaveFollowsAChange) {
     EXPECT_TRUE(isShown(card(1, "Image")));
     driver.startCampaign();
     EXPECT_FALSE(GameSettingsScript::marineScripts[0]->customProfilePhoto);
+}
+
+TEST_F(CrewRoster, TheGalleryListsThePicturesOfTheFolderNewestFirst) {
+    addPicture("old.png", columns(40, 40));
+    addPicture("new.JPG", columns(40, 40));
+    addFile("notes.txt", "nothing to see");
+    std::filesystem::create_directory(dataFolder.path() / "album.png");
+    std::filesystem::last_write_time(dataFolder.path() / "old.png",
+                                     std::filesystem::last_write_time(dataFolder.path() / "new.JPG") -
+                                         std::chrono::hours(1));
+    openRoster();
+    driver.tap("Edit 1");
+    driver.tap("Choose photo");
+    std::vector<std::string> listed;
+    for (const SceneObject* tile : Scene::find("/CanvasVDU/PictureGallery/Body/pictures")->children())
+        listed.push_back(tile->get<Button>()->accessibleName);
+    EXPECT_EQ(listed, (std::vector<std::string>{"new.JPG", "old.png"}));
+    driver.wait(0.2f);
+    EXPECT_TRUE(Scene::find<RawImage>("/CanvasVDU/PictureGallery/Body/pictures/tile/thumbnail")->picture);
 }
 
 // A picture that cannot serve is refused in the gallery, which stays open, and the photo is as it was.

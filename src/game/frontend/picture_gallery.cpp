@@ -59,10 +59,17 @@ std::optional<Picture> readPicture(const fs::path& file) {
     return bytes ? Picture::decode(*bytes) : std::nullopt;
 }
 
-// The middle square, small.
+// The middle square, small. Sampling the square first keeps a large photograph from costing a pass over every pixel.
 PicturePtr thumbnailOf(const Picture& picture) {
+    constexpr int SAMPLES = 2 * THUMBNAIL_SIZE;
     const int side = std::min(picture.width(), picture.height());
-    const Picture square = picture.cropped((picture.width() - side) / 2, (picture.height() - side) / 2, side, side);
+    const int left = (picture.width() - side) / 2, top = (picture.height() - side) / 2;
+    Picture square(SAMPLES, SAMPLES);
+    for (int y = 0; y < SAMPLES; ++y)
+        for (int x = 0; x < SAMPLES; ++x)
+            square.setPixel(
+                x, y,
+                picture.pixel(left + (2 * x + 1) * side / (2 * SAMPLES), top + (2 * y + 1) * side / (2 * SAMPLES)));
     return std::make_shared<const Picture>(square.resized(THUMBNAIL_SIZE, THUMBNAIL_SIZE));
 }
 
