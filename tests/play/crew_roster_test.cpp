@@ -209,6 +209,10 @@ TEST_F(CrewRoster, PicturesThatCannotServeAreRefusedWithAMessage) {
     const std::vector<std::uint8_t> png = columns(300, 200).encodePng();
     addFile("cut.png", std::string_view(reinterpret_cast<const char*>(png.data()), png.size() / 2));
     addFile("notes.jpg", "not a picture at all");
+    // A header that claims 100 000 columns.
+    std::vector<std::uint8_t> huge = png;
+    std::ranges::copy(std::array<std::uint8_t, 4>{0x00, 0x01, 0x86, 0xa0}, huge.begin() + 16);
+    addFile("huge.png", std::string_view(reinterpret_cast<const char*>(huge.data()), huge.size()));
     addPicture("tiny.png", columns(20, 20));
     addPicture("strip.png", columns(1000, 100));
     openRoster();
@@ -219,6 +223,7 @@ TEST_F(CrewRoster, PicturesThatCannotServeAreRefusedWithAMessage) {
     } cases[] = {
         {"cut.png", "damaged, too large, or not a PNG or JPEG"},
         {"notes.jpg", "damaged, too large, or not a PNG or JPEG"},
+        {"huge.png", "damaged, too large, or not a PNG or JPEG"},
         {"tiny.png", "too small"},
         {"strip.png", "too long and narrow"},
     };
