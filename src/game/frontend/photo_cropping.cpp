@@ -110,6 +110,8 @@ void PhotoCroppingPanel::OnDrag(Vec2 pointer) {
     deltaX = at.x - prevMousePosition.x;
     deltaY = at.y - prevMousePosition.y;
     prevMousePosition = {at.x, at.y, 0};
+    // The roster's panel steps across by the display's native aspect, within bounds twice as wide as the battle's; the
+    // crop keeps inside the picture either way.
     if (road == PhotoRoad::Roster)
         deltaX *= Game::deviceNaticeScreenAspectRatioInverse;
 
