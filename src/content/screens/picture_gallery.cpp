@@ -34,6 +34,8 @@ SceneObject& addPictureGallery(Kit::Parent parent) {
         window.body, "pictures", Place::fill(0, 0, 0, Theme::CONTROL_HEIGHT + Theme::MARGIN), COLUMNS, TILE_HEIGHT));
     gallery.tiles = tiles;
     gallery.addTile = addTile;
+    gallery.folderName = Kit::label(window.root, "folder", Place::topRight(Theme::MARGIN, 20, 480, 24), "",
+                                    Theme::CAPTION.rightAligned());
     gallery.message = Kit::label(window.body, "message", Place::bottomLeft(0, 0, 700, Theme::CONTROL_HEIGHT), "",
                                  Theme::BODY.coloured(Theme::AMBER).aligned(Align::Start, Align::Centre));
     Kit::button(window.body, "cancel", Place::bottomRight(0, 0, 140, Theme::CONTROL_HEIGHT), "Cancel",

@@ -100,6 +100,8 @@ void PictureGallery::listFolder() {
         tile->destroyNow();
     tilesToFill.clear();
     const fs::path& folder = Device::picturesFolder();
+    if (folderName)
+        folderName->setText(folder.string());
     if (folder.empty()) {
         showMessage("This device has no pictures folder.");
         return;

@@ -21,6 +21,8 @@ public:
     // image that is to show its thumbnail.
     Ref<SceneObject> tiles;
     Ref<Text> message;
+    // Optional: where the pictures come from.
+    Ref<Text> folderName;
     std::function<Ref<RawImage>(SceneObject& tiles, const std::filesystem::path& file)> addTile;
 
     // Room enough for a phone's camera roll to open quickly.
