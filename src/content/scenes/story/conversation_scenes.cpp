@@ -117,11 +117,6 @@ Talk& addConversation(const Stage& stage, const Story::Dialogue& dialogue, const
     return talk;
 }
 
-void addWeather(const Stage& stage) {
-    stage.addRain();
-    Scene::instantiate("lightning");
-}
-
 // Marines at their posts round the talk, each looking out.
 void postSentries(std::initializer_list<std::pair<Vec3, Vec3>> posts) {
     for (const auto& [at, watching] : posts) {
@@ -136,7 +131,7 @@ void buildPrologue() {
     const Stage stage = addStage(Atmosphere::Night);
     addColony();
     addCrashedDropShip();
-    addWeather(stage);
+    stage.addStorm();
     stage.addDateline("TEPHRA DEEP  //  THE BUNKER, 0431 LOCAL");
 
     const Vec3 officer = Map::BUNKER + Vec3(-4, 0, -23), sergeant = Map::BUNKER + Vec3(4.5f, 0, -26);
