@@ -263,8 +263,8 @@ SceneObject& addCover(SceneObject& book) {
     Kit::disc(cover, "Ring", Place::centre(0, 70, 120, 120), Theme::CLEAR, Theme::AMBER).edgeWidth = 3;
     Kit::icon(cover, "Emblem", Place::centre(0, 70, 64, 64), Icon::Shield, Theme::AMBER);
     Kit::label(cover, "Issue", Place::bottom(0, 28, 300, 22), "COLONY DEFENCE CONSOLE", Theme::CAPTION.centred());
-    // For the player who has been here before.
-    Kit::label(cover, "WelcomeBack", Place::bottom(0, 56, 300, 22), "Welcome back, officer.",
+    // Hidden until the game has once reached its menu.
+    Kit::label(cover, "Motto", Place::bottom(0, 56, 300, 22), "Stay sharp, officer.",
                Theme::CAPTION.coloured(Theme::TEAL).centred())
         .object()
         .add<hideIfFirstTimePlayingGame>();

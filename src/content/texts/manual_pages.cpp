@@ -170,7 +170,8 @@ void writeIconography(Writer& book) {
     book.page("Power", "A bolt marks equipment that needs power. Without it a gun, a light or a scanner stands idle.",
               symbol(Icon::Bolt));
     book.page("Warnings",
-              "Red headings on the radio mean trouble: a breach, a quake, a marine down. Act on them first.",
+              "Amber marks a warning, and every heading on the radio, such as QUAKE IMMINENT. Red is kept for danger "
+              "itself. Read both before anything else.",
               symbol(Icon::Warning));
     book.page("Radio",
               "Messages come in one at a time, every few seconds. Log, at the top right, keeps the ones you missed.",
