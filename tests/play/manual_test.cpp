@@ -72,7 +72,7 @@ protected:
     // The heading of the left page, where a chapter begins.
     [[nodiscard]] std::string leftHeading() const {
         for (const Driver::SeenText& text : driver.texts())
-            if (text.path.starts_with("/Canvas/Page/Book/Left/") && text.path.ends_with("/Heading"))
+            if (text.path.starts_with("/Canvas/Page/Desk/Book/Left/") && text.path.ends_with("/Heading"))
                 return text.text;
         return {};
     }
