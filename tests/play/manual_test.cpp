@@ -1,8 +1,12 @@
+#include "game/control/game_settings_script.h"
 #include "game/frontend/performance.h"
+#include "game/frontend/print_screen_resolutions_script.h"
 #include "game/frontend/scene_selector_script.h"
 #include "support/play_test.h"
 
 #include <fmt/format.h>
+
+#include <fstream>
 
 // Reads the operations manual as a player would, and runs the benchmark from the menu.
 namespace lw {
@@ -24,7 +28,8 @@ std::string spread(int left) {
 
 class ManualTest : public PlayTest {
 protected:
-    explicit ManualTest(Resolution display = {1280, 720}) : PlayTest({.display = display}) {}
+    explicit ManualTest(Resolution display = {1280, 720}, std::optional<int> firstScene = SCENE_LAUNCH)
+        : PlayTest({.display = display, .firstScene = firstScene}) {}
 
     void goToTheMenu() {
         driver.untilText("Skip", 30);
@@ -148,6 +153,22 @@ TEST_F(ManualTest, TheBenchmarkRunsFromTheMenuAndShowsWhatItMeasured) {
     driver.tap("Close");
     driver.wait(0.5f);
     EXPECT_FALSE(driver.sees("Benchmark complete"));
+}
+
+class DamagedFilesTest : public ManualTest {
+protected:
+    DamagedFilesTest() : ManualTest({1280, 720}, std::nullopt) {}
+};
+
+TEST_F(DamagedFilesTest, TheGameStartsWithItsDefaultsAndCalibratesAgain) {
+    for (const char* file : {"systemSettings.txt", "ppppp.txt", "benchmark.txt"})
+        std::ofstream(dataFolder.path() / file, std::ios::binary) << "\x7f\x03 not what was written";
+    driver.load(SCENE_LAUNCH);
+    goToTheMenu();
+    EXPECT_TRUE(PrintScreenResolutionsScript::getHasEverCalibratedSettings());
+    EXPECT_EQ(driver.objects("New").size(), 2u);
+    openTheManual();
+    EXPECT_TRUE(GameSettingsScript::restore_hasEverOpenedOperationsManual());
 }
 
 class SmallScreenManualTest : public ManualTest {
