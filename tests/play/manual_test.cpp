@@ -2,6 +2,7 @@
 #include "game/frontend/performance.h"
 #include "game/frontend/print_screen_resolutions_script.h"
 #include "game/frontend/scene_selector_script.h"
+#include "game/saves/game_has_been_run_before.h"
 #include "support/play_test.h"
 
 #include <fmt/format.h>
@@ -84,7 +85,9 @@ protected:
 };
 
 TEST_F(ManualTest, TheContentsOpenEveryChapterAtItsFirstPage) {
+    EXPECT_FALSE(GameHasBeenRunBefore::hasBeenRunBefore());
     goToTheMenu();
+    EXPECT_TRUE(GameHasBeenRunBefore::hasBeenRunBefore());
     EXPECT_EQ(driver.objects("New").size(), 2u);
     openTheManual();
     for (const auto& [title, page] : CONTENTS) {
