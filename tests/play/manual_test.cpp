@@ -148,7 +148,10 @@ TEST_F(ManualTest, TheBenchmarkRunsFromTheMenuAndShowsWhatItMeasured) {
     driver.tap("Benchmark");
     driver.untilScene(SCENE_GAME, 60);
     driver.untilText("BENCHMARK", 10);
-    driver.untilScene(SCENE_GAME_MODE, 300);
+    // The wave's end stores the count before the scene goes.
+    driver.until([] { return benchmarkPerformanceScript::retrieveBenchmarkValue() > 0; }, 300);
+    EXPECT_EQ(Scene::currentIndex(), SCENE_GAME);
+    driver.untilScene(SCENE_GAME_MODE, 5);
     driver.untilText("Benchmark complete", 5);
     const int frames = benchmarkPerformanceScript::retrieveBenchmarkValue();
     EXPECT_GT(frames, 60 * 60);
