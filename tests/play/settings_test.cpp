@@ -1,3 +1,5 @@
+#include "engine/core/files.h"
+#include "engine/device/device.h"
 #include "engine/device/screen.h"
 #include "engine/graphics/quality.h"
 #include "engine/scene/scene.h"
@@ -110,6 +112,9 @@ TEST_F(SettingsTest, AChosenResolutionIsStoredAndAppliedByTheNextScene) {
     driver->tap("Back");
     driver->untilScene(SCENE_GAME_MODE, 5);
     EXPECT_EQ(Screen::width(), 1024);
+
+    launch({2400, 1800}, "ANDROID");
+    EXPECT_EQ(Screen::width(), 1024);
 }
 
 TEST_F(SettingsTest, ChoicesAreStoredAtOnceAndSurviveARestart) {
@@ -201,6 +206,19 @@ TEST_F(SettingsTest, DamagedSettingsGiveTheDefaultsAndTheGameStillStarts) {
     EXPECT_EQ(resolutionButtons(), "1280x720* ");
     driver->startCampaign();
     EXPECT_TRUE(driver->sees("Cr Bal [200]"));
+}
+
+TEST_F(SettingsTest, ThePrivacyLinkOpensThePageThatComesWithTheGame) {
+    launch();
+    openSettings();
+    std::string opened;
+    Device::provide({.openUrl = [&opened](const std::string& url) { opened = url; }});
+    driver->tap("Privacy");
+    ASSERT_TRUE(opened.starts_with("file://"));
+    const std::optional<std::vector<std::uint8_t>> page = readFile(opened.substr(7));
+    ASSERT_TRUE(page);
+    EXPECT_NE(std::string(page->begin(), page->end()).find("nothing that you do in the game leaves this device"),
+              std::string::npos);
 }
 
 TEST_F(SettingsTest, TheConsolesResolutionPanelSwitchesAtOnce) {
