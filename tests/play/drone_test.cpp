@@ -1,0 +1,152 @@
+#include "game/aliens/alien_lookups.h"
+#include "game/aliens/alien_pool.h"
+#include "game/aliens/alien_script_new.h"
+#include "game/marines/marine_script_new.h"
+#include "game/saves/xenomorph_definition.h"
+#include "game/support/drone_management_view_script.h"
+#include "game/support/drone_script.h"
+#include "support/workshop_test.h"
+
+namespace lw {
+namespace {
+
+using Drone = DroneScript;
+using Prices = InventoryItemPrices;
+
+class DronePlay : public WorkshopTest {
+protected:
+    [[nodiscard]] static Vec3 dronePosition() { return Game::droneScript->position(); }
+
+    // The view that the movement pad's corner button opens, with the four flight commands.
+    void openAutopilot() {
+        if (!driver.canTap("Fly to"))
+            tap("Autopilot");
+    }
+
+    void buyGrade(const std::string& row, bool isHeavy) {
+        tap(row + (isHeavy ? "/heavyBuy" : "/mediumBuy"));
+        pay(row + (isHeavy ? "/hvyBuyConfirmPurchase" : "/medBuyConfirmPurchase"));
+    }
+
+    static inline const std::string EQUIPMENT = "/DroneManagementView/drone/";
+    static inline const std::string FLY_TO = CONSOLE + "PanelFlyToPointOfInterestSelection/";
+};
+
+TEST_F(DronePlay, FliesToAMarineFocusesOnHimFollowsHimAndDocksToRecharge) {
+    begin(2000);
+    MarineScriptNew& marine = *Game::marineScripts[2];
+    openAutopilot();
+    tap("Fly to");
+    tap(FLY_TO + "marine3/flyTo");
+    driver.until([&] { return flatDistance(dronePosition(), marine.position()) < 40; }, 60, "the drone to arrive");
+
+    tap("Select marine 3");
+    EXPECT_EQ(Game::currentlySelectedMarine.get(), &marine.object());
+    tap("Follow selected");
+    EXPECT_TRUE(Game::isDroneTrackingMarine);
+    const Vec3 away = site(60, 90);
+    marine.setTarget(away);
+    driver.until([&] { return flatDistance(marine.position(), away) < 5; }, 60, "the marine to walk off");
+    driver.until([&] { return flatDistance(dronePosition(), marine.trackingCameraDronePosition->position()) < 5; }, 60,
+                 "the drone to catch up");
+    tap("Follow selected");
+    EXPECT_FALSE(Game::isDroneTrackingMarine);
+
+    tap("Close list");
+    openAutopilot();
+    tap("Dock");
+    driver.until([] { return Drone::isDocked; }, 90, "the drone to dock");
+    const int charge = Game::droneScript->batteryPercentage;
+    ASSERT_LT(charge, 100);
+    driver.wait(10);
+    EXPECT_GT(Game::droneScript->batteryPercentage, charge);
+}
+
+TEST_F(DronePlay, ADrainedDroneFallsAndIsLostForTheWave) {
+    begin(2000);
+    openAutopilot();
+    tap("Base");
+    driver.until([] { return Drone::isAirborn && !Drone::isDocked; }, 30, "the drone to take off");
+    Game::droneScript->batteryPercentage = 2;
+    driver.untilText("NO SIGNAL", 60);
+    driver.wait(5);
+    EXPECT_TRUE(Game::droneScript->isDead);
+    EXPECT_LT(dronePosition().y - Terrain::groundHeight(dronePosition()), 3);
+    EXPECT_FALSE(driver.canTap("Dock"));
+}
+
+TEST_F(DronePlay, InWaveFiveTheDroneIsOutOfActionUntilItIsFixed) {
+    begin(2000, 5);
+    EXPECT_TRUE(Game::droneScript->isTemporarilyDead);
+    EXPECT_TRUE(shows("NO SIGNAL"));
+    driver.untilText("Drone is back in action!", 90);
+    EXPECT_FALSE(Game::droneScript->isOutOfAction());
+    driver.until([] { return Drone::isAirborn; }, 10, "the take-off");
+    EXPECT_FALSE(driver.sees("NO SIGNAL"));
+}
+
+TEST_F(DronePlay, AMissileKillsWhatItIsAimedAtAndLeavesACrater) {
+    begin(Prices::DRONE_WEAPONS_SYSTEM + Prices::MISSILE);
+    for (const auto buyClicked : {&MenuOptionsControllerScript::buyDroneWeaponsSystemClicked,
+                                  &MenuOptionsControllerScript::buyDroneMissile1Clicked}) {
+        openPageOf(*std::ranges::find(SHOP_ITEMS, buyClicked, &ShopItem::buyClicked));
+        tap("Buy");
+    }
+    closeShop();
+    const int missiles = Game::missileCount;
+    tap("Start wave");
+    driver.until([] { return Game::gamePhase == Game::GAME_PHASE_COMBAT; }, 30, "the combat phase");
+
+    const Vec3 target = site(120, 160);
+    const Ref<SceneObject> body = AlienPool::take();
+    ASSERT_TRUE(body);
+    XenomorphDefinition record;
+    record.positionX = target.x;
+    record.positionZ = target.z;
+    record.health = 30;
+    const Ref<AlienScriptNew> alien = AlienScriptCache::retrieve(body);
+    alien->launch(record, nullptr, target);
+    alien->maxSpeed = alien->walkingSpeed = alien->speed = alien->acceleration = 0;
+    driver.wait(0.5f);
+    const float ground = Terrain::groundHeight(alien->position());
+
+    flyOver(alien->position());
+    tap("Aim");
+    tap("Fire");
+    EXPECT_EQ(Game::missileCount, missiles - 1);
+    driver.until([&] { return alien->isDead; }, 10, "the missile to strike");
+    EXPECT_LT(Terrain::groundHeight(target), ground - 0.5f);
+}
+
+TEST_F(DronePlay, TheDronesEquipmentAndTheTrucksGunAreKeptAcrossASave) {
+    begin(20000);
+    beginPlacing("sentryGun2", site(0, 105));
+    tap("Mount on the truck");
+    awaitPayment();
+    closeShop();
+
+    tap("Drone");
+    buyGrade(EQUIPMENT + "armourPlating", false);
+    tap(EQUIPMENT + "armourPlating/mediumAvailable");
+    buyGrade(EQUIPMENT + "charger", true);
+    tap(EQUIPMENT + "charger/heavyAvailable");
+    // The offer stands while the credits go elsewhere.
+    tap(EQUIPMENT + "battery/heavyBuy");
+    Game::creditBalance = 10;
+    DroneManagementViewScript::confirmPurchaseBatteryHeavy();
+    EXPECT_EQ(Game::creditBalance, 10);
+    EXPECT_FALSE(Game::droneScript->hasBoughtBatteryHeavy);
+    tap("Close");
+
+    saveAndLoad();
+    const DroneScript& drone = *Game::droneScript;
+    EXPECT_EQ(drone.armourLevel, Drone::ARMOUR_GRADE_MED);
+    EXPECT_EQ(drone.armourHealthMedium, Drone::ARMOUR_MED_MAX_HEALTH);
+    EXPECT_EQ(drone.chargerLevel, Drone::CHARGER_GRADE_HVY);
+    EXPECT_EQ(drone.batteryRechargeRate, Drone::RECHARGE_PERIODS[Drone::CHARGER_GRADE_HVY]);
+    EXPECT_FALSE(drone.hasBoughtBatteryHeavy);
+    EXPECT_EQ(Game::INSTANCE->fittedTruckSentryGun(), Game::INSTANCE->truckSentryGunTwo);
+}
+
+} // namespace
+} // namespace lw
