@@ -163,12 +163,18 @@ TEST_F(SettingsTest, TheGraphicsMenuChangesThePictureAtOnceAndKeepsItsChoices) {
     EXPECT_FALSE(Quality::current().shadows);
     EXPECT_EQ(Scene::find<Text>(MENU + "Texture detail/Value")->text(), "Eighth Res");
     driver->tap("Frame counter");
+    if (!Scene::find<Toggle>(MENU + "Toggles/VSync")->isOn())
+        driver->tap("Vertical sync");
     driver->tap("Close");
     EXPECT_EQ(Time::scale(), 1);
     EXPECT_EQ(Quality::current().textureLimit, 0);
     driver->wait(0.3f);
     EXPECT_EQ(Quality::current().textureLimit, 3);
     EXPECT_EQ(framesPerSecond(), 60);
+    // Although every scene's frame-rate cap turns it off.
+    driver->load(SCENE_SYSTEM_SETTINGS);
+    driver->wait(0.1f);
+    EXPECT_TRUE(Screen::hasVerticalSync());
 
     launch();
     driver->wait(0.3f);
@@ -177,11 +183,9 @@ TEST_F(SettingsTest, TheGraphicsMenuChangesThePictureAtOnceAndKeepsItsChoices) {
     EXPECT_EQ(framesPerSecond(), 60);
     const std::optional<std::string> file = Store::loadText(settingsMenu::INI_FILE);
     ASSERT_TRUE(file);
-    const bool hasVerticalSync = Scene::find<Toggle>(MENU + "Toggles/VSync")->isOn();
-    EXPECT_EQ(*file, fmt::format("Quality level=0\nAnti Alias level=1\nAnisotropic Mode=1\nAnisotropic Level=4\n"
-                                 "Show FPS=1\nWindowed Mode=1\nV Sync={:d}\nResolution(widthxheight)=1280x720\n"
-                                 "Shadow Resolution=1\nTexture Quality=0\n",
-                                 hasVerticalSync));
+    EXPECT_EQ(*file, "Quality level=0\nAnti Alias level=1\nAnisotropic Mode=1\nAnisotropic Level=4\nShow FPS=1\n"
+                     "Windowed Mode=1\nV Sync=1\nResolution(widthxheight)=1280x720\nShadow Resolution=1\n"
+                     "Texture Quality=0\n");
     Quality::current() = Quality();
 }
 
