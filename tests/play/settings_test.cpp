@@ -189,6 +189,24 @@ TEST_F(SettingsTest, TheGraphicsMenuChangesThePictureAtOnceAndKeepsItsChoices) {
     Quality::current() = Quality();
 }
 
+TEST_F(SettingsTest, TheMenuCanKeepItsChoicesInThePreferenceStoreInstead) {
+    launch();
+    settingsMenu& menu = *Scene::find<settingsMenu>("/QualityMenu");
+    Slider& quality = *Scene::find<Slider>(MENU + "Quality level/Slider");
+    menu.saveAs = saveFormat::preferenceStore;
+    quality.setValue(3);
+    menu.SavePreferences();
+    quality.setValue(1);
+    menu.LoadPreferences();
+    EXPECT_EQ(quality.value(), 3);
+
+    menu.DeletePreferences();
+    quality.setValue(1);
+    menu.LoadPreferences();
+    EXPECT_EQ(quality.value(), 1);
+    EXPECT_EQ(Scene::find<Text>(MENU + "Resolution/Current")->text(), "1280x720");
+}
+
 TEST_F(SettingsTest, TheMenuOffersOneButtonForEachWidthAndHeight) {
     driver.emplace(Driver::Options{.dataFolder = folder.path(), .display = {1920, 1080}, .firstScene = {}});
     Screen::describeDisplay({1920, 1080}, {{1280, 720}, {1280, 1024}});
