@@ -134,9 +134,9 @@ TEST_P(EndingPlay, OnlyTheLastWaveLeadsToTheEnding) {
 INSTANTIATE_TEST_SUITE_P(Waves, EndingPlay, testing::Values(29, 30));
 
 // The drone over a campaign's first build phase.
-class DronePlay : public PlayTest {
+class DroneControlsPlay : public PlayTest {
 protected:
-    DronePlay() {
+    DroneControlsPlay() {
         driver.startCampaign();
         driver.untilText("Close", 30);
         driver.tap("Close");
@@ -163,7 +163,7 @@ protected:
     static inline const std::string PANEL = "/CanvasVDU/border/Panel/";
 };
 
-TEST_F(DronePlay, TakesOffAndAnswersThePadsTheSliderTheWheelAndAPinch) {
+TEST_F(DroneControlsPlay, TakesOffAndAnswersThePadsTheSliderTheWheelAndAPinch) {
     EXPECT_TRUE(DroneScript::isAirborn);
     const auto moved = [](Vec3 before) { return flatDistance(camera().position(), before) > 1; };
 
@@ -192,7 +192,7 @@ TEST_F(DronePlay, TakesOffAndAnswersThePadsTheSliderTheWheelAndAPinch) {
     EXPECT_LT(camera().position().y, raised);
 }
 
-TEST_F(DronePlay, TheMapViewShowsTheMapZoomsAndGivesWayToTheDroneAgain) {
+TEST_F(DroneControlsPlay, TheMapViewShowsTheMapZoomsAndGivesWayToTheDroneAgain) {
     driver.tap("Map view");
     EXPECT_TRUE(Game::isMapShown());
     const Camera& map = *Game::gameControlMapCameraSt;
