@@ -230,7 +230,7 @@ TEST_F(SettingsTest, DamagedSettingsGiveTheDefaultsAndTheGameStillStarts) {
     EXPECT_TRUE(driver->sees("Cr Bal [200]"));
 }
 
-TEST_F(SettingsTest, ThePrivacyLinkOpensThePageThatComesWithTheGame) {
+TEST_F(SettingsTest, TheFooterOpensThePrivacyPageAndTheGraphicsMenu) {
     launch();
     openSettings();
     std::string opened;
@@ -241,6 +241,11 @@ TEST_F(SettingsTest, ThePrivacyLinkOpensThePageThatComesWithTheGame) {
     ASSERT_TRUE(page);
     EXPECT_NE(std::string(page->begin(), page->end()).find("nothing that you do in the game leaves this device"),
               std::string::npos);
+
+    driver->tap("Graphics (Esc)");
+    EXPECT_TRUE(driver->canTap("Quit game"));
+    driver->tap("Close");
+    EXPECT_TRUE(driver->canTap("Privacy"));
 }
 
 TEST_F(SettingsTest, TheConsolesResolutionPanelSwitchesAtOnce) {
