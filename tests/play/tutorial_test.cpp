@@ -133,13 +133,13 @@ TEST_F(Tutorial, TheSlidesSelectTheirOwnSubjectWhateverThePlayerSelected) {
     // view there, so marine 2 is brought to its side.
     skipTo(11);
     MarineScriptNew& second = *Game::marineScripts[1];
-    second.object().setPosition(Game::marine[0]->position() + Vec3{8, 0, 8});
+    second.object().setPosition(Game::marine[0]->position() + Vec3{8, 0, -8});
     second.ultimateTargetPosition = second.targetPosition = second.position();
     driver.wait(BETWEEN_TAPS);
     driver.pressWorld(second.position(), Driver::HOLD_SECONDS);
     driver.wait(BETWEEN_TAPS);
     ASSERT_EQ(Game::currentlySelectedMarine, Game::marine[1]);
-    const Vec3 goal = second.position() + Vec3{10, 0, -10};
+    const Vec3 goal = second.position() + Vec3{4, 0, -10};
     driver.pressWorld(goal.x, goal.z, Driver::TAP_SECONDS);
     driver.wait(1);
     EXPECT_LT(flatDistance(second.ultimateTargetPosition, goal), 3);
@@ -184,6 +184,13 @@ TEST_F(Tutorial, CanBeLeftFromASlideInTheMiddleOfAPlacement) {
 }
 
 using TutorialOutsideItsRun = PlayTest;
+
+TEST_F(TutorialOutsideItsRun, StartsFromTheGameModeMenu) {
+    driver.load(SCENE_GAME_MODE);
+    driver.tap("Tutorial");
+    driver.untilText("Welcome to the Long Watch", 30);
+    EXPECT_TRUE(Game::isTutorialMode);
+}
 
 TEST_F(TutorialOutsideItsRun, LeavesNoMarkAndNoBlockerInACampaign) {
     driver.startCampaign();

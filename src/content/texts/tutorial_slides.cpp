@@ -30,8 +30,8 @@ std::vector<TutorialSlide> allTutorialSlides() {
          "Drag on MOVE, bottom left, to fly. Drag on LOOK, bottom right, to turn the camera. Pinch, or turn the "
          "mouse wheel, to climb and descend."},
         {Icon::Drone, "Fly the drone",
-         "Fly over the base with the MOVE pad. Turn and tilt the camera with LOOK and its sliders, and pinch or turn "
-         "the wheel to climb. The autopilot stays locked for now."},
+         "Fly over the base with MOVE. Turn and tilt the camera with LOOK and its sliders; pinch or turn the wheel "
+         "to climb. The autopilot is locked for now."},
         {Icon::Home, "Autopilot",
          "The open MOVE panel holds the autopilot. Base returns to hover over the compound. Dock lands on the helipad "
          "to recharge. Fly to heads for a marine. Follow tracks the selected marine."},

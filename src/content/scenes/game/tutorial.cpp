@@ -25,7 +25,7 @@ using Tutorial = TutorialController;
 constexpr float CARD_INSET = 18;
 constexpr float BADGE = 64;
 constexpr float FOOTER = Theme::CONTROL_HEIGHT;
-constexpr Color BLOCKED = Color::hex(0x05090b, 0.62f);
+constexpr Color BLOCKED = Color::hex(0x05090b, 0.74f);
 constexpr Color HIGHLIGHT = Theme::AMBER;
 
 // A card lies in a corner or the middle of the view, its buttons along its foot; a strip lies along the foot of the
@@ -42,8 +42,8 @@ struct SlidePlace {
 // Where each slide lies, clear of what it is about. Those on which the player has the console are smaller.
 const Place TALK = Place::centre(0, -30, 580, 240);
 const Place OVER_THE_MENU_BAR = Place::bottom(0, 76, 600, 220);
-const Place YOUR_TURN = Place::topLeft(16, 52, 480, 200);
-const Place YOUR_TURN_AT_THE_TOP = Place::top(0, 52, 480, 200);
+const Place YOUR_TURN = Place::topLeft(16, 52, 480, 216);
+const Place YOUR_TURN_AT_THE_TOP = Place::top(0, 52, 480, 216);
 const Place BESIDE_A_LARGE_PANEL = Place::topLeft(16, 52, 470, 270);
 const SlidePlace OVER_A_PAGE{Place::bottom(0, 6, 920, 156), Form::Strip};
 const std::array<SlidePlace, TutorialController::SLIDE_COUNT> SLIDE_PLACES{
