@@ -81,12 +81,12 @@ std::vector<TutorialSlide> allTutorialSlides() {
          format("Maintenance lists everything you have built, with its condition and ammunition. Repairs and reloads "
                 "are sold to {}, {}, {} or {} percent, from here or from the object's own panel.",
                 SERVICE_LEVELS[0], SERVICE_LEVELS[1], SERVICE_LEVELS[2], SERVICE_LEVELS[3])},
-        {Icon::Menu, "The rest of the bar",
-         "Game retries the wave, loads a saved one or leaves for the main menu; a won wave offers three save "
-         "slots. Settings sets what the view shows. Drone buys the drone armour and batteries."},
+        {Icon::Warning, "After a quake",
+         "A quake damages every finished structure at once, and damage carries over from wave to wave. Check "
+         "Maintenance when the ground stops moving, and keep some credits back for repairs."},
         {Icon::Flag, "On watch",
-         "That is the console. The first wave of a campaign comes at night. The manual, on the main menu, has the "
-         "rest. Good hunting."},
+         "That is the console. Game, on the bar, retries a wave or leaves for the main menu, and a won wave offers "
+         "three save slots. The manual, on the main menu, has the rest. Good hunting."},
     };
 }
 

@@ -69,7 +69,7 @@ const std::array<SlidePlace, TutorialController::SLIDE_COUNT> SLIDE_PLACES{
     YOUR_TURN,                            // place it
     BESIDE_A_LARGE_PANEL,                 // a placed object
     OVER_A_PAGE,                          // maintenance
-    OVER_A_PAGE,                          // the rest of the bar
+    OVER_A_PAGE,                          // after a quake
     TALK,                                 // on watch
 };
 
