@@ -45,8 +45,10 @@ protected:
             next();
         ASSERT_EQ(slideShown(), slide);
     }
+    // After a tap on a way out.
     void expectLeftForTheMenu() {
         EXPECT_TRUE(shows("Leaving the tutorial"));
+        EXPECT_FALSE(Game::INSTANCE->hasTimer("droneTrackingMarine")) << "the wave's timers run on";
         driver.untilScene(SCENE_GAME_MODE, 5);
         EXPECT_FALSE(Game::blockAltitudeChange || Game::blockDroneAutonomousButtons || Game::blockMarineSelection ||
                      Game::blockObjectSelection || Game::blockTargetWaypointSelection);
@@ -58,6 +60,7 @@ protected:
 };
 
 TEST_F(Tutorial, IsPlayedToItsEndByTapsAndLeftForTheMenu) {
+    EXPECT_TRUE(shows("TRAINING"));
     for (int slide = 0; slide < LAST_SLIDE; ++slide) {
         SCOPED_TRACE(slide);
         EXPECT_EQ(slideShown(), slide);
