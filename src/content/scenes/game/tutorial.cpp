@@ -57,7 +57,7 @@ const std::array<SlidePlace, TutorialController::SLIDE_COUNT> SLIDE_PLACES{
     Place::top(60, 60, 560, 290),         // autopilot
     YOUR_TURN_AT_THE_TOP,                 // try the autopilot
     Place::bottomRight(16, 76, 600, 230), // the marines list
-    Place::bottom(0, 76, 600, 300),       // orders, with a picture of the gestures
+    Place::topLeft(16, 52, 630, 240),     // orders, with a picture of the gestures
     YOUR_TURN,                            // move a marine
     BESIDE_A_LARGE_PANEL,                 // the profile
     Place::topLeft(16, 52, 600, 240),     // the tactical panel
@@ -75,7 +75,6 @@ const std::array<SlidePlace, TutorialController::SLIDE_COUNT> SLIDE_PLACES{
 
 // ---- Over the console: blockers, and the outlines that point the player to a slide's subject ----
 
-// Covers `target` for as long as it is shown, taking the presses meant for it. It starts hidden.
 // Lies over a part of the console for as long as both are shown, wherever the console's layout puts that part, and
 // takes the presses meant for it. It cannot be a child of what it covers: a press on a control's child is the
 // control's.
@@ -109,17 +108,14 @@ SceneObject& addBlocker(SceneObject& layer, SceneObject& target, std::string nam
     return blocker.hide();
 }
 
-// An outline round `target`, shown while the slide is. The slide may outlive the target's scene or the other way
-// round, so neither is held by reference.
+// An outline round `target`, shown while the slide is. Outside the tutorial run the slide is gone and the target
+// lives on, so the slide is held by a handle.
 void addHighlight(SceneObject& target, const Ref<SceneObject>& slide) {
     SceneObject& outline = Kit::panel(target, "tutorialHighlight", Place::fill(-3), HIGHLIGHT, Theme::CLEAR);
     outline.get<Image>()->blocksPointer = false;
     outline.get<Image>()->edgeWidth = 3;
     outline.hide();
-    Kit::whileShown(target, [outline = Ref<SceneObject>(outline), slide] {
-        if (outline)
-            outline->setActive(slide && slide->isActiveSelf());
-    });
+    Kit::whileShown(target, [&outline, slide] { outline.setActive(slide && slide->isActiveSelf()); });
 }
 
 SceneObject& consolePart(GameScene& scene, const char* path) {
@@ -190,7 +186,7 @@ void addButtons(SceneObject& slide, Tutorial& tutorial, Form form, bool isLast) 
             Kit::Style::Main);
 }
 
-// The line that the countdown counts down on, beside the footer's buttons.
+// The line that the countdown counts down on, at the slide's top right.
 Ref<Text> addCountdownLine(SceneObject& card) {
     SceneObject& line = Kit::group(card, "countdown", Place::topRight(CARD_INSET, 10, 230, 20));
     Kit::icon(line, "Icon", Place::left(0, 0, 16, 16), Icon::Clock, Theme::AMBER);
@@ -240,23 +236,23 @@ void addAutopilotCycle(SceneObject& card) {
 
 // A finger held down on a marine, then a tap on the ground where it should go.
 void paintGestures(Painter& painter, Vec2 size) {
-    const float half = size.x / 2;
-    const Vec2 hold{half / 2, size.y * 0.42f};
-    const Vec2 tap{half + half / 2, size.y * 0.42f};
-    painter.disc(hold, 9, Theme::TEAL);
-    painter.ring(hold, 20, 3, Theme::TEAL.withAlpha(0.8f));
-    painter.ring(hold, 30, 2, Theme::TEAL.withAlpha(0.4f));
-    painter.disc(tap, 7, Theme::AMBER);
-    painter.ring(tap, 17, 2, Theme::AMBER.withAlpha(0.6f));
-    painter.line({hold.x + 36, hold.y}, {tap.x - 30, tap.y}, 2, Theme::DIM);
-    painter.icon(Icon::ChevronRight, {tap.x - 30, tap.y}, 16, Theme::DIM);
+    const Vec2 hold{size.x * 0.25f, size.y / 2};
+    const Vec2 tap{size.x * 0.75f, size.y / 2};
+    painter.disc(hold, 6, Theme::TEAL);
+    painter.ring(hold, 13, 2.5f, Theme::TEAL.withAlpha(0.8f));
+    painter.ring(hold, 19, 1.5f, Theme::TEAL.withAlpha(0.4f));
+    painter.disc(tap, 5, Theme::AMBER);
+    painter.ring(tap, 12, 2, Theme::AMBER.withAlpha(0.6f));
+    painter.line({hold.x + 26, hold.y}, {tap.x - 22, tap.y}, 2, Theme::DIM);
+    painter.icon(Icon::ChevronRight, {tap.x - 22, tap.y}, 14, Theme::DIM);
 }
 
+// Between the slide's two buttons.
 void addGestures(SceneObject& card) {
-    SceneObject& picture = Kit::group(card, "gestures", Place::bottom(0, FOOTER + 24, 300, 84));
-    Kit::drawing(picture, "drawing", Place::fill(0, 0, 0, 24), paintGestures);
-    Kit::label(picture, "hold", Place::bottomLeft(0, 0, 150, 20), "HOLD: SELECT", Theme::CAPTION.sized(12).centred());
-    Kit::label(picture, "tap", Place::bottomRight(0, 0, 150, 20), "TAP: ORDER", Theme::CAPTION.sized(12).centred());
+    SceneObject& picture = Kit::group(card, "gestures", Place::bottom(0, 8, 260, 62));
+    Kit::drawing(picture, "drawing", Place::fill(0, 0, 0, 18), paintGestures);
+    Kit::label(picture, "hold", Place::bottomLeft(0, 0, 130, 16), "HOLD: SELECT", Theme::CAPTION.sized(11).centred());
+    Kit::label(picture, "tap", Place::bottomRight(0, 0, 130, 16), "TAP: ORDER", Theme::CAPTION.sized(11).centred());
 }
 
 // ---- What the slides look at ----
