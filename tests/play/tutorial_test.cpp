@@ -186,6 +186,19 @@ TEST_F(Tutorial, CanBeLeftFromASlideInTheMiddleOfAPlacement) {
     expectLeftForTheMenu();
 }
 
+// The count must not bring on a slide while the scene is being left: the game's state is reset by then, and the slide
+// would set input blocks that lasted into the next game.
+TEST_F(Tutorial, CanBeLeftInTheLastSecondOfACountdown) {
+    skipTo(6);
+    driver.wait(29);
+    ASSERT_EQ(countdownLine(6), "in 1 seconds");
+    driver.tap("Quit tutorial");
+    EXPECT_EQ(slideShown(), -1);
+    driver.wait(0.4f);
+    EXPECT_EQ(slideShown(), -1);
+    expectLeftForTheMenu();
+}
+
 using TutorialOutsideItsRun = PlayTest;
 
 TEST_F(TutorialOutsideItsRun, StartsFromTheGameModeMenu) {

@@ -76,6 +76,8 @@ void TutorialController::displaySlide(int slideNumber) {
 void TutorialController::quitTutorial() {
     buttonClickSound->playClickSound();
     gameSettingsScript->cancelTimers();
+    // Before the scene is left the state of the game is reset, and a slide that came now would set input blocks again.
+    nextSlideCountdownScript->cancelCountDowns();
     hideAllSlides();
     blockWholeScreen->show();
     quittingTutorial->show();
