@@ -186,8 +186,8 @@ TEST_F(Tutorial, CanBeLeftFromASlideInTheMiddleOfAPlacement) {
     expectLeftForTheMenu();
 }
 
-// The count must not bring on a slide while the scene is being left: the game's state is reset by then, and the slide
-// would set input blocks that lasted into the next game.
+// The count must not bring on a slide over the leaving notice, nor set the stage for it in a game whose state has been
+// reset already.
 TEST_F(Tutorial, CanBeLeftInTheLastSecondOfACountdown) {
     skipTo(6);
     driver.wait(29);

@@ -76,7 +76,7 @@ void TutorialController::displaySlide(int slideNumber) {
 void TutorialController::quitTutorial() {
     buttonClickSound->playClickSound();
     gameSettingsScript->cancelTimers();
-    // Before the scene is left the state of the game is reset, and a slide that came now would set input blocks again.
+    // A slide that came now would cover the leaving notice, and set its stage in a game that has been reset.
     nextSlideCountdownScript->cancelCountDowns();
     hideAllSlides();
     blockWholeScreen->show();
