@@ -1,8 +1,6 @@
 #include "game/aliens/alien_lookups.h"
-#include "game/aliens/alien_nest_script.h"
 #include "game/aliens/alien_pool.h"
 #include "game/aliens/alien_script_new.h"
-#include "game/aliens/generator_script.h"
 #include "game/base/gun_turret_script.h"
 #include "game/base/landmine_script.h"
 #include "game/base/mortar_gun_script.h"
@@ -22,41 +20,13 @@ protected:
         begin(credits);
         tap("Start wave");
         driver.until([] { return Game::gamePhase == Game::GAME_PHASE_COMBAT; }, 30, "the combat phase");
-        for (const Ref<SceneObject>& root : Scene::roots())
-            if (root->get<AlienNestScript>())
-                for (const Ref<GeneratorScript>& generator : root->getAllInChildren<GeneratorScript>())
-                    generator->generationCap = 0;
-        AlienQueenPool::stackAlienQueens.clear();
+        silenceNests();
         for (const Ref<SceneObject>& alien : RegisteredXenos::listXenos)
             if (alien && alien->isActive())
                 AlienPool::returnIt(alien);
         for (const Ref<MarineScriptNew>& marine : Game::marineScripts)
             marine->object().setPosition(Terrain::onGround({1300, 0, 1600})).hide();
         driver.wait(0.5f);
-    }
-
-    // It heads for the base straight, past whatever stands in the way. An alien that starts near the base is taken for
-    // a stray and removed.
-    static Ref<AlienScriptNew> letLoose(Vec3 point, int health = 30) {
-        const Ref<SceneObject> body = AlienPool::take();
-        EXPECT_TRUE(body) << "the pool is empty";
-        if (!body)
-            return nullptr;
-        XenomorphDefinition record;
-        record.positionX = point.x;
-        record.positionZ = point.z;
-        record.health = health;
-        record.avoidsObstacles = false;
-        const Ref<AlienScriptNew> alien = AlienScriptCache::retrieve(body);
-        alien->launch(record, nullptr, point);
-        RegisteredXenos::registerXeno(body);
-        return alien;
-    }
-
-    // They stay where they are.
-    static void pin(const std::vector<Ref<AlienScriptNew>>& aliens) {
-        for (const Ref<AlienScriptNew>& alien : aliens)
-            alien->maxSpeed = alien->walkingSpeed = alien->speed = alien->acceleration = 0;
     }
 
     static std::vector<Ref<AlienScriptNew>> letLooseGroup(Vec3 point, int count) {

@@ -1,6 +1,4 @@
-#include "game/aliens/alien_nest_script.h"
 #include "game/aliens/alien_pool.h"
-#include "game/aliens/generator_script.h"
 #include "game/marines/marine_script_new.h"
 #include "game/support/miner_script.h"
 #include "game/support/vehicle_script.h"
@@ -25,11 +23,7 @@ protected:
         entrances = all;
         mine = all[entrance];
         ASSERT_EQ(Game::activeTrappedMiners, Game::waveNumberOfMinersToRescue > 0 ? mine : nullptr);
-        for (const Ref<SceneObject>& root : Scene::roots())
-            if (root->get<AlienNestScript>())
-                for (const Ref<GeneratorScript>& generator : root->getAllInChildren<GeneratorScript>())
-                    generator->generationCap = 0;
-        AlienQueenPool::stackAlienQueens.clear();
+        silenceNests();
     }
 
     // A hold selects it and a tap on the ground sends it there.
