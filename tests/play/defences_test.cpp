@@ -97,6 +97,15 @@ TEST_F(DefencesPlay, EachFiringModeOfTheMortarHitsItsTarget) {
 
     tap("Fire control");
     tap("Select target");
+    const Vec3 beyond = site(0, 300);
+    flyOver(beyond);
+    driver.pressWorld(beyond, 0.1f);
+    EXPECT_TRUE(shows("TARGET TOO FAR"));
+    tap("Lock target");
+    EXPECT_FALSE(driver.sees("TARGET TOO FAR")) << "it would stand over the hint";
+    EXPECT_TRUE(shows("No target in range."));
+
+    tap("Select target");
     const Vec3 target = site(0, 160);
     flyOver(target);
     driver.pressWorld(target, 0.1f);
