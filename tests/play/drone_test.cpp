@@ -131,6 +131,10 @@ TEST_F(DronePlay, TheDronesEquipmentAndTheTrucksGunAreKeptAcrossASave) {
     EXPECT_EQ(Game::creditBalance, 10);
     EXPECT_FALSE(Game::droneScript->hasBoughtBatteryHeavy);
     tap("Close");
+    // The menu button answers again once the screen is closed.
+    tap("Drone");
+    EXPECT_TRUE(DroneManagementViewScript::theCanvas->isActive());
+    tap("Close");
 
     saveAndLoad();
     const DroneScript& drone = *Game::droneScript;
