@@ -103,8 +103,10 @@ TEST_P(EveryMinePlay, AMarineLeadsTheMinersHomeOnFoot) {
     endWave();
 }
 
+// With a gun, which drains the battery faster, and on one charge.
 TEST_P(EveryMinePlay, TheTruckFetchesTheMinersThroughItsDoors) {
     beginCombat(GetParam());
+    Game::INSTANCE->equipTruckSentryGunTwo();
     VehicleScript& truck = *Game::mainTruckVehicleScript;
     order(truck.object(), outsideMine());
     awaitMiners();
@@ -166,6 +168,23 @@ TEST_F(RescuePlay, AMarineTakesTheEngineerToAWreckForPartsAndThenToTheTruck) {
     order(marine.object(), Terrain::onGround(moveTowards(truck.position(), marine.position(), 15)));
     driver.until([&] { return !truck.isDead; }, 400, "the repair");
     EXPECT_FALSE(engineer()->hasSparePartsForVehicleRepair);
+}
+
+TEST_F(RescuePlay, TheTruckRechargesOnItsPlate) {
+    beginCombat(0);
+    VehicleScript& truck = *Game::mainTruckVehicleScript;
+    order(truck.object(), site(200, 150));
+    driver.until([&] { return !truck.isMoving && flatDistance(truck.position(), site(200, 150)) < 10; }, 120,
+                 "the truck to drive out");
+    ASSERT_LT(truck.batteryLevel, truck.maxBatteryLevel);
+
+    const Vec3 plate = Scene::find("/Helipad/top/rechargingPlate")->position();
+    order(truck.object(), plate);
+    driver.until([] { return VehicleScript::isDocked; }, 120, "the truck to reach its plate");
+    driver.until([&] { return !truck.isMoving; }, 10, "the truck to stop");
+    const int docked = truck.batteryLevel;
+    driver.wait(10);
+    EXPECT_GT(truck.batteryLevel, docked);
 }
 
 } // namespace
