@@ -7,6 +7,7 @@
 #include "game/base/sentry_gun_script.h"
 #include "game/marines/marine_script_new.h"
 #include "game/saves/xenomorph_definition.h"
+#include "game/support/vehicle_script.h"
 #include "support/workshop_test.h"
 
 namespace lw {
@@ -66,6 +67,20 @@ TEST_F(DefencesPlay, ASentryPlacedByHandKillsRunsDryAndFightsOnOnceReloaded) {
     pay(PANEL + "reloadSection/reload100pct");
     tap(PANEL + "heading/Close");
     driver.until([&] { return countDead(aliens) == 5; }, 30, "the rest to be shot");
+    EXPECT_LT(turret.ammunitionCount, 100);
+}
+
+TEST_F(DefencesPlay, TheTrucksGunShootsWithoutARecordOrABuild) {
+    beginCombat(4000);
+    Game::INSTANCE->equipTruckSentryGunTwo();
+    VehicleScript& truck = *Game::mainTruckVehicleScript;
+    truck.object().setPosition(site(100, 170));
+    const gunTurretScript& turret = *Game::INSTANCE->fittedTruckSentryGun()->get<SentryGunScript>()->gunScript;
+    driver.wait(1);
+    EXPECT_TRUE(turret.isOperational());
+
+    const auto aliens = letLooseGroup(site(100, 210), 2);
+    driver.until([&] { return countDead(aliens) == 2; }, 30, "the truck's gun to kill");
     EXPECT_LT(turret.ammunitionCount, 100);
 }
 
