@@ -27,6 +27,7 @@ void defineContent() {
     defineStoryScenes();
     defineMenuScenes();
     defineOptionScenes();
+    defineSystemSettingsScene();
     defineManualScene();
     Scene::define(SCENE_GAME, buildGameScene);
 }

@@ -10,11 +10,15 @@
 #include "engine/scene/world.h"
 #include "engine/ui/ui.h"
 
+#include <ctime>
+
 namespace lw::Engine {
 namespace {
 
 constexpr double STEP_SECONDS = 0.02;
 constexpr double LONGEST_FRAME = 0.25;
+
+PhysicsCost physicsCostSinceReset;
 
 void advanceClock(double seconds) {
     Clock& clock = world().clock;
@@ -30,12 +34,15 @@ void runPhysicsSteps() {
     const double frameEnd = clock.now;
     const float frameTime = std::exchange(clock.frameTime, Time::PHYSICS_STEP);
     const auto stepsDue = static_cast<std::uint64_t>((frameEnd - Clock::START) / STEP_SECONDS + 1e-4);
+    const std::clock_t started = std::clock();
     while (clock.steps < stepsDue) {
+        ++physicsCostSinceReset.steps;
         clock.now = Clock::START + static_cast<double>(++clock.steps) * STEP_SECONDS;
         world().runPhysicsStepCallbacks();
         Physics::sendTriggerEvents();
         ParticleSystem::sendHits();
     }
+    physicsCostSinceReset.processorSeconds += double(std::clock() - started) / CLOCKS_PER_SEC;
     clock.now = frameEnd;
     clock.frameTime = frameTime;
 }
@@ -48,6 +55,7 @@ void reset(std::uint64_t seed) {
     world().sceneIndex = -1;
     world().requestedScene.reset();
     Random::seedAll(seed);
+    physicsCostSinceReset = {};
     Input::reset();
     Ui::reset();
 }
@@ -69,6 +77,10 @@ void runFrame(double seconds) {
     Camera::easePictures(Time::unscaledFrameTime());
     Renderer::sendVisibilityEvents();
     scene.collectTheDead();
+}
+
+PhysicsCost physicsCost() {
+    return physicsCostSinceReset;
 }
 
 void shutDown() {

@@ -1,5 +1,6 @@
 #include "content/map.h"
 #include "content/models/ground.h"
+#include "content/tuning/aliens.h"
 #include "game/aliens/alien_lookups.h"
 #include "game/aliens/alien_pool.h"
 #include "game/aliens/generator_script.h"
@@ -93,6 +94,11 @@ TEST_F(AliensPlayTest, ABreachFailsTheWaveAndTheRetryBeginsItAgain) {
 
 TEST_F(AliensPlayTest, ANestUnderFireSendsGuardsAndItsDeathPaysOnceAndEndsTheWave) {
     const Ref<AlienNestScript> nest = approachQuietNest();
+    // A campaign's nests are as the template and the level set-up make them, and untouched until the answer.
+    EXPECT_EQ(nest->maxHealth, Tuning::NEST_HEALTH);
+    EXPECT_EQ(nest->bountyValueCredits, 1000 + 200 * (nest->nestNumber - 1));
+    driver.wait(5);
+    EXPECT_EQ(nest->health, nest->maxHealth);
     Game::marineScripts[0]->health = 10000;
     driver.tap("Grant");
     driver.until([] { return std::ranges::any_of(aliens(), [](const auto& alien) { return alien->isNestGuard; }); },

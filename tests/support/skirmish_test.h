@@ -24,6 +24,7 @@ protected:
 
     SkirmishTest() {
         Game::gamePhase = Game::GAME_PHASE_COMBAT;
+        Game::isGamePaused = false;
         Game::creditBalance = 1000;
         Game::gameStateScript = SceneObject::create("state").add<GameStateDefinition>();
         SceneObject& console = SceneObject::create("console").hide();

@@ -123,7 +123,7 @@ void measurePaths() {
     report("path across the grid", search({250, 0, 250}), "ms");
     report("hopeless path, goal walled in", search(yard), "ms");
     report("hopeless path, goal off the graph", search({-900, 0, 200}), "ms");
-    report("hopeless path, goal off the far side", search({900, 0, 200}), "ms");
+    report("path to the nearest node of a goal off the far side", search({900, 0, 200}), "ms");
 }
 
 void measureAnimation() {

@@ -148,6 +148,13 @@ AnimationSetPtr marineAnimations() {
         addDeaths(*set);
         for (const auto& [name, seconds, target] : TRANSITIONS)
             set->transition(name, seconds, target);
+        // The cut-scenes' marines draw their poses by number.
+        set->alias("idle2", "idle1", 0.8f)
+            .alias("running2", "running1", 1.1f)
+            .alias("attack2", "attack1")
+            .alias("death2", "death1", 0.85f)
+            .alias("death3", "death1", 1.15f)
+            .alias("death4", "death_crouching");
         return set;
     }();
     return animations;

@@ -9,6 +9,7 @@ void defineStoryScenes();
 void defineMenuScenes();
 // The crew roster and the system settings.
 void defineOptionScenes();
+void defineSystemSettingsScene();
 void defineManualScene();
 
 // Adds the desktop quality menu to the launch scene.

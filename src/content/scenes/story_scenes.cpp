@@ -10,6 +10,11 @@ void defineStoryScenes() {
     Scene::define(SCENE_LAUNCH, buildLaunch);
     Scene::define(SCENE_SPLASH_SCREEN, buildTitle);
     Scene::define(SCENE_MISSION_BRIEFING, buildBriefing);
+    Scene::define(SCENE_CRASH_CUT_SCENE_1, buildDescent);
+    Scene::define(SCENE_CRASH_CUT_SCENE_2, buildEscape);
+    Scene::define(SCENE_SETTING_THE_SCENE, buildPrologue);
+    Scene::define(SCENE_RESCUE_PARTY_ARRIVAL, buildRescue);
+    Scene::define(SCENE_MINERS_CAN_REPAIR_TRUCK, buildTruckTalk);
 }
 
 } // namespace lw

@@ -40,6 +40,7 @@ inline const Place WEAPONS_PANEL = Place::bottomRight(192, 68, 200, 112);
 inline constexpr int CONSOLE_ORDER = 0;
 inline constexpr int WORK_PANEL_ORDER = 6;
 inline constexpr int UPGRADE_VIEW_ORDER = 10;
+inline constexpr int PICTURE_GALLERY_ORDER = 12;
 inline constexpr int TIP_ORDER = 20;
 inline constexpr int TUTORIAL_ORDER = 30;
 inline constexpr int END_WINDOW_ORDER = 40;

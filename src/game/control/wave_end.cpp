@@ -55,6 +55,7 @@ void clearAllPods() {
 
 void GameSettingsScript::waveComingToAnEnd() {
     if (SurvivalStartGameParameters::type == RunType::BENCHMARK) {
+        isGamePaused = true;
         benchmarkPerformanceScript::saveBenchmarkValue();
         sceneSelector->get<SceneSelectorScript>()->goToGameMode();
         return;

@@ -9,6 +9,8 @@
 #include "game/frontend/print_screen_resolutions_script.h"
 #include "game/saves/settings_string.h"
 
+#include <fmt/format.h>
+
 #include <numeric>
 
 namespace lw {
@@ -53,7 +55,8 @@ void SetSysSettingsBasedOnSysMemScript::start() {
 void benchmarkPerformanceScript::start() {
     numberOfFramesProcessed = 0;
     gatheringStats = true;
-    completionTime = Time::now() + BENCHMARK_SECONDS;
+    startTime = Time::now();
+    completionTime = startTime + BENCHMARK_SECONDS;
 }
 
 void benchmarkPerformanceScript::frame() {
@@ -65,6 +68,8 @@ void benchmarkPerformanceScript::frame() {
 }
 
 void benchmarkPerformanceScript::saveBenchmarkValue() {
+    secondsOfLastRun = Time::now() - startTime;
+    hasUnseenResult = true;
     try {
         Store::save(benchmarkAddress(), numberOfFramesProcessed);
     } catch (const Store::Error& failure) {
@@ -75,6 +80,18 @@ void benchmarkPerformanceScript::saveBenchmarkValue() {
 
 int benchmarkPerformanceScript::retrieveBenchmarkValue() {
     return Store::loadOr(benchmarkAddress(), -1);
+}
+
+void BenchmarkResultNotice::start() {
+    const int frames = benchmarkPerformanceScript::retrieveBenchmarkValue();
+    if (!benchmarkPerformanceScript::hasUnseenResult || frames < 0) {
+        object().hide();
+        return;
+    }
+    benchmarkPerformanceScript::hasUnseenResult = false;
+    const float seconds = benchmarkPerformanceScript::secondsOfLastRun;
+    const float perSecond = seconds > 0 ? float(frames) / seconds : 0;
+    text->setText(fmt::format("{} frames in {:.0f} s of play: {:.1f} a second.", frames, seconds, perSecond));
 }
 
 void PerformanceMonitor::frame() {

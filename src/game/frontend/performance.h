@@ -20,6 +20,9 @@ public:
 
     static inline int numberOfFramesProcessed = 0;
     static inline bool gatheringStats = true;
+    // Of the run that was saved last, for the menu to show once.
+    static inline float secondsOfLastRun = 0;
+    static inline bool hasUnseenResult = false;
 
     static void saveBenchmarkValue();
     // The last run's count of frames; -1 before the first.
@@ -31,6 +34,16 @@ private:
     void frame() override;
 
     float completionTime = 0;
+    static inline float startTime = 0;
+};
+
+// Shows the player, once, what the last benchmark run measured; hides its object otherwise. The scene sets the text.
+class BenchmarkResultNotice : public Behaviour {
+public:
+    Ref<Text> text;
+
+private:
+    void start() override;
 };
 
 // Traces the mean length of the last hundred frames.

@@ -8,11 +8,61 @@
 
 namespace lw {
 
+// A plain button and the highlighted twin that stands in its place while its value is the chosen one.
+struct ChoiceButton {
+    Ref<SceneObject> plain;
+    Ref<SceneObject> selected;
+};
+
 // The display and quality settings. Its class-wide operations read and write the settings file: a getter gives the
 // default when the file lacks the value or is damaged, and a setter also updates the game controller's copy, which
 // holds even if the file cannot be written.
+//
+// An instance runs the system-settings screen, where every change is stored at once. A resolution chosen there is
+// applied by the next scene to start; the quality settings by the next game scene or wave.
 class PrintScreenResolutionsScript : public Behaviour {
 public:
+    // ---- The system-settings screen: set by the scene ----
+
+    ResolutionButtons resolutionButtons;
+    ChoiceButton buttonTextureDrawDistanceOff, buttonTextureDrawDistanceShort, buttonTextureDrawDistanceMedium,
+        buttonTextureDrawDistanceLong;
+    ChoiceButton buttonMapEffectsMin, buttonMapEffectsMed, buttonMapEffectsMax;
+    ChoiceButton buttonDroneCamEffectsMin, buttonDroneCamEffectsMed, buttonDroneCamEffectsMax;
+    ChoiceButton buttonMarineHeadCamEffectsMin, buttonMarineHeadCamEffectsMed, buttonMarineHeadCamEffectsMax;
+    Ref<Toggle> toggleTerrainBoulders, toggleTerrainAdditionalBaseTheming, toggleWeatherEffects,
+        toggleAlienBloodEffects, toggleShowHintsAndTips, toggleStructuresDeform;
+
+    // ---- The system-settings screen: what it shows ----
+
+    std::string currentTerrainDrawDistance = "OFF";
+    std::string currentDroneCamEffects = "MAX";
+    std::string currentMarineHeadCamEffects = "MAX";
+    std::string currentMapEffects = "MAX";
+    // Both are the option list once the screen has started.
+    static inline std::vector<ScreenResolution> availableResolutions;
+    static inline std::vector<ScreenResolution> listOptions;
+
+    // The screen's controls. A number counts from 1; a distance is 0 to 3; a level is "MIN", "MED" or "MAX".
+    void resolutionSelected(int number);
+    void onTerrainDrawDistanceValueChangedTo(int distance);
+    void onMapEffectsValueChangedTo(const std::string& level);
+    void onDroneEffectsValueChangedTo(const std::string& level);
+    void onMarineHeadCamEffectsValueChangedTo(const std::string& level);
+    void onTerrainBouldersInSceneryValueChanged();
+    void onTerrainHasAdditionalBaseThemingValueChanged();
+    void onWeatherEffectsToggleChanged();
+    void onAlienBloodEffectsToggleChanged();
+    void onStructuresDeformValueChanged();
+    void onShowHintsAndTipsToggleChanged();
+
+    void highlightDrawDistanceButtonsToReflectState();
+    void highlightMapEffectsButtonsToReflectState();
+    void highlightDroneCamEffectsButtonsToReflectState();
+    void highlightMarineHeadCamEffectsButtonsToReflectState();
+
+    // ---- The settings file ----
+
     // -1 when none is stored.
     [[nodiscard]] static int getScreenResolutionWidthFromFile();
     [[nodiscard]] static int getScreenResolutionHeightFromFile();
@@ -22,8 +72,8 @@ public:
     [[nodiscard]] static bool hasSetScreenResolutionFromFile();
     static void setSetScreenResolutionToFile();
 
-    // The native size, then the smaller sizes of its aspect, largest first.
-    [[nodiscard]] static std::vector<ScreenResolution> getAvailableResolutions();
+    // Builds the option list into listOptions: the native size, then the smaller sizes of its aspect, largest first.
+    static const std::vector<ScreenResolution>& getAvailableResolutions();
     // Unless the list has that resolution already.
     static void addScreenResolutionOption(std::vector<ScreenResolution>& list, ScreenResolution option);
 
@@ -54,6 +104,11 @@ public:
     static void storeDroneCameraEffectsValue(const std::string& level);
     static void storeMarineHeadCamEffectsValue(const std::string& level);
     static void storeMapEffectsValue(const std::string& level);
+
+private:
+    void start() override;
+    void chooseResolution();
+    void readQualitySettings();
 };
 
 } // namespace lw

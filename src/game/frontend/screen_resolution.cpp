@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include <optional>
+#include <ranges>
 
 namespace lw {
 
@@ -20,23 +21,26 @@ using Settings = PrintScreenResolutionsScript;
 // The sizes that are offered on a display of exactly this height over width. Places left over are empty.
 struct AspectRow {
     float aspect;
-    // Only on these does a first run choose a size of the row.
+    // Only on these does the launch choose a size of the row.
     bool isCommon;
+    // And on these the settings screens, when nothing is stored.
+    bool isKnownToTheScreens;
     Resolution sizes[8];
 };
 
 constexpr AspectRow ASPECT_ROWS[]{
-    {10.0f / 16, true, {{2560, 1600}, {1920, 1200}, {1680, 1050}, {1440, 900}, {1280, 800}}},
+    {10.0f / 16, true, true, {{2560, 1600}, {1920, 1200}, {1680, 1050}, {1440, 900}, {1280, 800}}},
     {3.0f / 4,
      true,
+     true,
      {{2224, 1668}, {2048, 1536}, {1920, 1440}, {1440, 1080}, {1280, 960}, {1112, 834}, {1024, 768}, {800, 600}}},
-    {9.0f / 16, true, {{1920, 1080}, {1600, 900}, {1366, 768}, {1280, 720}}},
-    {800.0f / 1024, true, {{1024, 800}}},
-    {768.0f / 1280, true, {{1280, 768}}},
-    {600.0f / 1024, true, {{1024, 600}}},
-    {750.0f / 1624, false, {{1624, 750}}},
-    {621.0f / 1344, false, {{1344, 621}}},
-    {2048.0f / 2732, false, {{2732, 2048}, {1366, 1024}}},
+    {9.0f / 16, true, true, {{1920, 1080}, {1600, 900}, {1366, 768}, {1280, 720}}},
+    {800.0f / 1024, true, true, {{1024, 800}}},
+    {768.0f / 1280, true, true, {{1280, 768}}},
+    {600.0f / 1024, true, true, {{1024, 600}}},
+    {750.0f / 1624, false, true, {{1624, 750}}},
+    {621.0f / 1344, false, true, {{1344, 621}}},
+    {2048.0f / 2732, false, false, {{2732, 2048}, {1366, 1024}}},
 };
 
 constexpr Resolution SMALLEST{800, 600};
@@ -92,6 +96,68 @@ Resolution highest4by3() {
 
 } // namespace
 
+std::vector<ScreenResolution> resolutionOptions() {
+    std::vector<ScreenResolution> options{{textOf(nativeSize())}};
+    if (const AspectRow* row = nativeRow()) {
+        for (const Resolution size : row->sizes) {
+            if (size.width > 0 && fitsDisplay(size))
+                Settings::addScreenResolutionOption(options, {textOf(size)});
+        }
+    }
+    if (prefersSmallest())
+        Settings::addScreenResolutionOption(options, {textOf(SMALLEST), false});
+    return options;
+}
+
+std::string storedOrDefaultResolution(const std::vector<ScreenResolution>& options) {
+    if (const std::optional<Resolution> stored = storedSize())
+        return textOf(*stored);
+    if (prefersSmallest())
+        return textOf(SMALLEST);
+    if (nativeRow() && nativeRow()->isKnownToTheScreens) {
+        const auto flagged =
+            std::ranges::find(options | std::views::reverse, true, &ScreenResolution::matchesNativeAspcectRatio);
+        if (flagged != options.rend())
+            return flagged->resolution;
+    }
+    return textOf(nativeSize());
+}
+
+void ResolutionButtons::hideAllSelected() {
+    for (const Ref<SceneObject>& marker : buttonScreenResolutionSelected)
+        marker->hide();
+}
+
+void ResolutionButtons::showAvailableResolutionButtons(const std::vector<ScreenResolution>& list) {
+    for (int k = 0; k < COUNT; ++k) {
+        const bool isOffered = k < std::ssize(list);
+        if (isOffered) {
+            buttonScreenResolutionText[k]->setText(list[k].resolution);
+            buttonScreenResolutionSelectedText[k]->setText(list[k].resolution);
+        }
+        buttonScreenResolution[k]->setActive(isOffered);
+    }
+    hideAllSelected();
+}
+
+void ResolutionButtons::highlightSelectedResolution(const std::vector<ScreenResolution>& list) {
+    for (int k = 0; k < std::ssize(list); ++k) {
+        if (list[k].width() == Game::screenResolutionWidth && list[k].height() == Game::screenResolutionHeight) {
+            if (k < COUNT)
+                buttonScreenResolutionSelected[k]->show();
+            return;
+        }
+    }
+}
+
+const ScreenResolution* ResolutionButtons::choose(const std::vector<ScreenResolution>& list, int number) {
+    if (number < 1 || number > std::min<int>(COUNT, std::ssize(list)))
+        return nullptr;
+    hideAllSelected();
+    buttonScreenResolutionSelected[number - 1]->show();
+    return &list[number - 1];
+}
+
 ScreenResolution ScreenResolution::of(int width, int height) {
     return {fmt::format("{}x{}", width, height)};
 }
@@ -104,16 +170,8 @@ int ScreenResolution::height() const {
     return std::stoi(resolution.substr(resolution.find('x') + 1));
 }
 
-std::vector<ScreenResolution> Settings::getAvailableResolutions() {
-    std::vector<ScreenResolution> listOptions{{textOf(nativeSize())}};
-    if (const AspectRow* row = nativeRow()) {
-        for (const Resolution size : row->sizes) {
-            if (size.width > 0 && fitsDisplay(size))
-                addScreenResolutionOption(listOptions, {textOf(size)});
-        }
-    }
-    if (prefersSmallest())
-        addScreenResolutionOption(listOptions, {textOf(SMALLEST), false});
+const std::vector<ScreenResolution>& Settings::getAvailableResolutions() {
+    listOptions = resolutionOptions();
     return listOptions;
 }
 

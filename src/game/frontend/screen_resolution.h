@@ -2,7 +2,9 @@
 
 #include "engine/scene/behaviour.h"
 
+#include <array>
 #include <string>
+#include <vector>
 
 namespace lw {
 
@@ -16,6 +18,31 @@ struct ScreenResolution {
     [[nodiscard]] int width() const;
     [[nodiscard]] int height() const;
     bool operator==(const ScreenResolution& other) const { return resolution == other.resolution; }
+};
+
+// The option list of the display as measured: the native size, then the smaller sizes of its aspect that fit, largest
+// first, and on phones 800x600 as well.
+[[nodiscard]] std::vector<ScreenResolution> resolutionOptions();
+// The stored resolution or, when there is none, what the settings screens would choose from the option list.
+[[nodiscard]] std::string storedOrDefaultResolution(const std::vector<ScreenResolution>& options);
+
+// Eight buttons, each of which stands for the entry of a list of resolutions with its number, and a marker over the
+// button of the chosen one. The scene sets every reference.
+struct ResolutionButtons {
+    static constexpr int COUNT = 8;
+
+    std::array<Ref<SceneObject>, COUNT> buttonScreenResolution;
+    std::array<Ref<Text>, COUNT> buttonScreenResolutionText;
+    std::array<Ref<SceneObject>, COUNT> buttonScreenResolutionSelected;
+    std::array<Ref<Text>, COUNT> buttonScreenResolutionSelectedText;
+
+    void hideAllSelected();
+    // Labels and shows a button for each of the first eight entries, hides the rest, and hides the markers.
+    void showAvailableResolutionButtons(const std::vector<ScreenResolution>& list);
+    // Marks the first entry that is the player's resolution.
+    void highlightSelectedResolution(const std::vector<ScreenResolution>& list);
+    // Button `number`, counted from 1, marked at once; nothing when the list has no such entry.
+    [[nodiscard]] const ScreenResolution* choose(const std::vector<ScreenResolution>& list, int number);
 };
 
 // Measures the display at launch, and takes the stored resolution or chooses a modest one. It switches nothing, and

@@ -15,6 +15,8 @@ public:
 
     void moveToOffScreenPos() { moveTo(offScreenPosX, offScreenPosY); }
     void moveToOnScreenPos() { moveTo(onScreenPosX, onScreenPosY); }
+    void moveToOffscreenPosY() { moveToOffScreenPos(); }
+    void moveToOnScreenPosY() { moveToOnScreenPos(); }
 
 private:
     void moveTo(float x, float y);

@@ -1,4 +1,5 @@
 #include "game/base/landmine_script.h"
+#include "game/support/miner_script.h"
 #include "support/skirmish_test.h"
 
 namespace lw {
@@ -58,6 +59,34 @@ TEST_F(AlienTest, BurnsEveryThreeSecondsForEightEvenWhilePaused) {
     runSeconds(15);
     EXPECT_EQ(alien.health, 30 - 3 * 4);
     EXPECT_FALSE(alien.onFire1->isActiveSelf());
+}
+
+TEST_F(AlienTest, AMinerStillInTheBaseDoesNotDistractItFromTheOneThatItIsBiting) {
+    const auto addMiner = [](bool hasLeftBase) {
+        SceneObject& body = SceneObject::create("miner").setTag("Miner").hide();
+        MinerScript& miner = body.add<MinerScript>();
+        miner.setEnabled(false);
+        miner.health = 1000;
+        miner.hasLeftSafetyOfBase = hasLeftBase;
+        body.show();
+        return Ref(miner);
+    };
+    const Ref<MinerScript> bitten = addMiner(true);
+    const Ref<MinerScript> sheltered = addMiner(false);
+    AlienScriptNew& alien = launchAlien(ORIGIN);
+    alien.considerCloseQuartersFoe(bitten->object());
+    runSeconds(1);
+    alien.considerCloseQuartersFoe(sheltered->object());
+    runSeconds(2);
+    EXPECT_EQ(alien.state, AlienScriptNew::STATE_ATTACK_MINER);
+    EXPECT_LE(bitten->health, 1000 - 5);
+    EXPECT_EQ(sheltered->health, 1000);
+
+    // One that has gone is lost, not followed.
+    bitten->object().destroyNow();
+    runSeconds(1);
+    EXPECT_EQ(alien.victimTarget, nullptr);
+    EXPECT_NE(alien.state, AlienScriptNew::STATE_ATTACK_MINER);
 }
 
 TEST_F(AlienTest, ThePoolHandsOutNeitherADestroyedAlienNorOneTwice) {

@@ -1,9 +1,12 @@
 #include "engine/device/device.h"
 #include "engine/device/screen.h"
+#include "engine/scene/scene.h"
 #include "engine/store/store.h"
+#include "engine/ui/text.h"
 #include "game/control/game_settings_script.h"
 #include "game/frontend/performance.h"
 #include "game/frontend/print_screen_resolutions_script.h"
+#include "game/saves/settings_string.h"
 #include "support/engine_test.h"
 #include "support/temporary_folder.h"
 
@@ -88,22 +91,45 @@ TEST_F(DisplaySettingsTest, TheScreenCanReturnToItsNativeSize) {
 
 TEST_F(DisplaySettingsTest, FirstRunQualityFollowsTheDeviceAndIsChosenOnce) {
     const struct {
+        const char* device;
         int megabytes;
         int megahertz;
         const char* level;
+        // Base theming, weather, boulders and alien blood, which go together.
+        int extras;
         int drawDistance;
-    } cases[]{{2000, 2000, "MAX", 2}, {2000, 1999, "MED", 0}, {1100, 3000, "MED", 0}, {1099, 3000, "MIN", 0}};
+    } cases[]{
+        {"ANDROID", 2000, 2000, "MAX", 1, 2}, {"ANDROID", 1999, 3000, "MED", 0, 0},
+        {"ANDROID", 2000, 1999, "MED", 0, 0}, {"ANDROID", 1100, 3000, "MED", 0, 0},
+        {"ANDROID", 1099, 3000, "MIN", 0, 0}, {"IOS", 512, 800, "MAX", 1, 2},
+    };
     for (const auto& expected : cases) {
+        SCOPED_TRACE(fmt::format("{} {} MB {} MHz", expected.device, expected.megabytes, expected.megahertz));
         Store::remove("systemSettings.txt");
+        Game::BUILD_DEVICE = expected.device;
         Device::provide({expected.megabytes, expected.megahertz, {}, {}});
         startComponent<SetSysSettingsBasedOnSysMemScript>();
-        EXPECT_EQ(Settings::getMapEffectsFromFile(), expected.level) << expected.megabytes;
+        EXPECT_EQ(Settings::getMapEffectsFromFile(), expected.level);
+        EXPECT_EQ(Settings::getDroneCameraEffectsFromFile(), expected.level);
         EXPECT_EQ(Game::marineHeadcamEffects, expected.level);
+        for (const int extra :
+             {Settings::getTerrainHasAdditionalBaseThemingFromFile(), Settings::getWeatherEffectsFromFile(),
+              Settings::getTerrainHasBouldersFromFile(), Settings::getAlienBloodEffectsFromFile()})
+            EXPECT_EQ(extra, expected.extras);
+        EXPECT_EQ(Game::terrainHasBoulders, expected.extras);
         EXPECT_EQ(Settings::getTerrainTextureDrawDistanceFromFile(), expected.drawDistance);
+        EXPECT_EQ(Settings::getStructuresDeformFromFile(), 0);
+        EXPECT_TRUE(Settings::getHasEverCalibratedSettings());
     }
     Device::provide({});
+    Settings::storeStructuresDeformEnabled(true);
     startComponent<SetSysSettingsBasedOnSysMemScript>();
-    EXPECT_EQ(Settings::getMapEffectsFromFile(), "MIN");
+    EXPECT_EQ(Settings::getMapEffectsFromFile(), "MAX");
+    Game::BUILD_DEVICE = "ANDROID";
+    Device::provide({1000, 1000, {}, {}});
+    startComponent<SetSysSettingsBasedOnSysMemScript>();
+    EXPECT_EQ(Settings::getMapEffectsFromFile(), "MAX");
+    EXPECT_EQ(Settings::getStructuresDeformFromFile(), 1);
 }
 
 TEST_F(DisplaySettingsTest, ADamagedFileGivesTheDefaultsAndCanBeWrittenAgain) {
@@ -113,6 +139,84 @@ TEST_F(DisplaySettingsTest, ADamagedFileGivesTheDefaultsAndCanBeWrittenAgain) {
     EXPECT_EQ(Settings::getDroneCameraEffectsFromFile(), "MAX");
     Settings::storeWeatherEffectsEnabled(false);
     EXPECT_EQ(Settings::getWeatherEffectsFromFile(), 0);
+}
+
+TEST_F(DisplaySettingsTest, ADamagedFileIsCalibratedAgainOnTheNextStart) {
+    Device::provide({1024, 1500, {}, {}});
+    startComponent<SetSysSettingsBasedOnSysMemScript>();
+    std::ofstream(folder.path() / "systemSettings.txt", std::ios::trunc) << "\x01\x02 half a file";
+    Store::setDataFolder(folder.path());
+    EXPECT_FALSE(Settings::getHasEverCalibratedSettings());
+    EXPECT_EQ(Settings::getMapEffectsFromFile(), "MAX");
+
+    startComponent<SetSysSettingsBasedOnSysMemScript>();
+    Store::setDataFolder(folder.path());
+    EXPECT_TRUE(Settings::getHasEverCalibratedSettings());
+    EXPECT_EQ(Settings::getMapEffectsFromFile(), "MIN");
+    EXPECT_EQ(Settings::getTerrainTextureDrawDistanceFromFile(), 0);
+}
+
+// Values of the wrong kind, or out of range, as a hand-edited or older file might hold them.
+TEST_F(DisplaySettingsTest, MalformedValuesReadAsTheDefaultsOrAsTheyStand) {
+    const auto address = [](const char* tag) {
+        return SettingsString::plain(SettingsString::SYSTEM_SETTINGS_FILE, tag);
+    };
+    Store::save(address("weatherEffects"), std::string("on"));
+    Store::save(address("mapEffects"), 3);
+    Store::save(address("terrainTextureDrawDistance"), true);
+    Store::save(address("droneCameraEffectsLevel"), std::string("ULTRA"));
+    Store::save(address("terrainHasBoulders"), 2);
+    EXPECT_EQ(Settings::getWeatherEffectsFromFile(), 1);
+    EXPECT_EQ(Settings::getMapEffectsFromFile(), "MAX");
+    EXPECT_EQ(Settings::getTerrainTextureDrawDistanceFromFile(), 2);
+    EXPECT_EQ(Settings::getDroneCameraEffectsFromFile(), "ULTRA");
+    EXPECT_EQ(Settings::getTerrainHasBouldersFromFile(), 2);
+}
+
+TEST_F(DisplaySettingsTest, ExtraTerrainDetailNeedsASettingOfExactlyOne) {
+    for (const char* detail : {"BouldersInTerrain", "AdditionalBaseTheming"})
+        Scene::defineTemplate(detail, [](SceneObject&) {});
+    const auto created = [](int boulders, int theming) {
+        Game::terrainHasBoulders = boulders;
+        Game::terrainAdditionalBaseTheming = theming;
+        Game::hideOrShowExtraDetail();
+        std::string names;
+        for (const char* detail : {"BouldersInTerrain(Clone)", "AdditionalBaseTheming(Clone)"})
+            if (const Ref<SceneObject> made = Scene::findNamed(detail)) {
+                names += fmt::format("{}{}", names.empty() ? "" : " ", detail);
+                made->destroyNow();
+            }
+        return names;
+    };
+    EXPECT_EQ(created(1, 1), "BouldersInTerrain(Clone) AdditionalBaseTheming(Clone)");
+    EXPECT_EQ(created(2, 1), "AdditionalBaseTheming(Clone)");
+    EXPECT_EQ(created(0, 2), "");
+}
+
+TEST_F(DisplaySettingsTest, TheBenchmarkCountsEveryFrameOfItsWaveAndTellsThePlayerOnce) {
+    using Benchmark = benchmarkPerformanceScript;
+    EXPECT_EQ(Benchmark::retrieveBenchmarkValue(), -1);
+    SceneObject& panel = SceneObject::create("benchmark");
+    Benchmark& benchmark = panel.add<Benchmark>();
+    benchmark.benchMarkValue = panel.addChild("countdown").add<Text>();
+    runSeconds(90);
+    EXPECT_EQ(benchmark.benchMarkValue->text(), "-30");
+    Benchmark::saveBenchmarkValue();
+    EXPECT_EQ(Benchmark::retrieveBenchmarkValue(), Benchmark::numberOfFramesProcessed);
+    EXPECT_NEAR(Benchmark::numberOfFramesProcessed, 90 / 0.02f, 2);
+
+    const auto notice = [] {
+        SceneObject& window = SceneObject::create("result");
+        window.add<BenchmarkResultNotice>().text = window.add<Text>();
+        runFrames(1);
+        return window.isActiveSelf() ? std::string(window.get<Text>()->text()) : "";
+    };
+    EXPECT_EQ(notice(), "4500 frames in 90 s of play: 50.0 a second.");
+    EXPECT_EQ(notice(), "");
+
+    std::ofstream(folder.path() / "benchmark.txt", std::ios::trunc) << "garbage";
+    Store::setDataFolder(folder.path());
+    EXPECT_EQ(Benchmark::retrieveBenchmarkValue(), -1);
 }
 
 } // namespace

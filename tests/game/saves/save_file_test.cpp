@@ -70,10 +70,18 @@ TEST(SaveTagTest, NoTwoTagsCanMeetWhateverTheirIndexes) {
 TEST_F(SaveFileTest, EveryFieldThatIsLoadedComesBackAsItWasSaved) {
     int counter = 10000;
     std::map<std::string, Values> expected;
-    for (const char* name : {"GameStateDefinition", "MarineDefinition", "wall1Definition", "mortarGunDefinition"}) {
+    // One of each kind. The drone's record is saved apart from the rest, and a miner's and a missile's not at all.
+    // Aliens' and pods' records are saved but never loaded: they come back as their template makes them.
+    for (const std::string& name : recordTemplateNames()) {
         const Ref<SaveRecord> record = createRecordObject(name).get<SaveRecord>();
+        if (!record || name == "DroneDefinition")
+            continue;
+        const bool isLoaded = name != "XenomorphDefinition" && name != "SupplyPodDefinition";
+        if (!isLoaded)
+            expected[name] = valuesOf(*record);
         scramble(*record, counter);
-        expected[name] = valuesOf(*record);
+        if (isLoaded)
+            expected[name] = valuesOf(*record);
     }
     expected["GameStateDefinition"]["countActiveAliens"] = 0;
     Values droneValues;
@@ -85,8 +93,11 @@ TEST_F(SaveFileTest, EveryFieldThatIsLoadedComesBackAsItWasSaved) {
     }
 
     EXPECT_EQ(valuesOf(loadIntoNewScene()), droneValues);
-    for (const auto& [name, values] : expected)
-        EXPECT_EQ(valuesOf(*Scene::find<SaveRecord>("/" + name + "(Clone)")), values) << name;
+    for (const auto& [name, values] : expected) {
+        const Ref<SaveRecord> loaded = Scene::find<SaveRecord>("/" + name + "(Clone)");
+        ASSERT_TRUE(loaded) << name;
+        EXPECT_EQ(valuesOf(*loaded), values) << name;
+    }
 }
 
 TEST_F(SaveFileTest, ALoadKeepsTheOrderSkipsTheDestroyedAndForgetsAnEarlierSave) {

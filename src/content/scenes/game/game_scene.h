@@ -62,6 +62,7 @@ void addTruckPanels(GameScene& scene);
 void addPlacementControls(GameScene& scene);
 void addSquadPages(GameScene& scene);
 void addSettingsPage(GameScene& scene);
+void addScreenPanel(GameScene& scene);
 void addShop(GameScene& scene);
 void addMaintenancePage(GameScene& scene);
 void addGamePage(GameScene& scene);

@@ -2,8 +2,11 @@
 #include "content/scenes/menus/menus.h"
 #include "engine/core/picture.h"
 #include "game/control/game_settings_script.h"
+#include "game/frontend/performance.h"
 #include "game/frontend/scene_selector_script.h"
 #include "game/frontend/survival_start_game_parameters.h"
+#include "game/interface/operations_manual.h"
+#include "game/saves/game_has_been_run_before.h"
 
 namespace lw {
 namespace {
@@ -38,6 +41,13 @@ void addModeButton(SceneObject& column, Icon icon, const char* label, const char
                Theme::CAPTION.coloured(style == Kit::Style::Main ? Theme::INK : Theme::DIM));
 }
 
+// An amber dot on what the player has not tried yet.
+SceneObject& addNewBadge(Kit::Parent button) {
+    Image& dot = Kit::disc(button, "New", Place::topRight(16, 10, 10, 10), Theme::AMBER);
+    dot.blocksPointer = false;
+    return dot.object();
+}
+
 void addModes(SceneObject& canvas, SceneSelectorScript& selector) {
     const bool isNewcomer =
         !GameSettingsScript::restore_hasEverPlayedTutorial() && !GameSettingsScript::restore_hasEverPlayedGame();
@@ -49,11 +59,14 @@ void addModes(SceneObject& canvas, SceneSelectorScript& selector) {
                   [&selector] { selector.startSandboxGame(); });
     addModeButton(modes, Icon::Flag, "Tutorial", isNewcomer ? "First watch? Start here" : "Go over the console again",
                   [&selector] { selector.startTutorialGame(); });
+    addNewBadge(*modes.find("Tutorial")).add<HideIfEverPlayedTutorial>();
 }
 
 void addOtherScreens(SceneObject& canvas, SceneSelectorScript& selector) {
     SceneObject& grid = Kit::grid(canvas, "More", Place::topLeft(COLUMN_LEFT, 516, COLUMN_WIDTH, 114), 2, 52, 10);
-    Kit::button(grid, "Manual", Place::cell(), Icon::Info, "Manual", [&selector] { selector.goToOperationsManual(); });
+    Button& manual = Kit::button(grid, "Manual", Place::cell(), Icon::Info, "Manual",
+                                 [&selector] { selector.goToOperationsManual(); });
+    addNewBadge(manual).add<HideIfHasEverOpenedOperationsManual>();
     Kit::button(grid, "Crew", Place::cell(), Icon::Squad, "Crew", [&selector] { selector.goToTeamMembersScreen(); });
     Kit::button(grid, "Settings", Place::cell(), Icon::Gear, "Settings",
                 [&selector] { selector.goToSystemSettings(); });
@@ -61,6 +74,13 @@ void addOtherScreens(SceneObject& canvas, SceneSelectorScript& selector) {
         SurvivalStartGameParameters::setTypeBenchmarking();
         selector.goToInitialisingScreen();
     });
+}
+
+void addBenchmarkResult(SceneObject& canvas) {
+    SceneObject& notice = Kit::group(canvas, "BenchmarkResult");
+    const Kit::Window window =
+        Kit::modal(notice, "Window", Place::centre(0, 0, 520, 170), "Benchmark complete", [&notice] { notice.hide(); });
+    notice.add<BenchmarkResultNotice>().text = Kit::label(window.body, "Result", Place::fill(), "", Theme::BODY);
 }
 
 void addAbandonedGameNotice(SceneObject& canvas) {
@@ -74,10 +94,13 @@ void addAbandonedGameNotice(SceneObject& canvas) {
 
 void buildGameModeMenu() {
     const FrontEnd screen = addFrontEnd();
+    // From here on the game counts as having been run.
+    screen.canvas.add<StoreGameHasBeenRun>();
     addShade(screen.canvas);
     addTitle(screen.canvas);
     addModes(screen.canvas, screen.selector);
     addOtherScreens(screen.canvas, screen.selector);
+    addBenchmarkResult(screen.canvas);
     addAbandonedGameNotice(screen.canvas);
 }
 

@@ -1,0 +1,50 @@
+#include "content/scenes/game/game_scene.h"
+#include "content/screens/kit.h"
+#include "game/frontend/settings_screen_resolution_script.h"
+
+#include <fmt/format.h>
+
+namespace lw {
+namespace {
+
+using Theme::CONTROL_HEIGHT;
+
+constexpr float SPACING = 6;
+
+void addResolutionButtons(SceneObject& body, SettingsScreenResolutionScript& panel) {
+    SceneObject& grid = Kit::grid(body, "Resolutions", Place::top(0, 0, 0, 4 * CONTROL_HEIGHT + 3 * SPACING), 2,
+                                  CONTROL_HEIGHT, SPACING);
+    ResolutionButtons& buttons = panel.resolutionButtons;
+    for (int k = 0; k < ResolutionButtons::COUNT; ++k) {
+        SceneObject& place = Kit::group(grid, fmt::format("Resolution{}", k + 1), Place::cell());
+        const auto choose = [&panel, number = k + 1] { panel.resolutionSelected(number); };
+        Button& plain = Kit::button(place, "Button", Place::fill(), "", choose);
+        Button& marker = Kit::button(place, "Selected", Place::fill(), "", choose, Kit::Style::Selected);
+        buttons.buttonScreenResolution[k] = place;
+        buttons.buttonScreenResolutionText[k] = Kit::labelOf(plain);
+        buttons.buttonScreenResolutionSelected[k] = marker.object();
+        buttons.buttonScreenResolutionSelectedText[k] = Kit::labelOf(marker);
+    }
+}
+
+} // namespace
+
+// Beside the console's settings, a window whose resolutions take effect as soon as they are chosen.
+void addScreenPanel(GameScene& scene) {
+    const Kit::Window window =
+        Kit::modal(scene.panel, "screenResolution", Place::centre(0, -10, 520, 310), "Screen resolution");
+    auto& panel = window.root.add<SettingsScreenResolutionScript>();
+    window.root.hide();
+    Kit::button(window.root, "Close", Place::topRight(Theme::MARGIN, Theme::GAP, 104, CONTROL_HEIGHT), "Close",
+                [&root = window.root] { root.hide(); });
+    addResolutionButtons(window.body, panel);
+    Kit::label(window.body, "Note", Place::bottom(0, 0, 0, 44),
+               "A smaller resolution is faster and less sharp. The console keeps its layout.",
+               Theme::BODY.sized(16).coloured(Theme::DIM));
+
+    Ref<SceneObject> settings = scene.panel.find("optionsSettings");
+    Kit::button(*settings, "screen", Place::topRight(Theme::MARGIN + 104 + Theme::GAP, Theme::GAP, 120, CONTROL_HEIGHT),
+                Icon::Eye, "Screen", [&root = window.root] { root.show(); });
+}
+
+} // namespace lw

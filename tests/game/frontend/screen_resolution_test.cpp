@@ -1,0 +1,97 @@
+#include "engine/device/screen.h"
+#include "engine/store/store.h"
+#include "game/control/game_settings_script.h"
+#include "game/frontend/print_screen_resolutions_script.h"
+#include "game/frontend/survival_start_game_parameters.h"
+#include "support/engine_test.h"
+#include "support/temporary_folder.h"
+
+#include <fmt/format.h>
+
+namespace lw {
+namespace {
+
+using Game = GameSettingsScript;
+using Settings = PrintScreenResolutionsScript;
+
+class ScreenResolutionTest : public EngineTest {
+protected:
+    ScreenResolutionTest() { Store::setDataFolder(folder.path()); }
+    ~ScreenResolutionTest() override {
+        Game::BUILD_DEVICE = "DESKTOP";
+        SurvivalStartGameParameters::type = RunType::NEW_GAME;
+    }
+
+    // A fresh settings file on this display, measured as the launch does.
+    static void launch(const char* device, Resolution display) {
+        Store::remove("systemSettings.txt");
+        Game::BUILD_DEVICE = device;
+        Screen::describeDisplay(display);
+        start<StoreNativeScreenResolutionScript>();
+        Store::remove("systemSettings.txt");
+    }
+
+    template <class T>
+    static T& start() {
+        T& component = SceneObject::create("component").add<T>();
+        runFrames(1);
+        return component;
+    }
+
+    static Resolution stored() {
+        return {Settings::getScreenResolutionWidthFromFile(), Settings::getScreenResolutionHeightFromFile()};
+    }
+    static Resolution screen() { return {Screen::width(), Screen::height()}; }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(ScreenResolutionTest, AStoredResolutionIsKeptAndOtherwiseOneIsChosenByPlatform) {
+    const struct {
+        const char* device;
+        Resolution display;
+        Resolution chosen;
+    } cases[]{
+        {"DESKTOP", {1920, 1080}, {1920, 1080}}, {"ANDROID", {1920, 1080}, {800, 600}},
+        {"DESKTOP", {2160, 1080}, {800, 600}},   {"ANDROID", {2160, 1080}, {800, 600}},
+        {"DESKTOP", {640, 480}, {640, 480}},     {"ANDROID", {640, 480}, {640, 480}},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(fmt::format("{} {}x{}", expected.device, expected.display.width, expected.display.height));
+        launch(expected.device, expected.display);
+        SurvivalStartGameParameters::truckIsOperational = true;
+        start<SetTheScreenResolution>();
+        EXPECT_EQ(stored(), expected.chosen);
+        EXPECT_FALSE(SurvivalStartGameParameters::truckIsOperational);
+        EXPECT_FALSE(Settings::hasSetScreenResolutionFromFile());
+
+        Settings::setResolutionFromString("1024x600");
+        start<SetTheScreenResolution>();
+        EXPECT_EQ(stored(), (Resolution{1024, 600}));
+    }
+}
+
+TEST_F(ScreenResolutionTest, ScenesApplyTheChosenResolutionWhenTheyStart) {
+    launch("DESKTOP", {1920, 1080});
+    Settings::setResolutionFromString("1366x768");
+    start<setScreenResToUserSelected>();
+    EXPECT_EQ(screen(), (Resolution{1366, 768}));
+
+    SurvivalStartGameParameters::type = RunType::TUTORIAL;
+    start<setTheScreenResAsUserSelected>();
+    EXPECT_EQ(screen(), (Resolution{800, 600}));
+    SurvivalStartGameParameters::type = RunType::NEW_GAME;
+    start<setTheScreenResAsUserSelected>();
+    EXPECT_EQ(screen(), (Resolution{1366, 768}));
+
+    start<setScreenResToNative>();
+    EXPECT_EQ(screen(), (Resolution{1920, 1080}));
+    start<SetScreenResolution>();
+    EXPECT_EQ(screen(), (Resolution{1024, 768}));
+    SceneObject::create("component").add<SetScreenResolution>().useHighest4by3ResAvailable = true;
+    runFrames(1);
+    EXPECT_EQ(screen(), (Resolution{1440, 1080}));
+}
+
+} // namespace
+} // namespace lw

@@ -1,0 +1,126 @@
+#include "game/control/game_settings_script.h"
+#include "game/frontend/scene_selector_script.h"
+#include "game/frontend/survival_start_game_parameters.h"
+#include "game/saves/unique_save_manager.h"
+#include "support/play_test.h"
+
+#include <fstream>
+
+namespace lw {
+namespace {
+
+using Game = GameSettingsScript;
+
+// How a run begins, from the menus, when its save is missing, damaged or cannot be written.
+class RunStartPlay : public PlayTest {
+protected:
+    [[nodiscard]] std::filesystem::path fileOf(std::string_view saveName) const {
+        return dataFolder.path() / (std::string(saveName) + "_saveGame.txt");
+    }
+
+    // A file is written under a temporary name first, and a folder of that name is in its way.
+    void makeUnwritable(std::string_view saveName) const {
+        std::filesystem::create_directory(fileOf(saveName).string() + ".tmp");
+    }
+
+    void tapWhenShown(std::string_view label, float limit = 10) {
+        driver.untilText(label, limit);
+        driver.tap(label);
+    }
+
+    void closeTheTips() {
+        tapWhenShown("Close", 60);
+        driver.untilText("Start wave", 10);
+    }
+
+    void openTheGameMenu() {
+        tapWhenShown("Skip", 60);
+        driver.untilText("Campaign", 10);
+    }
+};
+
+TEST_F(RunStartPlay, AMissingOrDamagedSaveIsReportedInTheMenuAndNothingIsWritten) {
+    std::ofstream(fileOf("slotOne")) << "not a save";
+    openTheGameMenu();
+    driver.tap("Campaign");
+    driver.untilText("SAVE DAMAGED", 10);
+    EXPECT_FALSE(driver.canTap("Slot 1"));
+    EXPECT_TRUE(driver.canTap("New game"));
+
+    // No button offers a damaged or an empty slot, but the run type can still name one.
+    for (const int slot : {1, 2}) {
+        Scene::find<SceneSelectorScript>("/SceneSelector")->resetStatics();
+        SurvivalStartGameParameters::setTypeSaveGameSlot(slot);
+        expectErrors(1);
+        driver.load(SCENE_GAME);
+        driver.untilScene(SCENE_GAME_MODE, 30);
+        EXPECT_TRUE(shows("could not be loaded")) << slot;
+        driver.tap("Close");
+        EXPECT_TRUE(driver.canTap("Campaign")) << slot;
+    }
+
+    for (const char* saveName : {"retryWave", "nextWave", "slotTwo"})
+        EXPECT_FALSE(std::filesystem::exists(fileOf(saveName))) << saveName;
+    std::ifstream damaged(fileOf("slotOne"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(damaged), {}), "not a save");
+}
+
+TEST_F(RunStartPlay, AWaveWhoseStartCannotBeSavedIsPlayedButCannotBeRetried) {
+    driver.startCampaign(1);
+    EXPECT_TRUE(Game::canRetryWave);
+
+    makeUnwritable("retryWave");
+    expectErrors(1);
+    driver.startCampaign(2);
+    EXPECT_FALSE(Game::canRetryWave);
+    driver.untilText("SAVE FAILED", 30);
+    closeTheTips();
+    EXPECT_FALSE(Game::isGamePaused);
+    driver.tap("Start wave");
+    EXPECT_EQ(Game::gamePhase, Game::GAME_PHASE_COMBAT);
+
+    driver.tap("Game");
+    tapWhenShown("Retry wave");
+    driver.wait(2);
+    EXPECT_EQ(Scene::currentIndex(), SCENE_GAME);
+    EXPECT_TRUE(shows("Wave # [2]"));
+}
+
+TEST_F(RunStartPlay, ASandboxKeepsItsFieldsWithinBoundsAndStaysASandboxWhenRetried) {
+    openTheGameMenu();
+    driver.tap("Sandbox");
+    driver.untilText("Active nests", 10);
+    for (int i = 0; i < 12; ++i) {
+        driver.tap("Active nests up");
+        driver.tap("Duration down");
+    }
+    driver.tap("Start");
+    driver.untilScene(SCENE_GAME, 60);
+    closeTheTips();
+    EXPECT_TRUE(Game::isSandBoxGame);
+    EXPECT_EQ(Game::waveNestCount, 8);
+    EXPECT_EQ(Game::waveDurationSeconds, 60.0f);
+
+    driver.tap("Game");
+    tapWhenShown("Retry wave");
+    driver.untilScene(SCENE_INITIALISING_SCREEN, 5);
+    driver.untilScene(SCENE_GAME, 60);
+    closeTheTips();
+    EXPECT_TRUE(Game::isSandBoxGame);
+    EXPECT_EQ(Game::waveNestCount, 8);
+    EXPECT_EQ(Game::waveDurationSeconds, 60.0f);
+}
+
+// A sandbox can be played on past the campaign's last wave.
+TEST_F(RunStartPlay, TheHoursToPlanetfallNeverGoBelowNought) {
+    driver.startCampaign(1);
+    Game::waveNumber = 33;
+    Game::saveGame(UniqueSaveManager::slotSaveName(1));
+    Scene::find<SceneSelectorScript>("/SceneSelector")->resetStatics();
+    SurvivalStartGameParameters::setTypeSaveGameSlot(1);
+    driver.load(SCENE_INITIALISING_SCREEN);
+    driver.untilText("Planetfall in 0 hours", 10);
+}
+
+} // namespace
+} // namespace lw

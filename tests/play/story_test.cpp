@@ -1,0 +1,94 @@
+#include "content/texts/story_texts.h"
+#include "game/control/game_settings_script.h"
+#include "game/frontend/scene_selector_script.h"
+#include "support/play_test.h"
+
+// The cut-scenes, the prologue and the conversations, played as a player meets them.
+namespace lw {
+namespace {
+
+using Game = GameSettingsScript;
+
+// Generous: the longest, the prologue, runs for 146 s.
+constexpr float LONGEST_SCENE = 160;
+
+class StoryPlayTest : public PlayTest {
+protected:
+    // The wave's clock is run out and its miners are home, as if it had been played to its end.
+    void winWave(int wave) {
+        driver.startCampaign(wave);
+        Game::INSTANCE->buildPhaseCompleteButtonClicked();
+        driver.wait(1);
+        Game::countMinersArrivedAtBase = Game::waveNumberOfMinersToRescue;
+        Game::waveElapsedTime = Game::waveDurationSeconds;
+        driver.untilText("Wave complete", 60);
+    }
+};
+
+TEST_F(StoryPlayTest, AFirstRunLeftUntouchedPlaysTheWholeIntroAndEndsAtTheMenu) {
+    for (const int scene : {SCENE_SPLASH_SCREEN, SCENE_MISSION_BRIEFING, SCENE_CRASH_CUT_SCENE_1,
+                            SCENE_CRASH_CUT_SCENE_2, SCENE_SETTING_THE_SCENE, SCENE_GAME_MODE})
+        driver.untilScene(scene, LONGEST_SCENE);
+    EXPECT_TRUE(shows("Campaign"));
+}
+
+class SkippedScenePlayTest : public StoryPlayTest, public testing::WithParamInterface<int> {};
+
+TEST_P(SkippedScenePlayTest, SkipReachesTheMenuWithinASecond) {
+    driver.untilScene(GetParam(), LONGEST_SCENE);
+    driver.wait(1.5f);
+    driver.tap("Skip");
+    EXPECT_LT(driver.untilScene(SCENE_GAME_MODE, 5), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(IntroScenes, SkippedScenePlayTest, testing::Range(SCENE_LAUNCH, SCENE_GAME_MODE));
+
+TEST_F(StoryPlayTest, ThePrologueMovesOnALineATapAndItsLastTapLeadsToTheMenu) {
+    driver.untilScene(SCENE_SETTING_THE_SCENE, LONGEST_SCENE);
+    driver.wait(0.5f);
+    // Before the first line, a tap shows it.
+    driver.tap("Next line");
+    EXPECT_TRUE(shows(Story::PROLOGUE_STEPS[0].line));
+    for (const ConversationStep& step : std::span(Story::PROLOGUE_STEPS).subspan(1)) {
+        driver.tap("Next line");
+        if (step.speaker != ConversationStep::Nobody) {
+            EXPECT_TRUE(shows(step.line));
+        }
+    }
+    driver.tap("Next line");
+    EXPECT_LT(driver.untilScene(SCENE_GAME_MODE, 5), 1);
+}
+
+TEST_F(StoryPlayTest, WinningTheLastWaveLeadsThroughTheRescueToTheMenu) {
+    winWave(30);
+    driver.tap("Meet the rescue");
+    driver.untilScene(SCENE_RESCUE_PARTY_ARRIVAL, 5);
+    driver.untilText("THIRTY WAVES HELD", 80);
+    driver.untilScene(SCENE_GAME_MODE, 20);
+    EXPECT_TRUE(shows("Campaign"));
+}
+
+TEST_F(StoryPlayTest, AfterTheSixthWaveTheMinersTalkAndTheGameGoesOnToTheSeventh) {
+    winWave(6);
+    driver.tap("Next wave");
+    driver.untilScene(SCENE_MINERS_CAN_REPAIR_TRUCK, 30);
+    driver.untilText(Story::TRUCK_STEPS[0].line, 3);
+    driver.tap("Next line");
+    EXPECT_TRUE(shows(Story::TRUCK_STEPS[1].line));
+    driver.untilScene(SCENE_INITIALISING_SCREEN, LONGEST_SCENE);
+    driver.untilScene(SCENE_GAME, 60);
+    EXPECT_EQ(Game::waveNumber, 7);
+}
+
+TEST_F(StoryPlayTest, TheTruckConversationCanBeSkipped) {
+    winWave(6);
+    driver.tap("Next wave");
+    driver.untilScene(SCENE_MINERS_CAN_REPAIR_TRUCK, 30);
+    driver.wait(3);
+    driver.tap("Skip");
+    driver.untilScene(SCENE_GAME, 60);
+    EXPECT_EQ(Game::waveNumber, 7);
+}
+
+} // namespace
+} // namespace lw
