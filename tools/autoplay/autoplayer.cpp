@@ -4,6 +4,7 @@
 #include "engine/terrain/terrain.h"
 #include "game/aliens/alien_nest_script.h"
 #include "game/aliens/alien_script_new.h"
+#include "game/base/canvas_marines_kit_view_script.h"
 #include "game/base/inventory_item_prices.h"
 #include "game/base/obstacle_script.h"
 #include "game/control/game_settings_script.h"
@@ -36,6 +37,8 @@ constexpr float SCENE_LIMIT = 120;
 constexpr float GRENADES_CARRIED = 10;
 // Credits kept back from kit, for a revival.
 constexpr int CREDIT_RESERVE = 0;
+// Upgrades wait until the balance is this high, so that a wave's medikits and shells are paid for first.
+constexpr int KIT_RESERVE = 4000;
 
 bool tryTap(Driver& driver, std::string_view label) {
     if (!driver.canTap(label))
@@ -126,9 +129,10 @@ void Autoplayer::trace() {
         }
     fmt::print(stderr,
                "t {:.0f}  wave {}  nests {}  elapsed {:.0f} of {:.0f}  door {}  aliens {} ({} biting marines)  "
-               "marines (state:health){}\n",
+               "marines (state:health){}  miners home {} of {}, lost {}\n",
                Time::now(), Game::waveNumber, liveNests(driver).size(), Game::waveElapsedTime,
-               Game::waveDurationSeconds, tally(0, false, 0, 0).doorHealth, aliens, biting, states);
+               Game::waveDurationSeconds, tally(0, false, 0, 0).doorHealth, aliens, biting, states,
+               Game::countMinersArrivedAtBase, Game::waveNumberOfMinersToRescue, Game::countMinersLostDuringWave);
     if (options.shots.empty())
         return;
     Game::flyDroneToMarine(3);
@@ -138,8 +142,11 @@ void Autoplayer::trace() {
 
 void Autoplayer::prepareDefences() {
     treatTheSquad();
-    if (!options.idle)
+    if (!options.idle) {
+        repairTheDoor();
+        upgradeKit();
         stockGrenades();
+    }
     // The tips and the first-time advice come up before the wave can start.
     driver.until(
         [this] {
@@ -179,6 +186,39 @@ void Autoplayer::command() {
     sendIdleMarinesAtNests();
     chooseWeapons();
     patchUpTheWounded();
+}
+
+// Through the door's own panel, as a hold on the door opens it.
+void Autoplayer::repairTheDoor() {
+    if (!Game::baseEntrance || Game::creditBalance < CREDIT_RESERVE)
+        return;
+    Game::setCurrentlySelectedObject(Game::baseEntrance);
+    Game::repairCurrentlySelectedObjectToPercentage(100);
+    Game::unsetCurrentlySelectedObject();
+}
+
+// Armour first, which keeps a marine alive at close quarters, then bullets, marine by marine in the kit view.
+void Autoplayer::upgradeKit() {
+    using Kit = CanvasMarinesKitViewScript;
+    using Purchase = void (*)();
+    const std::array<std::pair<Purchase, Purchase>, 4> upgrades{{
+        {Kit::confirmPurchaseArmourMedium, Kit::makeArmourMediumEquipped},
+        {Kit::confirmPurchaseBulletsMedium, Kit::bulletMediumEquipped},
+        {Kit::confirmPurchaseArmourHeavy, Kit::makeArmourHeavyEquipped},
+        {Kit::confirmPurchaseBulletsHeavy, Kit::bulletHeavyEquipped},
+    }};
+    for (const auto& [buy, equip] : upgrades)
+        for (int number = 1; number <= int(Game::marineScripts.size()); ++number) {
+            const Ref<MarineScriptNew> marine = Game::marineScripts[number - 1];
+            if (!marine || marine->isDead || Game::creditBalance < KIT_RESERVE)
+                continue;
+            Kit::display(number);
+            const int before = Game::creditBalance;
+            buy();
+            if (Game::creditBalance < before)
+                equip();
+            Kit::close();
+        }
 }
 
 // Shells are cheap, and a marine who carries one fires grenades at a nest without spending it.
@@ -234,7 +274,7 @@ void Autoplayer::fetchTrappedMiners() {
         const Vec3 at = marine->object().position();
         if (glm::length(flat(at - mine)) < 20)
             marine->setTarget(Terrain::onGround(HOME));
-        else if (marine->state == MarineScriptNew::STATE_IDLE && glm::length(flat(at - HOME)) < 60)
+        else if (marine->state == MarineScriptNew::STATE_IDLE)
             marine->setTarget(Terrain::onGround(mine));
     }
 }

@@ -52,6 +52,8 @@ private:
     void startCombat();
     void command();
     void sendIdleMarinesAtNests();
+    void repairTheDoor();
+    void upgradeKit();
     void stockGrenades();
     void chooseWeapons();
     void patchUpTheWounded();
