@@ -111,6 +111,21 @@ TEST_F(RunStartPlay, ASandboxKeepsItsFieldsWithinBoundsAndStaysASandboxWhenRetri
     EXPECT_EQ(Game::waveDurationSeconds, 60.0f);
 }
 
+TEST_F(RunStartPlay, ADamagedSlotIsShownAsSuchAfterAWaveAndCanBeSavedOver) {
+    std::ofstream(fileOf("slotTwo")) << "not a save";
+    driver.startCampaign(1);
+    Game::INSTANCE->buildPhaseCompleteButtonClicked();
+    Game::waveDurationSeconds = 20;
+    driver.untilText("Wave complete", 200);
+    EXPECT_TRUE(shows("SAVE DAMAGED"));
+
+    driver.tap("Slot 2");
+    driver.untilText("FINISHED WAVE [1]", 5);
+    EXPECT_FALSE(shows("SAVE DAMAGED"));
+    std::ifstream kept(fileOf("slotTwo").string() + ".damaged");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "not a save");
+}
+
 // A sandbox can be played on past the campaign's last wave.
 TEST_F(RunStartPlay, TheHoursToPlanetfallNeverGoBelowNought) {
     driver.startCampaign(1);

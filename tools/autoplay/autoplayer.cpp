@@ -3,14 +3,19 @@
 #include "engine/scene/time.h"
 #include "engine/terrain/terrain.h"
 #include "game/aliens/alien_nest_script.h"
+#include "game/aliens/alien_script_new.h"
+#include "game/base/inventory_item_prices.h"
 #include "game/base/obstacle_script.h"
 #include "game/control/game_settings_script.h"
+#include "game/interface/menu_options_controller_script.h"
+#include "game/interface/service_prices.h"
 #include "game/marines/marine_script_new.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace lw {
 
@@ -27,6 +32,10 @@ constexpr float LOOK_INTERVAL = 2;
 // No wave lasts this long; one that does has hung.
 constexpr float WAVE_LIMIT = 3600;
 constexpr float SCENE_LIMIT = 120;
+// Grenade shells that each marine is given before a wave.
+constexpr float GRENADES_CARRIED = 10;
+// Credits kept back from kit, for a revival.
+constexpr int CREDIT_RESERVE = 0;
 
 bool tryTap(Driver& driver, std::string_view label) {
     if (!driver.canTap(label))
@@ -105,17 +114,32 @@ bool Autoplayer::endWindowShown() const {
     return driver.canTap("Next wave") || driver.canTap("Retry wave") || driver.canTap("Meet the rescue");
 }
 
-void Autoplayer::trace() const {
+void Autoplayer::trace() {
     std::string states;
     for (const Ref<MarineScriptNew>& marine : Game::marineScripts)
         states += marine ? fmt::format(" {}:{}{}", marine->state, marine->health, marine->isDead ? "d" : "") : " -";
-    fmt::print(stderr, "t {:.0f}  wave {}  nests {}  elapsed {:.0f} of {:.0f}  door {}  marines (state:health){}\n",
+    int aliens = 0, biting = 0;
+    for (const Driver::SeenObject& seen : driver.objects("Alien"))
+        if (const Ref<AlienScriptNew> alien = seen.object->get<AlienScriptNew>(); alien && !alien->isDead) {
+            ++aliens;
+            biting += alien->state == AlienScriptNew::STATE_ATTACK_MARINE;
+        }
+    fmt::print(stderr,
+               "t {:.0f}  wave {}  nests {}  elapsed {:.0f} of {:.0f}  door {}  aliens {} ({} biting marines)  "
+               "marines (state:health){}\n",
                Time::now(), Game::waveNumber, liveNests(driver).size(), Game::waveElapsedTime,
-               Game::waveDurationSeconds, tally(0, false, 0, 0).doorHealth, states);
+               Game::waveDurationSeconds, tally(0, false, 0, 0).doorHealth, aliens, biting, states);
+    if (options.shots.empty())
+        return;
+    Game::flyDroneToMarine(3);
+    std::filesystem::create_directories(options.shots);
+    driver.shot(options.shots / fmt::format("wave{:02}-{:04.0f}.png", Game::waveNumber, Time::now()));
 }
 
 void Autoplayer::prepareDefences() {
     treatTheSquad();
+    if (!options.idle)
+        stockGrenades();
     // The tips and the first-time advice come up before the wave can start.
     driver.until(
         [this] {
@@ -153,6 +177,48 @@ void Autoplayer::answerRequests() {
 void Autoplayer::command() {
     fetchTrappedMiners();
     sendIdleMarinesAtNests();
+    chooseWeapons();
+    patchUpTheWounded();
+}
+
+// Shells are cheap, and a marine who carries one fires grenades at a nest without spending it.
+void Autoplayer::stockGrenades() {
+    for (bool bought = true; std::exchange(bought, false);)
+        for (int number = 1; number <= int(Game::marineScripts.size()); ++number) {
+            const Ref<MarineScriptNew> marine = Game::marineScripts[number - 1];
+            if (!marine || marine->isDead || marine->getCountGrenadeShellsRemaining() >= GRENADES_CARRIED ||
+                Game::creditBalance < InventoryItemPrices::PULSE_RIFLE_GRENADE_SHELL + CREDIT_RESERVE)
+                continue;
+            const float before = marine->getCountGrenadeShellsRemaining();
+            MenuOptionsControllerScript::grenadeShellPurchasedMarine(number);
+            bought |= marine->getCountGrenadeShellsRemaining() > before;
+        }
+}
+
+// Grenades against a nest and against whatever has come to close quarters; the rifle, which costs nothing, at range.
+void Autoplayer::chooseWeapons() {
+    for (int number = 1; number <= int(Game::marineScripts.size()); ++number) {
+        const Ref<MarineScriptNew> marine = Game::marineScripts[number - 1];
+        if (!marine || marine->isDead || marine->primaryWeapon != MarineScriptNew::PRIMARY_WEAPON_PULSE_RIFLE)
+            continue;
+        const bool atClose = marine->state == MarineScriptNew::STATE_CLOSE_QUARTERS_COMBAT ||
+                             marine->state == MarineScriptNew::STATE_ALIEN_NEST_COMBAT;
+        const bool wantsGrenades = atClose && marine->getCountGrenadeShellsRemaining() >= 1;
+        if (wantsGrenades && !marine->firingGrenadesMode)
+            Game::equipGrenadesMarine(number);
+        else if (!wantsGrenades && marine->firingGrenadesMode)
+            Game::equipShellsMarine(number);
+    }
+}
+
+// A medikit for a marine who is badly hurt, while the credits last.
+void Autoplayer::patchUpTheWounded() {
+    for (int number = 1; number <= int(Game::marineScripts.size()); ++number) {
+        const Ref<MarineScriptNew> marine = Game::marineScripts[number - 1];
+        if (marine && !marine->isDead && marine->getCurrentHealthPercentage() < 0.5f &&
+            Game::creditBalance >= MEDIKIT_PRICE + CREDIT_RESERVE)
+            Game::repairMarine(number);
+    }
 }
 
 // Two marines walk to the mine that the miners are trapped in, and back to the door once the miners follow.

@@ -2,6 +2,7 @@
 
 #include "drive/driver.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,8 @@ public:
         int retryLimit = 4;
         // Prints the squad's states every ten seconds of a wave.
         bool trace = false;
+        // With the trace, a picture of the fight from the drone, which follows the third marine.
+        std::filesystem::path shots;
     };
 
     struct WaveResult {
@@ -44,11 +47,14 @@ private:
     Outcome playWave();
     void prepareDefences();
     [[nodiscard]] bool endWindowShown() const;
-    void trace() const;
+    void trace();
     void treatTheSquad();
     void startCombat();
     void command();
     void sendIdleMarinesAtNests();
+    void stockGrenades();
+    void chooseWeapons();
+    void patchUpTheWounded();
     void fetchTrappedMiners();
     void answerRequests();
     [[nodiscard]] WaveResult tally(int wave, bool won, int retries, float seconds) const;

@@ -16,7 +16,8 @@ namespace {
 
 using Theme::CONTROL_HEIGHT, Theme::GAP, Theme::MARGIN;
 
-const Place WINDOW = Place::top(0, 48, 928, 604);
+// On the left, so that a selection's panel keeps its place beside it from 16:9 on, and at 4:3 is wholly under it.
+const Place WINDOW = Place::topLeft(16, 48, 928, 604);
 constexpr float CONTENTS_TOP = Kit::WINDOW_HEADER_HEIGHT + 12;
 
 // Each tab has a tile for every item on the left, and the chosen item's page on the right.
