@@ -45,7 +45,7 @@ Monkey::Monkey(Options chosen) : options(std::move(chosen)), dice(options.seed) 
     std::filesystem::create_directories(options.dataFolder);
     // Something for the picture picker to offer, and something that only looks like a picture.
     picture = options.dataFolder / "monkey.png";
-    replaceFile(picture, Picture(64, 48, {200, 120, 40, 255}).encodePng());
+    replaceFile(picture, Picture(64, 48, {0.8f, 0.5f, 0.2f, 1}).encodePng());
     const std::string notAPicture = "PNG? not really";
     replaceFile(options.dataFolder / "broken.png",
                 {reinterpret_cast<const std::uint8_t*>(notAPicture.data()), notAPicture.size()});
