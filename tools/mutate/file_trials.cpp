@@ -3,6 +3,7 @@
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
+#include "engine/store/file_format.h"
 #include "engine/store/store.h"
 #include "game/control/game_settings_script.h"
 #include "game/control/level_start_state_script.h"
@@ -112,35 +113,7 @@ int FileTrials::run(int count) {
             changeValues ? mutateValues(original.bytes, phrase, dice) : mutateBytes(original.bytes, dice);
         ++tried[original.file];
 
-        std::fflush(stdout);
-        std::fflush(stderr);
-        const pid_t child = fork();
-        if (child == 0)
-            tryInChild(original, mutant);
-        int status = 0;
-        const auto deadline = std::chrono::steady_clock::now() + TRIAL_LIMIT;
-        bool hung = false;
-        while (waitpid(child, &status, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                kill(child, SIGKILL);
-                waitpid(child, &status, 0);
-                hung = true;
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-
-        std::string verdict;
-        if (hung)
-            verdict = "hung";
-        else if (WIFSIGNALED(status))
-            verdict = fmt::format("crashed with signal {}", WTERMSIG(status));
-        else if (WEXITSTATUS(status) == DAMAGED_SAVE_ACCEPTED)
-            verdict = "a damaged save was taken for a good one";
-        else if (WEXITSTATUS(status) == THREW)
-            verdict = "the game threw";
-        else if (WEXITSTATUS(status) == ERRORS_LOGGED)
-            verdict = "errors were logged";
+        const std::string verdict = tryMutant(original, mutant);
         if (!verdict.empty()) {
             ++faults;
             fs::create_directories(findings);
@@ -155,6 +128,57 @@ int FileTrials::run(int count) {
     for (const auto& [file, trials] : tried)
         fmt::print("{}: {} mutants\n", file, trials);
     return faults;
+}
+
+// What harm the mutant did, if any.
+std::string FileTrials::tryMutant(const Original& original, const Mutant& mutant) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t child = fork();
+    if (child == 0)
+        tryInChild(original, mutant);
+    int status = 0;
+    const auto deadline = std::chrono::steady_clock::now() + TRIAL_LIMIT;
+    bool hung = false;
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            hung = true;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+
+    std::string verdict;
+    if (hung)
+        verdict = "hung";
+    else if (WIFSIGNALED(status))
+        verdict = fmt::format("crashed with signal {}", WTERMSIG(status));
+    else if (WEXITSTATUS(status) == DAMAGED_SAVE_ACCEPTED)
+        verdict = "a damaged save was taken for a good one";
+    else if (WEXITSTATUS(status) == THREW)
+        verdict = "the game threw";
+    else if (WEXITSTATUS(status) == ERRORS_LOGGED)
+        verdict = "errors were logged";
+    return verdict;
+}
+
+bool FileTrials::replay(const fs::path& file) {
+    const std::string name = file.filename().string();
+    const auto original = std::ranges::find_if(originals, [&](const Original& candidate) {
+        return name.ends_with("-" + candidate.file);
+    });
+    if (original == originals.end())
+        throw std::runtime_error(fmt::format("{} is the mutant of no file that the game keeps", name));
+    const std::optional<Bytes> bytes = readFile(file);
+    if (!bytes)
+        throw std::runtime_error(fmt::format("cannot read {}", file.string()));
+    const bool isWhole = !original->isStoreFile || Store::decodeFile(*bytes, phrase).has_value();
+    const std::string verdict = tryMutant(*original, {*bytes, isWhole, "as kept"});
+    fmt::print("{}: {}\n", name, verdict.empty() ? "no harm" : verdict);
+    restoreFolder();
+    return !verdict.empty();
 }
 
 void FileTrials::tryInChild(const Original& original, const Mutant& mutant) {

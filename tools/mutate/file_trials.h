@@ -21,6 +21,9 @@ public:
 
     // Returns the number of faults, and prints each one.
     int run(int count);
+    // Tries a kept mutant again, with the game's log on standard error; "12-slotOne_saveGame.txt" takes the place of
+    // slotOne_saveGame.txt. Returns whether it did harm.
+    bool replay(const std::filesystem::path& mutant);
 
 private:
     struct Original {
@@ -32,6 +35,7 @@ private:
 
     void writeOriginals();
     void restoreFolder();
+    [[nodiscard]] std::string tryMutant(const Original& original, const Mutant& mutant);
     [[noreturn]] void tryInChild(const Original& original, const Mutant& mutant);
     void readAsTheGameDoes(Reader reader, bool isWhole);
 

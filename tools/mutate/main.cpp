@@ -18,6 +18,9 @@ int main(int argc, char** argv) {
     app.add_option("--files", count, "Mutants to try")->capture_default_str()->check(CLI::PositiveNumber);
     app.add_option("--data-dir", dataFolder, "Where the files go; a fresh folder by default");
     app.add_option("--findings", findings, "Where the mutants that do harm are kept")->capture_default_str();
+    std::filesystem::path replay;
+    app.add_option("--replay", replay, "Tries one kept mutant again, and shows the game's log")
+        ->check(CLI::ExistingFile);
     CLI11_PARSE(app, argc, argv);
 
     if (dataFolder.empty())
@@ -28,6 +31,8 @@ int main(int argc, char** argv) {
     try {
         lw::Driver driver({.dataFolder = dataFolder, .seed = seed, .firstScene = {}});
         lw::FileTrials trials(driver, dataFolder, findings, seed);
+        if (!replay.empty())
+            return trials.replay(replay) ? EXIT_FAILURE : EXIT_SUCCESS;
         faults = trials.run(count);
     } catch (const std::exception& failure) {
         fmt::print("mutate: {}\n", failure.what());
