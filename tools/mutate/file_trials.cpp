@@ -166,9 +166,8 @@ std::string FileTrials::tryMutant(const Original& original, const Mutant& mutant
 
 bool FileTrials::replay(const fs::path& file) {
     const std::string name = file.filename().string();
-    const auto original = std::ranges::find_if(originals, [&](const Original& candidate) {
-        return name.ends_with("-" + candidate.file);
-    });
+    const auto original = std::ranges::find_if(
+        originals, [&](const Original& candidate) { return name.ends_with("-" + candidate.file); });
     if (original == originals.end())
         throw std::runtime_error(fmt::format("{} is the mutant of no file that the game keeps", name));
     const std::optional<Bytes> bytes = readFile(file);
@@ -196,7 +195,7 @@ void FileTrials::tryInChild(const Original& original, const Mutant& mutant) {
         fmt::print("{}: {}\n", original.file, failure.what());
         verdict = THREW;
     }
-    if (verdict == FINE && Log::errorCount() > errorsBefore)
+    if (verdict == FINE && Log::errorCount() > errorsBefore + allowedErrors)
         verdict = ERRORS_LOGGED;
     std::fflush(stdout);
     std::fflush(stderr);
@@ -219,6 +218,9 @@ void FileTrials::readAsTheGameDoes(Reader reader, bool isWhole) {
             throw DamagedSaveAccepted("a damaged slot was loaded");
         driver.untilScene(SCENE_GAME, 60);
         driver.wait(5);
+        // A save that cannot be loaded sends the player back to the menu with word of it, and logs why.
+        if (Scene::currentIndex() != SCENE_GAME)
+            allowedErrors = 1;
         return;
     }
     case Reader::Settings:
