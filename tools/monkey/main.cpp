@@ -17,6 +17,8 @@ int main(int argc, char** argv) {
     app.add_option("--hours", hours, "Game time to play")->capture_default_str()->check(CLI::PositiveNumber);
     app.add_option("--steps", options.steps, "Stops after this many actions (0: no limit)");
     app.add_flag("--trace", options.trace, "Prints every action to standard error");
+    app.add_option("--wave", options.firstWave, "Starts at this wave of the campaign instead of at the title")
+        ->check(CLI::Range(1, 30));
     app.add_option("--data-dir", options.dataFolder, "Where the saves go; a fresh folder by default");
     CLI11_PARSE(app, argc, argv);
 

@@ -50,6 +50,8 @@ Monkey::Monkey(Options chosen) : options(std::move(chosen)), dice(options.seed) 
     replaceFile(options.dataFolder / "broken.png",
                 {reinterpret_cast<const std::uint8_t*>(notAPicture.data()), notAPicture.size()});
     driver = std::make_unique<Driver>(Driver::Options{.dataFolder = options.dataFolder, .seed = options.seed});
+    if (options.firstWave)
+        driver->startCampaign(*options.firstWave);
     errorsSeen = Log::errorCount();
 }
 

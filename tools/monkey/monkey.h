@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -25,6 +26,8 @@ public:
         std::uint64_t steps = 0;
         // Prints every action to standard error.
         bool trace = false;
+        // Starts at this wave of the campaign, by the driver's short cut, instead of at the title.
+        std::optional<int> firstWave;
     };
 
     struct Report {
