@@ -141,6 +141,10 @@ TEST_P(EndingPlay, OnlyTheLastWaveLeadsToTheEnding) {
     driver.untilText("Wave complete", 200);
     EXPECT_EQ(driver.canTap("Meet the rescue"), wave == 30);
     EXPECT_EQ(driver.canTap("Next wave"), wave != 30);
+    if (wave == 30) {
+        driver.tap("Meet the rescue");
+        driver.untilScene(SCENE_RESCUE_PARTY_ARRIVAL, 10);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Waves, EndingPlay, testing::Values(29, 30));

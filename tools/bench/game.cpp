@@ -27,18 +27,6 @@ double wallMilliseconds(int calls, Work work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / calls;
 }
 
-// The data folder of a run, removed when it ends.
-struct ScratchFolder {
-    ScratchFolder() {
-        path = std::filesystem::temp_directory_path() /
-               fmt::format("longwatch-bench-{}", std::chrono::steady_clock::now().time_since_epoch().count());
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    ~ScratchFolder() { std::filesystem::remove_all(path); }
-    std::filesystem::path path;
-};
-
 void saveSlotOne() {
     Game::saveGame(UniqueSaveManager::slotSaveName(1));
 }
@@ -65,7 +53,7 @@ void measureGame() {
         "start-up, content defined",
         wallMilliseconds(
             1,
-            [&] { driver = std::make_unique<Driver>(Driver::Options{.dataFolder = folder.path, .firstScene = {}}); }),
+            [&] { driver = std::make_unique<Driver>(Driver::Options{.dataFolder = folder.path(), .firstScene = {}}); }),
         "ms");
     report("game scene loaded, first time, new mission", wallMilliseconds(1, [&] { driver->startCampaign(1); }), "ms");
     report("save, wave 1", wallMilliseconds(10, saveSlotOne), "ms");

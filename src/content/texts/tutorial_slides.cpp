@@ -19,7 +19,8 @@ std::vector<TutorialSlide> allTutorialSlides() {
          "Miners work the mines out on the plain, and lose too many of them and the wave is lost as well."},
         {Icon::Alien, "Waves",
          "Aliens come in waves, out of nests in the ground. A wave ends when Completion reaches 100, or early once "
-         "every active nest is destroyed. Hold out for thirty waves and the rescue ship comes."},
+         "every active nest is destroyed and enough miners are home. Hold out for thirty waves and the rescue ship "
+         "comes."},
         {Icon::Credits, "Credits",
          "Kills, nests, supply pods and finished waves pay credits; the top bar shows the balance. Spend them on "
          "defences between waves, and on medikits, repairs and ammunition during them."},

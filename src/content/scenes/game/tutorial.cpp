@@ -40,7 +40,7 @@ struct SlidePlace {
 };
 
 // Where each slide lies, clear of what it is about. Those on which the player has the console are smaller.
-const Place TALK = Place::centre(0, -30, 580, 240);
+const Place TALK = Place::centre(0, -30, 580, 260);
 const Place OVER_THE_MENU_BAR = Place::bottom(0, 76, 600, 220);
 const Place YOUR_TURN = Place::topLeft(16, 52, 480, 216);
 const Place YOUR_TURN_AT_THE_TOP = Place::top(0, 52, 480, 216);
