@@ -23,4 +23,7 @@ FrontEnd addFrontEnd();
 // given another action. Returns the room below: 600 high, and at least 912 wide.
 SceneObject& addFrontEndPage(const FrontEnd& screen, std::string title, Kit::Action onBack = {});
 
+// The desktop's graphics menu, which Escape opens over any scene. The launch scene makes it, once, to be kept.
+void addDesktopQualityMenu();
+
 } // namespace lw

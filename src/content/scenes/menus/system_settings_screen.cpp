@@ -1,5 +1,5 @@
 #include "content/scenes/front_end.h"
-#include "content/scenes/scenes.h"
+#include "content/scenes/menus/menus.h"
 #include "engine/core/files.h"
 #include "engine/scene/scene.h"
 #include "game/control/game_settings_script.h"
@@ -133,7 +133,9 @@ void addFooter(SceneObject& page) {
     }
 }
 
-void buildSystemSettings() {
+} // namespace
+
+void buildSystemSettingsScreen() {
     const FrontEnd screen = addFrontEnd();
     SceneObject& page = addFrontEndPage(screen, "Settings");
     auto& settings = page.add<Settings>();
@@ -145,12 +147,6 @@ void buildSystemSettings() {
     addEffects(addColumn(columns, "Effects"), settings);
     addDetail(addColumn(columns, "Detail"), settings);
     addFooter(page);
-}
-
-} // namespace
-
-void defineSystemSettingsScene() {
-    Scene::define(SCENE_SYSTEM_SETTINGS, buildSystemSettings);
 }
 
 } // namespace lw
