@@ -1,6 +1,8 @@
+#include "engine/store/store.h"
 #include "game/control/game_settings_script.h"
 #include "game/frontend/scene_selector_script.h"
 #include "game/frontend/survival_start_game_parameters.h"
+#include "game/saves/settings_string.h"
 #include "game/saves/unique_save_manager.h"
 #include "support/play_test.h"
 
@@ -65,6 +67,23 @@ TEST_F(RunStartPlay, AMissingOrDamagedSaveIsReportedInTheMenuAndNothingIsWritten
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(damaged), {}), "not a save");
 }
 
+// Whole as a file, but with marines whom the squad could not find by number.
+TEST_F(RunStartPlay, ASaveWhoseMarinesHaveNoNumbersIsRefused) {
+    driver.startCampaign();
+    Game::saveGame("slotOne");
+    const std::string file = UniqueSaveManager::fileNameOf("slotOne");
+    const int records = Store::load<int>(SettingsString::stored(file, "createdObjectCount"));
+    for (int index = 0; index < records; ++index)
+        Store::remove(SettingsString::indexed(file, "marineNumber", index));
+
+    Scene::find<SceneSelectorScript>("/SceneSelector")->resetStatics();
+    SurvivalStartGameParameters::setTypeSaveGameSlot(1);
+    expectErrors(1);
+    driver.load(SCENE_GAME);
+    driver.untilScene(SCENE_GAME_MODE, 30);
+    EXPECT_TRUE(shows("could not be loaded"));
+}
+
 TEST_F(RunStartPlay, AWaveWhoseStartCannotBeSavedIsPlayedButCannotBeRetried) {
     driver.startCampaign(1);
     EXPECT_TRUE(Game::canRetryWave);
@@ -109,6 +128,21 @@ TEST_F(RunStartPlay, ASandboxKeepsItsFieldsWithinBoundsAndStaysASandboxWhenRetri
     EXPECT_TRUE(Game::isSandBoxGame);
     EXPECT_EQ(Game::waveNestCount, 8);
     EXPECT_EQ(Game::waveDurationSeconds, 60.0f);
+}
+
+TEST_F(RunStartPlay, ADamagedSlotIsShownAsSuchAfterAWaveAndCanBeSavedOver) {
+    std::ofstream(fileOf("slotTwo")) << "not a save";
+    driver.startCampaign(1);
+    Game::INSTANCE->buildPhaseCompleteButtonClicked();
+    Game::waveDurationSeconds = 20;
+    driver.untilText("Wave complete", 200);
+    EXPECT_TRUE(shows("SAVE DAMAGED"));
+
+    driver.tap("Slot 2");
+    driver.untilText("FINISHED WAVE [1]", 5);
+    EXPECT_FALSE(shows("SAVE DAMAGED"));
+    std::ifstream kept(fileOf("slotTwo").string() + ".damaged");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "not a save");
 }
 
 // A sandbox can be played on past the campaign's last wave.

@@ -2,10 +2,13 @@
 
 #include "drive/driver.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
 namespace lw {
+
+struct ShopItem;
 
 // Plays the campaign as a steady player would: it starts each wave, grants the marines' requests, sends idle marines
 // at the nearest nest and the trapped miners' mine, and moves on to the next wave or retries the last. It reads any
@@ -21,6 +24,8 @@ public:
         int retryLimit = 4;
         // Prints the squad's states every ten seconds of a wave.
         bool trace = false;
+        // With the trace, a picture of the fight from the drone, which follows the third marine.
+        std::filesystem::path shots;
     };
 
     struct WaveResult {
@@ -42,13 +47,24 @@ private:
     enum class Outcome { Won, Failed, Stuck };
 
     Outcome playWave();
+    void meetTheRescue();
     void prepareDefences();
     [[nodiscard]] bool endWindowShown() const;
-    void trace() const;
+    void trace();
     void treatTheSquad();
     void startCombat();
     void command();
     void sendIdleMarinesAtNests();
+    void repairTheDoor();
+    void upgradeKit();
+    void serviceTheGuns();
+    void buildSentryGuns();
+    void buyTheLazarusChamber();
+    bool buyAndPlace(const std::string& kind, Vec3 site);
+    void openShopPage(const ShopItem& item);
+    void stockGrenades();
+    void chooseWeapons();
+    void patchUpTheWounded();
     void fetchTrappedMiners();
     void answerRequests();
     [[nodiscard]] WaveResult tally(int wave, bool won, int retries, float seconds) const;
@@ -56,6 +72,7 @@ private:
 
     Driver& driver;
     Options options;
+    float lastServiced = 0;
 };
 
 } // namespace lw

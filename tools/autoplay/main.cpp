@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
     bool trace = false;
     app.add_flag("--idle", idle, "Only start the waves");
     app.add_flag("--trace", trace, "Print the squad's states during each wave");
+    std::filesystem::path shots;
+    app.add_option("--shots", shots, "With the trace, a folder for pictures of the fight");
     app.add_option("--data-dir", dataFolder, "Where the saves go; a fresh folder by default");
     CLI11_PARSE(app, argc, argv);
 
@@ -30,6 +32,7 @@ int main(int argc, char** argv) {
     std::sscanf(waves.c_str(), "%d-%d", &options.firstWave, &options.lastWave);
     options.idle = idle;
     options.trace = trace;
+    options.shots = shots;
 
     const bool ownFolder = dataFolder.empty();
     if (ownFolder)
