@@ -1,4 +1,5 @@
 #include "game/aliens/alien_pool.h"
+#include "game/control/general_dialog_window.h"
 #include "game/marines/marine_script_new.h"
 #include "game/support/miner_script.h"
 #include "game/support/vehicle_script.h"
@@ -136,6 +137,18 @@ TEST_F(RescuePlay, LosingMoreMinersThanCanBeSparedFailsTheWave) {
     driver.untilText("Retry wave", 60);
     EXPECT_TRUE(Game::waveFailedLostTooManyMiners);
     EXPECT_EQ(Game::countMinersLostDuringWave, spare + 1);
+}
+
+TEST_F(RescuePlay, AWaveThatRunsOutBeforeItsMinersAreHomeFailsWithoutItsReward) {
+    beginCombat(2);
+    const int credits = Game::creditBalance;
+    Game::waveElapsedTime = float(Game::waveDurationSeconds);
+    driver.untilText("Retry wave", 40);
+    EXPECT_TRUE(Game::waveFailedDidNotRescueEnoughMiners);
+    EXPECT_TRUE(driver.sees("Failed to safely return miners to base."));
+    EXPECT_EQ(Game::creditBalance, credits);
+    EXPECT_TRUE(std::ranges::none_of(GeneralDialogWindow::queueMessagesToDisplay,
+                                     [](const auto& message) { return message.heading == "WAVE COMPLETE!"; }));
 }
 
 TEST_F(RescuePlay, AMarineTakesTheEngineerToAWreckForPartsAndThenToTheTruck) {
