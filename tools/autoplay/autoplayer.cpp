@@ -11,6 +11,8 @@
 #include "game/base/obstacle_script.h"
 #include "game/base/shop_items.h"
 #include "game/control/game_settings_script.h"
+#include "game/control/wave_table.h"
+#include "game/frontend/scene_selector_script.h"
 #include "game/interface/menu_options_controller_script.h"
 #include "game/interface/service_prices.h"
 #include "game/marines/marine_script_new.h"
@@ -119,7 +121,17 @@ int Autoplayer::run() {
     }
     const int waves = options.lastWave - options.firstWave + 1;
     fmt::print("won {} of {} waves\n", won, waves);
+    if (won == waves && options.lastWave == WaveTable::LAST_WAVE)
+        meetTheRescue();
     return won;
+}
+
+// The last wave's window leads through the rescue party's arrival back to the menu.
+void Autoplayer::meetTheRescue() {
+    driver.tap("Meet the rescue");
+    driver.untilScene(SCENE_RESCUE_PARTY_ARRIVAL, SCENE_LIMIT);
+    driver.untilScene(SCENE_GAME_MODE, SCENE_LIMIT * 2);
+    fmt::print("reached the ending\n");
 }
 
 Autoplayer::Outcome Autoplayer::playWave() {

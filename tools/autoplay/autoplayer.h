@@ -47,6 +47,7 @@ private:
     enum class Outcome { Won, Failed, Stuck };
 
     Outcome playWave();
+    void meetTheRescue();
     void prepareDefences();
     [[nodiscard]] bool endWindowShown() const;
     void trace();

@@ -19,8 +19,9 @@ void report(std::string_view name, double value, std::string_view unit);
 // several rounds.
 [[nodiscard]] double millisecondsPerCall(int calls, const std::function<void()>& work);
 
-// The processor time that this thread has used, in seconds.
+// The processor time that this thread, or the whole process, has used, in seconds.
 [[nodiscard]] double threadProcessorSeconds();
+[[nodiscard]] double processProcessorSeconds();
 
 // A fresh data folder, removed with everything in it at the end.
 class ScratchFolder {

@@ -42,6 +42,8 @@ struct Drawing {
             drawFrame(framesPerSecond);
         std::array<double, ROUNDS> rates{};
         FrameCost most;
+        const double mainThreadBefore = threadProcessorSeconds();
+        const double allThreadsBefore = processProcessorSeconds();
         for (double& rate : rates) {
             const auto start = std::chrono::steady_clock::now();
             for (int frame = 0; frame < FRAMES_A_ROUND; ++frame) {
@@ -51,8 +53,14 @@ struct Drawing {
             }
             rate = FRAMES_A_ROUND / std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         }
+        constexpr double FRAMES = ROUNDS * FRAMES_A_ROUND;
         std::ranges::sort(rates);
         report(fmt::format("{}_fps", name), rates[ROUNDS / 2], "frames a second");
+        // What a machine with no other load would spend: the main thread must do its part alone.
+        report(fmt::format("{}_main_thread_frame", name), 1000 * (threadProcessorSeconds() - mainThreadBefore) / FRAMES,
+               "ms of processor time");
+        report(fmt::format("{}_all_threads_frame", name),
+               1000 * (processProcessorSeconds() - allThreadsBefore) / FRAMES, "ms of processor time");
         report(fmt::format("{}_draw_calls", name), most.drawCalls, "calls");
         report(fmt::format("{}_triangles", name), most.triangles, "triangles");
     }

@@ -42,10 +42,22 @@ double millisecondsPerCall(int calls, const std::function<void()>& work) {
     return rounds[rounds.size() / 2];
 }
 
-double threadProcessorSeconds() {
+namespace {
+
+double secondsOf(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+} // namespace
+
+double threadProcessorSeconds() {
+    return secondsOf(CLOCK_THREAD_CPUTIME_ID);
+}
+
+double processProcessorSeconds() {
+    return secondsOf(CLOCK_PROCESS_CPUTIME_ID);
 }
 
 ScratchFolder::ScratchFolder()

@@ -4,9 +4,8 @@
 #include "engine/engine.h"
 #include "engine/scene/time.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+#include <array>
 #include <vector>
 
 // How much faster than real time the last wave runs with no drawing, and how its cost grows with the aliens.
@@ -16,8 +15,9 @@ namespace {
 // The scenes' cap.
 constexpr double FRAME_SECONDS = 1.0 / 60;
 constexpr double MEASURED_SECONDS = 60;
-constexpr double SCALING_SECONDS = 20;
+constexpr double SCALING_SECONDS = 10;
 constexpr int SCALE = 10;
+constexpr int SCALING_ROUNDS = 3;
 
 struct Run {
     // The processor time of each frame.
@@ -62,16 +62,24 @@ double costOfLastWave(int poolScale) {
     const ScratchFolder folder;
     Driver driver({.dataFolder = folder.path()});
     startLastWave(driver, poolScale);
-    const int aliveAtStart = countAliensAlive();
-    const Run run = play(SCALING_SECONDS);
-    report(fmt::format("wave30_aliens_alive_at_{}x", poolScale), (aliveAtStart + countAliensAlive()) / 2.0, "aliens");
-    return run.total();
+    return play(SCALING_SECONDS).total();
+}
+
+// Rounds of each in turn, as the load of a shared machine changes, and the median of their ratios. Ten times the aliens
+// do not fit in the processor's caches, so this figure suffers most from other programs.
+void measureScaling() {
+    std::array<double, SCALING_ROUNDS> ratios{};
+    for (double& ratio : ratios) {
+        const double once = costOfLastWave(1);
+        ratio = costOfLastWave(SCALE) / once;
+    }
+    std::ranges::sort(ratios);
+    report("scaling_10x", ratios[SCALING_ROUNDS / 2], "times the cost");
 }
 
 const Section speed("speed", [] {
     measureLastWave();
-    const double once = costOfLastWave(1);
-    report("scaling_10x", costOfLastWave(SCALE) / once, "times the cost");
+    measureScaling();
 });
 
 } // namespace

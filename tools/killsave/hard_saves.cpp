@@ -91,6 +91,11 @@ HardSaves::HardSaves(Driver& chosen, fs::path dataFolder, std::uint64_t seed)
     driver.wait(5);
 }
 
+HardSaves::~HardSaves() {
+    std::error_code ignored;
+    fs::remove_all(scratch, ignored);
+}
+
 // The bytes that a save of the game as it stands gives, written in another folder.
 Bytes HardSaves::saveElsewhere() {
     Store::setDataFolder(scratch);

@@ -13,6 +13,9 @@ namespace lw {
 class HardSaves {
 public:
     HardSaves(Driver& driver, std::filesystem::path dataFolder, std::uint64_t seed);
+    HardSaves(const HardSaves&) = delete;
+    HardSaves& operator=(const HardSaves&) = delete;
+    ~HardSaves();
 
     // Each returns the number of faults found, and prints each one.
     int killDuringSaves(int count);

@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingFile);
     CLI11_PARSE(app, argc, argv);
 
-    if (dataFolder.empty())
+    const bool ownFolder = dataFolder.empty();
+    if (ownFolder)
         dataFolder = std::filesystem::temp_directory_path() / fmt::format("longwatch-mutate-{}", seed);
     std::filesystem::remove_all(dataFolder);
 
@@ -39,5 +40,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     fmt::print("{} fault(s) in {} mutants\n", faults, count);
+    if (ownFolder)
+        std::filesystem::remove_all(dataFolder);
     return faults == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

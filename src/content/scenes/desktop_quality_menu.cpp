@@ -1,4 +1,4 @@
-#include "content/scenes/scenes.h"
+#include "content/scenes/front_end.h"
 #include "content/screens/kit.h"
 #include "engine/graphics/quality.h"
 #include "engine/scene/scene.h"

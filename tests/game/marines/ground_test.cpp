@@ -1,5 +1,6 @@
 #include "engine/core/picture.h"
 #include "engine/terrain/terrain.h"
+#include "engine/ui/button.h"
 #include "game/base/obstacle_script.h"
 #include "game/marines/ground_hazards.h"
 #include "game/marines/marine_blood.h"
@@ -58,6 +59,25 @@ TEST_F(Battleground, CraterAtTheCornerIsClipped) {
     EXPECT_NEAR(ground->heightAt(4, 3), 40, 0.01f);
     for (const Vec2 outside : {Vec2{5, 0}, Vec2{0, 4}, Vec2{64, 0}, Vec2{0, 64}})
         EXPECT_NEAR(ground->heightAt(outside.x, outside.y), 50, 0.01f);
+}
+
+TEST_F(Battleground, TerrainToolWrinklesAndFlattensTheWholeMap) {
+    const auto ground = std::make_shared<TerrainData>(Vec3{64, 100, 64}, 65);
+    ground->fill([](float, float) { return 50.0f; });
+    SceneObject& tool = SceneObject::create("Tool");
+    tool.add<MessingWithTerrain>().terrain = SceneObject::create("Terrain").add<Terrain>(ground);
+    runFrames(1);
+    const auto press = [&](const char* button) { tool.find(button)->get<Button>()->onClick(); };
+
+    press("Wrinkle");
+    for (const Vec2 point : {Vec2{0, 0}, Vec2{31, 17}, Vec2{64, 64}}) {
+        EXPECT_GE(ground->heightAt(point.x, point.y), 0);
+        EXPECT_LE(ground->heightAt(point.x, point.y), 5);
+    }
+    EXPECT_NE(ground->heightAt(0, 0), ground->heightAt(64, 64));
+    press("Reset");
+    for (const Vec2 point : {Vec2{0, 0}, Vec2{31, 17}, Vec2{64, 64}})
+        EXPECT_EQ(ground->heightAt(point.x, point.y), 0);
 }
 
 } // namespace

@@ -1,6 +1,5 @@
-#include "content/scenes/team_members_screen.h"
-
 #include "content/scenes/front_end.h"
+#include "content/scenes/menus/menus.h"
 #include "content/screens/crew_editor.h"
 #include "content/screens/photo_cropper.h"
 #include "content/screens/picture_gallery.h"

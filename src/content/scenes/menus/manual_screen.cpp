@@ -2,7 +2,7 @@
 #include "content/models/drone.h"
 #include "content/models/shop_models.h"
 #include "content/scenes/front_end.h"
-#include "content/scenes/scenes.h"
+#include "content/scenes/menus/menus.h"
 #include "content/screens/showroom.h"
 #include "content/templates/effects.h"
 #include "content/templates/marine_figure.h"
@@ -342,6 +342,8 @@ BookViewer& addBook(SceneObject& room) {
     return viewer;
 }
 
+} // namespace
+
 void buildManualScreen() {
     const FrontEnd screen = addFrontEnd();
     SceneObject& controllerObject = SceneObject::create("BookController");
@@ -357,12 +359,6 @@ void buildManualScreen() {
     controller.bookViewer = viewer;
     addContents(room, controller);
     addPaging(desk, controller, viewer);
-}
-
-} // namespace
-
-void defineManualScene() {
-    Scene::define(SCENE_OPERATIONS_MANUAL, buildManualScreen);
 }
 
 } // namespace lw
