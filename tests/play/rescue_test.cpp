@@ -190,6 +190,10 @@ TEST_F(RescuePlay, TheTruckRechargesOnItsPlate) {
     driver.until([&] { return !truck.isMoving && flatDistance(truck.position(), site(200, 150)) < 10; }, 120,
                  "the truck to drive out");
     ASSERT_LT(truck.batteryLevel, truck.maxBatteryLevel);
+    flyOver(truck.position());
+    EXPECT_TRUE(truck.isVisibleToCamera);
+    flyOver(site(20, 300));
+    EXPECT_FALSE(truck.isVisibleToCamera);
 
     const Vec3 plate = Scene::find("/Helipad/top/rechargingPlate")->position();
     order(truck.object(), plate);
