@@ -1,12 +1,9 @@
 #include "content/content.h"
 
-#include "content/scenes/game/game_scene.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/button_click.h"
 #include "content/screens/kit.h"
 #include "content/templates/templates.h"
-#include "engine/scene/scene.h"
-#include "game/frontend/scene_selector_script.h"
 #include "game/saves/record_templates.h"
 
 namespace lw {
@@ -24,12 +21,7 @@ void defineContent() {
     defineRescueTemplates();
     defineMaintenanceTemplates();
 
-    defineStoryScenes();
-    defineMenuScenes();
-    defineOptionScenes();
-    defineSystemSettingsScene();
-    defineManualScene();
-    Scene::define(SCENE_GAME, buildGameScene);
+    defineScenes();
 }
 
 } // namespace lw

@@ -1,14 +1,13 @@
 #include "game/aliens/alien_lookups.h"
-#include "game/aliens/alien_nest_script.h"
 #include "game/aliens/alien_pool.h"
 #include "game/aliens/alien_script_new.h"
-#include "game/aliens/generator_script.h"
 #include "game/base/gun_turret_script.h"
 #include "game/base/landmine_script.h"
 #include "game/base/mortar_gun_script.h"
 #include "game/base/sentry_gun_script.h"
 #include "game/marines/marine_script_new.h"
 #include "game/saves/xenomorph_definition.h"
+#include "game/support/vehicle_script.h"
 #include "support/workshop_test.h"
 
 namespace lw {
@@ -22,41 +21,13 @@ protected:
         begin(credits);
         tap("Start wave");
         driver.until([] { return Game::gamePhase == Game::GAME_PHASE_COMBAT; }, 30, "the combat phase");
-        for (const Ref<SceneObject>& root : Scene::roots())
-            if (root->get<AlienNestScript>())
-                for (const Ref<GeneratorScript>& generator : root->getAllInChildren<GeneratorScript>())
-                    generator->generationCap = 0;
-        AlienQueenPool::stackAlienQueens.clear();
+        silenceNests();
         for (const Ref<SceneObject>& alien : RegisteredXenos::listXenos)
             if (alien && alien->isActive())
                 AlienPool::returnIt(alien);
         for (const Ref<MarineScriptNew>& marine : Game::marineScripts)
             marine->object().setPosition(Terrain::onGround({1300, 0, 1600})).hide();
         driver.wait(0.5f);
-    }
-
-    // It heads for the base straight, past whatever stands in the way. An alien that starts near the base is taken for
-    // a stray and removed.
-    static Ref<AlienScriptNew> letLoose(Vec3 point, int health = 30) {
-        const Ref<SceneObject> body = AlienPool::take();
-        EXPECT_TRUE(body) << "the pool is empty";
-        if (!body)
-            return nullptr;
-        XenomorphDefinition record;
-        record.positionX = point.x;
-        record.positionZ = point.z;
-        record.health = health;
-        record.avoidsObstacles = false;
-        const Ref<AlienScriptNew> alien = AlienScriptCache::retrieve(body);
-        alien->launch(record, nullptr, point);
-        RegisteredXenos::registerXeno(body);
-        return alien;
-    }
-
-    // They stay where they are.
-    static void pin(const std::vector<Ref<AlienScriptNew>>& aliens) {
-        for (const Ref<AlienScriptNew>& alien : aliens)
-            alien->maxSpeed = alien->walkingSpeed = alien->speed = alien->acceleration = 0;
     }
 
     static std::vector<Ref<AlienScriptNew>> letLooseGroup(Vec3 point, int count) {
@@ -99,6 +70,20 @@ TEST_F(DefencesPlay, ASentryPlacedByHandKillsRunsDryAndFightsOnOnceReloaded) {
     EXPECT_LT(turret.ammunitionCount, 100);
 }
 
+TEST_F(DefencesPlay, TheTrucksGunShootsWithoutARecordOrABuild) {
+    beginCombat(4000);
+    Game::INSTANCE->equipTruckSentryGunTwo();
+    VehicleScript& truck = *Game::mainTruckVehicleScript;
+    truck.object().setPosition(site(100, 170));
+    const gunTurretScript& turret = *Game::INSTANCE->fittedTruckSentryGun()->get<SentryGunScript>()->gunScript;
+    driver.wait(1);
+    EXPECT_TRUE(turret.isOperational());
+
+    const auto aliens = letLooseGroup(site(100, 210), 2);
+    driver.until([&] { return countDead(aliens) == 2; }, 30, "the truck's gun to kill");
+    EXPECT_LT(turret.ammunitionCount, 100);
+}
+
 TEST_F(DefencesPlay, LosingASubstationCutsThePowerBeyondTheBasesReach) {
     begin(6000);
     const Ref<SceneObject> substation = buy("PowerSubstation", site(200, 110));
@@ -126,6 +111,15 @@ TEST_F(DefencesPlay, EachFiringModeOfTheMortarHitsItsTarget) {
     tap("/MortarManagementView/Header/Close");
 
     tap("Fire control");
+    tap("Select target");
+    const Vec3 beyond = site(0, 300);
+    flyOver(beyond);
+    driver.pressWorld(beyond, 0.1f);
+    EXPECT_TRUE(shows("TARGET TOO FAR"));
+    tap("Lock target");
+    EXPECT_FALSE(driver.sees("TARGET TOO FAR")) << "it would stand over the hint";
+    EXPECT_TRUE(shows("No target in range."));
+
     tap("Select target");
     const Vec3 target = site(0, 160);
     flyOver(target);

@@ -98,15 +98,9 @@ TEST_F(DronePlay, AMissileKillsWhatItIsAimedAtAndLeavesACrater) {
     driver.until([] { return Game::gamePhase == Game::GAME_PHASE_COMBAT; }, 30, "the combat phase");
 
     const Vec3 target = site(120, 160);
-    const Ref<SceneObject> body = AlienPool::take();
-    ASSERT_TRUE(body);
-    XenomorphDefinition record;
-    record.positionX = target.x;
-    record.positionZ = target.z;
-    record.health = 30;
-    const Ref<AlienScriptNew> alien = AlienScriptCache::retrieve(body);
-    alien->launch(record, nullptr, target);
-    alien->maxSpeed = alien->walkingSpeed = alien->speed = alien->acceleration = 0;
+    const Ref<AlienScriptNew> alien = letLoose(target);
+    ASSERT_TRUE(alien);
+    pin({alien});
     driver.wait(0.5f);
     const float ground = Terrain::groundHeight(alien->position());
 
@@ -136,6 +130,10 @@ TEST_F(DronePlay, TheDronesEquipmentAndTheTrucksGunAreKeptAcrossASave) {
     DroneManagementViewScript::confirmPurchaseBatteryHeavy();
     EXPECT_EQ(Game::creditBalance, 10);
     EXPECT_FALSE(Game::droneScript->hasBoughtBatteryHeavy);
+    tap("Close");
+    // The menu button answers again once the screen is closed.
+    tap("Drone");
+    EXPECT_TRUE(DroneManagementViewScript::theCanvas->isActive());
     tap("Close");
 
     saveAndLoad();

@@ -88,6 +88,18 @@ TEST_F(MainRoadPlay, AWaveIsPlayedSavedAndContinuedAfterARestart) {
     EXPECT_TRUE(driver->sees("Wave # [1]"));
     driver->tap("Start wave");
     driver->untilText("QUAKE IMMINENT", 400);
+    const Vec3 groundAtRest = Game::mainTerrain->position();
+    driver->untilText("Structures have been damaged by the quake.", 120);
+    EXPECT_EQ(Game::mainTerrain->position(), groundAtRest);
+    int barriers = 0;
+    int damaged = 0;
+    for (const Ref<SceneObject>& root : Scene::roots())
+        if (const Ref<ObstacleScript> barrier = root ? root->get<ObstacleScript>() : nullptr) {
+            ++barriers;
+            damaged += barrier->health < barrier->maxHealth ? 1 : 0;
+        }
+    EXPECT_GT(barriers, 20);
+    EXPECT_EQ(damaged, barriers);
     tapWhenShown("Slot 1", 900);
     driver->untilText("FINISHED WAVE [1]", 5);
     driver->tap("Next wave");
@@ -129,6 +141,10 @@ TEST_P(EndingPlay, OnlyTheLastWaveLeadsToTheEnding) {
     driver.untilText("Wave complete", 200);
     EXPECT_EQ(driver.canTap("Meet the rescue"), wave == 30);
     EXPECT_EQ(driver.canTap("Next wave"), wave != 30);
+    if (wave == 30) {
+        driver.tap("Meet the rescue");
+        driver.untilScene(SCENE_RESCUE_PARTY_ARRIVAL, 10);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Waves, EndingPlay, testing::Values(29, 30));

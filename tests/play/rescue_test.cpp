@@ -1,6 +1,5 @@
-#include "game/aliens/alien_nest_script.h"
 #include "game/aliens/alien_pool.h"
-#include "game/aliens/generator_script.h"
+#include "game/control/general_dialog_window.h"
 #include "game/marines/marine_script_new.h"
 #include "game/support/miner_script.h"
 #include "game/support/vehicle_script.h"
@@ -25,11 +24,7 @@ protected:
         entrances = all;
         mine = all[entrance];
         ASSERT_EQ(Game::activeTrappedMiners, Game::waveNumberOfMinersToRescue > 0 ? mine : nullptr);
-        for (const Ref<SceneObject>& root : Scene::roots())
-            if (root->get<AlienNestScript>())
-                for (const Ref<GeneratorScript>& generator : root->getAllInChildren<GeneratorScript>())
-                    generator->generationCap = 0;
-        AlienQueenPool::stackAlienQueens.clear();
+        silenceNests();
     }
 
     // A hold selects it and a tap on the ground sends it there.
@@ -109,8 +104,10 @@ TEST_P(EveryMinePlay, AMarineLeadsTheMinersHomeOnFoot) {
     endWave();
 }
 
+// With a gun, which drains the battery faster, and on one charge.
 TEST_P(EveryMinePlay, TheTruckFetchesTheMinersThroughItsDoors) {
     beginCombat(GetParam());
+    Game::INSTANCE->equipTruckSentryGunTwo();
     VehicleScript& truck = *Game::mainTruckVehicleScript;
     order(truck.object(), outsideMine());
     awaitMiners();
@@ -140,6 +137,18 @@ TEST_F(RescuePlay, LosingMoreMinersThanCanBeSparedFailsTheWave) {
     driver.untilText("Retry wave", 60);
     EXPECT_TRUE(Game::waveFailedLostTooManyMiners);
     EXPECT_EQ(Game::countMinersLostDuringWave, spare + 1);
+}
+
+TEST_F(RescuePlay, AWaveThatRunsOutBeforeItsMinersAreHomeFailsWithoutItsReward) {
+    beginCombat(2);
+    const int credits = Game::creditBalance;
+    Game::waveElapsedTime = float(Game::waveDurationSeconds);
+    driver.untilText("Retry wave", 40);
+    EXPECT_TRUE(Game::waveFailedDidNotRescueEnoughMiners);
+    EXPECT_TRUE(driver.sees("Failed to safely return miners to base."));
+    EXPECT_EQ(Game::creditBalance, credits);
+    EXPECT_TRUE(std::ranges::none_of(GeneralDialogWindow::queueMessagesToDisplay,
+                                     [](const auto& message) { return message.heading == "WAVE COMPLETE!"; }));
 }
 
 TEST_F(RescuePlay, AMarineTakesTheEngineerToAWreckForPartsAndThenToTheTruck) {
@@ -172,6 +181,27 @@ TEST_F(RescuePlay, AMarineTakesTheEngineerToAWreckForPartsAndThenToTheTruck) {
     order(marine.object(), Terrain::onGround(moveTowards(truck.position(), marine.position(), 15)));
     driver.until([&] { return !truck.isDead; }, 400, "the repair");
     EXPECT_FALSE(engineer()->hasSparePartsForVehicleRepair);
+}
+
+TEST_F(RescuePlay, TheTruckRechargesOnItsPlate) {
+    beginCombat(0);
+    VehicleScript& truck = *Game::mainTruckVehicleScript;
+    order(truck.object(), site(200, 150));
+    driver.until([&] { return !truck.isMoving && flatDistance(truck.position(), site(200, 150)) < 10; }, 120,
+                 "the truck to drive out");
+    ASSERT_LT(truck.batteryLevel, truck.maxBatteryLevel);
+    flyOver(truck.position());
+    EXPECT_TRUE(truck.isVisibleToCamera);
+    flyOver(site(20, 300));
+    EXPECT_FALSE(truck.isVisibleToCamera);
+
+    const Vec3 plate = Scene::find("/Helipad/top/rechargingPlate")->position();
+    order(truck.object(), plate);
+    driver.until([] { return VehicleScript::isDocked; }, 120, "the truck to reach its plate");
+    driver.until([&] { return !truck.isMoving; }, 10, "the truck to stop");
+    const int docked = truck.batteryLevel;
+    driver.wait(10);
+    EXPECT_GT(truck.batteryLevel, docked);
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "engine/core/files.h"
+#include "engine/device/device.h"
 #include "engine/device/screen.h"
 #include "engine/graphics/quality.h"
 #include "engine/scene/scene.h"
@@ -110,6 +112,9 @@ TEST_F(SettingsTest, AChosenResolutionIsStoredAndAppliedByTheNextScene) {
     driver->tap("Back");
     driver->untilScene(SCENE_GAME_MODE, 5);
     EXPECT_EQ(Screen::width(), 1024);
+
+    launch({2400, 1800}, "ANDROID");
+    EXPECT_EQ(Screen::width(), 1024);
 }
 
 TEST_F(SettingsTest, ChoicesAreStoredAtOnceAndSurviveARestart) {
@@ -158,12 +163,18 @@ TEST_F(SettingsTest, TheGraphicsMenuChangesThePictureAtOnceAndKeepsItsChoices) {
     EXPECT_FALSE(Quality::current().shadows);
     EXPECT_EQ(Scene::find<Text>(MENU + "Texture detail/Value")->text(), "Eighth Res");
     driver->tap("Frame counter");
+    if (!Scene::find<Toggle>(MENU + "Toggles/VSync")->isOn())
+        driver->tap("Vertical sync");
     driver->tap("Close");
     EXPECT_EQ(Time::scale(), 1);
     EXPECT_EQ(Quality::current().textureLimit, 0);
     driver->wait(0.3f);
     EXPECT_EQ(Quality::current().textureLimit, 3);
     EXPECT_EQ(framesPerSecond(), 60);
+    // Although every scene's frame-rate cap turns it off.
+    driver->load(SCENE_SYSTEM_SETTINGS);
+    driver->wait(0.1f);
+    EXPECT_TRUE(Screen::hasVerticalSync());
 
     launch();
     driver->wait(0.3f);
@@ -172,12 +183,28 @@ TEST_F(SettingsTest, TheGraphicsMenuChangesThePictureAtOnceAndKeepsItsChoices) {
     EXPECT_EQ(framesPerSecond(), 60);
     const std::optional<std::string> file = Store::loadText(settingsMenu::INI_FILE);
     ASSERT_TRUE(file);
-    const bool hasVerticalSync = Scene::find<Toggle>(MENU + "Toggles/VSync")->isOn();
-    EXPECT_EQ(*file, fmt::format("Quality level=0\nAnti Alias level=1\nAnisotropic Mode=1\nAnisotropic Level=4\n"
-                                 "Show FPS=1\nWindowed Mode=1\nV Sync={:d}\nResolution(widthxheight)=1280x720\n"
-                                 "Shadow Resolution=1\nTexture Quality=0\n",
-                                 hasVerticalSync));
+    EXPECT_EQ(*file, "Quality level=0\nAnti Alias level=1\nAnisotropic Mode=1\nAnisotropic Level=4\nShow FPS=1\n"
+                     "Windowed Mode=1\nV Sync=1\nResolution(widthxheight)=1280x720\nShadow Resolution=1\n"
+                     "Texture Quality=0\n");
     Quality::current() = Quality();
+}
+
+TEST_F(SettingsTest, TheMenuCanKeepItsChoicesInThePreferenceStoreInstead) {
+    launch();
+    settingsMenu& menu = *Scene::find<settingsMenu>("/QualityMenu");
+    Slider& quality = *Scene::find<Slider>(MENU + "Quality level/Slider");
+    menu.saveAs = saveFormat::preferenceStore;
+    quality.setValue(3);
+    menu.SavePreferences();
+    quality.setValue(1);
+    menu.LoadPreferences();
+    EXPECT_EQ(quality.value(), 3);
+
+    menu.DeletePreferences();
+    quality.setValue(1);
+    menu.LoadPreferences();
+    EXPECT_EQ(quality.value(), 1);
+    EXPECT_EQ(Scene::find<Text>(MENU + "Resolution/Current")->text(), "1280x720");
 }
 
 TEST_F(SettingsTest, TheMenuOffersOneButtonForEachWidthAndHeight) {
@@ -201,6 +228,24 @@ TEST_F(SettingsTest, DamagedSettingsGiveTheDefaultsAndTheGameStillStarts) {
     EXPECT_EQ(resolutionButtons(), "1280x720* ");
     driver->startCampaign();
     EXPECT_TRUE(driver->sees("Cr Bal [200]"));
+}
+
+TEST_F(SettingsTest, TheFooterOpensThePrivacyPageAndTheGraphicsMenu) {
+    launch();
+    openSettings();
+    std::string opened;
+    Device::provide({.openUrl = [&opened](const std::string& url) { opened = url; }});
+    driver->tap("Privacy");
+    ASSERT_TRUE(opened.starts_with("file://"));
+    const std::optional<std::vector<std::uint8_t>> page = readFile(opened.substr(7));
+    ASSERT_TRUE(page);
+    EXPECT_NE(std::string(page->begin(), page->end()).find("nothing that you do in the game leaves this device"),
+              std::string::npos);
+
+    driver->tap("Graphics (Esc)");
+    EXPECT_TRUE(driver->canTap("Quit game"));
+    driver->tap("Close");
+    EXPECT_TRUE(driver->canTap("Privacy"));
 }
 
 TEST_F(SettingsTest, TheConsolesResolutionPanelSwitchesAtOnce) {

@@ -4,6 +4,11 @@
 #include "engine/graphics/camera.h"
 #include "engine/terrain/terrain.h"
 #include "engine/ui/text.h"
+#include "game/aliens/alien_lookups.h"
+#include "game/aliens/alien_nest_script.h"
+#include "game/aliens/alien_pool.h"
+#include "game/aliens/alien_script_new.h"
+#include "game/aliens/generator_script.h"
 #include "game/base/object_placement_script.h"
 #include "game/base/obstacle_script.h"
 #include "game/base/shop_items.h"
@@ -12,6 +17,7 @@
 #include "game/frontend/survival_start_game_parameters.h"
 #include "game/interface/menu_options_controller_script.h"
 #include "game/saves/unique_save_manager.h"
+#include "game/saves/xenomorph_definition.h"
 #include "game/support/drone_script.h"
 #include "support/play_test.h"
 
@@ -68,6 +74,39 @@ protected:
     // A point on the ground, by its bearing and distance from the bunker.
     [[nodiscard]] static Vec3 site(float bearing, float range) {
         return Terrain::onGround(Map::BUNKER + rotationAbout(WORLD_UP, bearing) * WORLD_FORWARD * range);
+    }
+
+    // Nothing more comes out of the nests, queens included.
+    static void silenceNests() {
+        for (const Ref<SceneObject>& root : Scene::roots())
+            if (root->get<AlienNestScript>())
+                for (const Ref<GeneratorScript>& generator : root->getAllInChildren<GeneratorScript>())
+                    generator->generationCap = 0;
+        AlienQueenPool::stackAlienQueens.clear();
+    }
+
+    // It heads for the base straight, past whatever stands in the way. An alien that starts near the base is taken for
+    // a stray and removed.
+    static Ref<AlienScriptNew> letLoose(Vec3 point, int health = 30) {
+        const Ref<SceneObject> body = AlienPool::take();
+        EXPECT_TRUE(body) << "the pool is empty";
+        if (!body)
+            return nullptr;
+        XenomorphDefinition record;
+        record.positionX = point.x;
+        record.positionZ = point.z;
+        record.health = health;
+        record.avoidsObstacles = false;
+        const Ref<AlienScriptNew> alien = AlienScriptCache::retrieve(body);
+        alien->launch(record, nullptr, point);
+        RegisteredXenos::registerXeno(body);
+        return alien;
+    }
+
+    // They stay where they are.
+    static void pin(const std::vector<Ref<AlienScriptNew>>& aliens) {
+        for (const Ref<AlienScriptNew>& alien : aliens)
+            alien->maxSpeed = alien->walkingSpeed = alien->speed = alien->acceleration = 0;
     }
 
     void flyOver(Vec3 point) {

@@ -4,6 +4,7 @@
 #include "game/control/game_settings_script.h"
 #include "game/control/wave_table.h"
 #include "game/frontend/performance.h"
+#include "game/frontend/picture_gallery.h"
 #include "game/frontend/scene_selector_script.h"
 #include "game/frontend/screen_resolution.h"
 #include "game/frontend/survival_start_game_parameters.h"
@@ -64,9 +65,17 @@ void Driver::startBenchmark() {
     enterGameScene(*this);
 }
 
-// TODO: answer the picture picker.
-void Driver::pick(const std::optional<std::filesystem::path>& /*file*/) {
-    throw DriveError("pick is not available");
+// As the player's tap on the file's tile, or on Cancel, would.
+void Driver::pick(const std::optional<std::filesystem::path>& file) {
+    if (!PictureGallery::isOpen())
+        throw DriveError("no picture picker is open");
+    if (file && !std::filesystem::is_regular_file(*file))
+        throw DriveError(fmt::format("there is no file {}", file->string()));
+    if (file)
+        PictureGallery::choose(*file);
+    else
+        PictureGallery::cancel();
+    runFrame();
 }
 
 } // namespace lw

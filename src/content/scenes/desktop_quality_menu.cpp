@@ -1,4 +1,4 @@
-#include "content/scenes/scenes.h"
+#include "content/scenes/front_end.h"
 #include "content/screens/kit.h"
 #include "engine/graphics/quality.h"
 #include "engine/scene/scene.h"
@@ -93,7 +93,8 @@ void addDesktopQualityMenu() {
     menu.saveAs = saveFormat::iniFile;
     menu.pauseTimeWhenMenuOpen = true;
     menu.resButtonPrefab = RESOLUTION_BUTTON;
-    menu.fpsCounterText = Kit::label(canvas, "FPS", Place::top(0, 46, 140, 20), "", Theme::READOUT.centred());
+    menu.fpsCounterText =
+        Kit::label(canvas, "FPS", Place::topRight(16, 46, 120, 20), "", Theme::READOUT.rightAligned());
 
     SceneObject& shade = Kit::blocker(canvas, "Menu", Theme::SCRIM);
     menu.menuTransform = shade;

@@ -9,6 +9,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/scene/scene.h"
 #include "game/frontend/performance.h"
+#include "game/frontend/print_screen_resolutions_script.h"
 #include "game/frontend/scene_selector_script.h"
 #include "game/frontend/screen_resolution.h"
 
@@ -83,6 +84,26 @@ SceneObject& addFrontEndPage(const FrontEnd& screen, std::string title, Kit::Act
     Kit::button(header, "Back", Place::left(24, 0, 124, 48), Icon::ChevronLeft, "Back", std::move(onBack));
     Kit::label(header, "Title", Place::fill(172, 0, 24, 0), std::move(title), Theme::TITLE.sized(30));
     return Kit::group(screen.canvas, "Page", Place::fill(24, 96, 24, 24));
+}
+
+void addFormHeading(SceneObject& column, Icon icon, const char* title, float height) {
+    SceneObject& heading = Kit::group(column, title, Place::cell(0, height));
+    Kit::icon(heading, "Icon", Place::bottomLeft(0, 6, 22, 22), icon, Theme::TEAL);
+    Kit::label(heading, "Text", Place::fill(32, height - 30, 0, 4), title, Theme::HEADING);
+    Kit::box(heading, "Rule", Place::bottom(0, 0, 0, 1), Theme::EDGE);
+}
+
+ChoiceButton addChoiceTwins(SceneObject& row, const char* name, const char* label, const Kit::Action& choose,
+                            float textSize) {
+    SceneObject& place = Kit::group(row, name, Place::cell());
+    const auto addTwin = [&](const char* twin, Kit::Style style) -> SceneObject& {
+        Button& button = Kit::button(place, twin, Place::fill(), label, choose, style);
+        Text& text = Kit::labelOf(button);
+        text.style = text.style.sized(textSize).fitted(TextFit::Shrink);
+        text.object().get<UiRect>()->place = Place::fill(3);
+        return button.object();
+    };
+    return {addTwin("Button", Kit::Style::Normal), addTwin("Selected", Kit::Style::Selected)};
 }
 
 } // namespace lw

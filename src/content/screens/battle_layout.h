@@ -20,6 +20,8 @@ inline const Place COUNTDOWN = Place::top(0, 52, 320, 92);
 inline const Place NOTICE = Place::top(0, 150, 360, 60);
 inline const Place QUESTION = Place::top(0, 150, 360, 170);
 inline const Place ADVICE = Place::top(0, 150, 360, 210);
+// Below the advice, which can open while the drone is down.
+inline const Place SIGNAL_LOST = Place::top(0, 376, 400, 110);
 inline const Place HELMET_CAMERA_LARGE = Place::fill(256, 150, 304, 188);
 inline const Place MESSAGE_WINDOW{{0.5f, 1}, {0.9f, 1}, {-224, -152}, {-304, -68}};
 
@@ -40,6 +42,7 @@ inline const Place WEAPONS_PANEL = Place::bottomRight(192, 68, 200, 112);
 inline constexpr int CONSOLE_ORDER = 0;
 inline constexpr int WORK_PANEL_ORDER = 6;
 inline constexpr int UPGRADE_VIEW_ORDER = 10;
+inline constexpr int PICTURE_GALLERY_ORDER = 12;
 inline constexpr int TIP_ORDER = 20;
 inline constexpr int TUTORIAL_ORDER = 30;
 inline constexpr int END_WINDOW_ORDER = 40;

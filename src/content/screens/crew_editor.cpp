@@ -1,6 +1,7 @@
 #include "content/screens/crew_editor.h"
 
 #include "content/screens/marine_widgets.h"
+#include "game/frontend/photo_picking.h"
 #include "game/interface/marine_identity.h"
 
 namespace lw {
@@ -35,6 +36,18 @@ Dropdown& addRank(SceneObject& entries) {
 
 InputField& CrewEditor::addInput(const std::string& name, const std::string& caption) const {
     return addInputTo(entries, name, caption);
+}
+
+void CrewEditor::addPhotoButtons(PhotoPicker& picker, Kit::Action restoreStockPhoto) const {
+    const Place button = Place::cell(0, Theme::CONTROL_HEIGHT);
+    Kit::button(photoButtons, "pickPhoto", button, "Choose photo", [&picker] { picker.OnPickImagePress(); });
+    Kit::button(photoButtons, "stockPhoto", button, "Stock photo", std::move(restoreStockPhoto));
+
+    SceneObject& prompt = Kit::group(root, "workingPrompt").hide();
+    Kit::blocker(prompt, "blocker", Theme::SCRIM);
+    Kit::label(prompt, "text", Place::centre(0, 0, 300, 40), "Working...", Theme::READOUT.sized(20).centred());
+    picker.workingPrompt = prompt;
+    picker.marineProfilePhotoPreview = photo;
 }
 
 CrewEditor addCrewEditor(Kit::Parent parent, std::string name, Kit::Action save, Kit::Action cancel) {

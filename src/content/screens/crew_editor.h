@@ -6,6 +6,8 @@
 
 namespace lw {
 
+class PhotoPicker;
+
 // The form in which a marine's names, rank and photo are edited, in a battle or on the roster.
 struct CrewEditor {
     // The modal window, which starts shown.
@@ -23,6 +25,9 @@ struct CrewEditor {
 
     // Adds a captioned field under the others.
     InputField& addInput(const std::string& name, const std::string& caption) const;
+    // Fills the photo's column with a button that picks a photo through `picker` and one that goes back to the stock
+    // portrait, and adds the prompt that shows while a photo is picked.
+    void addPhotoButtons(PhotoPicker& picker, Kit::Action restoreStockPhoto) const;
 };
 
 CrewEditor addCrewEditor(Kit::Parent parent, std::string name, Kit::Action save, Kit::Action cancel);

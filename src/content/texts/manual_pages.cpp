@@ -167,10 +167,12 @@ void writeIconography(Writer& book) {
               "Prices read as a number followed by cr. One that reads n/a cannot be had now: the job is done, or it "
               "is out of reach.",
               symbol(Icon::Credits));
-    book.page("Power", "A bolt marks equipment that needs power. Without it a gun, a light or a scanner stands idle.",
+    book.page("Power",
+              "Sentry guns, lights and scanners need power. Cut off from it, they stand idle until it returns.",
               symbol(Icon::Bolt));
     book.page("Warnings",
-              "Red headings on the radio mean trouble: a breach, a quake, a marine down. Act on them first.",
+              "Amber marks a warning, and every heading on the radio, such as QUAKE IMMINENT. Red is kept for danger "
+              "itself. Read both before anything else.",
               symbol(Icon::Warning));
     book.page("Radio",
               "Messages come in one at a time, every few seconds. Log, at the top right, keeps the ones you missed.",

@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/graphics/camera.h"
 
 namespace lw {
@@ -130,6 +131,10 @@ void Animator::applyPose() {
 bool Animator::isSeen() const {
     const Sphere figure{position(), cullingRadius};
     return std::ranges::any_of(cameraViews(id()), [&](const Frustum& view) { return view.touches(figure); });
+}
+
+std::string anyVariant(std::string_view family, int count) {
+    return std::string(family) + std::to_string(Random::decoration().rangeInt(1, count + 1));
 }
 
 } // namespace lw

@@ -67,4 +67,8 @@ private:
     bool hasAnimated = false;
 };
 
+// One of the states "<family>1" to "<family><count>", drawn from the decoration generator: a crowd's variants of a
+// pose.
+[[nodiscard]] std::string anyVariant(std::string_view family, int count);
+
 } // namespace lw

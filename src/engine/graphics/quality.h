@@ -21,7 +21,7 @@ struct Quality {
     int shadowResolution = 1;
     // 0 for none, 2 for an edge filter, or 4 or 8 samples a pixel.
     int antiAliasing = 2;
-    // How many times the pictures on models are halved in size, 0 to 3.
+    // How many times the pictures on models, and those that cameras draw into textures, are halved in size, 0 to 3.
     int textureLimit = 0;
     Anisotropy anisotropy = Anisotropy::PerTexture;
     // The level that Anisotropy::Forced uses, 1 to 16.

@@ -19,31 +19,26 @@ constexpr float BLAST_RECOVERY_TIME = 2;
 constexpr int THROWING_DAMAGE = 45;
 constexpr float APPROACH_WARNING_DISTANCE = 180;
 
-// One of "<family>1" to "<family><count>". Short enough never to allocate.
-std::string anyOf(const char* family, int count) {
-    return family + std::to_string(Random::decoration().rangeInt(1, count + 1));
-}
-
 } // namespace
 
 void AlienScriptNew::drawAnimationSet() {
     switchRunningAnimation();
     cycleWalkingAnimation();
-    deathAnimationName = anyOf("death", isQueen ? 3 : 6);
-    fightingAnimationName = anyOf("attack", 5);
-    idleAnimationName = anyOf("idle", 5);
+    deathAnimationName = anyVariant("death", isQueen ? 3 : 6);
+    fightingAnimationName = anyVariant("attack", 5);
+    idleAnimationName = anyVariant("idle", 5);
     runningAnimationSpeed = Random::decoration().range(1, 1.5f);
     fightingAnimationSpeed = float(Random::decoration().rangeInt(2, 4));
     idleAnimationSpeed = Random::decoration().range(0, 0.5f);
 }
 
 void AlienScriptNew::cycleWalkingAnimation() {
-    walkingAnimationName = anyOf("walking", 3);
+    walkingAnimationName = anyVariant("walking", 3);
     walkingAnimationSpeed = Random::decoration().range(1.2f, 1.5f);
 }
 
 void AlienScriptNew::switchRunningAnimation() {
-    runningAnimationName = anyOf("running", 3);
+    runningAnimationName = anyVariant("running", 3);
 }
 
 void AlienScriptNew::setIdle() {

@@ -11,7 +11,7 @@ void DummyAlienScript::start() {
     if (!animator)
         animator = object().getInChildren<Animator>();
     animator->speed = Random::decoration().range(0, 0.5f);
-    animator->play("idle" + std::to_string(Random::decoration().rangeInt(1, 4)));
+    animator->play(anyVariant("idle", 3));
 }
 
 void DummyAlienRunningScript::start() {

@@ -31,6 +31,7 @@ void mortarGunScript::startTargetting() {
 
 void mortarGunScript::confirmTargetting() {
     setTargetting(false);
+    showRangeWarnings();
     lockedTargetPosition = targetPosition;
     mortarAutoFireSensorCollider->setPosition(lockedTargetPosition);
     if (mortarGunDefinitionScript)

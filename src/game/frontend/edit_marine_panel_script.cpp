@@ -42,6 +42,17 @@ void EditMarinePanelScript::showPhoto(PicturePtr photo) {
                  *console().editMarineCustomProfilePhoto);
 }
 
+void EditMarinePanelScript::hideDefaultProfilePhotos() {
+    for (const Ref<SceneObject>& portrait : defaultProfilePhotoMarine)
+        portrait->hide();
+}
+
+void EditMarinePanelScript::displayDefaultProfilePhoto() {
+    const int number = marineBeingEdited->marineNumber;
+    if (number >= 1 && number <= std::ssize(defaultProfilePhotoMarine))
+        defaultProfilePhotoMarine[number - 1]->show();
+}
+
 void EditMarinePanelScript::restoreDefaultProfilePhoto() {
     showPhoto(nullptr);
     photoChanged = true;

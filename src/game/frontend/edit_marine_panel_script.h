@@ -24,6 +24,9 @@ public:
     // Shows the photo or, for none, the marine's stock portrait.
     static void showPhoto(PicturePtr photo);
     static void restoreDefaultProfilePhoto();
+    // For the photo pickers, which put a picture over the portraits.
+    static void hideDefaultProfilePhotos();
+    static void displayDefaultProfilePhoto();
 
 private:
     void start() override { object().hide(); }

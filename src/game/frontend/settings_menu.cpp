@@ -122,6 +122,14 @@ constexpr std::array<const char*, 12> PREFERENCE_KEYS{
     "windowedModeToggle",
 };
 
+// A root object of the running scene, which dies with it.
+Ref<SceneObject> aRootOfTheScene() {
+    for (const Ref<SceneObject>& root : Scene::roots())
+        if (!root->isKeptAcrossScenes())
+            return root;
+    return nullptr;
+}
+
 } // namespace
 
 void settingsMenu::start() {
@@ -170,6 +178,11 @@ void settingsMenu::makeResolutionButtons() {
 }
 
 void settingsMenu::frame() {
+    // Every scene's frame-rate cap turns vertical sync off as it starts, so the player's choice is applied again.
+    if (!partOfThisScene) {
+        partOfThisScene = aRootOfTheScene();
+        SetVSync();
+    }
     const bool isTyping = static_cast<bool>(InputField::focused());
     if (Input::wasPressed(KeyCode::Escape) && !isTyping && !wasTyping)
         OpenQualitySettingMenu();

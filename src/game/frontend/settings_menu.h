@@ -86,6 +86,8 @@ private:
     int currentFps = 0;
     bool setTextQual = false;
     float setTextQualDelay = 0;
+    // Empty once the scene that it belongs to has ended.
+    Ref<SceneObject> partOfThisScene;
     // Whether an input field had the keyboard last frame: its Escape is not the menu's.
     bool wasTyping = false;
     std::array<std::string, LINE_COUNT> outPut;

@@ -4,7 +4,6 @@
 #include "game/frontend/print_screen_resolutions_script.h"
 
 #include <array>
-#include <utility>
 
 // The system-settings screen, which PrintScreenResolutionsScript runs.
 namespace lw {

@@ -15,10 +15,6 @@ constexpr float FIRING_ARC = 20;
 constexpr float SECONDS_BETWEEN_SOUNDS = 2;
 constexpr float ARRIVAL_DISTANCE = 0.6f;
 
-std::string anyOf(const char* pose, int count) {
-    return pose + std::to_string(Random::decoration().rangeInt(1, count + 1));
-}
-
 } // namespace
 
 void DummyMarine::start() {
@@ -74,9 +70,9 @@ void DummyMarineScript::start() {
 void DummyMarineScript::pickPoses() {
     Random& random = Random::decoration();
     isACroucher = random.value() > 0.5f || isACroucher;
-    deathAnimationName = isACroucher ? "death_crouching" : anyOf("death", 4);
-    idleAnimationName = isACroucher ? "idle_crouching" : anyOf("idle", 2);
-    runningAnimationName = anyOf("running", 2);
+    deathAnimationName = isACroucher ? "death_crouching" : anyVariant("death", 4);
+    idleAnimationName = isACroucher ? "idle_crouching" : anyVariant("idle", 2);
+    runningAnimationName = anyVariant("running", 2);
     runningAnimationSpeed = random.range(1, 1.3f);
     idleAnimationSpeed = random.range(0, 0.5f);
 }

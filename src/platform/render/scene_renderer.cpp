@@ -123,7 +123,9 @@ void SceneRenderer::Passes::drawOnScreen(const Camera& camera, const Destination
 }
 
 void SceneRenderer::Passes::drawIntoTexture(const Camera& camera) {
-    const Resolution size{camera.targetTexture->width, camera.targetTexture->height};
+    // The texture detail halves what cameras draw for the console as it halves the pictures on models.
+    const int halvings = std::clamp(Quality::current().textureLimit, 0, 3);
+    const Resolution size{camera.targetTexture->width >> halvings, camera.targetTexture->height >> halvings};
     if (size.width <= 0 || size.height <= 0)
         return;
     const Gl::Target& finished = Gl::fitTarget(targets[camera.id()].finished, size, Gl::Target::Kind::Color);

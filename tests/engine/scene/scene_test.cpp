@@ -196,9 +196,11 @@ TEST_F(SceneTest, TheFirstHopWinsAndEndsEverythingThatIsNotKept) {
         if (word == std::string_view("kept"))
             probe.object().keepAcrossScenes();
     }
+    const Ref<SceneObject> ended = Scene::find("/probe");
     Scene::load(1);
     Scene::load(2);
     runFrames(5);
+    EXPECT_FALSE(ended);
     EXPECT_EQ(Scene::currentIndex(), 1);
     EXPECT_TRUE(Scene::find("/first") && !Scene::find("/second"));
     EXPECT_EQ(takeHeard(), "kept ");

@@ -1,4 +1,5 @@
 #include "engine/graphics/camera.h"
+#include "game/base/cluster_mortar_shell_script.h"
 #include "game/support/field_test.h"
 #include "game/support/main_camera_ref.h"
 #include "game/support/missile_pool.h"
@@ -66,6 +67,28 @@ TEST_F(MissileTest, MinersInTheBlastAreAccountedFor) {
     EXPECT_EQ(Game::countMinersLostDuringWave, 1);
     EXPECT_EQ(Game::countMinersCurrentlyDeployedForVehicleRepair, 0);
     EXPECT_EQ(truck->getCountMinersOnBoard(), 0);
+}
+
+TEST_F(MissileTest, ABombletAccountsForTheMinersAndTheEntranceItRemoves) {
+    const Ref<MinerScript> trapped = addMiner({2, 0, 0});
+    const Ref<MinerScript> engineer = addMiner({-2, 0, 0}, 0);
+    Game::countMinersCurrentlyDeployedForVehicleRepair = 1;
+    SceneObject& entrance = SceneObject::create("mine", {0, 0, 3});
+    entrance.addChild("entrance").setTag("MineEntrance").setLayer(Layer::MINE_ENTRANCE).add<SphereCollider>();
+    Game::INSTANCE->mineEntrance[0] = entrance;
+
+    SceneObject& bomblet = SceneObject::create("bomblet").hide();
+    bomblet.add<SphereCollider>(9.0f).sense(maskOf(Layer::MINER, Layer::MINE_ENTRANCE));
+    bomblet.add<clusterMortarWarheadScript>();
+    runFrames(1);
+    const int lost = Game::countMinersLostDuringWave;
+    bomblet.show();
+    runFrames(3);
+    EXPECT_FALSE(trapped);
+    EXPECT_FALSE(engineer);
+    EXPECT_EQ(Game::countMinersLostDuringWave, lost + 1);
+    EXPECT_EQ(Game::countMinersCurrentlyDeployedForVehicleRepair, 0);
+    EXPECT_FALSE(Game::INSTANCE->mineEntrance[0]);
 }
 
 } // namespace

@@ -16,6 +16,8 @@ void addBenchmark(GameScene& scene) {
     Kit::label(panel, "Heading", Place::topLeft(16, 8, 160, 22), "BENCHMARK", Theme::HEADING.sized(18));
     Kit::label(panel, "Caption", Place::bottomLeft(16, 8, 170, 20), "measuring, please wait",
                Theme::CAPTION.coloured(Theme::TEXT));
+    // Traces the mean frame time to the log while the run lasts.
+    panel.add<PerformanceMonitor>();
     auto& benchmark = panel.add<benchmarkPerformanceScript>();
     benchmark.benchMarkValue =
         Kit::label(panel, "Countdown", Place::right(14, 0, 70, 40), "60", Theme::CREDITS.sized(26).rightAligned());

@@ -1,5 +1,8 @@
 #include "content/scenes/game/game_scene.h"
+#include "content/screens/battle_layout.h"
 #include "content/screens/crew_editor.h"
+#include "content/screens/photo_cropper.h"
+#include "content/screens/picture_gallery.h"
 #include "game/control/game_settings_script.h"
 #include "game/frontend/edit_marine_panel_script.h"
 #include "game/interface/menu_options_controller_script.h"
@@ -11,8 +14,8 @@ void addMarineEditor(GameScene& scene) {
     const CrewEditor editor = addCrewEditor(
         scene.panel, "editMarinePanel", [&menu] { menu.storeUpdatedMarineDetails(); },
         [&menu] { menu.closeEditMarineDetails(); });
-    Kit::button(editor.photoButtons, "stockPhoto", Place::cell(0, Theme::CONTROL_HEIGHT), "Stock photo",
-                EditMarinePanelScript::restoreDefaultProfilePhoto);
+    auto& picker = editor.photoButtons.add<InGamePhotoPicker>();
+    editor.addPhotoButtons(picker, EditMarinePanelScript::restoreDefaultProfilePhoto);
 
     editor.root.add<EditMarinePanelScript>();
     EditMarinePanelScript::defaultProfilePhotoMarine = editor.stockPortraits;
@@ -21,6 +24,11 @@ void addMarineEditor(GameScene& scene) {
     menu.editMarineSurnameField = editor.surname;
     menu.editMarineRankDropDown = editor.rank;
     menu.editMarineCustomProfilePhoto = editor.photo;
+
+    auto& cropper = addPhotoCropper<PhotoCroppingCanvasScript>(scene.panel, "PhotoCroppingPanel");
+    cropper.workingPrompt = picker.workingPrompt;
+    cropper.marineProfilePhotoPreview = editor.photo;
+    Kit::raise(addPictureGallery(scene.canvas), BattleLayout::PICTURE_GALLERY_ORDER);
 }
 
 } // namespace lw

@@ -65,7 +65,8 @@ void addGauges(SceneObject& parent, Subject subject, Place healthPlace, Place am
     });
 }
 
-// A column that is as high as the sections that it shows.
+// A column that is as high as the sections that it shows, but never so short that the drone's altitude slider shows
+// a stub below it.
 SceneObject& addMaximizedPanel(GameScene& scene, std::string name, Subject subject, Kit::Action minimize) {
     SceneObject& panel =
         Kit::panel(scene.panel, std::move(name), BattleLayout::UNIT_PANEL_MAXIMIZED, Theme::TEAL, Theme::INK).hide();
@@ -81,6 +82,7 @@ SceneObject& addMaximizedPanel(GameScene& scene, std::string name, Subject subje
             const Place& cell = child->get<UiRect>()->place;
             place.offsetMax.y += child->isActiveSelf() ? cell.offsetMax.y - cell.offsetMin.y + GAP : 0;
         }
+        place.offsetMax.y = std::max(place.offsetMax.y, BattleLayout::ALTITUDE_SLIDER.offsetMax.y);
     });
     return panel;
 }

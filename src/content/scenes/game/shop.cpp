@@ -16,7 +16,8 @@ namespace {
 
 using Theme::CONTROL_HEIGHT, Theme::GAP, Theme::MARGIN;
 
-const Place WINDOW = Place::top(0, 48, 928, 604);
+// On the left, so that a selection's panel keeps its place beside it from 16:9 on, and at 4:3 is wholly under it.
+const Place WINDOW = Place::topLeft(16, 48, 928, 604);
 constexpr float CONTENTS_TOP = Kit::WINDOW_HEADER_HEIGHT + 12;
 
 // Each tab has a tile for every item on the left, and the chosen item's page on the right.
@@ -113,7 +114,7 @@ void addTab(GameScene& scene, const ShopTab& kind, InventoryItemPrices& prices) 
 void addTabBar(GameScene& scene) {
     const Kit::Window window = Kit::window(scene.panel, "optionsInventory", WINDOW, "Equip",
                                            [&buttons = scene.menuButtons] { buttons.closeEquipButtonClicked(); });
-    window.root.hide().find("Frame")->get<Image>()->color.a = 1;
+    window.root.hide();
     auto& bar = window.root.add<OptionsInventory>();
     bar.menuOptionsControllerScript = scene.menu;
     SceneObject& row = Kit::row(window.root, "tabs", Place::top(0, GAP, 552, CONTROL_HEIGHT));

@@ -6,6 +6,7 @@
 #include "game/frontend/scene_selector_script.h"
 #include "game/frontend/survival_start_game_parameters.h"
 #include "game/interface/operations_manual.h"
+#include "game/saves/game_has_been_run_before.h"
 
 namespace lw {
 namespace {
@@ -93,6 +94,8 @@ void addAbandonedGameNotice(SceneObject& canvas) {
 
 void buildGameModeMenu() {
     const FrontEnd screen = addFrontEnd();
+    // From here on the game counts as having been run.
+    screen.canvas.add<StoreGameHasBeenRun>();
     addShade(screen.canvas);
     addTitle(screen.canvas);
     addModes(screen.canvas, screen.selector);

@@ -1,6 +1,7 @@
 #include "content/scenes/front_end.h"
 #include "content/scenes/menus/menus.h"
 #include "content/tuning/sandbox.h"
+#include "game/frontend/print_screen_resolutions_script.h"
 #include "game/frontend/sand_box_game_canvas_script.h"
 #include "game/frontend/sandbox_fields.h"
 #include "game/interface/console_widgets.h"
@@ -24,10 +25,7 @@ SceneObject& addColumn(SceneObject& columns, const char* name) {
 }
 
 void addHeading(SceneObject& column, Icon icon, const char* title) {
-    SceneObject& heading = Kit::group(column, title, Place::cell(0, 40));
-    Kit::icon(heading, "Icon", Place::bottomLeft(0, 6, 22, 22), icon, Theme::TEAL);
-    Kit::label(heading, "Text", Place::fill(32, 10, 0, 4), title, Theme::HEADING);
-    Kit::box(heading, "Rule", Place::bottom(0, 0, 0, 1), Theme::EDGE);
+    addFormHeading(column, icon, title, 40);
 }
 
 // Returns the room for the row's controls.
@@ -64,17 +62,9 @@ void addChoices(SceneObject& room, std::initializer_list<const char*> values) {
     SceneObject& row = Kit::row(room, "Choices", Place::fill(), 3);
     auto& field = row.add<Field>();
     for (const char* value : values) {
-        SceneObject& twins = Kit::group(row, value, Place::cell());
-        const auto addTwin = [&](const char* name, Kit::Style style) -> SceneObject& {
-            Button& button = Kit::button(
-                twins, name, Place::fill(), value, [&field, value] { field.select(value); }, style);
-            Text& label = Kit::labelOf(button);
-            label.style = label.style.sized(15).fitted(TextFit::Shrink);
-            label.object().template get<UiRect>()->place = Place::fill(3);
-            return button.object();
-        };
-        field.choices.push_back(
-            {value, addTwin("Button", Kit::Style::Normal), addTwin("Selected", Kit::Style::Selected)});
+        const ChoiceButton twins = addChoiceTwins(
+            row, value, value, [&field, value] { field.select(value); }, 15);
+        field.choices.push_back({value, twins.plain, twins.selected});
     }
 }
 

@@ -84,9 +84,10 @@ DummyMarineFiringScript& addRearguard(std::string name, Vec3 at, SceneObject& ta
     return marine;
 }
 
-MarineScriptSimplified& addSpeakingMarine(std::string name, Vec3 at, Vec3 lookingAt) {
+MarineScriptSimplified& addSpeakingMarine(std::string name, Vec3 at, Vec3 lookingAt, bool isOfficer) {
     SceneObject& root = addFigureRoot(name, at, lookingAt);
     const MarineFigure figure = addMarineFigure(root);
+    figure.armourMedium->setActive(isOfficer);
     addShoulderLamp(figure);
     SceneObject& eyes = addMark(name + "Regard", lookingAt, EYE_LINE);
     MarineScriptSimplified& stance = holdStance(figure, eyes);

@@ -21,8 +21,8 @@ SceneObject& addMark(std::string name, Vec3 at, float above = 0);
 DummyMarineScript& addRunningMarine(std::string name, Vec3 from, SceneObject& goal, bool hasLampOn = true);
 // Holds its ground and fires at the target for as long as it is shown.
 DummyMarineFiringScript& addRearguard(std::string name, Vec3 at, SceneObject& target, bool crouching);
-// Stands at ease, facing `lookingAt`, its chest turned to `lookingAt`.
-MarineScriptSimplified& addSpeakingMarine(std::string name, Vec3 at, Vec3 lookingAt);
+// Stands at ease, facing `lookingAt`, its chest turned to `lookingAt`. An officer wears the heavier vest.
+MarineScriptSimplified& addSpeakingMarine(std::string name, Vec3 at, Vec3 lookingAt, bool isOfficer = false);
 // A miner at ease, facing `lookingAt`.
 SceneObject& addSpeakingMiner(std::string name, Vec3 at, Vec3 lookingAt);
 

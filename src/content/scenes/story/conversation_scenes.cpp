@@ -20,6 +20,7 @@
 #include "game/marines/marine_script_simplified.h"
 
 #include <array>
+#include <optional>
 
 namespace lw {
 namespace {
@@ -34,13 +35,25 @@ struct Cast {
     Shot wide;
 };
 
-// From across the circle, over the shoulders of those who listen, onto the speaker's face.
-Shot overTheShoulder(const SceneObject& speaker, Vec3 circle) {
-    const Vec3 towards = normalized(withY(speaker.position() - circle, 0));
-    const Vec3 side = cross(WORLD_UP, towards);
-    const Vec3 eye = circle - towards * 9.5f + side * 3.4f + WORLD_UP * 5.6f;
-    const Vec3 face = speaker.position() + WORLD_UP * 4.2f;
-    return {{eye, face}, {eye + towards * 1.6f - side * 0.5f, face}, 6, 30};
+// Over the shoulder of one who listens onto the speaker's face: of the one who gives the most open view of it.
+Shot overTheShoulder(const Cast& cast, std::size_t speaker) {
+    const SceneObject& face = *cast.figures[speaker];
+    std::optional<Shot> best;
+    float bestOpenness = -2;
+    for (const Ref<SceneObject>& listener : cast.figures) {
+        if (!listener || &*listener == &face)
+            continue;
+        const Vec3 towards = normalized(withY(face.position() - listener->position(), 0));
+        const Vec3 side = cross(WORLD_UP, towards);
+        const Vec3 eye = listener->position() - towards * 6.5f + side * 3.6f + WORLD_UP * 5.8f;
+        const float openness = dot(face.forward(), normalized(withY(eye - face.position(), 0)));
+        if (openness > bestOpenness) {
+            const Vec3 point = face.position() + WORLD_UP * 4.2f;
+            best = Shot{{eye, point}, {eye + towards * 1.6f - side * 0.5f, point}, 6, 28};
+            bestOpenness = openness;
+        }
+    }
+    return *best;
 }
 
 // The black bars, the speaker's name and the three lines. A tap anywhere else moves the talk on by one line.
@@ -68,16 +81,7 @@ void addCaptions(const Stage& stage, Conversation& talk, const Cast& cast) {
             .hide();
     hint.timeDelaySeconds = 4;
 
-    Vec3 circle{};
-    int count = 0;
-    for (const Ref<SceneObject>& figure : cast.figures)
-        if (figure) {
-            circle += figure->position();
-            ++count;
-        }
-    circle /= float(count);
-    talk.onStep = [&speaker, &camera = stage.camera, cast, circle,
-                   lastSpeaker = -1](const ConversationStep& step) mutable {
+    talk.onStep = [&speaker, &camera = stage.camera, cast, lastSpeaker = -1](const ConversationStep& step) mutable {
         if (step.speaker == ConversationStep::Nobody) {
             speaker.setText("");
             camera.cutTo(cast.wide);
@@ -87,7 +91,7 @@ void addCaptions(const Stage& stage, Conversation& talk, const Cast& cast) {
         const auto who = std::size_t(step.speaker);
         speaker.setText(cast.names[who]);
         if (int(who) != lastSpeaker)
-            camera.cutTo(overTheShoulder(*cast.figures[who], circle));
+            camera.cutTo(overTheShoulder(cast, who));
         lastSpeaker = int(who);
     };
 }
@@ -117,11 +121,6 @@ Talk& addConversation(const Stage& stage, const Story::Dialogue& dialogue, const
     return talk;
 }
 
-void addWeather(const Stage& stage) {
-    stage.addRain();
-    Scene::instantiate("lightning");
-}
-
 // Marines at their posts round the talk, each looking out.
 void postSentries(std::initializer_list<std::pair<Vec3, Vec3>> posts) {
     for (const auto& [at, watching] : posts) {
@@ -136,12 +135,12 @@ void buildPrologue() {
     const Stage stage = addStage(Atmosphere::Night);
     addColony();
     addCrashedDropShip();
-    addWeather(stage);
+    stage.addStorm();
     stage.addDateline("TEPHRA DEEP  //  THE BUNKER, 0431 LOCAL");
 
     const Vec3 officer = Map::BUNKER + Vec3(-4, 0, -23), sergeant = Map::BUNKER + Vec3(4.5f, 0, -26);
     Cast cast{.names = {"OFFICER", "SERGEANT", ""}};
-    cast.figures[0] = addSpeakingMarine("marineOne", officer, sergeant).object().parent();
+    cast.figures[0] = addSpeakingMarine("marineOne", officer, sergeant, true).object().parent();
     cast.figures[1] = addSpeakingMarine("marineTwo", sergeant, officer).object().parent();
     const Vec3 middle = onGround((officer + sergeant) * 0.5f);
     cast.wide = {{middle + Vec3(-15, 6, 15), middle + Vec3(3, 3.5f, -3)},
@@ -160,6 +159,7 @@ void buildTruckTalk() {
     const Stage stage = addStage(Atmosphere::Dusk);
     addColony();
     stage.addDateline("THE TRUCK YARD  //  AFTER THE SIXTH WAVE");
+    addConsoleSound(stage.director.object().addChild("wind"), "windLoop", Playing::Looping, 0.5f);
 
     const Map::Site yard = Map::CRASHED_TRUCKS[0];
     SceneObject& truck = SceneObject::create("crashedTruck", onGround(yard.position)).setEulerAngles({0, yard.yaw, 0});
@@ -173,7 +173,7 @@ void buildTruckTalk() {
                engineer = flank + truck.toWorld({-1, 0, -4.5f}) - truck.position();
     const Vec3 circle = (officer + sergeant + engineer) / 3.0f;
     Cast cast{.names = {"OFFICER", "SERGEANT", "ENGINEER"}};
-    cast.figures[0] = addSpeakingMarine("marineOne", officer, circle).object().parent();
+    cast.figures[0] = addSpeakingMarine("marineOne", officer, circle, true).object().parent();
     cast.figures[1] = addSpeakingMarine("marineTwo", sergeant, circle).object().parent();
     cast.figures[2] = addSpeakingMiner("miner", engineer, circle);
     addSpeakingMiner("mate", truck.toWorld({-6, 0, 8}), truck.toWorld({0, 0, 8}));

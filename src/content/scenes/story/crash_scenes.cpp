@@ -33,22 +33,16 @@ Vec3 nearWreck(float along, float right, float above = 0) {
     return onGround(Map::CRASHED_DROP_SHIP.position + HOMEWARD * along + ACROSS * right, above);
 }
 
-void addWeather(const Stage& stage) {
-    stage.addRain();
-    Scene::instantiate("lightning");
-}
-
 // The way that the ship flies in: from over the eastern ridges towards the colony's beacon.
 const Vec3 COURSE = normalized(Map::CRASHED_DROP_SHIP.position - Vec3(1350, 0, 150));
 
 // The flight in, until it falls short.
 std::vector<Vec3> descentCourse() {
-    const Vec3 heading = COURSE;
     std::vector<Vec3> points;
     constexpr float HEIGHTS[] = {420, 360, 300, 240, 185, 130, 70, 8};
     constexpr float DISTANCES[] = {930, 790, 650, 515, 390, 270, 150, 0};
     for (std::size_t i = 0; i < std::size(HEIGHTS); ++i)
-        points.push_back(onGround(Map::CRASHED_DROP_SHIP.position - heading * DISTANCES[i], HEIGHTS[i]));
+        points.push_back(onGround(Map::CRASHED_DROP_SHIP.position - COURSE * DISTANCES[i], HEIGHTS[i]));
     return points;
 }
 
@@ -146,7 +140,7 @@ Shot alongside(const DropShip& ship, Shot::View from, Shot::View to, float secon
 void buildDescent() {
     const Stage stage = addStage(Atmosphere::Night);
     addColony();
-    addWeather(stage);
+    stage.addStorm();
     stage.addDateline("DROP-SHIP LANTERN  //  DESCENT TO TEPHRA DEEP");
     stage.addLetterbox(Story::DESCENT);
     stage.addSkipButton();
@@ -184,7 +178,7 @@ void buildEscape() {
     const Stage stage = addStage(Atmosphere::Night);
     addColony();
     addCrashedDropShip();
-    addWeather(stage);
+    stage.addStorm();
     stage.addDateline("THE WRECK OF THE LANTERN  //  0212 LOCAL");
     stage.addLetterbox(Story::ESCAPE);
     stage.addSkipButton();

@@ -56,7 +56,7 @@ DropShipRescue& addReliefShip(const Stage& stage, const Landing& landing) {
     rescue.flyToPosition2 = landing.ground;
     rescue.flyToPosition1 = landing.ground + WORLD_UP * HOVER_HEIGHT;
     SceneObject& dust = SceneObject::create("Dust", landing.ground);
-    rescue.dustFromGroundProximity1 = addDust(dust, "dustFromGroundProximity1", {}, 26);
+    rescue.dustFromGroundProximity1 = addDust(dust, "dustFromGroundProximity1", {}, 18);
     rescue.dustFromGroundProximity2 = addDust(dust, "dustFromGroundProximity2", {0, 2, 0}, 14);
     rescue.dustFromGroundLanded = addDust(dust, "dustFromGroundLanded", {}, 10);
     addSound(*rescue.dustFromGroundLanded, "heavyLanding", Playing::OnEnable);

@@ -4,7 +4,6 @@
 #include "content/models/palette.h"
 #include "content/models/space.h"
 #include "content/scenes/front_end.h"
-#include "content/scenes/scenes.h"
 #include "content/templates/effects.h"
 #include "content/texts/story_texts.h"
 #include "engine/audio/audio_source.h"

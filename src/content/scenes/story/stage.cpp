@@ -6,6 +6,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/image_effect.h"
 #include "engine/particles/particle_system.h"
+#include "engine/scene/scene.h"
 #include "game/frontend/performance.h"
 #include "game/frontend/scene_selector_script.h"
 #include "game/frontend/screen_resolution.h"
@@ -145,6 +146,11 @@ void Stage::addRain() const {
                                               .look = ParticleLook::Streak,
                                               .streakSeconds = 0.035f});
     addConsoleSound(rain, "rainLoop", Playing::Looping, 0.6f);
+}
+
+void Stage::addStorm() const {
+    addRain();
+    Scene::instantiate("lightning");
 }
 
 void fadeInWhenShown(SceneObject& object, float seconds) {

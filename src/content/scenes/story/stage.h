@@ -51,6 +51,8 @@ struct Stage {
     void addSkipButton(Kit::Action action = {}) const;
     // Falls round the main camera, whichever that is.
     void addRain() const;
+    // Rain, and lightning now and then.
+    void addStorm() const;
 };
 
 Stage addStage(Atmosphere::Preset timeOfDay);

@@ -2,7 +2,7 @@
 #include "content/models/drone.h"
 #include "content/models/shop_models.h"
 #include "content/scenes/front_end.h"
-#include "content/scenes/scenes.h"
+#include "content/scenes/menus/menus.h"
 #include "content/screens/showroom.h"
 #include "content/templates/effects.h"
 #include "content/templates/marine_figure.h"
@@ -35,6 +35,20 @@ constexpr float PICTURE_SIDE = 196;
 constexpr Color PAPER = Color::hex(0x0e1a1f);
 constexpr Color PAPER_EDGE = Color::hex(0x223a41);
 constexpr Color PLATE = Color::hex(0x101d23);
+
+// Keeps the pages from growing much wider than a page is high, on the widest screens, by centring its object in the
+// room that its place gives it.
+class NarrowedToAPageSize : public Behaviour {
+    static constexpr float WIDEST = 1000;
+    static constexpr float LEFT = CONTENTS_WIDTH + 16;
+
+    void start() override { frame(); }
+    void frame() override {
+        UiRect& rect = *object().get<UiRect>();
+        const float spare = std::max(0.0f, object().parent()->get<UiRect>()->size().x - LEFT - WIDEST);
+        rect.place = Place::fill(LEFT + spare / 2, 0, spare / 2, 0);
+    }
+};
 
 // A chapter's line in the contents.
 struct ContentsEntry {
@@ -263,8 +277,8 @@ SceneObject& addCover(SceneObject& book) {
     Kit::disc(cover, "Ring", Place::centre(0, 70, 120, 120), Theme::CLEAR, Theme::AMBER).edgeWidth = 3;
     Kit::icon(cover, "Emblem", Place::centre(0, 70, 64, 64), Icon::Shield, Theme::AMBER);
     Kit::label(cover, "Issue", Place::bottom(0, 28, 300, 22), "COLONY DEFENCE CONSOLE", Theme::CAPTION.centred());
-    // For the player who has been here before.
-    Kit::label(cover, "WelcomeBack", Place::bottom(0, 56, 300, 22), "Welcome back, officer.",
+    // Hidden until the game has once reached its menu.
+    Kit::label(cover, "Motto", Place::bottom(0, 56, 300, 22), "Stay sharp, officer.",
                Theme::CAPTION.coloured(Theme::TEAL).centred())
         .object()
         .add<hideIfFirstTimePlayingGame>();
@@ -295,7 +309,7 @@ void addContents(SceneObject& room, Book& controller) {
 }
 
 void addPaging(SceneObject& room, Book& controller, BookViewer& viewer) {
-    SceneObject& bar = Kit::group(room, "Paging", {{0, 1}, {1, 1}, {CONTENTS_WIDTH + 16, -PAGING_HEIGHT + 4}, {0, 0}});
+    SceneObject& bar = Kit::group(room, "Paging", {{0, 1}, {1, 1}, {0, -PAGING_HEIGHT + 4}, {0, 0}});
     SceneObject& left = Kit::row(bar, "Back", Place::between({0, 0}, {0.38f, 1}));
     Kit::button(left, "FirstPage", Place::cell(), Icon::ArrowLeft, "First page",
                 [&controller] { controller.GoToFirstPage(); });
@@ -315,7 +329,7 @@ void addPaging(SceneObject& room, Book& controller, BookViewer& viewer) {
 }
 
 BookViewer& addBook(SceneObject& room) {
-    SceneObject& book = Kit::group(room, "Book", Place::fill(CONTENTS_WIDTH + 16, 0, 0, PAGING_HEIGHT + 8));
+    SceneObject& book = Kit::group(room, "Book", Place::fill(0, 0, 0, PAGING_HEIGHT + 8));
     BookViewer& viewer = book.add<BookViewer>();
     AudioSource& sound = addConsoleSound(book, "pageTurn", Playing::WhenAsked, 0.8f);
     viewer.onPageTurn = [&sound] { sound.play(); };
@@ -328,6 +342,8 @@ BookViewer& addBook(SceneObject& room) {
     return viewer;
 }
 
+} // namespace
+
 void buildManualScreen() {
     const FrontEnd screen = addFrontEnd();
     SceneObject& controllerObject = SceneObject::create("BookController");
@@ -337,16 +353,12 @@ void buildManualScreen() {
     opening.sceneSelectorScript = screen.selector;
 
     SceneObject& room = addFrontEndPage(screen, "Operations manual", [&opening] { opening.closeBook(); });
-    BookViewer& viewer = addBook(room);
+    SceneObject& desk = Kit::group(room, "Desk");
+    desk.add<NarrowedToAPageSize>();
+    BookViewer& viewer = addBook(desk);
     controller.bookViewer = viewer;
     addContents(room, controller);
-    addPaging(room, controller, viewer);
-}
-
-} // namespace
-
-void defineManualScene() {
-    Scene::define(SCENE_OPERATIONS_MANUAL, buildManualScreen);
+    addPaging(desk, controller, viewer);
 }
 
 } // namespace lw

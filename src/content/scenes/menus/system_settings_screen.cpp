@@ -1,5 +1,5 @@
 #include "content/scenes/front_end.h"
-#include "content/scenes/scenes.h"
+#include "content/scenes/menus/menus.h"
 #include "engine/core/files.h"
 #include "engine/scene/scene.h"
 #include "game/control/game_settings_script.h"
@@ -23,27 +23,15 @@ SceneObject& addColumn(SceneObject& columns, const char* name) {
 }
 
 void addHeading(SceneObject& column, Icon icon, const char* title) {
-    SceneObject& heading = Kit::group(column, title, Place::cell(0, 38));
-    Kit::icon(heading, "Icon", Place::bottomLeft(0, 6, 22, 22), icon, Theme::TEAL);
-    Kit::label(heading, "Text", Place::fill(32, 8, 0, 4), title, Theme::HEADING);
-    Kit::box(heading, "Rule", Place::bottom(0, 0, 0, 1), Theme::EDGE);
+    addFormHeading(column, icon, title, 38);
 }
 
 void addNote(SceneObject& column, const char* text, float height = 52) {
     Kit::label(column, "Note", Place::cell(0, height), text, NOTE);
 }
 
-// A plain button and its highlighted twin in one place.
 ChoiceButton addTwins(SceneObject& row, const char* name, const char* label, const Kit::Action& choose) {
-    SceneObject& place = Kit::group(row, name, Place::cell());
-    const auto addTwin = [&](const char* twin, Kit::Style style) -> SceneObject& {
-        Button& button = Kit::button(place, twin, Place::fill(), label, choose, style);
-        Text& text = Kit::labelOf(button);
-        text.style = text.style.sized(16).fitted(TextFit::Shrink);
-        text.object().get<UiRect>()->place = Place::fill(3);
-        return button.object();
-    };
-    return {addTwin("Button", Kit::Style::Normal), addTwin("Selected", Kit::Style::Selected)};
+    return addChoiceTwins(row, name, label, choose, 16);
 }
 
 void addResolutions(SceneObject& column, Settings& screen) {
@@ -133,7 +121,9 @@ void addFooter(SceneObject& page) {
     }
 }
 
-void buildSystemSettings() {
+} // namespace
+
+void buildSystemSettingsScreen() {
     const FrontEnd screen = addFrontEnd();
     SceneObject& page = addFrontEndPage(screen, "Settings");
     auto& settings = page.add<Settings>();
@@ -145,12 +135,6 @@ void buildSystemSettings() {
     addEffects(addColumn(columns, "Effects"), settings);
     addDetail(addColumn(columns, "Detail"), settings);
     addFooter(page);
-}
-
-} // namespace
-
-void defineSystemSettingsScene() {
-    Scene::define(SCENE_SYSTEM_SETTINGS, buildSystemSettings);
 }
 
 } // namespace lw

@@ -1,9 +1,0 @@
-#include "content/scenes/scenes.h"
-
-namespace lw {
-
-void defineOptionScenes() {
-    // TODO
-}
-
-} // namespace lw

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+
+#include <array>
+
+namespace lw {
+
+// The roster screen's six cards, the screen's working copy of the crew: "/CanvasVDU/allMarineProfiles/marine1" to
+// "marine6". At the screen's start they are found and filled from the roster and photo files; the crew editor reads
+// its starting values from them, and its save writes them beside the files.
+class TeamMembersScript : public Behaviour {
+public:
+    // Card n at index n - 1.
+    static inline std::array<Ref<SceneObject>, 6> marineCustomProfilePhoto;
+    static inline std::array<Ref<SceneObject>, 6> marineDefaultProfilePhoto;
+    static inline std::array<Ref<Text>, 6> marineSurnameField, marineFirstnameField, marineRankField,
+        marineSerialNumberField;
+
+    // Fills the cards from the crew defaults.
+    static void syncValues();
+    // Shows each card's photo where it has one, and its stock portrait where not.
+    static void syncImagesAfterEditingMarine();
+    // Does nothing for a number outside 1 to 6.
+    static void hideCustomAndShowDefaultImageFor(int marineNumber);
+    // A card's edit button.
+    static void editMarine(int marineNumber);
+
+    // The picture on a card, if it has one.
+    [[nodiscard]] static PicturePtr photoOf(int marineNumber);
+
+private:
+    void start() override;
+    static void findCards();
+};
+
+} // namespace lw

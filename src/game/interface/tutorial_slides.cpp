@@ -1,0 +1,370 @@
+#include "engine/graphics/camera.h"
+#include "game/base/options_inventory.h"
+#include "game/control/game_settings_script.h"
+#include "game/interface/menu_buttons_controller_script.h"
+#include "game/interface/menu_options_controller_script.h"
+#include "game/interface/tutorial_controller.h"
+#include "game/support/drone_script.h"
+
+namespace lw {
+
+namespace {
+
+using Game = GameSettingsScript;
+
+// Where the slides put the drone's camera, and what they look at. The camera looks straight up, at a calm sky behind
+// the words, on the slides that only talk.
+constexpr float PITCH_AT_THE_SKY = -90;
+constexpr Vec3 OVER_THE_COMPOUND{486, 68, 848};
+constexpr float ENTRANCE_AIM_DROP = 10;
+constexpr float ALTITUDE_FOR_FLYING = 80;
+constexpr Vec3 FLYING_OFFSET{30, 0, -30};
+constexpr Vec3 OVER_MARINE_ONE{-10, 80, -10};
+constexpr Vec3 OVER_MARINE_ONE_LOWER{-10, 70, -10};
+constexpr Vec3 OVER_THE_SQUAD{-50, 90, -50};
+constexpr Vec3 OVER_THE_DEFENCES{520, 65, 730};
+constexpr float PITCH_OVER_THE_DEFENCES = 45;
+constexpr Vec3 OVER_THE_SENTRY_GUN{-20, 30, -20};
+
+// The open ground east of the compound where the squad is shown, and where each of marines 1 to 4 stands there.
+constexpr float SQUAD_GROUND_HEIGHT = 37.060791f;
+constexpr std::array<Vec3, 4> SQUAD_STAGE{{{746, SQUAD_GROUND_HEIGHT, 800},
+                                           {735, SQUAD_GROUND_HEIGHT, 803},
+                                           {743, SQUAD_GROUND_HEIGHT, 793},
+                                           {749, SQUAD_GROUND_HEIGHT, 807}}};
+
+// Where the sentry gun is shown off, and its bearing there.
+constexpr Vec3 SENTRY_GUN_STAGE{335.1f, 30.929f, 877.5f};
+constexpr Vec3 SENTRY_GUN_STAGE_ANGLES{270, 0, 0};
+
+SceneObject& camera() {
+    return Game::mainCamera->object();
+}
+
+void pitchCamera(float pitch) {
+    const Vec3 angles = camera().eulerAngles();
+    camera().setEulerAngles({pitch, angles.y, angles.z});
+}
+
+void placeCamera(Vec3 position, Vec3 target) {
+    camera().setPosition(position).lookAt(target);
+}
+
+SceneObject& marine(int number) {
+    return *Game::marine[std::size_t(number - 1)];
+}
+
+} // namespace
+
+void TutorialController::showOnly(int slideNumber, bool isWholeScreenBlocked) {
+    hideAllSlides();
+    slide[std::size_t(slideNumber)]->show();
+    blockWholeScreen->setActive(isWholeScreenBlocked);
+}
+
+void TutorialController::setBlockers(std::initializer_list<Ref<SceneObject>> blockers, bool isShown) {
+    for (const Ref<SceneObject>& blocker : blockers)
+        blocker->setActive(isShown);
+}
+
+void TutorialController::hideDronePanels() {
+    gameSettingsScript->hideDroneMovementPanels();
+    gameSettingsScript->hideDroneAttitudePanels();
+}
+
+void TutorialController::maximizeDronePanels() {
+    gameSettingsScript->maximizeDroneMovementPanel();
+    gameSettingsScript->maximizeDroneAttitudePanel();
+}
+
+void TutorialController::minimizeDronePanels() {
+    gameSettingsScript->minimizeDroneMovementPanel();
+    gameSettingsScript->minimizeDroneAttitudePanel();
+}
+
+void TutorialController::hideUnitPanels() {
+    Game::hideProfilePanel();
+    Game::hideObjectPanel();
+    Game::hideTacticalPanel();
+}
+
+void TutorialController::applyHudTransparency(float alpha) {
+    Game::hudTransparencyValue = alpha;
+    gameSettingsScript->setDroneHUDTransparency();
+}
+
+void TutorialController::clearSelections() {
+    Game::unsetCurrentlySelectedMarine();
+    Game::unsetCurrentlySelectedObject();
+}
+
+void TutorialController::selectMarineOne() {
+    Game::blockMarineSelection = false;
+    Game::setCurrentlySelectedMarine(Game::marine[0]);
+    Game::blockMarineSelection = true;
+}
+
+void TutorialController::selectTutorialSentryGun() {
+    Game::blockObjectSelection = false;
+    Game::setCurrentlySelectedObject(Game::tutorialSentryGun);
+    Game::blockObjectSelection = true;
+}
+
+// ---- Looking on: the drone, its display and its panels ----
+
+void TutorialController::displaySlideZero() {
+    Game::blockAltitudeChange = true;
+    Game::blockMarineSelection = true;
+    Game::blockObjectSelection = true;
+    Game::blockTargetWaypointSelection = true;
+    showOnly(0, true);
+    pitchCamera(PITCH_AT_THE_SKY);
+    gameSettingsScript->hidePanelRotation();
+    hideDronePanels();
+    applyHudTransparency(0);
+}
+
+void TutorialController::displaySlideOne() {
+    showOnly(1, true);
+    placeCamera(OVER_THE_COMPOUND, Game::baseEntrance->position() - Vec3{0, ENTRANCE_AIM_DROP, 0});
+}
+
+void TutorialController::displaySlideTwo() {
+    showOnly(2, true);
+    pitchCamera(PITCH_AT_THE_SKY);
+}
+
+void TutorialController::displaySlideThree() {
+    showOnly(3, true);
+}
+
+void TutorialController::displaySlideFour() {
+    showOnly(4, true);
+    pitchCamera(PITCH_AT_THE_SKY);
+    applyHudTransparency(0.5f);
+}
+
+void TutorialController::displaySlideFive() {
+    showOnly(5, true);
+    minimizeDronePanels();
+    applyHudTransparency(0);
+}
+
+void TutorialController::displaySlideSix() {
+    Game::blockDroneAutonomousButtons = true;
+    Game::blockAltitudeChange = false;
+    showOnly(6, false);
+    setBlockers({blockDroneMovementPanelMinimizeButton, blockDroneAttitudePanelMinimizeButton, blockAllMenuOptions,
+                 blockStatusBar, blockDroneSelectionButton, blockSchematicSelectionButton},
+                true);
+    const Vec3 here = camera().position();
+    placeCamera({here.x + FLYING_OFFSET.x, ALTITUDE_FOR_FLYING, here.z + FLYING_OFFSET.z},
+                Game::baseEntrance->position());
+    maximizeDronePanels();
+}
+
+void TutorialController::displaySlideSeven() {
+    Game::blockAltitudeChange = true;
+    showOnly(7, true);
+    setBlockers({blockDroneMovementPanelMinimizeButton, blockDroneAttitudePanelMinimizeButton}, false);
+    pitchCamera(PITCH_AT_THE_SKY);
+    selectMarineOne();
+    gameSettingsScript->maximizeDroneMovementPanel();
+    Game::hideTacticalPanel();
+    Game::hideProfilePanel();
+    gameSettingsScript->hideDroneAttitudePanels();
+}
+
+void TutorialController::displaySlideEight() {
+    Game::blockDroneAutonomousButtons = false;
+    showOnly(8, false);
+    setBlockers({blockDroneMovementPanelMinimizeButton, blockDroneAttitudePanelMinimizeButton, blockAllMenuOptions,
+                 blockStatusBar, blockDroneSelectionButton, blockSchematicSelectionButton},
+                true);
+    maximizeDronePanels();
+}
+
+// ---- The squad: selecting, moving, the profile and the tactical panel ----
+
+void TutorialController::displaySlideNine() {
+    DroneScript::cancelAllAutonomousFlightModes();
+    showOnly(9, true);
+    setBlockers({blockDroneMovementPanelMinimizeButton, blockDroneAttitudePanelMinimizeButton}, false);
+    marine(1).setPosition(SQUAD_STAGE[0]);
+    placeCamera(marine(1).position() + OVER_MARINE_ONE, marine(1).position());
+    clearSelections();
+    selectMarineOne();
+    menuOptionsControllerScript->buttonMarinesHighlightAsSelected();
+    menuButtonsControllerScript->marinesDropDown->show();
+    hideDronePanels();
+}
+
+void TutorialController::displaySlideTen() {
+    showOnly(10, true);
+    hideDronePanels();
+    menuButtonsControllerScript->closeMarinesButtonClicked();
+}
+
+void TutorialController::displaySlideEleven() {
+    Game::blockAltitudeChange = true;
+    Game::blockMarineSelection = false;
+    Game::blockTargetWaypointSelection = false;
+    showOnly(11, false);
+    setBlockers({blockStatusBar, blockGameMenuOption, blockSettingsMenuOption, blockEquipMenuOption,
+                 blockMaintenanceMenuOption, blockSchematicSelectionButton, blockDroneSelectionButton,
+                 blockAllMenuOptions, blockTacticalMinimizedPanel, blockMarineProfileMinimizedPanel},
+                true);
+    blockDroneAttitudeMaximizedPanel->hide();
+    placeCamera(marine(1).position() + OVER_MARINE_ONE_LOWER, marine(1).position());
+    hideDronePanels();
+    Game::unsetCurrentlySelectedMarine();
+}
+
+void TutorialController::displaySlideTwelve() {
+    Game::blockTargetWaypointSelection = true;
+    Game::blockMarineSelection = true;
+    showOnly(12, true);
+    pitchCamera(PITCH_AT_THE_SKY);
+    clearSelections();
+    selectMarineOne();
+    Game::refreshMarineProfilePanelValues();
+    Game::maximizeProfilePanel();
+    Game::profilePanel->show();
+    Game::profilePanelMinimized->hide();
+    Game::hideTacticalPanel();
+    hideDronePanels();
+}
+
+void TutorialController::displaySlideThirteen() {
+    Game::blockAltitudeChange = true;
+    Game::blockMarineSelection = false;
+    showOnly(13, true);
+    pitchCamera(PITCH_AT_THE_SKY);
+    clearSelections();
+    Game::setCurrentlySelectedMarine(Game::marine[0]);
+    Game::hideProfilePanel();
+    Game::hideObjectPanel();
+    hideDronePanels();
+    Game::showTacticalPanelMaximized();
+}
+
+void TutorialController::displaySlideFourteen() {
+    Game::blockAltitudeChange = true;
+    Game::blockTargetWaypointSelection = false;
+    Game::blockMarineSelection = false;
+    showOnly(14, false);
+    setBlockers({blockStatusBar, blockAllMenuOptions, BlockMarineProfileMinimizedExpandButton}, true);
+    setBlockers({blockMarineProfileMinimizedPanel, blockTacticalMinimizedPanel}, false);
+    for (int number = 1; number <= int(SQUAD_STAGE.size()); ++number)
+        marine(number).setPosition(SQUAD_STAGE[std::size_t(number - 1)]);
+    placeCamera(marine(1).position() + OVER_THE_SQUAD, marine(1).position());
+    clearSelections();
+    hideDronePanels();
+}
+
+// ---- The base: the shop, placing, an object's panel and maintenance ----
+
+void TutorialController::displaySlideFifteen() {
+    Game::blockAltitudeChange = true;
+    Game::blockMarineSelection = true;
+    Game::blockObjectSelection = true;
+    showOnly(15, true);
+    camera().setPosition(OVER_THE_DEFENCES);
+    pitchCamera(PITCH_OVER_THE_DEFENCES);
+    clearSelections();
+    hideUnitPanels();
+    hideDronePanels();
+}
+
+void TutorialController::displaySlideSixteen() {
+    showOnly(16, true);
+    clearSelections();
+    Game::hideProfilePanel();
+    Game::hideObjectPanel();
+    hideDronePanels();
+    menuButtonsControllerScript->equipButtonClicked();
+}
+
+void TutorialController::displaySlideSeventeen() {
+    Game::blockMarineSelection = false;
+    Game::blockAltitudeChange = true;
+    showOnly(17, true);
+    clearSelections();
+    hideUnitPanels();
+    hideDronePanels();
+    optionsInventoryScript->structuresButtonClicked();
+}
+
+void TutorialController::displaySlideEighteen() {
+    Game::blockAltitudeChange = true;
+    Game::blockMarineSelection = true;
+    showOnly(18, true);
+    blockSettingsMenuOption->show();
+    clearSelections();
+    hideUnitPanels();
+    hideDronePanels();
+    menuOptionsControllerScript->buyPallets1Clicked();
+}
+
+void TutorialController::displaySlideNineteen() {
+    Game::blockAltitudeChange = false;
+    Game::blockMarineSelection = true;
+    Game::blockObjectSelection = true;
+    showOnly(19, false);
+    setBlockers({blockAllMenuOptions, blockEquipMenuOption}, false);
+    setBlockers({blockGameMenuOption, blockSettingsMenuOption, blockMaintenanceMenuOption, blockDroneMenuOption,
+                 blockMarinesMenuOption, blockSchematicSelectionButton, blockDroneSelectionButton},
+                true);
+    clearSelections();
+    hideUnitPanels();
+    hideDronePanels();
+    minimizeDronePanels();
+    // Equip is still open from slide 16, so the bar lets this pass, and the barrier begun on slide 18 can be placed.
+    menuButtonsControllerScript->equipButtonClicked();
+}
+
+void TutorialController::displaySlideTwenty() {
+    menuOptionsControllerScript->objectPlacementCancelClicked();
+    menuButtonsControllerScript->closeEquipButtonClicked();
+    Game::blockAltitudeChange = true;
+    Game::blockMarineSelection = true;
+    showOnly(20, true);
+    BlockMarineProfileMinimizedExpandButton->hide();
+
+    SceneObject& gun = *Game::tutorialSentryGun;
+    placeCamera(gun.position() + OVER_THE_SENTRY_GUN, gun.position());
+    clearSelections();
+    selectTutorialSentryGun();
+    gun.setLocalEulerAngles(SENTRY_GUN_STAGE_ANGLES).setPosition(SENTRY_GUN_STAGE);
+
+    Game::hideProfilePanel();
+    hideDronePanels();
+    Game::hideTacticalPanel();
+    objectProfile->show();
+    objectProfileMinimized->hide();
+}
+
+void TutorialController::displaySlideTwentyOne() {
+    Game::blockObjectSelection = true;
+    Game::blockAltitudeChange = true;
+    Game::blockMarineSelection = true;
+    showOnly(21, true);
+    clearSelections();
+    Game::hideProfilePanel();
+    hideDronePanels();
+    Game::hideTacticalPanel();
+    objectProfile->show();
+    objectProfileMinimized->hide();
+    menuButtonsControllerScript->maintenanceButtonClicked();
+}
+
+void TutorialController::displaySlideTwentyTwo() {
+    showOnly(22, true);
+}
+
+void TutorialController::displaySlideTwentyThree() {
+    menuButtonsControllerScript->closeMaintenanceButtonClicked();
+    showOnly(23, true);
+}
+
+} // namespace lw
