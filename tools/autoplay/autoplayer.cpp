@@ -153,13 +153,18 @@ void Autoplayer::trace() {
             ++aliens;
             biting += alien->state == AlienScriptNew::STATE_ATTACK_MARINE;
         }
+    const std::vector<Driver::SeenObject> guns = driver.objects(SENTRY_KIND + "(Clone)");
+    float weakest = 1;
+    for (const Driver::SeenObject& gun : guns)
+        if (const Ref<ObstacleScript> structure = gun.object->get<ObstacleScript>())
+            weakest = std::min(weakest, float(structure->health) / float(structure->maxHealth));
     fmt::print(stderr,
                "t {:.0f}  wave {}  nests {}  elapsed {:.0f} of {:.0f}  door {}  aliens {} ({} biting marines)  "
-               "marines (state:health){}  miners home {} of {}, lost {}  guns {}\n",
+               "marines (state:health){}  miners home {} of {}, lost {}  guns {} (weakest {:.0f} %)\n",
                Time::now(), Game::waveNumber, liveNests(driver).size(), Game::waveElapsedTime,
                Game::waveDurationSeconds, tally(0, false, 0, 0).doorHealth, aliens, biting, states,
                Game::countMinersArrivedAtBase, Game::waveNumberOfMinersToRescue, Game::countMinersLostDuringWave,
-               driver.objects(SENTRY_KIND + "(Clone)").size());
+               guns.size(), weakest * 100);
     if (options.shots.empty())
         return;
     Game::flyDroneToMarine(3);
