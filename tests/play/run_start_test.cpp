@@ -2,6 +2,7 @@
 #include "game/control/game_settings_script.h"
 #include "game/frontend/scene_selector_script.h"
 #include "game/frontend/survival_start_game_parameters.h"
+#include "game/marines/marine_script_new.h"
 #include "game/saves/settings_string.h"
 #include "game/saves/unique_save_manager.h"
 #include "support/play_test.h"
@@ -106,6 +107,12 @@ TEST_F(RunStartPlay, AWaveWhoseStartCannotBeSavedIsPlayedButCannotBeRetried) {
 }
 
 TEST_F(RunStartPlay, ASandboxKeepsItsFieldsWithinBoundsAndStaysASandboxWhenRetried) {
+    const auto squadAlive = [] {
+        std::string alive;
+        for (const Ref<MarineScriptNew>& marine : Game::marineScripts)
+            alive += marine->isDead ? '-' : 'A';
+        return alive;
+    };
     openTheGameMenu();
     driver.tap("Sandbox");
     driver.untilText("Active nests", 10);
@@ -113,12 +120,16 @@ TEST_F(RunStartPlay, ASandboxKeepsItsFieldsWithinBoundsAndStaysASandboxWhenRetri
         driver.tap("Active nests up");
         driver.tap("Duration down");
     }
+    for (int i = 0; i < 3; ++i)
+        driver.tap("Marines down");
     driver.tap("Start");
     driver.untilScene(SCENE_GAME, 60);
     closeTheTips();
     EXPECT_TRUE(Game::isSandBoxGame);
     EXPECT_EQ(Game::waveNestCount, 8);
     EXPECT_EQ(Game::waveDurationSeconds, 60.0f);
+    // The squad is smaller by its last members, who start the mission dead.
+    EXPECT_EQ(squadAlive(), "AAA---");
 
     driver.tap("Game");
     tapWhenShown("Retry wave");
@@ -128,6 +139,7 @@ TEST_F(RunStartPlay, ASandboxKeepsItsFieldsWithinBoundsAndStaysASandboxWhenRetri
     EXPECT_TRUE(Game::isSandBoxGame);
     EXPECT_EQ(Game::waveNestCount, 8);
     EXPECT_EQ(Game::waveDurationSeconds, 60.0f);
+    EXPECT_EQ(squadAlive(), "AAA---");
 }
 
 TEST_F(RunStartPlay, ADamagedSlotIsShownAsSuchAfterAWaveAndCanBeSavedOver) {

@@ -43,31 +43,16 @@ constexpr float SCENE_LIMIT = 120;
 constexpr float SERVICE_INTERVAL = 30;
 // Grenade shells that each marine is given before a wave.
 constexpr float GRENADES_CARRIED = 10;
-// Credits kept back from kit, for a revival.
-constexpr int CREDIT_RESERVE = 0;
 const std::string CONSOLE = "/CanvasVDU/border/Panel/";
 const std::string SENTRY_KIND = "sentryGun2";
 // Degrees about the bunker and units from it, the door's side first. The building's power reaches 120.
+// clang-format off
 constexpr std::array<Vec2, 18> SENTRY_SITES{{
-    {180, 70},
-    {120, 70},
-    {240, 70},
-    {60, 70},
-    {300, 70},
-    {0, 70},
-    {150, 90},
-    {210, 90},
-    {90, 90},
-    {270, 90},
-    {30, 90},
-    {330, 90},
-    {180, 105},
-    {120, 105},
-    {240, 105},
-    {60, 105},
-    {300, 105},
-    {0, 105},
+    {180, 70}, {120, 70}, {240, 70}, {60, 70}, {300, 70}, {0, 70},
+    {150, 90}, {210, 90}, {90, 90}, {270, 90}, {30, 90}, {330, 90},
+    {180, 105}, {120, 105}, {240, 105}, {60, 105}, {300, 105}, {0, 105},
 }};
+// clang-format on
 // Upgrades wait until the balance is this high, so that a wave's medikits and shells are paid for first.
 constexpr int KIT_RESERVE = 4000;
 
@@ -241,7 +226,7 @@ void Autoplayer::command() {
 
 // Through the door's own panel, as a hold on the door opens it.
 void Autoplayer::repairTheDoor() {
-    if (!Game::baseEntrance || Game::creditBalance < CREDIT_RESERVE)
+    if (!Game::baseEntrance)
         return;
     Game::setCurrentlySelectedObject(Game::baseEntrance);
     Game::repairCurrentlySelectedObjectToPercentage(100);
@@ -340,7 +325,7 @@ void Autoplayer::stockGrenades() {
         for (int number = 1; number <= int(Game::marineScripts.size()); ++number) {
             const Ref<MarineScriptNew> marine = Game::marineScripts[number - 1];
             if (!marine || marine->isDead || marine->getCountGrenadeShellsRemaining() >= GRENADES_CARRIED ||
-                Game::creditBalance < InventoryItemPrices::PULSE_RIFLE_GRENADE_SHELL + CREDIT_RESERVE)
+                Game::creditBalance < InventoryItemPrices::PULSE_RIFLE_GRENADE_SHELL)
                 continue;
             const float before = marine->getCountGrenadeShellsRemaining();
             MenuOptionsControllerScript::grenadeShellPurchasedMarine(number);
@@ -369,7 +354,7 @@ void Autoplayer::patchUpTheWounded() {
     for (int number = 1; number <= int(Game::marineScripts.size()); ++number) {
         const Ref<MarineScriptNew> marine = Game::marineScripts[number - 1];
         if (marine && !marine->isDead && marine->getCurrentHealthPercentage() < 0.5f &&
-            Game::creditBalance >= MEDIKIT_PRICE + CREDIT_RESERVE)
+            Game::creditBalance >= MEDIKIT_PRICE)
             Game::repairMarine(number);
     }
 }

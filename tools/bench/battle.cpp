@@ -1,6 +1,7 @@
 #include "battle.h"
 
 #include "content/map.h"
+#include "content/tuning/structures.h"
 #include "drive/driver.h"
 #include "engine/core/random.h"
 #include "engine/scene/scene.h"
@@ -39,7 +40,8 @@ struct Ring {
     float bearing;
 };
 
-// Power at the middle, guns and mortars about it, then walls, then mines. The wave's own barriers make up the rest.
+// Power at the middle, guns and mortars about it, then walls, and mines for whatever the wave's own barriers and the
+// rings before leave to make up the hundred: a count of 0 is that rest.
 constexpr std::array RINGS{
     Ring{"PowerSubstation", 2, 25, 90}, Ring{"mortarGun", 4, 32, 45}, Ring{"sentryGun1", 18, 46, 0},
     Ring{"sentryGun2", 18, 52, 10},     Ring{"wall1", 19, 72, 5},     Ring{"landmine1", 0, 96, 0},
@@ -49,12 +51,12 @@ Vec3 site(float bearing, float range) {
     return Terrain::onGround(Map::BUNKER + rotationAbout(WORLD_UP, bearing) * WORLD_FORWARD * range);
 }
 
-// Built and full, as a save keeps it.
+// Built and loaded, as a save keeps it.
 void addRecord(std::string_view kind, Vec3 position, float heading) {
     auto& record = createRecord<PlaceableObjectDefinition>(recordTemplateOf(kind));
     record.setPositionAndRotation(position, {0, heading, 0});
     record.state = ObjectPlacementScript::STATE_BUILT;
-    record.ammunitionCount = 1e6f;
+    record.ammunitionCount = Tuning::SENTRY_GUN_SHOTS;
 }
 
 void addRing(const Ring& ring, int count) {

@@ -1,11 +1,16 @@
 #include "engine/core/picture.h"
+#include "engine/graphics/dentable_mesh.h"
+#include "engine/graphics/model.h"
+#include "engine/physics/collider.h"
 #include "engine/terrain/terrain.h"
 #include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
 #include "game/base/obstacle_script.h"
 #include "game/marines/ground_hazards.h"
 #include "game/marines/marine_blood.h"
 #include "game/marines/squad_test.h"
 #include "game/marines/terrain_deformer.h"
+#include "game/marines/testing_deformation.h"
 
 namespace lw {
 namespace {
@@ -78,6 +83,32 @@ TEST_F(Battleground, TerrainToolWrinklesAndFlattensTheWholeMap) {
     press("Reset");
     for (const Vec2 point : {Vec2{0, 0}, Vec2{31, 17}, Vec2{64, 64}})
         EXPECT_EQ(ground->heightAt(point.x, point.y), 0);
+}
+
+TEST_F(Battleground, DeformationPanelDamagesByTheTypedPercentageAndDentsWhereItsRayStrikes) {
+    SceneObject& wall = SceneObject::create("wall", {0, 0, 20});
+    addModel(wall, "model", makeMesh([](MeshBuilder& b) { b.box({}, {10, 10, 10}); }));
+    auto& panel = SceneObject::create("panel").add<testingDeformation>();
+    panel.objectToDeform = wall;
+    panel.objectToDeformCollider = wall.add<BoxCollider>(Vec3{10, 10, 10});
+    panel.deformableMesh = wall.add<DentableMesh>();
+    panel.obstacleToDamage = addIdle<ObstacleScript>("obstacle");
+    panel.obstacleToDamage->health = panel.obstacleToDamage->maxHealth = 200;
+    panel.inputFieldRepairAmount = panel.object().add<InputField>();
+    runFrames(1);
+
+    for (const char* unreadable : {"", "ten", "10%"}) {
+        panel.inputFieldRepairAmount->setText(unreadable);
+        panel.inflictPercentageDamage();
+        panel.repairTo();
+    }
+    EXPECT_EQ(panel.obstacleToDamage->health, 200);
+    panel.inputFieldRepairAmount->setText("25");
+    panel.inflictPercentageDamage();
+    EXPECT_EQ(panel.obstacleToDamage->health, 150);
+
+    panel.singleDamage();
+    EXPECT_TRUE(panel.deformableMesh->isDented());
 }
 
 } // namespace
