@@ -22,10 +22,6 @@ public:
 
     [[nodiscard]] const std::string& currentState() const { return stateName; }
     [[nodiscard]] bool isPlaying(std::string_view state) const { return !stopped && stateName == state; }
-    [[nodiscard]] bool hasState(std::string_view state) const { return set && set->has(state); }
-    // Seconds of the current state's clip that have been played. Setting it puts a crowd out of step.
-    [[nodiscard]] float stateTime() const { return time; }
-    void setStateTime(float seconds) { time = seconds; }
 
     float speed = 1;
     // Above 0, the joints stay as they are while no camera sees a sphere of this radius round the object; time runs on.

@@ -13,12 +13,6 @@ Collider& Collider::sense(LayerMask layers) {
     return *this;
 }
 
-Collider& Collider::setCentre(Vec3 centre) {
-    localCentre = centre;
-    shapeChanged();
-    return *this;
-}
-
 const Shape& Collider::shape() const {
     if (placedIsStale) {
         watchPlacement();

@@ -29,12 +29,10 @@ public:
     // Makes it a trigger: every physics step, the behaviours on its object hear of the colliders of these layers that
     // enter it, stay in it (from the step of entry on) and leave it. Other colliders on the same object are ignored.
     Collider& sense(LayerMask layers);
-    [[nodiscard]] LayerMask sensedLayers() const { return sensed; }
     [[nodiscard]] bool isTrigger() const { return sensed != 0; }
 
     // In the object's own space.
     [[nodiscard]] Vec3 centre() const { return localCentre; }
-    Collider& setCentre(Vec3 centre);
 
     // These are in world space, and answer for a collider that is switched off too.
     [[nodiscard]] const Shape& shape() const;

@@ -20,7 +20,6 @@ public:
     SceneObject& borrow(Vec3 position, Quat rotation = NO_ROTATION);
     // Deactivates the copy. Does nothing for an object that is not on loan from this pool.
     void giveBack(Ref<SceneObject> copy);
-    [[nodiscard]] std::size_t countOnLoan() const { return onLoan.size(); }
 
 private:
     int number;

@@ -106,10 +106,6 @@ void Scene::defineTemplate(std::string name, Template furnish) {
     templates.insert_or_assign(std::move(name), std::move(furnish));
 }
 
-bool Scene::hasTemplate(std::string_view name) {
-    return templates.contains(name);
-}
-
 SceneObject& Scene::instantiate(std::string_view name) {
     SceneObject* copy = nullptr;
     build([&] { copy = &furnishNewObject(name); });

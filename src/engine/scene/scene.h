@@ -31,7 +31,6 @@ template <class T>
 // A template is a function that furnishes a new root object, which is at the origin while the function runs.
 using Template = std::function<void(SceneObject& root)>;
 void defineTemplate(std::string name, Template furnish);
-[[nodiscard]] bool hasTemplate(std::string_view name);
 // A copy named "<name>(Clone)", whose creation and enable call-backs have run. An unknown name throws.
 // The first form keeps the position and rotation that the template gave it.
 SceneObject& instantiate(std::string_view name);

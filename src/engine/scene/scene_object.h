@@ -78,8 +78,6 @@ public:
     [[nodiscard]] Vec3 eulerAngles() const { return toEuler(rotation()); }
     [[nodiscard]] Vec3 worldScale() const { return placement().scale; }
     [[nodiscard]] const Mat4& worldMatrix() const { return placement().matrix; }
-    // Differs from its last reading whenever the object may have moved, turned or been scaled in the world.
-    [[nodiscard]] std::uint32_t transformVersion() const { return placement().version; }
     [[nodiscard]] Vec3 right() const { return rotation() * WORLD_RIGHT; }
     [[nodiscard]] Vec3 up() const { return rotation() * WORLD_UP; }
     [[nodiscard]] Vec3 forward() const { return rotation() * WORLD_FORWARD; }

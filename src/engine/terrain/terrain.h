@@ -25,7 +25,6 @@ public:
     }
 
     [[nodiscard]] TerrainData& data() const { return *heightMap; }
-    [[nodiscard]] const std::shared_ptr<TerrainData>& sharedData() const { return heightMap; }
 
     // Under a world point. `sampleHeight` is measured from the terrain's own y; `surfaceHeight` adds that.
     [[nodiscard]] float sampleHeight(Vec3 point) const;

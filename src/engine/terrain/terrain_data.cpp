@@ -97,13 +97,6 @@ Vec3 TerrainData::vertex(int column, int row) const {
     return {place.x, sample(column, row) * extent.y, place.y};
 }
 
-Vec3 TerrainData::vertexNormal(int column, int row) const {
-    const Vec2 fall(sample(column - 1, row) - sample(column + 1, row),
-                    sample(column, row - 1) - sample(column, row + 1));
-    const Vec2 tilt = fall * extent.y / (2.0f * cellSize());
-    return glm::normalize(Vec3(tilt.x, 1, tilt.y));
-}
-
 TerrainData::Facet TerrainData::facetAt(float x, float z) const {
     const Vec2 cell = cellSize();
     // Written so that a coordinate that is not a number lands on the map too.

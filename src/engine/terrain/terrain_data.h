@@ -43,9 +43,8 @@ public:
     [[nodiscard]] HeightBlock heights(int firstColumn, int firstRow, int columns, int rows) const;
     void setHeights(int firstColumn, int firstRow, const HeightBlock& block);
 
-    // A sample as a point in the map's own space, and the smooth normal there. Off the map: the nearest sample.
+    // A sample as a point in the map's own space. Off the map: the nearest sample.
     [[nodiscard]] Vec3 vertex(int column, int row) const;
-    [[nodiscard]] Vec3 vertexNormal(int column, int row) const;
     // On the triangles, in world units. Off the map: at the nearest edge.
     [[nodiscard]] float heightAt(float x, float z) const;
     [[nodiscard]] Vec3 normalAt(float x, float z) const;
