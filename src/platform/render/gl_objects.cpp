@@ -196,6 +196,7 @@ Stream::Stream(std::initializer_list<int> fields) {
 
 Stream::~Stream() {
     glDeleteBuffers(1, &buffer);
+    glDeleteBuffers(1, &indexBuffer);
     glDeleteVertexArrays(1, &layout);
 }
 
@@ -211,6 +212,21 @@ void Stream::draw(std::size_t firstVertex, std::size_t vertexCount, FrameCost& c
     glDrawArrays(GL_TRIANGLES, GLint(firstVertex), GLsizei(vertexCount));
     ++cost.drawCalls;
     cost.triangles += int(vertexCount / 3);
+}
+
+void Stream::drawIndexed(const std::vector<std::uint32_t>& indices, FrameCost& cost) {
+    if (indices.empty())
+        return;
+    glBindVertexArray(layout);
+    if (!indexBuffer) {
+        glGenBuffers(1, &indexBuffer);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint32_t)), indices.data(),
+                 GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, GLsizei(indices.size()), GL_UNSIGNED_INT, nullptr);
+    ++cost.drawCalls;
+    cost.triangles += int(indices.size() / 3);
 }
 
 void drawCoveringTriangle(FrameCost& cost) {

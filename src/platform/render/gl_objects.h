@@ -106,12 +106,20 @@ public:
         upload(vertices);
         draw(0, vertices.size(), cost);
     }
+    // Triangles of three indices each, which share the vertices: each is shaded once, not once a triangle.
+    template <class Vertex>
+    void draw(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices, FrameCost& cost) {
+        upload(vertices);
+        drawIndexed(indices, cost);
+    }
 
 private:
     void upload(const void* bytes, std::size_t size);
+    void drawIndexed(const std::vector<std::uint32_t>& indices, FrameCost& cost);
 
     GLuint layout = 0;
     GLuint buffer = 0;
+    GLuint indexBuffer = 0;
 };
 
 // A vertex shader for one triangle that covers the viewport at the far plane; `point` runs from -1 to 1 across it.

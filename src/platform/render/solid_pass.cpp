@@ -13,6 +13,7 @@ constexpr float LEAST_FLOOR_RADIUS = 6;
 
 constexpr PackedColor NOTHING{0, 0, 0, 0};
 
+// With FACETED, the colours are the triangle's own, all flat, and only the fog is blended across it.
 constexpr std::string_view VERTEX_SHADER = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec4 shadedIn;
@@ -21,13 +22,24 @@ layout(location = 3) in vec4 pooledIn;
 uniform mat4 worldToClip, worldToShadow;
 uniform vec3 worldToGround, eye, fogColor;
 uniform float fogStart, fogRate, fullLight;
-out vec3 shaded, shadowPoint;
+#ifdef FACETED
+flat out vec3 shaded;
+out float fog;
+#else
+out vec3 shaded;
+float fog;
+#endif
+out vec3 shadowPoint;
 out vec2 groundPoint;
 flat out vec3 sunlit;
 flat out vec4 pooled;
 void main() {
-    float fog = clamp((distance(position, eye) - fogStart) * fogRate, 0.0, 1.0) * shadedIn.a;
+    fog = clamp((distance(position, eye) - fogStart) * fogRate, 0.0, 1.0) * shadedIn.a;
+#ifdef FACETED
+    shaded = shadedIn.rgb;
+#else
     shaded = mix(shadedIn.rgb, fogColor, fog);
+#endif
     sunlit = sunlitIn.rgb * (1.0 - fog);
     pooled = vec4(pooledIn.rgb * fullLight, pooledIn.a) * (1.0 - fog);
     groundPoint = position.xz * worldToGround.z + worldToGround.xy;
@@ -38,7 +50,14 @@ void main() {
 })";
 
 constexpr std::string_view FRAGMENT_SHADER = R"(
-in vec3 shaded, shadowPoint;
+#ifdef FACETED
+flat in vec3 shaded;
+in float fog;
+uniform vec3 fogColor;
+#else
+in vec3 shaded;
+#endif
+in vec3 shadowPoint;
 in vec2 groundPoint;
 flat in vec3 sunlit;
 flat in vec4 pooled;
@@ -47,10 +66,15 @@ uniform sampler2DShadow shadowMap;
 out vec4 result;
 void main() {
     vec4 ground = texture(groundMap, groundPoint);
-#ifdef SHADOWS
-    vec3 color = shaded + sunlit * texture(shadowMap, shadowPoint);
+#ifdef FACETED
+    vec3 color = mix(shaded, fogColor, fog);
 #else
-    vec3 color = shaded + sunlit;
+    vec3 color = shaded;
+#endif
+#ifdef SHADOWS
+    color += sunlit * texture(shadowMap, shadowPoint);
+#else
+    color += sunlit;
 #endif
     // A pool drives out some of the sky's colour, or a warm lamp on a blue night would look pink.
     color *= 1.0 - ground.r * pooled.a * 0.75;
@@ -60,10 +84,15 @@ void main() {
 } // namespace
 
 SolidPass::SolidPass()
-    : plain(VERTEX_SHADER, FRAGMENT_SHADER), shadowed(VERTEX_SHADER, FRAGMENT_SHADER, "#define SHADOWS") {}
+    : programs{{{VERTEX_SHADER, FRAGMENT_SHADER},
+                {VERTEX_SHADER, FRAGMENT_SHADER, "#define SHADOWS"},
+                {VERTEX_SHADER, FRAGMENT_SHADER, "#define FACETED"},
+                {VERTEX_SHADER, FRAGMENT_SHADER, "#define FACETED\n#define SHADOWS"}}} {}
 
 void SolidPass::gather(const View& view, const Lighting& lighting, std::span<const PlacedModel> models) {
     vertices.clear();
+    terrainVertices.clear();
+    terrainIndices.clear();
     for (const PlacedModel& model : models) {
         if (!model.isSolid() || !view.frustum.touches(model.sphere))
             continue;
@@ -72,7 +101,6 @@ void SolidPass::gather(const View& view, const Lighting& lighting, std::span<con
         else
             addUnlitModel(model, view);
     }
-    // Last, so that the ground behind a model is never shaded.
     if (const Ref<Terrain> terrain = Terrain::active(); terrain && view.shows(terrain->object()))
         addTerrain(*terrain, view, lighting);
 }
@@ -125,40 +153,47 @@ void SolidPass::addUnlitModel(const PlacedModel& model, const View& view) {
 
 void SolidPass::addTerrain(const Terrain& terrain, const View& view, const Lighting& lighting) {
     const Vec3 origin = terrain.position();
-    for (const std::span<const Facet> facets : terrainFacets.seenFrom(view, terrain))
-        for (const Facet& facet : facets) {
+    for (const FacetMesh* mesh : terrainFacets.seenFrom(view, terrain)) {
+        const auto first = std::uint32_t(terrainVertices.size());
+        for (const FacetMesh::Corner& corner : mesh->corners) {
+            const Facet& facet = mesh->facets[corner.facet];
             const Vec3 pale = lighting.paled(facet.color);
             // Under lamps a facet shows its tilt too, which the ground map cannot know.
             const float relief = 1 + 0.6f * (facet.normal.x + facet.normal.z);
-            Vertex vertex{{},
-                          PackedColor::of({pale * lighting.ambientOn(facet.normal), 1}),
-                          PackedColor::of({pale * lighting.sunOn(facet.normal), 0}),
-                          PackedColor::of({glm::mix(facet.color, pale, 0.45f) * relief, 1})};
-            for (const Vec3 corner : facet.corners) {
-                vertex.position = corner + origin;
-                vertices.push_back(vertex);
-            }
+            terrainVertices.push_back({corner.position + origin,
+                                       PackedColor::of({pale * lighting.ambientOn(facet.normal), 1}),
+                                       PackedColor::of({pale * lighting.sunOn(facet.normal), 0}),
+                                       PackedColor::of({glm::mix(facet.color, pale, 0.45f) * relief, 1})});
         }
+        for (const std::uint32_t index : mesh->indices)
+            terrainIndices.push_back(first + index);
+    }
 }
 
 void SolidPass::draw(const View& view, const Lighting& lighting, const GroundLightPass& groundLight,
                      const ShadowPass* shadows, FrameCost& cost) {
-    const Gl::Program& program = shadows ? shadowed : plain;
-    program.use();
-    program.set("worldToClip", view.worldToClip);
-    program.set("eye", view.eye);
-    program.set("fogColor", lighting.fogColor);
-    program.set("fogStart", lighting.fogStart);
-    program.set("fogRate", lighting.fogRate);
-    program.set("fullLight", GroundLightPass::FULL_LIGHT);
-    program.set("worldToGround", groundLight.worldToMap());
-    groundLight.texture().bind();
-    if (shadows) {
-        program.set("worldToShadow", shadows->worldToMap());
-        program.set("shadowMap", 1);
-        shadows->texture().bind(1);
+    // The terrain last, so that the ground behind a model is never shaded.
+    for (const bool isTerrain : {false, true}) {
+        const Gl::Program& program = programs[int(isTerrain) * 2 + int(shadows != nullptr)];
+        program.use();
+        program.set("worldToClip", view.worldToClip);
+        program.set("eye", view.eye);
+        program.set("fogColor", lighting.fogColor);
+        program.set("fogStart", lighting.fogStart);
+        program.set("fogRate", lighting.fogRate);
+        program.set("fullLight", GroundLightPass::FULL_LIGHT);
+        program.set("worldToGround", groundLight.worldToMap());
+        groundLight.texture().bind();
+        if (shadows) {
+            program.set("worldToShadow", shadows->worldToMap());
+            program.set("shadowMap", 1);
+            shadows->texture().bind(1);
+        }
+        if (isTerrain)
+            terrainStream.draw(terrainVertices, terrainIndices, cost);
+        else
+            stream.draw(vertices, cost);
     }
-    stream.draw(vertices, cost);
 }
 
 } // namespace lw

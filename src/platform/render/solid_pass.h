@@ -6,7 +6,7 @@
 
 namespace lw {
 
-// Draws the opaque models and the terrain, in one call.
+// Draws the opaque models in one call, and the terrain in another.
 class SolidPass {
 public:
     SolidPass();
@@ -32,11 +32,15 @@ private:
     void addUnlitModel(const PlacedModel& model, const View& view);
     void addTerrain(const Terrain& terrain, const View& view, const Lighting& lighting);
 
-    Gl::Program plain;
-    Gl::Program shadowed;
+    // For models and for the terrain, each without and with shadows.
+    std::array<Gl::Program, 4> programs;
     Gl::Stream stream{3, Gl::Stream::COLOR, Gl::Stream::COLOR, Gl::Stream::COLOR};
-    TerrainFacets terrainFacets;
     std::vector<Vertex> vertices;
+    // The terrain's corners are shared between its facets.
+    Gl::Stream terrainStream{3, Gl::Stream::COLOR, Gl::Stream::COLOR, Gl::Stream::COLOR};
+    TerrainFacets terrainFacets;
+    std::vector<Vertex> terrainVertices;
+    std::vector<std::uint32_t> terrainIndices;
     std::vector<const Lamp*> lamps;
 };
 

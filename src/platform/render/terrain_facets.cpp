@@ -4,6 +4,9 @@
 #include "engine/graphics/quality.h"
 #include "platform/render/lighting.h"
 
+#include <bit>
+#include <map>
+
 namespace lw {
 namespace {
 
@@ -57,7 +60,30 @@ void hangSkirt(std::vector<Facet>& skirt, const Facet& above, Vec3 from, Vec3 to
 
 } // namespace
 
-const std::vector<std::span<const Facet>>& TerrainFacets::seenFrom(const View& view, const Terrain& terrain) {
+FacetMesh::FacetMesh(std::vector<Facet> facets) : facets(std::move(facets)) {
+    using Key = std::array<std::uint32_t, 3>;
+    const auto keyOf = [](Vec3 point) {
+        return Key{std::bit_cast<std::uint32_t>(point.x), std::bit_cast<std::uint32_t>(point.y),
+                   std::bit_cast<std::uint32_t>(point.z)};
+    };
+    std::map<Key, std::uint32_t> cornerAt;
+    for (std::uint32_t facet = 0; facet < this->facets.size(); ++facet) {
+        corners.push_back({this->facets[facet].corners[2], facet});
+        cornerAt.emplace(keyOf(corners.back().position), facet);
+    }
+    for (std::uint32_t facet = 0; facet < this->facets.size(); ++facet) {
+        for (int i = 0; i < 2; ++i) {
+            const Vec3 position = this->facets[facet].corners[i];
+            const auto [found, isNew] = cornerAt.emplace(keyOf(position), std::uint32_t(corners.size()));
+            if (isNew)
+                corners.push_back({position, facet});
+            indices.push_back(found->second);
+        }
+        indices.push_back(facet);
+    }
+}
+
+const std::vector<const FacetMesh*>& TerrainFacets::seenFrom(const View& view, const Terrain& terrain) {
     refresh(terrain);
     for (Chunk& chunk : chunks)
         chunk.level = levelFor(chunk, view, terrain);
@@ -67,13 +93,13 @@ const std::vector<std::span<const Facet>>& TerrainFacets::seenFrom(const View& v
         if (!view.frustum.touches({chunk.bounds.centre() + terrain.position(), length(chunk.bounds.size()) / 2}))
             continue;
         Cut& facets = chunk.cuts[chunk.level];
-        if (facets.surface.empty())
+        if (facets.surface.facets.empty())
             facets = cut(chunk, terrain);
-        seen.emplace_back(facets.surface);
+        seen.push_back(&facets.surface);
         for (std::size_t side = 0; side < SIDES.size(); ++side) {
             const Sample beside = glm::clamp(chunk.firstSample / CHUNK_CELLS + SIDES[side], 0, chunksPerSide - 1);
             if (chunks[beside.y * chunksPerSide + beside.x].level != chunk.level)
-                seen.emplace_back(facets.skirts[side]);
+                seen.push_back(&facets.skirts[side]);
         }
     }
     return seen;
@@ -140,7 +166,8 @@ int TerrainFacets::levelFor(const Chunk& chunk, const View& view, const Terrain&
 TerrainFacets::Cut TerrainFacets::cut(const Chunk& chunk, const Terrain& terrain) {
     const int step = 1 << chunk.level;
     const float drop = chunk.errors.back() * 2 + 2;
-    Cut result;
+    std::vector<Facet> surface;
+    std::array<std::vector<Facet>, 4> skirts;
     for (int z = 0; z < CHUNK_CELLS; z += step)
         for (int x = 0; x < CHUNK_CELLS; x += step) {
             const Sample sample = chunk.firstSample + Sample(x, z);
@@ -152,17 +179,20 @@ TerrainFacets::Cut TerrainFacets::cut(const Chunk& chunk, const Terrain& terrain
             const bool risesRight = distance(a, c) <= distance(b, d);
             const Facet left = facetOf({a, b, risesRight ? c : d}, terrain, randomAt(sample, 1));
             const Facet right = facetOf({risesRight ? a : b, c, d}, terrain, randomAt(sample, 2));
-            result.surface.insert(result.surface.end(), {left, right});
+            surface.insert(surface.end(), {left, right});
 
             if (x == 0)
-                hangSkirt(result.skirts[0], left, a, b, drop);
+                hangSkirt(skirts[0], left, a, b, drop);
             if (x + step == CHUNK_CELLS)
-                hangSkirt(result.skirts[1], right, c, d, drop);
+                hangSkirt(skirts[1], right, c, d, drop);
             if (z == 0)
-                hangSkirt(result.skirts[2], risesRight ? right : left, d, a, drop);
+                hangSkirt(skirts[2], risesRight ? right : left, d, a, drop);
             if (z + step == CHUNK_CELLS)
-                hangSkirt(result.skirts[3], risesRight ? left : right, b, c, drop);
+                hangSkirt(skirts[3], risesRight ? left : right, b, c, drop);
         }
+    Cut result{FacetMesh(std::move(surface))};
+    for (std::size_t side = 0; side < SIDES.size(); ++side)
+        result.skirts[side] = FacetMesh(std::move(skirts[side]));
     return result;
 }
 

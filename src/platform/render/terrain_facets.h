@@ -16,12 +16,29 @@ struct Facet {
     Vec3 color;
 };
 
+// Facets that share their corners. A triangle's last corner is its own, at the position of the facet's last corner,
+// so that it can carry the facet's colours to the pixels as flat values.
+struct FacetMesh {
+    struct Corner {
+        Vec3 position;
+        std::uint32_t facet;
+    };
+
+    FacetMesh() = default;
+    explicit FacetMesh(std::vector<Facet> facets);
+
+    std::vector<Facet> facets;
+    std::vector<Corner> corners;
+    // Three corners a facet, in its own order.
+    std::vector<std::uint32_t> indices;
+};
+
 // Cuts a terrain into square chunks of irregular facets, each as coarse as its distance and its shape allow. A chunk
 // is cut when it is first seen, and again after its heights have changed.
 class TerrainFacets {
 public:
     // Good until the next call.
-    [[nodiscard]] const std::vector<std::span<const Facet>>& seenFrom(const View& view, const Terrain& terrain);
+    [[nodiscard]] const std::vector<const FacetMesh*>& seenFrom(const View& view, const Terrain& terrain);
 
 private:
     static constexpr int CHUNK_CELLS = 16;
@@ -29,9 +46,9 @@ private:
     static constexpr int LEVELS = 4;
 
     struct Cut {
-        std::vector<Facet> surface;
+        FacetMesh surface;
         // Curtains along each side, which hide the crack beside a chunk of another level.
-        std::array<std::vector<Facet>, 4> skirts;
+        std::array<FacetMesh, 4> skirts;
     };
     struct Chunk {
         glm::ivec2 firstSample{};
@@ -51,7 +68,7 @@ private:
     EntityId surveyed;
     int chunksPerSide = 0;
     std::vector<Chunk> chunks;
-    std::vector<std::span<const Facet>> seen;
+    std::vector<const FacetMesh*> seen;
 };
 
 } // namespace lw
