@@ -110,7 +110,13 @@ TEST_F(AliensPlayTest, ANestUnderFireSendsGuardsAndItsDeathPaysOnceAndEndsTheWav
     nest->inflictDamage(5);
     nest->inflictDamage(5);
     EXPECT_EQ(Game::creditBalance, before + bounty);
+
+    // The window's rewards go to the balance alone.
+    const int balance = Game::creditBalance, earned = Game::creditsEarnedDuringWave;
     driver.untilText("All nests destroyed!", 40);
+    EXPECT_EQ(Game::creditBalance, balance + (Game::creditsEarnedDuringWave - earned) + Game::waveCompletionReward +
+                                       Game::waveEarlyCompletionBonus);
+    EXPECT_EQ(Game::INSTANCE->waveCompleteEarlyCompletionField->isActive(), Game::waveEarlyCompletionBonus > 0);
 }
 
 TEST_F(AliensPlayTest, AnAnswerAboutANestThatHasGoneEndsTheWaitAndReleasesTheRadio) {

@@ -1,4 +1,5 @@
 #include "game/aliens/alien_pool.h"
+#include "game/control/general_dialog_window.h"
 #include "game/marines/marine_script_new.h"
 #include "game/support/miner_script.h"
 #include "game/support/vehicle_script.h"
@@ -138,6 +139,18 @@ TEST_F(RescuePlay, LosingMoreMinersThanCanBeSparedFailsTheWave) {
     EXPECT_EQ(Game::countMinersLostDuringWave, spare + 1);
 }
 
+TEST_F(RescuePlay, AWaveThatRunsOutBeforeItsMinersAreHomeFailsWithoutItsReward) {
+    beginCombat(2);
+    const int credits = Game::creditBalance;
+    Game::waveElapsedTime = float(Game::waveDurationSeconds);
+    driver.untilText("Retry wave", 40);
+    EXPECT_TRUE(Game::waveFailedDidNotRescueEnoughMiners);
+    EXPECT_TRUE(driver.sees("Failed to safely return miners to base."));
+    EXPECT_EQ(Game::creditBalance, credits);
+    EXPECT_TRUE(std::ranges::none_of(GeneralDialogWindow::queueMessagesToDisplay,
+                                     [](const auto& message) { return message.heading == "WAVE COMPLETE!"; }));
+}
+
 TEST_F(RescuePlay, AMarineTakesTheEngineerToAWreckForPartsAndThenToTheTruck) {
     // Wave 7 is the first with a miner at the base.
     beginCombat(0, 7);
@@ -177,6 +190,10 @@ TEST_F(RescuePlay, TheTruckRechargesOnItsPlate) {
     driver.until([&] { return !truck.isMoving && flatDistance(truck.position(), site(200, 150)) < 10; }, 120,
                  "the truck to drive out");
     ASSERT_LT(truck.batteryLevel, truck.maxBatteryLevel);
+    flyOver(truck.position());
+    EXPECT_TRUE(truck.isVisibleToCamera);
+    flyOver(site(20, 300));
+    EXPECT_FALSE(truck.isVisibleToCamera);
 
     const Vec3 plate = Scene::find("/Helipad/top/rechargingPlate")->position();
     order(truck.object(), plate);

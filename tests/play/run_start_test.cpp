@@ -1,6 +1,9 @@
+#include "engine/store/store.h"
 #include "game/control/game_settings_script.h"
 #include "game/frontend/scene_selector_script.h"
 #include "game/frontend/survival_start_game_parameters.h"
+#include "game/marines/marine_script_new.h"
+#include "game/saves/settings_string.h"
 #include "game/saves/unique_save_manager.h"
 #include "support/play_test.h"
 
@@ -65,6 +68,23 @@ TEST_F(RunStartPlay, AMissingOrDamagedSaveIsReportedInTheMenuAndNothingIsWritten
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(damaged), {}), "not a save");
 }
 
+// Whole as a file, but with marines whom the squad could not find by number.
+TEST_F(RunStartPlay, ASaveWhoseMarinesHaveNoNumbersIsRefused) {
+    driver.startCampaign();
+    Game::saveGame("slotOne");
+    const std::string file = UniqueSaveManager::fileNameOf("slotOne");
+    const int records = Store::load<int>(SettingsString::stored(file, "createdObjectCount"));
+    for (int index = 0; index < records; ++index)
+        Store::remove(SettingsString::indexed(file, "marineNumber", index));
+
+    Scene::find<SceneSelectorScript>("/SceneSelector")->resetStatics();
+    SurvivalStartGameParameters::setTypeSaveGameSlot(1);
+    expectErrors(1);
+    driver.load(SCENE_GAME);
+    driver.untilScene(SCENE_GAME_MODE, 30);
+    EXPECT_TRUE(shows("could not be loaded"));
+}
+
 TEST_F(RunStartPlay, AWaveWhoseStartCannotBeSavedIsPlayedButCannotBeRetried) {
     driver.startCampaign(1);
     EXPECT_TRUE(Game::canRetryWave);
@@ -87,6 +107,12 @@ TEST_F(RunStartPlay, AWaveWhoseStartCannotBeSavedIsPlayedButCannotBeRetried) {
 }
 
 TEST_F(RunStartPlay, ASandboxKeepsItsFieldsWithinBoundsAndStaysASandboxWhenRetried) {
+    const auto squadAlive = [] {
+        std::string alive;
+        for (const Ref<MarineScriptNew>& marine : Game::marineScripts)
+            alive += marine->isDead ? '-' : 'A';
+        return alive;
+    };
     openTheGameMenu();
     driver.tap("Sandbox");
     driver.untilText("Active nests", 10);
@@ -94,12 +120,16 @@ TEST_F(RunStartPlay, ASandboxKeepsItsFieldsWithinBoundsAndStaysASandboxWhenRetri
         driver.tap("Active nests up");
         driver.tap("Duration down");
     }
+    for (int i = 0; i < 3; ++i)
+        driver.tap("Marines down");
     driver.tap("Start");
     driver.untilScene(SCENE_GAME, 60);
     closeTheTips();
     EXPECT_TRUE(Game::isSandBoxGame);
     EXPECT_EQ(Game::waveNestCount, 8);
     EXPECT_EQ(Game::waveDurationSeconds, 60.0f);
+    // The squad is smaller by its last members, who start the mission dead.
+    EXPECT_EQ(squadAlive(), "AAA---");
 
     driver.tap("Game");
     tapWhenShown("Retry wave");
@@ -109,6 +139,7 @@ TEST_F(RunStartPlay, ASandboxKeepsItsFieldsWithinBoundsAndStaysASandboxWhenRetri
     EXPECT_TRUE(Game::isSandBoxGame);
     EXPECT_EQ(Game::waveNestCount, 8);
     EXPECT_EQ(Game::waveDurationSeconds, 60.0f);
+    EXPECT_EQ(squadAlive(), "AAA---");
 }
 
 TEST_F(RunStartPlay, ADamagedSlotIsShownAsSuchAfterAWaveAndCanBeSavedOver) {

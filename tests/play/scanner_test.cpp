@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "game/marines/marine_script_new.h"
 #include "game/support/scanner_script.h"
 #include "game/support/supply_pod_script.h"
@@ -20,6 +21,11 @@ protected:
         tap(CONSOLE + "allMarineProfiles/marine1/weapons/trackerAvailable");
         tap("Close");
         ASSERT_TRUE(marine().isScannerActivated());
+    }
+
+    [[nodiscard]] static bool isControllerSaying(std::string_view clip) {
+        return std::ranges::any_of(Game::audioSourceStatic->voices(),
+                                   [&](const AudioSource::Voice& voice) { return voice.clip.name() == clip; });
     }
 
     void walkTo(Vec3 point) {
@@ -66,6 +72,7 @@ TEST_F(ScannerPlay, TheTrackerPointsToAPodAndPingsItAndThePodPaysOnce) {
 
 TEST_F(ScannerPlay, TheTrackerPointsToTheTrappedMinersAndPingsAliens) {
     beginCombat(6);
+    EXPECT_TRUE(isControllerSaying("marineSignals"));
     const Vec3 mine = Game::activeTrappedMiners->position();
     driver.wait(1);
     EXPECT_TRUE(pointsTowards(*sweep().trappedMinersDirectionIndicator, mine));

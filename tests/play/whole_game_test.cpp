@@ -9,8 +9,9 @@
 namespace lw {
 namespace {
 
-// The first half minute of a first wave's fight, after the taps a player would make.
-std::uint64_t digestOfAFight(std::uint64_t seed) {
+// The first half minute of a first wave's fight, after the taps a player would make, with a picture taken of it now
+// and then or not.
+std::uint64_t digestOfAFight(std::uint64_t seed, bool withShots = false) {
     const TemporaryFolder folder;
     Driver driver({.dataFolder = folder.path(), .seed = seed, .firstScene = {}});
     driver.startCampaign();
@@ -18,7 +19,11 @@ std::uint64_t digestOfAFight(std::uint64_t seed) {
     driver.tap("Close");
     driver.untilText("Start wave", 10);
     driver.tap("Start wave");
-    driver.wait(30);
+    for (int part = 0; part < 6; ++part) {
+        driver.wait(5);
+        if (withShots)
+            driver.shot(folder.path() / "fight.png");
+    }
     EXPECT_EQ(Time::targetFrameRate(), 60);
     return driver.stats().digest;
 }
@@ -27,6 +32,7 @@ TEST(WholeGameTest, TheSeedAndTheInputDecideTheGame) {
     const int errorsBefore = Log::errorCount();
     const std::uint64_t first = digestOfAFight(1);
     EXPECT_EQ(digestOfAFight(1), first);
+    EXPECT_EQ(digestOfAFight(1, true), first);
     EXPECT_NE(digestOfAFight(2), first);
     EXPECT_EQ(Log::errorCount(), errorsBefore);
 }

@@ -1,15 +1,22 @@
 #include "autoplay/autoplayer.h"
 
+#include "content/map.h"
+#include "engine/graphics/camera.h"
 #include "engine/scene/time.h"
 #include "engine/terrain/terrain.h"
 #include "game/aliens/alien_nest_script.h"
 #include "game/aliens/alien_script_new.h"
+#include "game/base/canvas_marines_kit_view_script.h"
 #include "game/base/inventory_item_prices.h"
 #include "game/base/obstacle_script.h"
+#include "game/base/shop_items.h"
 #include "game/control/game_settings_script.h"
+#include "game/control/wave_table.h"
+#include "game/frontend/scene_selector_script.h"
 #include "game/interface/menu_options_controller_script.h"
 #include "game/interface/service_prices.h"
 #include "game/marines/marine_script_new.h"
+#include "game/support/drone_script.h"
 
 #include <fmt/format.h>
 
@@ -32,10 +39,22 @@ constexpr float LOOK_INTERVAL = 2;
 // No wave lasts this long; one that does has hung.
 constexpr float WAVE_LIMIT = 3600;
 constexpr float SCENE_LIMIT = 120;
+// Game seconds between the mending of the defences during a wave.
+constexpr float SERVICE_INTERVAL = 30;
 // Grenade shells that each marine is given before a wave.
 constexpr float GRENADES_CARRIED = 10;
-// Credits kept back from kit, for a revival.
-constexpr int CREDIT_RESERVE = 0;
+const std::string CONSOLE = "/CanvasVDU/border/Panel/";
+const std::string SENTRY_KIND = "sentryGun2";
+// Degrees about the bunker and units from it, the door's side first. The building's power reaches 120.
+// clang-format off
+constexpr std::array<Vec2, 18> SENTRY_SITES{{
+    {180, 70}, {120, 70}, {240, 70}, {60, 70}, {300, 70}, {0, 70},
+    {150, 90}, {210, 90}, {90, 90}, {270, 90}, {30, 90}, {330, 90},
+    {180, 105}, {120, 105}, {240, 105}, {60, 105}, {300, 105}, {0, 105},
+}};
+// clang-format on
+// Upgrades wait until the balance is this high, so that a wave's medikits and shells are paid for first.
+constexpr int KIT_RESERVE = 4000;
 
 bool tryTap(Driver& driver, std::string_view label) {
     if (!driver.canTap(label))
@@ -87,7 +106,17 @@ int Autoplayer::run() {
     }
     const int waves = options.lastWave - options.firstWave + 1;
     fmt::print("won {} of {} waves\n", won, waves);
+    if (won == waves && options.lastWave == WaveTable::LAST_WAVE)
+        meetTheRescue();
     return won;
+}
+
+// The last wave's window leads through the rescue party's arrival back to the menu.
+void Autoplayer::meetTheRescue() {
+    driver.tap("Meet the rescue");
+    driver.untilScene(SCENE_RESCUE_PARTY_ARRIVAL, SCENE_LIMIT);
+    driver.untilScene(SCENE_GAME_MODE, SCENE_LIMIT * 2);
+    fmt::print("reached the ending\n");
 }
 
 Autoplayer::Outcome Autoplayer::playWave() {
@@ -124,11 +153,18 @@ void Autoplayer::trace() {
             ++aliens;
             biting += alien->state == AlienScriptNew::STATE_ATTACK_MARINE;
         }
+    const std::vector<Driver::SeenObject> guns = driver.objects(SENTRY_KIND + "(Clone)");
+    float weakest = 1;
+    for (const Driver::SeenObject& gun : guns)
+        if (const Ref<ObstacleScript> structure = gun.object->get<ObstacleScript>())
+            weakest = std::min(weakest, float(structure->health) / float(structure->maxHealth));
     fmt::print(stderr,
                "t {:.0f}  wave {}  nests {}  elapsed {:.0f} of {:.0f}  door {}  aliens {} ({} biting marines)  "
-               "marines (state:health){}\n",
+               "marines (state:health){}  miners home {} of {}, lost {}  guns {} (weakest {:.0f} %)\n",
                Time::now(), Game::waveNumber, liveNests(driver).size(), Game::waveElapsedTime,
-               Game::waveDurationSeconds, tally(0, false, 0, 0).doorHealth, aliens, biting, states);
+               Game::waveDurationSeconds, tally(0, false, 0, 0).doorHealth, aliens, biting, states,
+               Game::countMinersArrivedAtBase, Game::waveNumberOfMinersToRescue, Game::countMinersLostDuringWave,
+               guns.size(), weakest * 100);
     if (options.shots.empty())
         return;
     Game::flyDroneToMarine(3);
@@ -137,9 +173,6 @@ void Autoplayer::trace() {
 }
 
 void Autoplayer::prepareDefences() {
-    treatTheSquad();
-    if (!options.idle)
-        stockGrenades();
     // The tips and the first-time advice come up before the wave can start.
     driver.until(
         [this] {
@@ -147,6 +180,15 @@ void Autoplayer::prepareDefences() {
             return driver.canTap("Start wave");
         },
         SCENE_LIMIT, "the Start wave button");
+    if (options.idle)
+        return;
+    buyTheLazarusChamber();
+    treatTheSquad();
+    repairTheDoor();
+    serviceTheGuns();
+    buildSentryGuns();
+    upgradeKit();
+    stockGrenades();
 }
 
 // A medikit for the wounded and the lazarus chamber for the fallen, as far as the credits go.
@@ -155,10 +197,10 @@ void Autoplayer::treatTheSquad() {
         const Ref<MarineScriptNew> marine = Game::marineScripts[number - 1];
         if (!marine)
             continue;
-        if (marine->isDead && Game::lazarusChamberEnabled) {
+        // The chamber takes one at a time, and he comes out when he is done, during the wave if need be.
+        if (marine->isDead && Game::lazarusChamberEnabled)
             Game::lazarusMarine(number);
-            driver.until([&marine] { return !marine || !marine->inLazarusChamber; }, SCENE_LIMIT, "a revival");
-        } else if (!marine->isDead && marine->health < marine->maxHealth) {
+        else if (!marine->isDead && marine->health < marine->maxHealth) {
             Game::repairMarine(number);
         }
     }
@@ -179,6 +221,107 @@ void Autoplayer::command() {
     sendIdleMarinesAtNests();
     chooseWeapons();
     patchUpTheWounded();
+    // The guns run dry in a long fight, and the door needs mending in a hard one.
+    if (Time::now() > lastServiced + SERVICE_INTERVAL) {
+        lastServiced = Time::now();
+        serviceTheGuns();
+        repairTheDoor();
+    }
+}
+
+// Through the door's own panel, as a hold on the door opens it.
+void Autoplayer::repairTheDoor() {
+    if (!Game::baseEntrance)
+        return;
+    Game::setCurrentlySelectedObject(Game::baseEntrance);
+    Game::repairCurrentlySelectedObjectToPercentage(100);
+    Game::unsetCurrentlySelectedObject();
+}
+
+// Each gun gets its own panel, as a hold on it opens it, and is mended and filled up.
+void Autoplayer::serviceTheGuns() {
+    for (const Driver::SeenObject& gun : driver.objects(SENTRY_KIND + "(Clone)")) {
+        Game::setCurrentlySelectedObject(gun.object);
+        Game::repairCurrentlySelectedObjectToPercentage(100);
+        Game::reloadCurrentlySelectedObjectToPercentage(100);
+        Game::unsetCurrentlySelectedObject();
+    }
+}
+
+// Heavy guns in rings about the bunker, within the building's power, one more every wave, each on a free site.
+void Autoplayer::buildSentryGuns() {
+    const std::vector<Driver::SeenObject> guns = driver.objects(SENTRY_KIND + "(Clone)");
+    int missing = std::min(int(SENTRY_SITES.size()), Game::waveNumber) - int(guns.size());
+    for (const Vec2& site : SENTRY_SITES) {
+        const Vec3 point = Terrain::onGround(Map::BUNKER + rotationAbout(WORLD_UP, site.x) * WORLD_FORWARD * site.y);
+        const bool isTaken = std::ranges::any_of(guns, [&point](const Driver::SeenObject& gun) {
+            return glm::length(flat(gun.object->position() - point)) < 10;
+        });
+        if (missing <= 0 || Game::creditBalance < InventoryItemPrices::SENTRY_GUN_2 + KIT_RESERVE)
+            return;
+        if (!isTaken && buyAndPlace(SENTRY_KIND, point))
+            --missing;
+    }
+}
+
+void Autoplayer::buyTheLazarusChamber() {
+    const ShopItem& chamber =
+        *std::ranges::find(SHOP_ITEMS, &MenuOptionsControllerScript::buyLazarusChamberClicked, &ShopItem::buyClicked);
+    if (Game::lazarusChamberEnabled || Game::creditBalance < chamber.price + KIT_RESERVE)
+        return;
+    openShopPage(chamber);
+    tryTap(driver, "Buy");
+    tryTap(driver, CONSOLE + "optionsInventory/Close");
+}
+
+// The shop's own taps: Buy with the drone looking at the site, and Confirm.
+bool Autoplayer::buyAndPlace(const std::string& kind, Vec3 site) {
+    const ShopItem& item = *std::ranges::find(SHOP_ITEMS, kind, &ShopItem::templateName);
+    DroneScript::isReturningToHomeHoveringPosition = false;
+    Game::getMainCamera()->object().setPosition(site + Vec3(0, 90, 30)).lookAt(site);
+    driver.runFrame();
+    const int before = Game::creditBalance;
+    openShopPage(item);
+    if (tryTap(driver, "Buy")) {
+        driver.wait(0.2f);
+        if (tryTap(driver, "Confirm"))
+            driver.until([before] { return Game::creditBalance < before; }, 5, "the payment");
+        else
+            tryTap(driver, "Cancel");
+    }
+    tryTap(driver, CONSOLE + "optionsInventory/Close");
+    Game::returnDroneToBase();
+    return Game::creditBalance < before;
+}
+
+void Autoplayer::openShopPage(const ShopItem& item) {
+    driver.tap("Equip");
+    driver.tap(item.tab == &STRUCTURES_TAB ? "Structures" : item.tab == &DEFENCES_TAB ? "Defences" : "Miscellaneous");
+    driver.tap(fmt::format("{}{}/tiles/tile{}", CONSOLE, item.tab->panelName, item.page));
+}
+
+// Armour first, which keeps a marine alive at close quarters, then bullets, marine by marine in the kit view.
+void Autoplayer::upgradeKit() {
+    using Kit = CanvasMarinesKitViewScript;
+    using Purchase = void (*)();
+    const std::array<std::pair<Purchase, Purchase>, 4> upgrades{{
+        {Kit::confirmPurchaseArmourMedium, Kit::makeArmourMediumEquipped},
+        {Kit::confirmPurchaseBulletsMedium, Kit::bulletMediumEquipped},
+        {Kit::confirmPurchaseArmourHeavy, Kit::makeArmourHeavyEquipped},
+        {Kit::confirmPurchaseBulletsHeavy, Kit::bulletHeavyEquipped},
+    }};
+    for (const auto& [buy, equip] : upgrades)
+        for (int number = 1; number <= int(Game::marineScripts.size()); ++number) {
+            const Ref<MarineScriptNew> marine = Game::marineScripts[number - 1];
+            if (!marine || marine->isDead || Game::creditBalance < KIT_RESERVE)
+                continue;
+            Kit::display(number, false, false);
+            const int before = Game::creditBalance;
+            buy();
+            if (Game::creditBalance < before)
+                equip();
+            Kit::close();
+        }
 }
 
 // Shells are cheap, and a marine who carries one fires grenades at a nest without spending it.
@@ -187,7 +330,7 @@ void Autoplayer::stockGrenades() {
         for (int number = 1; number <= int(Game::marineScripts.size()); ++number) {
             const Ref<MarineScriptNew> marine = Game::marineScripts[number - 1];
             if (!marine || marine->isDead || marine->getCountGrenadeShellsRemaining() >= GRENADES_CARRIED ||
-                Game::creditBalance < InventoryItemPrices::PULSE_RIFLE_GRENADE_SHELL + CREDIT_RESERVE)
+                Game::creditBalance < InventoryItemPrices::PULSE_RIFLE_GRENADE_SHELL)
                 continue;
             const float before = marine->getCountGrenadeShellsRemaining();
             MenuOptionsControllerScript::grenadeShellPurchasedMarine(number);
@@ -216,7 +359,7 @@ void Autoplayer::patchUpTheWounded() {
     for (int number = 1; number <= int(Game::marineScripts.size()); ++number) {
         const Ref<MarineScriptNew> marine = Game::marineScripts[number - 1];
         if (marine && !marine->isDead && marine->getCurrentHealthPercentage() < 0.5f &&
-            Game::creditBalance >= MEDIKIT_PRICE + CREDIT_RESERVE)
+            Game::creditBalance >= MEDIKIT_PRICE)
             Game::repairMarine(number);
     }
 }
@@ -234,7 +377,7 @@ void Autoplayer::fetchTrappedMiners() {
         const Vec3 at = marine->object().position();
         if (glm::length(flat(at - mine)) < 20)
             marine->setTarget(Terrain::onGround(HOME));
-        else if (marine->state == MarineScriptNew::STATE_IDLE && glm::length(flat(at - HOME)) < 60)
+        else if (marine->state == MarineScriptNew::STATE_IDLE)
             marine->setTarget(Terrain::onGround(mine));
     }
 }

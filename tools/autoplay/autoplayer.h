@@ -8,6 +8,8 @@
 
 namespace lw {
 
+struct ShopItem;
+
 // Plays the campaign as a steady player would: it starts each wave, grants the marines' requests, sends idle marines
 // at the nearest nest and the trapped miners' mine, and moves on to the next wave or retries the last. It reads any
 // state it likes, but acts only through what the player's taps and orders call.
@@ -45,6 +47,7 @@ private:
     enum class Outcome { Won, Failed, Stuck };
 
     Outcome playWave();
+    void meetTheRescue();
     void prepareDefences();
     [[nodiscard]] bool endWindowShown() const;
     void trace();
@@ -52,6 +55,13 @@ private:
     void startCombat();
     void command();
     void sendIdleMarinesAtNests();
+    void repairTheDoor();
+    void upgradeKit();
+    void serviceTheGuns();
+    void buildSentryGuns();
+    void buyTheLazarusChamber();
+    bool buyAndPlace(const std::string& kind, Vec3 site);
+    void openShopPage(const ShopItem& item);
     void stockGrenades();
     void chooseWeapons();
     void patchUpTheWounded();
@@ -62,6 +72,7 @@ private:
 
     Driver& driver;
     Options options;
+    float lastServiced = 0;
 };
 
 } // namespace lw

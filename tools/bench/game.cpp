@@ -1,5 +1,6 @@
 #include "bench.h"
 #include "drive/driver.h"
+#include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "engine/store/record_registry.h"
 #include "game/control/game_settings_script.h"
@@ -9,7 +10,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 namespace lw::Bench {
@@ -26,18 +31,6 @@ double wallMilliseconds(int calls, Work work) {
         work();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / calls;
 }
-
-// The data folder of a run, removed when it ends.
-struct ScratchFolder {
-    ScratchFolder() {
-        path = std::filesystem::temp_directory_path() /
-               fmt::format("longwatch-bench-{}", std::chrono::steady_clock::now().time_since_epoch().count());
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    ~ScratchFolder() { std::filesystem::remove_all(path); }
-    std::filesystem::path path;
-};
 
 void saveSlotOne() {
     Game::saveGame(UniqueSaveManager::slotSaveName(1));
@@ -58,25 +51,58 @@ std::size_t liveRecordCount() {
         std::ranges::count_if(RecordRegistry::createdObjects(), [](const auto& record) { return bool(record); }));
 }
 
+// The program's own start: a fresh process of the driver, beside this one, until it has drawn the title's first frame
+// with the real renderer and written it to a file. The median of several starts, each on a first run.
+void measureStartup() {
+    constexpr int STARTS = 5;
+    std::error_code ignored;
+    const std::filesystem::path driver =
+        std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path() / "longwatch-drive";
+    setenv("LP_NUM_THREADS", "8", 0);
+    std::array<double, STARTS> seconds{};
+    for (double& start : seconds) {
+        const ScratchFolder folder;
+        const std::string command =
+            fmt::format("echo 'shot {}' | exec '{}' --data-dir '{}' 2>/dev/null",
+                        (folder.path() / "title.png").string(), driver.string(), folder.path().string());
+        std::array<char, 256> reply{};
+        const auto begun = std::chrono::steady_clock::now();
+        std::FILE* process = popen(command.c_str(), "r");
+        const bool answered = process && std::fgets(reply.data(), int(reply.size()), process) != nullptr;
+        start = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+        if (process)
+            pclose(process);
+        if (!answered || !std::string_view(reply.data()).starts_with(R"({"ok":true)"))
+            Log::error("The driver did not start: {}", reply.data());
+    }
+    std::ranges::sort(seconds);
+    report("startup", seconds[STARTS / 2], "s");
+}
+
 void measureGame() {
+    measureStartup();
     ScratchFolder folder;
     std::unique_ptr<Driver> driver;
     report(
         "start-up, content defined",
         wallMilliseconds(
             1,
-            [&] { driver = std::make_unique<Driver>(Driver::Options{.dataFolder = folder.path, .firstScene = {}}); }),
+            [&] { driver = std::make_unique<Driver>(Driver::Options{.dataFolder = folder.path(), .firstScene = {}}); }),
         "ms");
-    report("game scene loaded, first time, new mission", wallMilliseconds(1, [&] { driver->startCampaign(1); }), "ms");
+    const double firstLoad = wallMilliseconds(1, [&] { driver->startCampaign(1); });
+    report("game scene loaded, first time, new mission", firstLoad, "ms");
     report("save, wave 1", wallMilliseconds(10, saveSlotOne), "ms");
 
     // The last wave has the most to write and to rebuild: all its barriers, and its aliens once the fight is on.
-    report("game scene loaded, new mission at wave 30", wallMilliseconds(1, [&] { driver->startCampaign(30); }), "ms");
+    const double lastWaveLoad = wallMilliseconds(1, [&] { driver->startCampaign(30); });
+    report("game scene loaded, new mission at wave 30", lastWaveLoad, "ms");
     Game::INSTANCE->buildPhaseCompleteButtonClicked();
     driver->wait(60);
     report("records saved in combat, wave 30", double(liveRecordCount()), "records");
     report("save in combat, wave 30", wallMilliseconds(10, saveSlotOne), "ms");
-    report("game scene loaded from that save", wallMilliseconds(1, [&] { loadSlotOne(*driver); }), "ms");
+    const double savedLoad = wallMilliseconds(1, [&] { loadSlotOne(*driver); });
+    report("game scene loaded from that save", savedLoad, "ms");
+    report("scene_load", std::max({firstLoad, lastWaveLoad, savedLoad}) / 1000, "s");
 }
 
 const Section section("game", measureGame);

@@ -3,9 +3,12 @@
 #include "engine/engine.h"
 
 #include <CLI/CLI.hpp>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <ctime>
 #include <map>
 
@@ -39,6 +42,53 @@ double millisecondsPerCall(int calls, const std::function<void()>& work) {
     return rounds[rounds.size() / 2];
 }
 
+namespace {
+
+double secondsOf(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+} // namespace
+
+double threadProcessorSeconds() {
+    return secondsOf(CLOCK_THREAD_CPUTIME_ID);
+}
+
+double processProcessorSeconds() {
+    return secondsOf(CLOCK_PROCESS_CPUTIME_ID);
+}
+
+ScratchFolder::ScratchFolder()
+    : folder(
+          std::filesystem::temp_directory_path() /
+          fmt::format("longwatch-bench-{}-{}", getpid(), std::chrono::steady_clock::now().time_since_epoch().count())) {
+    std::filesystem::create_directories(folder);
+}
+
+ScratchFolder::~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+namespace {
+
+// In a process of its own, so that neither the memory nor the caches of one section count in another's.
+bool runOnItsOwn(const std::function<void()>& run) {
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) {
+        Engine::reset(1);
+        run();
+        std::fflush(stdout);
+        std::_Exit(Log::errorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+} // namespace
 } // namespace lw::Bench
 
 int main(int argc, char** argv) {
@@ -50,9 +100,8 @@ int main(int argc, char** argv) {
     app.add_option("sections", chosen, "What to measure; everything by default")->check(CLI::IsMember(chosen));
     CLI11_PARSE(app, argc, argv);
 
-    for (const std::string& name : chosen) {
-        lw::Engine::reset(1);
-        lw::Bench::sections().at(name)();
-    }
-    return lw::Log::errorCount() == 0 ? 0 : 1;
+    bool succeeded = true;
+    for (const std::string& name : chosen)
+        succeeded = lw::Bench::runOnItsOwn(lw::Bench::sections().at(name)) && succeeded;
+    return succeeded ? 0 : 1;
 }

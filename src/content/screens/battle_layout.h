@@ -20,6 +20,8 @@ inline const Place COUNTDOWN = Place::top(0, 52, 320, 92);
 inline const Place NOTICE = Place::top(0, 150, 360, 60);
 inline const Place QUESTION = Place::top(0, 150, 360, 170);
 inline const Place ADVICE = Place::top(0, 150, 360, 210);
+// Below the advice, which can open while the drone is down.
+inline const Place SIGNAL_LOST = Place::top(0, 376, 400, 110);
 inline const Place HELMET_CAMERA_LARGE = Place::fill(256, 150, 304, 188);
 inline const Place MESSAGE_WINDOW{{0.5f, 1}, {0.9f, 1}, {-224, -152}, {-304, -68}};
 

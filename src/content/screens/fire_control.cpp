@@ -97,7 +97,6 @@ void addFireControlPanel(mortarGunScript& mortar) {
     mortar.canvasControlPanel = canvas;
     const Kit::Window window = Kit::window(canvas, "panel", BattleLayout::WORK_PANEL, "Fire control",
                                            [&mortar] { mortar.closeCanvasClicked(); });
-    window.root.find("Frame")->get<Image>()->color.a = 1;
     addReadouts(window.body, mortar);
     addTargeting(window.body, mortar);
 

@@ -49,7 +49,8 @@ T& themedControl(Parent parent, std::string name, Place place) {
 
 Window furnishWindow(SceneObject& root, std::string title, Action onClose, Color edge) {
     using Theme::GAP, Theme::MARGIN;
-    panel(root, "Frame", Place::fill(), edge, Theme::SOLID_PANEL);
+    // Opaque: a window never shows the words of whatever it covers, nor another window under it.
+    panel(root, "Frame", Place::fill(), edge, Theme::INK);
     box(root, "Rule", Place::top(MARGIN, WINDOW_HEADER_HEIGHT - 1, 0, 1), Theme::EDGE);
     const float closeRoom = onClose ? CLOSE_BUTTON_WIDTH + GAP : 0;
     const Place titlePlace{{0, 0}, {1, 0}, {MARGIN, GAP}, {-MARGIN - closeRoom, WINDOW_HEADER_HEIGHT - GAP}};

@@ -5,6 +5,10 @@
 
 #include <map>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace lw {
 namespace {
 
@@ -51,6 +55,10 @@ void World::loadRequestedScene() {
     if (!requestedScene || clock.frames < requestedSceneFrame)
         return;
     destroyScene(false);
+#if defined(__GLIBC__)
+    // What the old scene freed goes back to the system, or a run would keep the resident memory of its largest scene.
+    malloc_trim(0);
+#endif
     sceneIndex = *std::exchange(requestedScene, {});
     try {
         Scene::build(scenes.at(sceneIndex));

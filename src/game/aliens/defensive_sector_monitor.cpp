@@ -40,7 +40,8 @@ int DefensiveSectorMonitor::whichSector(Vec3 position) {
     setBaseBuildingVector();
     const Vec2 difference = baseBuildingVector - Vec2(position.x, position.z);
     const float angle = wrapAngle(degrees(std::atan2(difference.y, difference.x)));
-    return angle == 0 ? SECTOR_COUNT : int(std::ceil(angle / SECTOR_ANGLE));
+    // A point with no direction from the base, the base itself or one that is not a number, is on the boundary.
+    return angle > 0 ? int(std::ceil(angle / SECTOR_ANGLE)) : SECTOR_COUNT;
 }
 
 void DefensiveSectorMonitor::registerDefensiveScoreForObject(Ref<SceneObject> structure) {

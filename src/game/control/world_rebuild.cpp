@@ -9,6 +9,7 @@
 #include "game/interface/menu_options_controller_script.h"
 #include "game/marines/marine_script_new.h"
 #include "game/saves/drone_definition.h"
+#include "game/saves/marine_definition.h"
 #include "game/saves/placeable_object_definition.h"
 #include "game/saves/record_templates.h"
 #include "game/saves/unique_save_manager.h"
@@ -39,12 +40,24 @@ void discardLeftoverRecords(const DroneDefinition& droneInUse) {
                 record->destroyNow();
 }
 
+// Every marine of the squad is found by its number, so a record without a number of its own would leave a marine
+// whom nothing can reach.
+void checkMarineNumbers() {
+    std::array<bool, GameSettingsScript::MARINE_COUNT> isTaken{};
+    for (const Ref<SceneObject>& record : Scene::findAllTagged("MarineDefinition")) {
+        const int number = record->get<MarineDefinition>()->marineNumber;
+        if (number < 1 || number > GameSettingsScript::MARINE_COUNT || std::exchange(isTaken[number - 1], true))
+            throw std::runtime_error(fmt::format("it holds a marine numbered {}, or that number twice", number));
+    }
+}
+
 bool loadRecords(std::string_view saveName) {
     try {
         DroneDefinition& drone =
             GameSettingsScript::uniqueSaveManagerScript->Load(UniqueSaveManager::fileNameOf(saveName));
         if (!Scene::find("/GameStateDefinition(Clone)"))
             throw std::runtime_error("it holds no game state");
+        checkMarineNumbers();
         GameSettingsScript::droneScript->fromFlyWeight(drone);
         discardLeftoverRecords(drone);
         return true;

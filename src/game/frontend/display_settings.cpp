@@ -103,8 +103,9 @@ void Settings::storeBouldersInTerrainEnabled(bool enabled) {
     BOULDERS.write(int(enabled), Game::terrainHasBoulders);
 }
 
+// A switch, written as 0 or 1. The scene keeps its rain only for a 1, so any other number reads as off.
 int Settings::getWeatherEffectsFromFile() {
-    return WEATHER.read();
+    return WEATHER.read() == 1 ? 1 : 0;
 }
 
 void Settings::storeWeatherEffectsEnabled(bool enabled) {

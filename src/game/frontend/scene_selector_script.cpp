@@ -1,10 +1,12 @@
 #include "game/frontend/scene_selector_script.h"
 
+#include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
 #include "game/aliens/keeping_it_interesting_xeno_force_generator.h"
 #include "game/aliens/requesting_permission_to_engage_nest_script.h"
 #include "game/control/game_settings_script.h"
+#include "game/frontend/string_constants.h"
 #include "game/frontend/survival_start_game_parameters.h"
 #include "game/interface/menu_buttons_controller_script.h"
 #include "game/saves/unique_save_manager.h"
@@ -35,6 +37,18 @@ Routine SceneSelectorScript::goToSceneNumberLogic(int sceneNumber) {
 void SceneSelectorScript::goToGameMode() {
     resetStatics();
     goToSceneNumber(SCENE_GAME_MODE);
+}
+
+void SceneSelectorScript::goToOperationsManual() {
+    unloadAllLevels();
+    goToSceneNumber(SCENE_OPERATIONS_MANUAL);
+}
+
+// One scene runs at a time and the hop replaces it, and the meshes are kept for the next scene that shows them, so
+// there is nothing to unload first: only the trace of what the manual leaves behind.
+void SceneSelectorScript::unloadAllLevels() {
+    Log::trace("loadedLevel [{}{}", Scene::currentIndex(), StringConstants::CLOSING_SQUARE_BRACKET);
+    Log::trace("removing scene [0]");
 }
 
 void SceneSelectorScript::startTutorialGame() {

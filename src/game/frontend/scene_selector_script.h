@@ -38,7 +38,7 @@ public:
     void startSandboxGame() { goToSceneNumber(SCENE_SANDBOX_SETUP); }
     void goToInitialisingScreen() { goToSceneNumber(SCENE_INITIALISING_SCREEN); }
     void goToRescuePartyArrivalGameComplete() { goToSceneNumber(SCENE_RESCUE_PARTY_ARRIVAL); }
-    void goToOperationsManual() { goToSceneNumber(SCENE_OPERATIONS_MANUAL); }
+    void goToOperationsManual();
     void goToTeamMembersScreen() { goToSceneNumber(SCENE_TEAM_MEMBERS); }
     void goToSystemSettings() { goToSceneNumber(SCENE_SYSTEM_SETTINGS); }
     void goToMinersCanRepairTruckScreen() { goToSceneNumber(SCENE_MINERS_CAN_REPAIR_TRUCK); }
@@ -50,6 +50,9 @@ public:
     void continueFromSlot(int slotNumber);
     // Loads the game scene, without the wait.
     void startGame();
+
+    // Logs, below the error level, the scene that the manual replaces.
+    void unloadAllLevels();
 
     // Resets the start parameters and the state of the last run. A game scene that is still running only stops, and
     // keeps its state until it ends.

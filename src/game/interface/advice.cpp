@@ -1,4 +1,5 @@
 #include "game/control/game_settings_script.h"
+#include "game/frontend/survival_start_game_parameters.h"
 #include "game/interface/first_time_flag.h"
 
 namespace lw {
@@ -19,8 +20,10 @@ FirstTimeFlag hasEverDisplayedAdviceObjectNeedsRepair{"hasEverDisplayedAdviceObj
 FirstTimeFlag hasEverDisplayedAdviceMarineKilled{"hasEverDisplayedAdviceMarineKilled"};
 FirstTimeFlag hasEverDisplayedAdviceTruckRepaired{"hasEverDisplayedAdviceTruckRepaired"};
 
+// Advice is for a real game: neither the tutorial nor an unattended benchmark may use up its one showing.
 void displayOnce(Ref<SceneObject> window, FirstTimeFlag& hasEverDisplayed) {
-    if (GameSettingsScript::isTutorialMode || hasEverDisplayed.isSet())
+    if (GameSettingsScript::isTutorialMode || SurvivalStartGameParameters::type == RunType::BENCHMARK ||
+        hasEverDisplayed.isSet())
         return;
     window->show();
     hasEverDisplayed.update(true);

@@ -43,9 +43,11 @@ void drawWeapon(MarineScriptNew& marine, InHand weapon) {
 void equip(Ref<MarineScriptNew> marine, InHand item) {
     if (!marine)
         return;
-    if (item == InHand::Tracker)
+    if (item == InHand::Tracker) {
+        if (!marine->isScannerActivated())
+            Game::playAudioMultipleSignals();
         marine->activateScanner();
-    else
+    } else
         drawWeapon(*marine, item);
     redrawPanels();
 }

@@ -80,6 +80,7 @@ Routine MenuButtonsControllerScript::maintenanceButtonClickedCoRoutine() {
     Game::hideProfilePanel();
     Game::hideTacticalPanel();
     Game::hideObjectPanel();
+    AllMarineProfilesScript::syncValues();
     showWeather(false);
     allInteractablePlacedObjectsWorking->show();
     menuOptionsControllerScript->buttonObjectsHighlightAsSelected();

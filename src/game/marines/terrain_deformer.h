@@ -2,6 +2,7 @@
 
 #include "engine/scene/behaviour.h"
 
+#include <functional>
 #include <vector>
 
 namespace lw {
@@ -38,6 +39,22 @@ public:
     Ref<Terrain> targetTerrain;
 
     void craterAt(Vec3 pos);
+};
+
+// A tool for trying the ground out in a scene of one's own: its two buttons cover the whole map with small random
+// heights or flatten it. No scene of the game carries it, since either button wipes out the map's shape.
+class MessingWithTerrain : public Behaviour {
+public:
+    // Set by the scene.
+    Ref<Terrain> terrain;
+
+    // Each height a random fraction of half the strength, in normalised height.
+    void randomizePoints(float strength);
+    void resetPoints();
+
+private:
+    void start() override;
+    void addButton(const char* label, Vec2 at, std::function<void()> onClick);
 };
 
 } // namespace lw

@@ -1,5 +1,6 @@
 #include "game/support/vehicle_parts.h"
 
+#include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "game/control/game_settings_script.h"
 #include "game/control/game_tag_comparer.h"
@@ -12,6 +13,17 @@ void VehicleRamColliderScript::onTriggerStay(Collider& other) {
         return;
     if (GameTagComparer::isAlien(other.object()))
         vehicleScript->hasHitAlien(other.object());
+}
+
+void VehicleVisibilityScript::onBecameVisible() {
+    vehicleScript->isVisibleToCamera = true;
+    Log::trace("Vehicle visible to camera");
+}
+
+void VehicleVisibilityScript::onBecameInvisible() {
+    if (vehicleScript)
+        vehicleScript->isVisibleToCamera = false;
+    Log::trace("Vehicle not visible to camera");
 }
 
 void wheelSteeringScript::physicsStep() {

@@ -16,6 +16,17 @@ private:
     void onTriggerStay(Collider& other) override;
 };
 
+// On the truck's body, whose renderer tells it whether a camera sees the truck.
+class VehicleVisibilityScript : public Behaviour {
+public:
+    // Set in the scene.
+    Ref<VehicleScript> vehicleScript;
+
+private:
+    void onBecameVisible() override;
+    void onBecameInvisible() override;
+};
+
 // Steers a front wheel about its local z axis, which its parent must therefore stand upright.
 class wheelSteeringScript : public Behaviour {
 public:

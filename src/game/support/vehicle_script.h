@@ -69,6 +69,7 @@ public:
     int maxBatteryLevel = 2000;
     int repairFromWreckedProgress = 0;
     bool doorsOpen = false;
+    bool isVisibleToCamera = false;
 
     // Driving. The physical-collision trigger stamps `timeMovementLastBlocked`.
     Vec3 ultimateTargetPosition{};

@@ -1,5 +1,6 @@
 #include "platform/render/offscreen_context.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include <stdexcept>
@@ -7,12 +8,12 @@
 
 namespace lw {
 
-OffscreenContext::OffscreenContext() {
+OffscreenContext::OffscreenContext(Resolution size) {
     if (SDL_VideoInit("offscreen") == 0) {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        window = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        window = SDL_CreateWindow("", 0, 0, size.width, size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     }
     if (window)
         context = SDL_GL_CreateContext(window);
@@ -25,6 +26,11 @@ OffscreenContext::OffscreenContext() {
 
 OffscreenContext::~OffscreenContext() {
     release();
+}
+
+void OffscreenContext::present() {
+    SDL_GL_SwapWindow(window);
+    glFinish();
 }
 
 void OffscreenContext::release() {

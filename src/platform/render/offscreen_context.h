@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/device/screen.h"
+
 struct SDL_Window;
 
 namespace lw {
@@ -8,10 +10,14 @@ namespace lw {
 // there is none to be had.
 class OffscreenContext {
 public:
-    OffscreenContext();
+    // The framebuffer of its own is that large; SceneRenderer::capture draws elsewhere and needs none.
+    explicit OffscreenContext(Resolution size = {16, 16});
     ~OffscreenContext();
     OffscreenContext(const OffscreenContext&) = delete;
     OffscreenContext& operator=(const OffscreenContext&) = delete;
+
+    // Shows what has been drawn into its own framebuffer, and returns once the picture is finished.
+    void present();
 
 private:
     void release();

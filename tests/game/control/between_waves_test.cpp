@@ -93,5 +93,25 @@ TEST_F(BetweenWavesTest, AWaveWhoseStartWasNotSavedIsNotRetried) {
     EXPECT_EQ(SurvivalStartGameParameters::type, RunType::RETRY_WAVE);
 }
 
+// Continued from the menu, a slot saved after wave 6 takes the way through the miners' offer to repair the truck.
+TEST_F(BetweenWavesTest, ASlotGoesOnToTheTrucksConversationOnlyAfterTheSixthWave) {
+    Game::waveNumber = 6;
+    menu.saveGameSlot(1);
+    runSeconds(0.2f);
+    Game::waveNumber = 3;
+    menu.saveGameSlot(2);
+    runSeconds(0.2f);
+    Scene::load(SCENE_GAME_MODE);
+    runSeconds(0.1f);
+
+    for (const auto& [slot, nextScene] :
+         {std::pair{1, SCENE_MINERS_CAN_REPAIR_TRUCK}, std::pair{2, SCENE_INITIALISING_SCREEN}}) {
+        SceneObject::create("SceneSelector").add<SceneSelectorScript>().continueFromSlot(slot);
+        runSeconds(1);
+        EXPECT_EQ(Scene::currentIndex(), nextScene) << "slot " << slot;
+        EXPECT_EQ(SurvivalStartGameParameters::type, RunType::SLOT.at(std::size_t(slot - 1)));
+    }
+}
+
 } // namespace
 } // namespace lw

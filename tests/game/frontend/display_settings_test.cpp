@@ -219,5 +219,13 @@ TEST_F(DisplaySettingsTest, TheBenchmarkCountsEveryFrameOfItsWaveAndTellsThePlay
     EXPECT_EQ(Benchmark::retrieveBenchmarkValue(), -1);
 }
 
+// The drone's rain is shown or left alone on the same reading that the scene keeps it by.
+TEST_F(DisplaySettingsTest, TheWeatherSwitchReadsAnyOtherNumberAsOff) {
+    for (const auto& [stored, read] : {std::pair{1, 1}, {0, 0}, {7, 0}, {-1, 0}}) {
+        Store::save(SettingsString::plain(SettingsString::SYSTEM_SETTINGS_FILE, "weatherEffects"), stored);
+        EXPECT_EQ(Settings::getWeatherEffectsFromFile(), read) << stored;
+    }
+}
+
 } // namespace
 } // namespace lw

@@ -1,5 +1,6 @@
 #include "engine/store/store.h"
 #include "game/control/game_settings_script.h"
+#include "game/frontend/survival_start_game_parameters.h"
 #include "game/interface/first_time_flag.h"
 #include "support/engine_test.h"
 #include "support/temporary_folder.h"
@@ -39,6 +40,13 @@ TEST_F(AdviceTest, EachOpensOnceForAnInstallationAndNeverInTheTutorial) {
     Store::setDataFolder(folder.path());
     EXPECT_TRUE(FirstTimeFlag("hasEverDisplayedAdviceMarineKilled").isSet());
     EXPECT_TRUE(opens(&GameSettingsScript::displayAdviceWindowDockDrone));
+}
+
+TEST_F(AdviceTest, ABenchmarkLeavesTheAdviceForTheFirstRealGame) {
+    SurvivalStartGameParameters::setTypeBenchmarking();
+    EXPECT_FALSE(opens(&GameSettingsScript::displayAdviceMarineKilled));
+    SurvivalStartGameParameters::setTypeStartNewGame();
+    EXPECT_TRUE(opens(&GameSettingsScript::displayAdviceMarineKilled));
 }
 
 TEST_F(AdviceTest, ADamagedFileReadsAsAFreshInstallation) {

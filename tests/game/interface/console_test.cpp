@@ -2,6 +2,7 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/store/store.h"
+#include "engine/ui/image.h"
 #include "engine/ui/list_view.h"
 #include "engine/ui/slider.h"
 #include "game/base/canvas_mortar_management_view_script.h"
@@ -10,6 +11,7 @@
 #include "game/base/obstacle_script.h"
 #include "game/control/game_settings_script.h"
 #include "game/interface/all_interactable_objects_panel_script.h"
+#include "game/interface/all_marine_profiles_script.h"
 #include "game/interface/menu_options_controller_script.h"
 #include "game/interface/service_prices.h"
 #include "game/marines/marine_script_new.h"
@@ -73,6 +75,28 @@ void buildPanels() {
           "PanelFlyToPointOfInterestSelection/ImageFollowMarine/currentState"})
         panel(path);
     part("/targetMarker/targetMarkerIcon").add<MeshRenderer>();
+}
+
+// The squad overview's six rows, every part of them.
+void buildOverviewRows() {
+    for (int n = 1; n <= 6; ++n) {
+        const std::string row = fmt::format("allMarineProfiles/marine{}/", n);
+        for (const char* name : {"surnameField", "firstNameField", "rank", "Image"})
+            panel(row + name);
+        panel(row + "customProfileImage").add<RawImage>();
+        for (const char* name : {"healthBar", "armourBar", "lazarusProgressBar", "applyMediKit",
+                                 "applyMediKitInsufficientFunds", "useLazarus", "useLazarusInsufficientFunds",
+                                 "useLazarusWorking", "useLazarusInUse", "useLazarusNotViable"})
+            panel(row + "healthCapsule/" + name);
+        for (const char* item : {"flameGun", "grenades", "rifle", "tracker"}) {
+            panel(fmt::format("{}weapons/{}Equipped", row, item));
+            panel(fmt::format("{}weapons/{}Available", row, item));
+        }
+        for (const char* name :
+             {"AmmoCountGrenades/AmmoCountGrenadesTotal", "GrenadeCountIncreaseButton/AmmoCostGrenades",
+              "flameGunFuelLevel", "fireGunFuelTotal", "flameGunRefuelButton"})
+            panel(row + "weapons/" + name);
+    }
 }
 
 // The console's operations on a bare skeleton of its panels.
@@ -176,6 +200,53 @@ TEST_F(ConsoleTest, NoMedikitForTheDeadAndNoChamberForTheLiving) {
     Game::lazarusMarine(4);
     EXPECT_TRUE(Game::marineScripts[2]->inLazarusChamber);
     EXPECT_EQ(Game::creditBalance, 4000);
+}
+
+TEST_F(ConsoleTest, TheOverviewGivesTheFirstReasonAgainstATreatment) {
+    struct Case {
+        int credits;
+        bool isChamberBusy;
+        int waveKilledIn;
+        bool isSandBox;
+        const char* note;
+    };
+    constexpr Case CASES[] = {{999, true, 3, false, "useLazarusInsufficientFunds"},
+                              {1000, true, 3, false, "useLazarusInUse"},
+                              {1000, false, 3, false, "useLazarusNotViable"},
+                              {1000, false, 4, false, ""},
+                              {1000, false, 3, true, ""}};
+    constexpr const char* NOTES[] = {"useLazarusInsufficientFunds", "useLazarusWorking", "useLazarusInUse",
+                                     "useLazarusNotViable"};
+    buildOverviewRows();
+    for (int n = 1; n <= 6; ++n) {
+        enlist(n).isDead = true;
+        Game::marineScripts[n - 1]->health = 0;
+    }
+    MarineScriptNew& patient = *Game::marineScripts[2];
+    AllMarineProfilesScript::assignMarineProfileEquipmentTogglesIfNull();
+    Game::waveNumber = 5;
+    Game::lazarusChamberEnabled = true;
+
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(fmt::format("{} credits, killed in wave {}, chamber busy {}, sandbox {}", c.credits,
+                                 c.waveKilledIn, c.isChamberBusy, c.isSandBox));
+        Game::creditBalance = c.credits;
+        Game::marineScripts[1]->inLazarusChamber = c.isChamberBusy;
+        patient.waveKilledIn = c.waveKilledIn;
+        Game::isSandBoxGame = c.isSandBox;
+        AllMarineProfilesScript::syncValues();
+        EXPECT_TRUE(panel("allMarineProfiles/marine3/healthCapsule/useLazarus").isActiveSelf());
+        for (const std::string note : NOTES)
+            EXPECT_EQ(panel("allMarineProfiles/marine3/healthCapsule/" + note).isActiveSelf(), note == c.note) << note;
+        EXPECT_EQ(panel("allMarineProfiles/marine2/healthCapsule/useLazarusWorking").isActiveSelf(), c.isChamberBusy);
+        EXPECT_FALSE(panel("allMarineProfiles/marine3/healthCapsule/healthBar").isActiveSelf());
+        EXPECT_FALSE(panel("allMarineProfiles/marine3/weapons").isActiveSelf());
+    }
+    Game::isSandBoxGame = false;
+
+    Game::lazarusChamberEnabled = false;
+    AllMarineProfilesScript::syncValues();
+    EXPECT_FALSE(panel("allMarineProfiles/marine3/healthCapsule/useLazarus").isActiveSelf());
 }
 
 TEST_F(ConsoleTest, TheProfileFollowsItsOwnMarinesHealthAndNoOthers) {

@@ -1,5 +1,6 @@
 #include "game/marines/flame_thrower_collider_script.h"
 #include "game/marines/squad_test.h"
+#include "game/marines/voice_lines.h"
 
 namespace lw {
 namespace {
@@ -115,6 +116,31 @@ TEST_F(MarineCombat, LoadedDeadComesBackFromTheChamberAndIsMournedTheNextTime) {
     marine.stopFiringGun();
     EXPECT_EQ(countMessages("MARINE DOWN"), 1);
     EXPECT_TRUE(marine.animator->isPlaying("death1") || marine.animator->isPlaying("death_crouching"));
+}
+
+// With no clip to play, the line stays up until it is hidden.
+TEST_F(MarineCombat, VoiceLineIsHeardAtMostOnceInTenSeconds) {
+    SceneObject& line = SceneObject::create("line");
+    ShortControlledBursts::lineObject = line;
+    line.add<ShortControlledBursts>();
+    runFrames(1);
+    ASSERT_FALSE(line.isActiveSelf());
+
+    ShortControlledBursts::on();
+    EXPECT_TRUE(line.isActiveSelf());
+    runSeconds(1);
+    line.hide();
+    runSeconds(8.5f);
+    ShortControlledBursts::on();
+    EXPECT_FALSE(line.isActiveSelf());
+
+    // Past the gate but still speaking: nothing, and the gate is not moved.
+    runSeconds(1);
+    line.show();
+    ShortControlledBursts::on();
+    line.hide();
+    ShortControlledBursts::on();
+    EXPECT_TRUE(line.isActiveSelf());
 }
 
 } // namespace

@@ -1,10 +1,16 @@
 #include "engine/core/picture.h"
+#include "engine/graphics/dentable_mesh.h"
+#include "engine/graphics/model.h"
+#include "engine/physics/collider.h"
 #include "engine/terrain/terrain.h"
+#include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
 #include "game/base/obstacle_script.h"
 #include "game/marines/ground_hazards.h"
 #include "game/marines/marine_blood.h"
 #include "game/marines/squad_test.h"
 #include "game/marines/terrain_deformer.h"
+#include "game/marines/testing_deformation.h"
 
 namespace lw {
 namespace {
@@ -58,6 +64,51 @@ TEST_F(Battleground, CraterAtTheCornerIsClipped) {
     EXPECT_NEAR(ground->heightAt(4, 3), 40, 0.01f);
     for (const Vec2 outside : {Vec2{5, 0}, Vec2{0, 4}, Vec2{64, 0}, Vec2{0, 64}})
         EXPECT_NEAR(ground->heightAt(outside.x, outside.y), 50, 0.01f);
+}
+
+TEST_F(Battleground, TerrainToolWrinklesAndFlattensTheWholeMap) {
+    const auto ground = std::make_shared<TerrainData>(Vec3{64, 100, 64}, 65);
+    ground->fill([](float, float) { return 50.0f; });
+    SceneObject& tool = SceneObject::create("Tool");
+    tool.add<MessingWithTerrain>().terrain = SceneObject::create("Terrain").add<Terrain>(ground);
+    runFrames(1);
+    const auto press = [&](const char* button) { tool.find(button)->get<Button>()->onClick(); };
+
+    press("Wrinkle");
+    for (const Vec2 point : {Vec2{0, 0}, Vec2{31, 17}, Vec2{64, 64}}) {
+        EXPECT_GE(ground->heightAt(point.x, point.y), 0);
+        EXPECT_LE(ground->heightAt(point.x, point.y), 5);
+    }
+    EXPECT_NE(ground->heightAt(0, 0), ground->heightAt(64, 64));
+    press("Reset");
+    for (const Vec2 point : {Vec2{0, 0}, Vec2{31, 17}, Vec2{64, 64}})
+        EXPECT_EQ(ground->heightAt(point.x, point.y), 0);
+}
+
+TEST_F(Battleground, DeformationPanelDamagesByTheTypedPercentageAndDentsWhereItsRayStrikes) {
+    SceneObject& wall = SceneObject::create("wall", {0, 0, 20});
+    addModel(wall, "model", makeMesh([](MeshBuilder& b) { b.box({}, {10, 10, 10}); }));
+    auto& panel = SceneObject::create("panel").add<testingDeformation>();
+    panel.objectToDeform = wall;
+    panel.objectToDeformCollider = wall.add<BoxCollider>(Vec3{10, 10, 10});
+    panel.deformableMesh = wall.add<DentableMesh>();
+    panel.obstacleToDamage = addIdle<ObstacleScript>("obstacle");
+    panel.obstacleToDamage->health = panel.obstacleToDamage->maxHealth = 200;
+    panel.inputFieldRepairAmount = panel.object().add<InputField>();
+    runFrames(1);
+
+    for (const char* unreadable : {"", "ten", "10%"}) {
+        panel.inputFieldRepairAmount->setText(unreadable);
+        panel.inflictPercentageDamage();
+        panel.repairTo();
+    }
+    EXPECT_EQ(panel.obstacleToDamage->health, 200);
+    panel.inputFieldRepairAmount->setText("25");
+    panel.inflictPercentageDamage();
+    EXPECT_EQ(panel.obstacleToDamage->health, 150);
+
+    panel.singleDamage();
+    EXPECT_TRUE(panel.deformableMesh->isDented());
 }
 
 } // namespace

@@ -66,8 +66,6 @@ void addAdviceWindows(GameScene& scene) {
         const Kit::Window window = Kit::window(
             scene.panel, fmt::format("adviceWindow{}", advice.name), BattleLayout::ADVICE, advice.title,
             [&field] { field->hide(); }, Theme::AMBER);
-        // Several can be open at once, one on top of another.
-        window.root.find("Frame")->get<Image>()->color = Theme::INK;
         Kit::label(window.body, "advice", {}, advice.text, Theme::BODY.sized(17));
         field = window.root.hide();
     }

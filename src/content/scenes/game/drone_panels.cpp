@@ -277,7 +277,7 @@ void addWeaponsPanels(GameScene& scene) {
 
 void addNotices(GameScene& scene) {
     SceneObject& lost =
-        Kit::panel(scene.panel, "droneSignalLost", Place::centre(0, 30, 400, 110), Theme::RED, Theme::SOLID_PANEL);
+        Kit::panel(scene.panel, "droneSignalLost", BattleLayout::SIGNAL_LOST, Theme::RED, Theme::SOLID_PANEL);
     Kit::label(lost, "Title", Place::top(16, 14, 0, 40), "NO SIGNAL", Theme::TITLE.centred().coloured(Theme::RED));
     Kit::label(lost, "Text", Place::bottom(16, 16, 0, 30), "Drone offline. Command from Map view.",
                Theme::LABEL.centred());

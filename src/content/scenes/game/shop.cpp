@@ -114,7 +114,7 @@ void addTab(GameScene& scene, const ShopTab& kind, InventoryItemPrices& prices) 
 void addTabBar(GameScene& scene) {
     const Kit::Window window = Kit::window(scene.panel, "optionsInventory", WINDOW, "Equip",
                                            [&buttons = scene.menuButtons] { buttons.closeEquipButtonClicked(); });
-    window.root.hide().find("Frame")->get<Image>()->color.a = 1;
+    window.root.hide();
     auto& bar = window.root.add<OptionsInventory>();
     bar.menuOptionsControllerScript = scene.menu;
     SceneObject& row = Kit::row(window.root, "tabs", Place::top(0, GAP, 552, CONTROL_HEIGHT));

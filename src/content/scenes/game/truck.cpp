@@ -92,7 +92,7 @@ SceneObject& addWreckedLook(SceneObject& chassis) {
 }
 
 void addBody(VehicleScript& truck, SceneObject& chassis) {
-    addModel(chassis, "body", truckBody());
+    addModel(chassis, "body", truckBody()).object().add<VehicleVisibilityScript>().vehicleScript = truck;
     truck.tailgateUp = addModel(chassis, "tailgateUp", truckTailgate(), TRUCK_TAILGATE_HINGE).object();
     truck.tailgateDown = addModel(chassis, "tailgateDown", truckTailgate(), TRUCK_TAILGATE_HINGE)
                              .object()

@@ -1,0 +1,41 @@
+#include "game/control/game_settings_script.h"
+#include "monkey/credit_watch.h"
+#include "support/play_test.h"
+
+namespace lw {
+namespace {
+
+using Game = GameSettingsScript;
+
+class CreditWatchPlay : public PlayTest {
+protected:
+    CreditWatchPlay() : PlayTest({.firstScene = {}}) {}
+};
+
+TEST_F(CreditWatchPlay, CreditsMayRiseOnlyByWhatWasEarned) {
+    driver.startCampaign();
+    CreditWatch watch;
+    EXPECT_FALSE(watch.look());
+    Game::addCredit(50);
+    Game::spendCredit(500);
+    EXPECT_FALSE(watch.look());
+
+    Game::creditBalance += 10;
+    EXPECT_TRUE(watch.look());
+    EXPECT_FALSE(watch.look());
+
+    // A resale must be paid for by a structure that stood at the last look.
+    Game::addCredit(10, true);
+    EXPECT_TRUE(watch.look());
+}
+
+TEST_F(CreditWatchPlay, ANewSceneSetsTheBalanceAfresh) {
+    driver.startCampaign();
+    CreditWatch watch;
+    EXPECT_FALSE(watch.look());
+    driver.startCampaign(1, 99999);
+    EXPECT_FALSE(watch.look());
+}
+
+} // namespace
+} // namespace lw

@@ -1,0 +1,57 @@
+#include "monkey/credit_watch.h"
+
+#include "engine/scene/scene.h"
+#include "game/base/object_placement_script.h"
+#include "game/base/obstacle_script.h"
+#include "game/control/game_settings_script.h"
+
+#include <fmt/format.h>
+
+namespace lw {
+namespace {
+
+using Game = GameSettingsScript;
+
+// Resale values are rounded when paid, once for each structure sold.
+constexpr float ROUNDING = 0.5f;
+
+bool isStanding(const SceneObject& object) {
+    const Ref<ObstacleScript> obstacle = object.get<ObstacleScript>();
+    return object.isActive() && !(obstacle && obstacle->isDead());
+}
+
+} // namespace
+
+CreditWatch::Look CreditWatch::lookNow() {
+    Look now{Game::INSTANCE, Game::creditBalance, Game::creditsEarnedDuringWave};
+    if (!now.game)
+        return now;
+    now.waveWon = Game::waveCompleted && Game::hasPlayStopped && !Game::waveFailed;
+    for (const Ref<SceneObject>& object : Scene::allObjects())
+        if (const Ref<ObjectPlacementScript> placement = object->get<ObjectPlacementScript>();
+            placement && placement->isResellable && isStanding(*object))
+            now.resale[object->id()] = placement->resaleValue;
+    return now;
+}
+
+std::optional<std::string> CreditWatch::look() {
+    const Look now = lookNow();
+    const std::optional<Look> before = std::exchange(last, now);
+    if (!now.game || !before || before->game != now.game)
+        return std::nullopt;
+
+    float allowed = static_cast<float>(std::max(now.earned - before->earned, 0));
+    if (now.waveWon && !before->waveWon)
+        allowed += static_cast<float>(Game::waveCompletionReward + std::max(Game::waveEarlyCompletionBonus, 0));
+    for (const auto& [id, value] : before->resale)
+        if (!now.resale.contains(id))
+            allowed += value + ROUNDING;
+
+    const int rise = now.balance - before->balance;
+    if (static_cast<float>(rise) <= allowed)
+        return std::nullopt;
+    return fmt::format("the balance rose from {} to {}, but only {:.0f} was earned, won or sold", before->balance,
+                       now.balance, allowed);
+}
+
+} // namespace lw
