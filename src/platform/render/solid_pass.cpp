@@ -91,8 +91,8 @@ SolidPass::SolidPass()
 
 void SolidPass::gather(const View& view, const Lighting& lighting, std::span<const PlacedModel> models) {
     vertices.clear();
-    terrainVertices.clear();
-    terrainIndices.clear();
+    facetedVertices.clear();
+    facetedIndices.clear();
     for (const PlacedModel& model : models) {
         if (!model.isSolid() || !view.frustum.touches(model.sphere))
             continue;
@@ -111,7 +111,10 @@ void SolidPass::addModel(const PlacedModel& model, const View& view, const Light
     const Vec3 towardsEye = normalized(view.towardsEye(model.sphere.centre));
     const bool mayHaveFloor = model.sphere.radius > LEAST_FLOOR_RADIUS;
 
-    model.forEachSeenFace(view, [&](const Mesh::Piece&, const Mesh::Face& face, const auto& corners, Vec3 outwards) {
+    // The same mesh may be the next model's too, placed elsewhere.
+    sharedPiece = nullptr;
+    model.forEachSeenFace(view, [&](const Mesh::Piece& piece, const Mesh::Face& face, const auto& corners,
+                                    Vec3 outwards) {
         const Vec3 normal = glm::normalize(outwards);
         const Vec3 centre = (corners[0] + corners[1] + corners[2]) * (1.0f / 3);
         const bool isFloor = mayHaveFloor && normal.y > 0.95f && centre.y - model.ground < FLOOR_HEIGHT && !face.glow;
@@ -127,6 +130,7 @@ void SolidPass::addModel(const PlacedModel& model, const View& view, const Light
         }
 
         Vertex vertex{};
+        const bool isFaceted = face.colors[0] == face.colors[1] && face.colors[1] == face.colors[2] && !face.glow;
         for (int i = 0; i < 3; ++i) {
             if (i == 0 || face.colors[i] != face.colors[i - 1]) {
                 const Vec3 color = Vec3(face.colors[i].channels()) * tint;
@@ -138,9 +142,35 @@ void SolidPass::addModel(const PlacedModel& model, const View& view, const Light
                 vertex.pooled = isFloor ? PackedColor::of({color, 1}) : NOTHING;
             }
             vertex.position = corners[i];
-            vertices.push_back(vertex);
+            if (!isFaceted)
+                vertices.push_back(vertex);
         }
+        if (isFaceted)
+            addFacetedFace(piece, face, corners, vertex, isFloor);
     });
+}
+
+void SolidPass::addFacetedFace(const Mesh::Piece& piece, const Mesh::Face& face, const PlacedModel::Triangle& corners,
+                               const Vertex& own, bool isFloor) {
+    // A corner is shared only with faces that place it the same way; a floor's lies deeper in the shadow map.
+    const auto slotOf = [&](int i) { return std::size_t(face.corners[i]) * 2 + std::size_t(isFloor); };
+    if (&piece != sharedPiece) {
+        sharedPiece = &piece;
+        sharedCorners.assign(piece.points.size() * 2, NOT_SHARED);
+    }
+    const auto ownIndex = std::uint32_t(facetedVertices.size());
+    facetedVertices.push_back(own);
+    if (sharedCorners[slotOf(2)] == NOT_SHARED)
+        sharedCorners[slotOf(2)] = ownIndex;
+    for (int i = 0; i < 2; ++i) {
+        std::uint32_t& shared = sharedCorners[slotOf(i)];
+        if (shared == NOT_SHARED) {
+            shared = std::uint32_t(facetedVertices.size());
+            facetedVertices.push_back({corners[i], own.shaded, own.sunlit, own.pooled});
+        }
+        facetedIndices.push_back(shared);
+    }
+    facetedIndices.push_back(ownIndex);
 }
 
 void SolidPass::addUnlitModel(const PlacedModel& model, const View& view) {
@@ -154,27 +184,27 @@ void SolidPass::addUnlitModel(const PlacedModel& model, const View& view) {
 void SolidPass::addTerrain(const Terrain& terrain, const View& view, const Lighting& lighting) {
     const Vec3 origin = terrain.position();
     for (const FacetMesh* mesh : terrainFacets.seenFrom(view, terrain)) {
-        const auto first = std::uint32_t(terrainVertices.size());
+        const auto first = std::uint32_t(facetedVertices.size());
         for (const FacetMesh::Corner& corner : mesh->corners) {
             const Facet& facet = mesh->facets[corner.facet];
             const Vec3 pale = lighting.paled(facet.color);
             // Under lamps a facet shows its tilt too, which the ground map cannot know.
             const float relief = 1 + 0.6f * (facet.normal.x + facet.normal.z);
-            terrainVertices.push_back({corner.position + origin,
+            facetedVertices.push_back({corner.position + origin,
                                        PackedColor::of({pale * lighting.ambientOn(facet.normal), 1}),
                                        PackedColor::of({pale * lighting.sunOn(facet.normal), 0}),
                                        PackedColor::of({glm::mix(facet.color, pale, 0.45f) * relief, 1})});
         }
         for (const std::uint32_t index : mesh->indices)
-            terrainIndices.push_back(first + index);
+            facetedIndices.push_back(first + index);
     }
 }
 
 void SolidPass::draw(const View& view, const Lighting& lighting, const GroundLightPass& groundLight,
                      const ShadowPass* shadows, FrameCost& cost) {
     // The terrain last, so that the ground behind a model is never shaded.
-    for (const bool isTerrain : {false, true}) {
-        const Gl::Program& program = programs[int(isTerrain) * 2 + int(shadows != nullptr)];
+    for (const bool isFaceted : {false, true}) {
+        const Gl::Program& program = programs[int(isFaceted) * 2 + int(shadows != nullptr)];
         program.use();
         program.set("worldToClip", view.worldToClip);
         program.set("eye", view.eye);
@@ -189,8 +219,8 @@ void SolidPass::draw(const View& view, const Lighting& lighting, const GroundLig
             program.set("shadowMap", 1);
             shadows->texture().bind(1);
         }
-        if (isTerrain)
-            terrainStream.draw(terrainVertices, terrainIndices, cost);
+        if (isFaceted)
+            facetedStream.draw(facetedVertices, facetedIndices, cost);
         else
             stream.draw(vertices, cost);
     }

@@ -6,7 +6,8 @@
 
 namespace lw {
 
-// Draws the opaque models in one call, and the terrain in another.
+// Draws the opaque models and the terrain in two calls: faces of blended colours, then faces of one colour and the
+// terrain.
 class SolidPass {
 public:
     SolidPass();
@@ -29,6 +30,8 @@ private:
     };
 
     void addModel(const PlacedModel& model, const View& view, const Lighting& lighting);
+    void addFacetedFace(const Mesh::Piece& piece, const Mesh::Face& face, const PlacedModel::Triangle& corners,
+                        const Vertex& own, bool isFloor);
     void addUnlitModel(const PlacedModel& model, const View& view);
     void addTerrain(const Terrain& terrain, const View& view, const Lighting& lighting);
 
@@ -36,11 +39,15 @@ private:
     std::array<Gl::Program, 4> programs;
     Gl::Stream stream{3, Gl::Stream::COLOR, Gl::Stream::COLOR, Gl::Stream::COLOR};
     std::vector<Vertex> vertices;
-    // The terrain's corners are shared between its facets.
-    Gl::Stream terrainStream{3, Gl::Stream::COLOR, Gl::Stream::COLOR, Gl::Stream::COLOR};
+    // Faces of one colour, and the terrain, share their corners, and take their colours flat from their last.
+    Gl::Stream facetedStream{3, Gl::Stream::COLOR, Gl::Stream::COLOR, Gl::Stream::COLOR};
+    std::vector<Vertex> facetedVertices;
+    std::vector<std::uint32_t> facetedIndices;
     TerrainFacets terrainFacets;
-    std::vector<Vertex> terrainVertices;
-    std::vector<std::uint32_t> terrainIndices;
+    // Where each corner of the piece being added went, twice: for floors and for the rest.
+    static constexpr std::uint32_t NOT_SHARED = ~0u;
+    const Mesh::Piece* sharedPiece = nullptr;
+    std::vector<std::uint32_t> sharedCorners;
     std::vector<const Lamp*> lamps;
 };
 

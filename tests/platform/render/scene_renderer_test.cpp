@@ -58,6 +58,18 @@ TEST_F(SceneRendererTest, ModelsAppearWhereTheCameraSaysOnTheLayersItShows) {
     EXPECT_LT(seenAt(place).r, 0.3f);
 }
 
+// Models of one mesh share no corners: each stands where it is, and nothing stretches between them.
+TEST_F(SceneRendererTest, ModelsOfOneMeshEachStandWhereTheyArePlaced) {
+    addSun();
+    const auto mesh = makeMesh([](MeshBuilder& b) { b.grain(0).color({1, 0, 0}).box({}, {12, 2, 12}); });
+    for (const float x : {-40.0f, 40.0f})
+        setModel(SceneObject::create("slab", {x, 20, 0}), mesh);
+    for (const float x : {-40.0f, 40.0f})
+        EXPECT_GT(seenAt({x, 21, 0}).r, seenAt({x, 21, 0}).g + 0.2f) << x;
+    const Color between = seenAt({0, 10, 0});
+    EXPECT_NEAR(between.r, between.g, 0.1f);
+}
+
 TEST_F(SceneRendererTest, ShadowsFallAwayFromTheSunUnlessTheQualityIsLowest) {
     addSun();
     addSlab({0, 35, 0}, {});
