@@ -9,6 +9,8 @@
 #include "support/engine_test.h"
 #include "support/temporary_folder.h"
 
+#include <functional>
+
 namespace lw {
 namespace {
 
@@ -85,7 +87,8 @@ TEST_F(OperationsManualTest, EachChapterTurnsToItsPageAndLightsItsEntry) {
         {&Book::jumpToMarineEquipment, 80, &Book::droneSelected},
     };
     for (const auto& chapter : chapters) {
-        (controller.*chapter.jump)();
+        // Through std::invoke: GCC 12's undefined-behaviour check misreads a plain `.*` call on this table.
+        std::invoke(chapter.jump, controller);
         runSeconds(1);
         EXPECT_EQ(viewer->currentPage(), chapter.page);
         EXPECT_EQ(lit(), chapter.highlight) << chapter.page;
@@ -101,7 +104,7 @@ TEST_F(OperationsManualTest, TurningByHandPutsTheLightOutExceptToTheLastPage) {
     for (const auto& turn : turns) {
         controller.jumpToEquip();
         runSeconds(1);
-        (controller.*turn.turn)();
+        std::invoke(turn.turn, controller);
         EXPECT_EQ(lit() != nullptr, turn.keepsLight);
     }
     controller.GoToLastPage();
