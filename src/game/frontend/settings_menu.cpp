@@ -150,15 +150,7 @@ void settingsMenu::SetValues() {
     wantedResX = Game::screenResolutionWidth;
     wantedResY = Game::screenResolutionHeight;
     showWantedResolution();
-    Quality::current().setLevel(valueOf(qualityLevelSlider));
-    qualityText->setText(Quality::LEVEL_NAMES[Quality::current().level]);
-    SetVSync();
-    SetWindowedMode();
-    SetAntiAlias();
-    SetShadowResolution();
-    SetTextureQuality();
-    SetAnisotropicFiltering();
-    SetAnisotropicFilteringLevel();
+    SetQuality();
 }
 
 void settingsMenu::makeResolutionButtons() {
