@@ -214,9 +214,7 @@ void Stream::draw(std::size_t firstVertex, std::size_t vertexCount, FrameCost& c
     cost.triangles += int(vertexCount / 3);
 }
 
-void Stream::drawIndexed(const std::vector<std::uint32_t>& indices, FrameCost& cost) {
-    if (indices.empty())
-        return;
+void Stream::uploadIndices(const std::vector<std::uint32_t>& indices) {
     glBindVertexArray(layout);
     if (!indexBuffer) {
         glGenBuffers(1, &indexBuffer);
@@ -224,9 +222,16 @@ void Stream::drawIndexed(const std::vector<std::uint32_t>& indices, FrameCost& c
     }
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint32_t)), indices.data(),
                  GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, GLsizei(indices.size()), GL_UNSIGNED_INT, nullptr);
+}
+
+void Stream::drawIndexed(std::size_t firstIndex, std::size_t indexCount, FrameCost& cost) const {
+    if (indexCount == 0)
+        return;
+    glBindVertexArray(layout);
+    glDrawElements(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
     ++cost.drawCalls;
-    cost.triangles += int(indices.size() / 3);
+    cost.triangles += int(indexCount / 3);
 }
 
 void drawCoveringTriangle(FrameCost& cost) {

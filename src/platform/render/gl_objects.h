@@ -109,13 +109,20 @@ public:
     // Triangles of three indices each, which share the vertices: each is shaded once, not once a triangle.
     template <class Vertex>
     void draw(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices, FrameCost& cost) {
-        upload(vertices);
-        drawIndexed(indices, cost);
+        upload(vertices, indices);
+        drawIndexed(0, indices.size(), cost);
     }
+    // The same in parts: the triangles of some of the indices last uploaded.
+    template <class Vertex>
+    void upload(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices) {
+        upload(vertices);
+        uploadIndices(indices);
+    }
+    void drawIndexed(std::size_t firstIndex, std::size_t indexCount, FrameCost& cost) const;
 
 private:
     void upload(const void* bytes, std::size_t size);
-    void drawIndexed(const std::vector<std::uint32_t>& indices, FrameCost& cost);
+    void uploadIndices(const std::vector<std::uint32_t>& indices);
 
     GLuint layout = 0;
     GLuint buffer = 0;

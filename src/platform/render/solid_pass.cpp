@@ -12,6 +12,8 @@ constexpr float FLOOR_HEIGHT = 1.2f;
 constexpr float LEAST_FLOOR_RADIUS = 6;
 
 constexpr PackedColor NOTHING{0, 0, 0, 0};
+// The terrain is sent in about this many calls.
+constexpr std::size_t TERRAIN_PARTS = 4;
 
 // With FACETED, the colours are the triangle's own, all flat, and only the fog is blended across it.
 constexpr std::string_view VERTEX_SHADER = R"(
@@ -93,6 +95,9 @@ void SolidPass::gather(const View& view, const Lighting& lighting, std::span<con
     vertices.clear();
     facetedVertices.clear();
     facetedIndices.clear();
+    terrainVertices.clear();
+    terrainIndices.clear();
+    terrainParts.clear();
     for (const PlacedModel& model : models) {
         if (!model.isSolid() || !view.frustum.touches(model.sphere))
             continue;
@@ -183,21 +188,31 @@ void SolidPass::addUnlitModel(const PlacedModel& model, const View& view) {
 
 void SolidPass::addTerrain(const Terrain& terrain, const View& view, const Lighting& lighting) {
     const Vec3 origin = terrain.position();
-    for (const FacetMesh* mesh : terrainFacets.seenFrom(view, terrain)) {
-        const auto first = std::uint32_t(facetedVertices.size());
+    const std::vector<const FacetMesh*>& meshes = terrainFacets.seenFrom(view, terrain);
+    std::size_t indexCount = 0;
+    for (const FacetMesh* mesh : meshes)
+        indexCount += mesh->indices.size();
+    const std::size_t partSize = indexCount / TERRAIN_PARTS + 1;
+
+    for (const FacetMesh* mesh : meshes) {
+        const auto first = std::uint32_t(terrainVertices.size());
         for (const FacetMesh::Corner& corner : mesh->corners) {
             const Facet& facet = mesh->facets[corner.facet];
             const Vec3 pale = lighting.paled(facet.color);
             // Under lamps a facet shows its tilt too, which the ground map cannot know.
             const float relief = 1 + 0.6f * (facet.normal.x + facet.normal.z);
-            facetedVertices.push_back({corner.position + origin,
+            terrainVertices.push_back({corner.position + origin,
                                        PackedColor::of({pale * lighting.ambientOn(facet.normal), 1}),
                                        PackedColor::of({pale * lighting.sunOn(facet.normal), 0}),
                                        PackedColor::of({glm::mix(facet.color, pale, 0.45f) * relief, 1})});
         }
         for (const std::uint32_t index : mesh->indices)
-            facetedIndices.push_back(first + index);
+            terrainIndices.push_back(first + index);
+        if (terrainIndices.size() >= (terrainParts.size() + 1) * partSize)
+            terrainParts.push_back(terrainIndices.size());
     }
+    if (terrainParts.empty() || terrainParts.back() != terrainIndices.size())
+        terrainParts.push_back(terrainIndices.size());
 }
 
 void SolidPass::draw(const View& view, const Lighting& lighting, const GroundLightPass& groundLight,
@@ -223,6 +238,18 @@ void SolidPass::draw(const View& view, const Lighting& lighting, const GroundLig
             facetedStream.draw(facetedVertices, facetedIndices, cost);
         else
             stream.draw(vertices, cost);
+        glFlush();
+    }
+    drawTerrain(cost);
+}
+
+void SolidPass::drawTerrain(FrameCost& cost) {
+    terrainStream.upload(terrainVertices, terrainIndices);
+    std::size_t first = 0;
+    for (const std::size_t end : terrainParts) {
+        terrainStream.drawIndexed(first, end - first, cost);
+        glFlush();
+        first = end;
     }
 }
 

@@ -6,8 +6,9 @@
 
 namespace lw {
 
-// Draws the opaque models and the terrain in two calls: faces of blended colours, then faces of one colour and the
-// terrain.
+// Draws the opaque models in two calls, faces of blended colours and then faces of one colour, and then the terrain in
+// a few calls, nearest first. Each call is sent on to be drawn at once, so that a software renderer fills in the
+// pixels of one while it shades the corners of the next.
 class SolidPass {
 public:
     SolidPass();
@@ -34,6 +35,7 @@ private:
                         const Vertex& own, bool isFloor);
     void addUnlitModel(const PlacedModel& model, const View& view);
     void addTerrain(const Terrain& terrain, const View& view, const Lighting& lighting);
+    void drawTerrain(FrameCost& cost);
 
     // For models and for the terrain, each without and with shadows.
     std::array<Gl::Program, 4> programs;
@@ -44,6 +46,11 @@ private:
     std::vector<Vertex> facetedVertices;
     std::vector<std::uint32_t> facetedIndices;
     TerrainFacets terrainFacets;
+    Gl::Stream terrainStream{3, Gl::Stream::COLOR, Gl::Stream::COLOR, Gl::Stream::COLOR};
+    std::vector<Vertex> terrainVertices;
+    std::vector<std::uint32_t> terrainIndices;
+    // Where each part of the terrain's indices ends.
+    std::vector<std::size_t> terrainParts;
     // Where each corner of the piece being added went, twice: for floors and for the rest.
     static constexpr std::uint32_t NOT_SHARED = ~0u;
     const Mesh::Piece* sharedPiece = nullptr;

@@ -88,10 +88,17 @@ const std::vector<const FacetMesh*>& TerrainFacets::seenFrom(const View& view, c
     for (Chunk& chunk : chunks)
         chunk.level = levelFor(chunk, view, terrain);
 
+    // Nearest first, so that the nearer ground hides the further before it is shaded.
+    const Vec3 eye = view.eye - terrain.position();
+    inView.clear();
+    for (Chunk& chunk : chunks)
+        if (view.frustum.touches({chunk.bounds.centre() + terrain.position(), length(chunk.bounds.size()) / 2}))
+            inView.emplace_back(distance(eye, glm::clamp(eye, chunk.bounds.min, chunk.bounds.max)), &chunk);
+    std::ranges::sort(inView, {}, &std::pair<float, Chunk*>::first);
+
     seen.clear();
-    for (Chunk& chunk : chunks) {
-        if (!view.frustum.touches({chunk.bounds.centre() + terrain.position(), length(chunk.bounds.size()) / 2}))
-            continue;
+    for (const auto& [away, chunkInView] : inView) {
+        Chunk& chunk = *chunkInView;
         Cut& facets = chunk.cuts[chunk.level];
         if (facets.surface.facets.empty())
             facets = cut(chunk, terrain);

@@ -37,7 +37,7 @@ struct FacetMesh {
 // is cut when it is first seen, and again after its heights have changed.
 class TerrainFacets {
 public:
-    // Good until the next call.
+    // Nearest first. Good until the next call.
     [[nodiscard]] const std::vector<const FacetMesh*>& seenFrom(const View& view, const Terrain& terrain);
 
 private:
@@ -68,6 +68,8 @@ private:
     EntityId surveyed;
     int chunksPerSide = 0;
     std::vector<Chunk> chunks;
+    // With the distance to their nearest point.
+    std::vector<std::pair<float, Chunk*>> inView;
     std::vector<const FacetMesh*> seen;
 };
 
