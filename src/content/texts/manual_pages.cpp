@@ -405,7 +405,7 @@ void writeSettings(Writer& book) {
               "or off.",
               symbol(Icon::Eye));
     book.page("Picture quality",
-              "On its first run the game chooses the quality that suits the device. Draw distance runs OFF, SHORT, "
+              "On its first run the game chooses the quality that suits the device. Ground detail runs OFF, SHORT, "
               "MEDIUM, LONG; camera effects MIN, MED, MAX.",
               symbol(Icon::Star));
     book.page("Benchmark",
