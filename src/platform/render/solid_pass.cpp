@@ -15,7 +15,7 @@ constexpr PackedColor NOTHING{0, 0, 0, 0};
 // The terrain is sent in about this many calls.
 constexpr std::size_t TERRAIN_PARTS = 4;
 
-// With FACETED, the colours are the triangle's own, all flat, and only the fog is blended across it.
+// The faces of blended colours.
 constexpr std::string_view VERTEX_SHADER = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec4 shadedIn;
@@ -24,24 +24,14 @@ layout(location = 3) in vec4 pooledIn;
 uniform mat4 worldToClip, worldToShadow;
 uniform vec3 worldToGround, eye, fogColor;
 uniform float fogStart, fogRate, fullLight;
-#ifdef FACETED
-flat out vec3 shaded;
-out float fog;
-#else
 out vec3 shaded;
-float fog;
-#endif
 out vec3 shadowPoint;
 out vec2 groundPoint;
 flat out vec3 sunlit;
 flat out vec4 pooled;
 void main() {
-    fog = clamp((distance(position, eye) - fogStart) * fogRate, 0.0, 1.0) * shadedIn.a;
-#ifdef FACETED
-    shaded = shadedIn.rgb;
-#else
+    float fog = clamp((distance(position, eye) - fogStart) * fogRate, 0.0, 1.0) * shadedIn.a;
     shaded = mix(shadedIn.rgb, fogColor, fog);
-#endif
     sunlit = sunlitIn.rgb * (1.0 - fog);
     pooled = vec4(pooledIn.rgb * fullLight, pooledIn.a) * (1.0 - fog);
     groundPoint = position.xz * worldToGround.z + worldToGround.xy;
@@ -52,13 +42,7 @@ void main() {
 })";
 
 constexpr std::string_view FRAGMENT_SHADER = R"(
-#ifdef FACETED
-flat in vec3 shaded;
-in float fog;
-uniform vec3 fogColor;
-#else
 in vec3 shaded;
-#endif
 in vec3 shadowPoint;
 in vec2 groundPoint;
 flat in vec3 sunlit;
@@ -68,12 +52,67 @@ uniform sampler2DShadow shadowMap;
 out vec4 result;
 void main() {
     vec4 ground = texture(groundMap, groundPoint);
-#ifdef FACETED
-    vec3 color = mix(shaded, fogColor, fog);
-#else
     vec3 color = shaded;
-#endif
 #ifdef SHADOWS
+    color += sunlit * texture(shadowMap, shadowPoint);
+#else
+    color += sunlit;
+#endif
+    // A pool drives out some of the sky's colour, or a warm lamp on a blue night would look pink.
+    color *= 1.0 - ground.r * pooled.a * 0.75;
+    result = vec4((color + pooled.rgb * ground.rgb) * (1.0 - ground.a * pooled.a), 1);
+})";
+
+// The faces of one colour and the terrain, whose colours are the triangle's own, all flat. A software renderer pays
+// for each value that it carries across a triangle, so the corner brings only its place and its fog, and the
+// colours come as one flat set of words; the pixel finds its places in the maps from its place in the world.
+constexpr std::string_view FACETED_VERTEX_SHADER = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in uint shadedIn;
+layout(location = 2) in uint sunlitIn;
+layout(location = 3) in uint pooledIn;
+uniform mat4 worldToClip;
+uniform vec3 eye;
+uniform float fogStart, fogRate;
+out vec4 pointAndFog;
+flat out uvec4 colorsAndFog;
+void main() {
+    float fog = clamp((distance(position, eye) - fogStart) * fogRate, 0.0, 1.0);
+    pointAndFog = vec4(position, fog * float(shadedIn >> 24) / 255.0);
+    colorsAndFog = uvec4(shadedIn, sunlitIn, pooledIn, floatBitsToUint(pointAndFog.w));
+    gl_Position = worldToClip * vec4(position, 1);
+})";
+
+constexpr std::string_view FACETED_FRAGMENT_SHADER = R"(
+// Whole words: a medium-precision integer may have only 16 bits.
+precision highp int;
+in vec4 pointAndFog;
+flat in uvec4 colorsAndFog;
+uniform mat4 worldToShadow;
+uniform vec3 worldToGround, fogColor;
+uniform float fullLight;
+uniform sampler2D groundMap;
+uniform sampler2DShadow shadowMap;
+out vec4 result;
+
+vec4 unpacked(uint bits) {
+    return vec4(uvec4(bits, bits >> 8, bits >> 16, bits >> 24) & 255u) / 255.0;
+}
+
+void main() {
+    // As the last corner has it.
+    float clearing = 1.0 - uintBitsToFloat(colorsAndFog.w);
+    vec3 sunlit = unpacked(colorsAndFog.y).rgb * clearing;
+    vec4 pooledIn = unpacked(colorsAndFog.z);
+    vec4 pooled = vec4(pooledIn.rgb * fullLight, pooledIn.a) * clearing;
+
+    vec3 point = pointAndFog.xyz;
+    vec4 ground = texture(groundMap, point.xz * worldToGround.z + worldToGround.xy);
+    vec3 color = mix(unpacked(colorsAndFog.x).rgb, fogColor, pointAndFog.w);
+#ifdef SHADOWS
+    // Models look up their shadow from a little nearer the sun, as their parts are thinner than the map's texels.
+    vec3 shadowPoint = (worldToShadow * vec4(point, 1)).xyz * 0.5 + 0.5;
+    shadowPoint.z += worldToShadow[1].z * 0.5 * mix(1.3, 0.03, pooledIn.a);
     color += sunlit * texture(shadowMap, shadowPoint);
 #else
     color += sunlit;
@@ -88,8 +127,8 @@ void main() {
 SolidPass::SolidPass()
     : programs{{{VERTEX_SHADER, FRAGMENT_SHADER},
                 {VERTEX_SHADER, FRAGMENT_SHADER, "#define SHADOWS"},
-                {VERTEX_SHADER, FRAGMENT_SHADER, "#define FACETED"},
-                {VERTEX_SHADER, FRAGMENT_SHADER, "#define FACETED\n#define SHADOWS"}}} {}
+                {FACETED_VERTEX_SHADER, FACETED_FRAGMENT_SHADER},
+                {FACETED_VERTEX_SHADER, FACETED_FRAGMENT_SHADER, "#define SHADOWS"}}} {}
 
 void SolidPass::gather(const View& view, const Lighting& lighting, std::span<const PlacedModel> models) {
     vertices.clear();

@@ -42,11 +42,11 @@ private:
     Gl::Stream stream{3, Gl::Stream::COLOR, Gl::Stream::COLOR, Gl::Stream::COLOR};
     std::vector<Vertex> vertices;
     // Faces of one colour, and the terrain, share their corners, and take their colours flat from their last.
-    Gl::Stream facetedStream{3, Gl::Stream::COLOR, Gl::Stream::COLOR, Gl::Stream::COLOR};
+    Gl::Stream facetedStream{3, Gl::Stream::COLOR_BITS, Gl::Stream::COLOR_BITS, Gl::Stream::COLOR_BITS};
     std::vector<Vertex> facetedVertices;
     std::vector<std::uint32_t> facetedIndices;
     TerrainFacets terrainFacets;
-    Gl::Stream terrainStream{3, Gl::Stream::COLOR, Gl::Stream::COLOR, Gl::Stream::COLOR};
+    Gl::Stream terrainStream{3, Gl::Stream::COLOR_BITS, Gl::Stream::COLOR_BITS, Gl::Stream::COLOR_BITS};
     std::vector<Vertex> terrainVertices;
     std::vector<std::uint32_t> terrainIndices;
     // Where each part of the terrain's indices ends.
