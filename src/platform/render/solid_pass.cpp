@@ -66,17 +66,40 @@ void main() {
 // The faces of one colour and the terrain, whose colours are the triangle's own, all flat. A software renderer pays
 // for each value that it carries across a triangle, so the corner brings only its place and its fog, and the
 // colours come as one flat set of words; the pixel finds its places in the maps from its place in the world.
+// The terrain's corners bring their facet's colour and normal instead, and are lit here as SolidPass::addModel lights
+// a face, so that they stay the same from frame to frame.
 constexpr std::string_view FACETED_VERTEX_SHADER = R"(
 layout(location = 0) in vec3 position;
+#ifdef TERRAIN
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec3 facetColor;
+uniform vec3 skyLight, groundLight, sunLight, towardsSun;
+uniform float pallor;
+
+uint bitsOf(vec4 color) {
+    uvec4 bytes = uvec4(clamp(color, 0.0, 1.0) * 255.0 + 0.5);
+    return bytes.r | bytes.g << 8 | bytes.b << 16 | bytes.a << 24;
+}
+#else
 layout(location = 1) in uint shadedIn;
 layout(location = 2) in uint sunlitIn;
 layout(location = 3) in uint pooledIn;
+#endif
 uniform mat4 worldToClip;
 uniform vec3 eye;
 uniform float fogStart, fogRate;
 out vec4 pointAndFog;
 flat out uvec4 colorsAndFog;
 void main() {
+#ifdef TERRAIN
+    vec3 pale = mix(facetColor, vec3(dot(facetColor, vec3(0.36, 0.52, 0.18))), pallor);
+    vec3 ambient = mix(groundLight, skyLight, normal.y * 0.5 + 0.5);
+    // Under lamps a facet shows its tilt too, which the ground map cannot know.
+    float relief = 1.0 + 0.6 * (normal.x + normal.z);
+    uint shadedIn = bitsOf(vec4(pale * ambient, 1));
+    uint sunlitIn = bitsOf(vec4(pale * sunLight * max(dot(normal, towardsSun), 0.0), 0));
+    uint pooledIn = bitsOf(vec4(mix(facetColor, pale, 0.45) * relief, 1));
+#endif
     float fog = clamp((distance(position, eye) - fogStart) * fogRate, 0.0, 1.0);
     pointAndFog = vec4(position, fog * float(shadedIn >> 24) / 255.0);
     colorsAndFog = uvec4(shadedIn, sunlitIn, pooledIn, floatBitsToUint(pointAndFog.w));
@@ -128,7 +151,9 @@ SolidPass::SolidPass()
     : programs{{{VERTEX_SHADER, FRAGMENT_SHADER},
                 {VERTEX_SHADER, FRAGMENT_SHADER, "#define SHADOWS"},
                 {FACETED_VERTEX_SHADER, FACETED_FRAGMENT_SHADER},
-                {FACETED_VERTEX_SHADER, FACETED_FRAGMENT_SHADER, "#define SHADOWS"}}} {}
+                {FACETED_VERTEX_SHADER, FACETED_FRAGMENT_SHADER, "#define SHADOWS"},
+                {FACETED_VERTEX_SHADER, FACETED_FRAGMENT_SHADER, "#define TERRAIN"},
+                {FACETED_VERTEX_SHADER, FACETED_FRAGMENT_SHADER, "#define TERRAIN\n#define SHADOWS"}}} {}
 
 void SolidPass::gather(const View& view, const Lighting& lighting, std::span<const PlacedModel> models) {
     vertices.clear();
@@ -146,7 +171,7 @@ void SolidPass::gather(const View& view, const Lighting& lighting, std::span<con
             addUnlitModel(model, view);
     }
     if (const Ref<Terrain> terrain = Terrain::active(); terrain && view.shows(terrain->object()))
-        addTerrain(*terrain, view, lighting);
+        addTerrain(*terrain, view);
 }
 
 void SolidPass::addModel(const PlacedModel& model, const View& view, const Lighting& lighting) {
@@ -225,7 +250,7 @@ void SolidPass::addUnlitModel(const PlacedModel& model, const View& view) {
     });
 }
 
-void SolidPass::addTerrain(const Terrain& terrain, const View& view, const Lighting& lighting) {
+void SolidPass::addTerrain(const Terrain& terrain, const View& view) {
     const Vec3 origin = terrain.position();
     const std::vector<const FacetMesh*>& meshes = terrainFacets.seenFrom(view, terrain);
     std::size_t indexCount = 0;
@@ -237,13 +262,7 @@ void SolidPass::addTerrain(const Terrain& terrain, const View& view, const Light
         const auto first = std::uint32_t(terrainVertices.size());
         for (const FacetMesh::Corner& corner : mesh->corners) {
             const Facet& facet = mesh->facets[corner.facet];
-            const Vec3 pale = lighting.paled(facet.color);
-            // Under lamps a facet shows its tilt too, which the ground map cannot know.
-            const float relief = 1 + 0.6f * (facet.normal.x + facet.normal.z);
-            terrainVertices.push_back({corner.position + origin,
-                                       PackedColor::of({pale * lighting.ambientOn(facet.normal), 1}),
-                                       PackedColor::of({pale * lighting.sunOn(facet.normal), 0}),
-                                       PackedColor::of({glm::mix(facet.color, pale, 0.45f) * relief, 1})});
+            terrainVertices.push_back({corner.position + origin, facet.normal, facet.color});
         }
         for (const std::uint32_t index : mesh->indices)
             terrainIndices.push_back(first + index);
@@ -256,9 +275,12 @@ void SolidPass::addTerrain(const Terrain& terrain, const View& view, const Light
 
 void SolidPass::draw(const View& view, const Lighting& lighting, const GroundLightPass& groundLight,
                      const ShadowPass* shadows, FrameCost& cost) {
+    groundLight.texture().bind();
+    if (shadows)
+        shadows->texture().bind(1);
     // The terrain last, so that the ground behind a model is never shaded.
-    for (const bool isFaceted : {false, true}) {
-        const Gl::Program& program = programs[int(isFaceted) * 2 + int(shadows != nullptr)];
+    for (const Kind kind : {Kind::Blended, Kind::Faceted, Kind::Terrain}) {
+        const Gl::Program& program = programs[int(kind) * 2 + int(shadows != nullptr)];
         program.use();
         program.set("worldToClip", view.worldToClip);
         program.set("eye", view.eye);
@@ -267,27 +289,32 @@ void SolidPass::draw(const View& view, const Lighting& lighting, const GroundLig
         program.set("fogRate", lighting.fogRate);
         program.set("fullLight", GroundLightPass::FULL_LIGHT);
         program.set("worldToGround", groundLight.worldToMap());
-        groundLight.texture().bind();
         if (shadows) {
             program.set("worldToShadow", shadows->worldToMap());
             program.set("shadowMap", 1);
-            shadows->texture().bind(1);
         }
-        if (isFaceted)
+        if (kind == Kind::Blended)
+            stream.draw(vertices, cost);
+        else if (kind == Kind::Faceted)
             facetedStream.draw(facetedVertices, facetedIndices, cost);
         else
-            stream.draw(vertices, cost);
+            drawTerrain(program, lighting, cost);
         glFlush();
     }
-    drawTerrain(cost);
 }
 
-void SolidPass::drawTerrain(FrameCost& cost) {
+void SolidPass::drawTerrain(const Gl::Program& program, const Lighting& lighting, FrameCost& cost) {
+    program.set("skyLight", lighting.skyLight);
+    program.set("groundLight", lighting.groundLight);
+    program.set("sunLight", lighting.sunLight);
+    program.set("towardsSun", lighting.towardsSun);
+    program.set("pallor", lighting.pallor);
     terrainStream.upload(terrainVertices, terrainIndices);
     std::size_t first = 0;
     for (const std::size_t end : terrainParts) {
+        if (first > 0)
+            glFlush();
         terrainStream.drawIndexed(first, end - first, cost);
-        glFlush();
         first = end;
     }
 }
