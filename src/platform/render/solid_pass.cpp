@@ -73,7 +73,7 @@ layout(location = 0) in vec3 position;
 #ifdef TERRAIN
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec3 facetColor;
-uniform vec3 skyLight, groundLight, sunLight, towardsSun;
+uniform vec3 origin, skyLight, groundLight, sunLight, towardsSun;
 uniform float pallor;
 
 uint bitsOf(vec4 color) {
@@ -92,6 +92,7 @@ out vec4 pointAndFog;
 flat out uvec4 colorsAndFog;
 void main() {
 #ifdef TERRAIN
+    vec3 point = position + origin;
     vec3 pale = mix(facetColor, vec3(dot(facetColor, vec3(0.36, 0.52, 0.18))), pallor);
     vec3 ambient = mix(groundLight, skyLight, normal.y * 0.5 + 0.5);
     // Under lamps a facet shows its tilt too, which the ground map cannot know.
@@ -99,11 +100,13 @@ void main() {
     uint shadedIn = bitsOf(vec4(pale * ambient, 1));
     uint sunlitIn = bitsOf(vec4(pale * sunLight * max(dot(normal, towardsSun), 0.0), 0));
     uint pooledIn = bitsOf(vec4(mix(facetColor, pale, 0.45) * relief, 1));
+#else
+    vec3 point = position;
 #endif
-    float fog = clamp((distance(position, eye) - fogStart) * fogRate, 0.0, 1.0);
-    pointAndFog = vec4(position, fog * float(shadedIn >> 24) / 255.0);
+    float fog = clamp((distance(point, eye) - fogStart) * fogRate, 0.0, 1.0);
+    pointAndFog = vec4(point, fog * float(shadedIn >> 24) / 255.0);
     colorsAndFog = uvec4(shadedIn, sunlitIn, pooledIn, floatBitsToUint(pointAndFog.w));
-    gl_Position = worldToClip * vec4(position, 1);
+    gl_Position = worldToClip * vec4(point, 1);
 })";
 
 constexpr std::string_view FACETED_FRAGMENT_SHADER = R"(
@@ -251,7 +254,7 @@ void SolidPass::addUnlitModel(const PlacedModel& model, const View& view) {
 }
 
 void SolidPass::addTerrain(const Terrain& terrain, const View& view) {
-    const Vec3 origin = terrain.position();
+    terrainOrigin = terrain.position();
     const std::vector<const FacetMesh*>& meshes = terrainFacets.seenFrom(view, terrain);
     std::size_t indexCount = 0;
     for (const FacetMesh* mesh : meshes)
@@ -260,12 +263,11 @@ void SolidPass::addTerrain(const Terrain& terrain, const View& view) {
 
     for (const FacetMesh* mesh : meshes) {
         const auto first = std::uint32_t(terrainVertices.size());
-        for (const FacetMesh::Corner& corner : mesh->corners) {
-            const Facet& facet = mesh->facets[corner.facet];
-            terrainVertices.push_back({corner.position + origin, facet.normal, facet.color});
-        }
-        for (const std::uint32_t index : mesh->indices)
-            terrainIndices.push_back(first + index);
+        terrainVertices.insert(terrainVertices.end(), mesh->corners.begin(), mesh->corners.end());
+        const std::size_t end = terrainIndices.size();
+        terrainIndices.resize(end + mesh->indices.size());
+        std::ranges::transform(mesh->indices, terrainIndices.begin() + std::ptrdiff_t(end),
+                               [&](std::uint32_t index) { return first + index; });
         if (terrainIndices.size() >= (terrainParts.size() + 1) * partSize)
             terrainParts.push_back(terrainIndices.size());
     }
@@ -304,6 +306,7 @@ void SolidPass::draw(const View& view, const Lighting& lighting, const GroundLig
 }
 
 void SolidPass::drawTerrain(const Gl::Program& program, const Lighting& lighting, FrameCost& cost) {
+    program.set("origin", terrainOrigin);
     program.set("skyLight", lighting.skyLight);
     program.set("groundLight", lighting.groundLight);
     program.set("sunLight", lighting.sunLight);

@@ -34,12 +34,6 @@ private:
     void addFacetedFace(const Mesh::Piece& piece, const Mesh::Face& face, const PlacedModel::Triangle& corners,
                         const Vertex& own, bool isFloor);
     void addUnlitModel(const PlacedModel& model, const View& view);
-    // A corner of the terrain, lit by the shader.
-    struct TerrainVertex {
-        Vec3 position;
-        Vec3 normal;
-        Vec3 color;
-    };
     enum class Kind { Blended, Faceted, Terrain };
 
     void addTerrain(const Terrain& terrain, const View& view);
@@ -54,8 +48,10 @@ private:
     std::vector<Vertex> facetedVertices;
     std::vector<std::uint32_t> facetedIndices;
     TerrainFacets terrainFacets;
+    // The terrain's corners are lit by the shader, and placed there in the world.
     Gl::Stream terrainStream{3, 3, 3};
-    std::vector<TerrainVertex> terrainVertices;
+    std::vector<FacetMesh::Corner> terrainVertices;
+    Vec3 terrainOrigin{};
     std::vector<std::uint32_t> terrainIndices;
     // Where each part of the terrain's indices ends.
     std::vector<std::size_t> terrainParts;
