@@ -179,16 +179,21 @@ Stream::Stream(std::initializer_list<int> fields) {
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
 
-    const auto bytesOf = [](int field) { return field == COLOR ? 4 : 4 * field; };
+    const auto bytesOf = [](int field) { return field == COLOR || field == COLOR_BITS ? 4 : 4 * field; };
     int stride = 0;
     for (const int field : fields)
         stride += bytesOf(field);
     GLuint index = 0;
     std::uintptr_t offset = 0;
     for (const int field : fields) {
+        const auto* start = reinterpret_cast<const void*>(offset);
         glEnableVertexAttribArray(index);
-        glVertexAttribPointer(index++, std::abs(field), field == COLOR ? GL_UNSIGNED_BYTE : GL_FLOAT, field == COLOR,
-                              stride, reinterpret_cast<const void*>(offset));
+        if (field == COLOR_BITS)
+            glVertexAttribIPointer(index++, 1, GL_UNSIGNED_INT, stride, start);
+        else if (field == COLOR)
+            glVertexAttribPointer(index++, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, start);
+        else
+            glVertexAttribPointer(index++, field, GL_FLOAT, GL_FALSE, stride, start);
         offset += bytesOf(field);
     }
     glBindVertexArray(0);

@@ -91,8 +91,10 @@ Target& fitTarget(std::unique_ptr<Target>& slot, Resolution size, Target::Kind k
 // Triangles that are sent anew for every pass.
 class Stream : Owner {
 public:
-    // A vertex's fields in order: so many floats, or a PackedColor.
+    // A vertex's fields in order: so many floats, or a PackedColor, which a shader reads as a vec4 or, with
+    // COLOR_BITS, as the uint of its bytes from red up.
     static constexpr int COLOR = -4;
+    static constexpr int COLOR_BITS = -5;
     Stream(std::initializer_list<int> fields);
     ~Stream();
 

@@ -34,20 +34,24 @@ private:
     void addFacetedFace(const Mesh::Piece& piece, const Mesh::Face& face, const PlacedModel::Triangle& corners,
                         const Vertex& own, bool isFloor);
     void addUnlitModel(const PlacedModel& model, const View& view);
-    void addTerrain(const Terrain& terrain, const View& view, const Lighting& lighting);
-    void drawTerrain(FrameCost& cost);
+    enum class Kind { Blended, Faceted, Terrain };
 
-    // For models and for the terrain, each without and with shadows.
-    std::array<Gl::Program, 4> programs;
+    void addTerrain(const Terrain& terrain, const View& view);
+    void drawTerrain(const Gl::Program& program, const Lighting& lighting, FrameCost& cost);
+
+    // For each kind, without and with shadows.
+    std::array<Gl::Program, 6> programs;
     Gl::Stream stream{3, Gl::Stream::COLOR, Gl::Stream::COLOR, Gl::Stream::COLOR};
     std::vector<Vertex> vertices;
     // Faces of one colour, and the terrain, share their corners, and take their colours flat from their last.
-    Gl::Stream facetedStream{3, Gl::Stream::COLOR, Gl::Stream::COLOR, Gl::Stream::COLOR};
+    Gl::Stream facetedStream{3, Gl::Stream::COLOR_BITS, Gl::Stream::COLOR_BITS, Gl::Stream::COLOR_BITS};
     std::vector<Vertex> facetedVertices;
     std::vector<std::uint32_t> facetedIndices;
     TerrainFacets terrainFacets;
-    Gl::Stream terrainStream{3, Gl::Stream::COLOR, Gl::Stream::COLOR, Gl::Stream::COLOR};
-    std::vector<Vertex> terrainVertices;
+    // The terrain's corners are lit by the shader, and placed there in the world.
+    Gl::Stream terrainStream{3, 3, 3};
+    std::vector<FacetMesh::Corner> terrainVertices;
+    Vec3 terrainOrigin{};
     std::vector<std::uint32_t> terrainIndices;
     // Where each part of the terrain's indices ends.
     std::vector<std::size_t> terrainParts;
