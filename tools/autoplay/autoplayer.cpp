@@ -490,7 +490,7 @@ Autoplayer::WaveResult Autoplayer::tally(int wave, bool won, int retries, float 
     WaveResult row{wave, won, retries, Game::creditBalance, 0, 0, seconds, marinesFallen, gunsLost, structureDamage};
     if (Game::baseEntrance)
         if (const Ref<ObstacleScript> door = Game::baseEntrance->get<ObstacleScript>())
-            row.doorHealth = door->health;
+            row.doorHealth = std::max(door->health, 0);
     for (const Ref<MarineScriptNew>& marine : Game::marineScripts)
         row.marinesAlive += marine && !marine->isDead;
     return row;
