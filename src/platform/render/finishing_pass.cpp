@@ -30,10 +30,13 @@ float scatter(vec2 cell) {
 
 vec4 pictureAt(vec2 uv) {
 #ifdef SMOOTH_EDGES
-    // Finds which way an edge runs from three neighbours' brightness, and blurs along it.
-    float a = texture(picture, uv + texel * vec2(-0.5, -0.5)).g;
-    float b = texture(picture, uv + texel * vec2(0.5, -0.5)).g;
-    float c = texture(picture, uv + texel * vec2(-0.5, 0.5)).g;
+    // Finds which way an edge runs from the brightness of the pixel and of two neighbours, and blurs along it.
+    // Nearest fetches cost less than filtered ones, and must keep to the picture.
+    ivec2 last = textureSize(picture, 0) - 1;
+    ivec2 centre = clamp(ivec2(uv / texel), ivec2(0), last);
+    float a = texelFetch(picture, centre, 0).g;
+    float b = texelFetch(picture, min(centre + ivec2(1, 0), last), 0).g;
+    float c = texelFetch(picture, min(centre + ivec2(0, 1), last), 0).g;
     vec2 along = vec2(c - a, a - b);
     along *= texel * 0.55 / (max(abs(along.x), abs(along.y)) + 0.012);
     return (texture(picture, uv + along) + texture(picture, uv - along)) * 0.5;

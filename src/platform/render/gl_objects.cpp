@@ -179,16 +179,21 @@ Stream::Stream(std::initializer_list<int> fields) {
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
 
-    const auto bytesOf = [](int field) { return field == COLOR ? 4 : 4 * field; };
+    const auto bytesOf = [](int field) { return field == COLOR || field == COLOR_BITS ? 4 : 4 * field; };
     int stride = 0;
     for (const int field : fields)
         stride += bytesOf(field);
     GLuint index = 0;
     std::uintptr_t offset = 0;
     for (const int field : fields) {
+        const auto* start = reinterpret_cast<const void*>(offset);
         glEnableVertexAttribArray(index);
-        glVertexAttribPointer(index++, std::abs(field), field == COLOR ? GL_UNSIGNED_BYTE : GL_FLOAT, field == COLOR,
-                              stride, reinterpret_cast<const void*>(offset));
+        if (field == COLOR_BITS)
+            glVertexAttribIPointer(index++, 1, GL_UNSIGNED_INT, stride, start);
+        else if (field == COLOR)
+            glVertexAttribPointer(index++, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, start);
+        else
+            glVertexAttribPointer(index++, field, GL_FLOAT, GL_FALSE, stride, start);
         offset += bytesOf(field);
     }
     glBindVertexArray(0);
@@ -214,9 +219,7 @@ void Stream::draw(std::size_t firstVertex, std::size_t vertexCount, FrameCost& c
     cost.triangles += int(vertexCount / 3);
 }
 
-void Stream::drawIndexed(const std::vector<std::uint32_t>& indices, FrameCost& cost) {
-    if (indices.empty())
-        return;
+void Stream::uploadIndices(const std::vector<std::uint32_t>& indices) {
     glBindVertexArray(layout);
     if (!indexBuffer) {
         glGenBuffers(1, &indexBuffer);
@@ -224,9 +227,16 @@ void Stream::drawIndexed(const std::vector<std::uint32_t>& indices, FrameCost& c
     }
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint32_t)), indices.data(),
                  GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, GLsizei(indices.size()), GL_UNSIGNED_INT, nullptr);
+}
+
+void Stream::drawIndexed(std::size_t firstIndex, std::size_t indexCount, FrameCost& cost) const {
+    if (indexCount == 0)
+        return;
+    glBindVertexArray(layout);
+    glDrawElements(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
     ++cost.drawCalls;
-    cost.triangles += int(indices.size() / 3);
+    cost.triangles += int(indexCount / 3);
 }
 
 void drawCoveringTriangle(FrameCost& cost) {

@@ -91,8 +91,10 @@ Target& fitTarget(std::unique_ptr<Target>& slot, Resolution size, Target::Kind k
 // Triangles that are sent anew for every pass.
 class Stream : Owner {
 public:
-    // A vertex's fields in order: so many floats, or a PackedColor.
+    // A vertex's fields in order: so many floats, or a PackedColor, which a shader reads as a vec4 or, with
+    // COLOR_BITS, as the uint of its bytes from red up.
     static constexpr int COLOR = -4;
+    static constexpr int COLOR_BITS = -5;
     Stream(std::initializer_list<int> fields);
     ~Stream();
 
@@ -109,13 +111,20 @@ public:
     // Triangles of three indices each, which share the vertices: each is shaded once, not once a triangle.
     template <class Vertex>
     void draw(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices, FrameCost& cost) {
-        upload(vertices);
-        drawIndexed(indices, cost);
+        upload(vertices, indices);
+        drawIndexed(0, indices.size(), cost);
     }
+    // The same in parts: the triangles of some of the indices last uploaded.
+    template <class Vertex>
+    void upload(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices) {
+        upload(vertices);
+        uploadIndices(indices);
+    }
+    void drawIndexed(std::size_t firstIndex, std::size_t indexCount, FrameCost& cost) const;
 
 private:
     void upload(const void* bytes, std::size_t size);
-    void drawIndexed(const std::vector<std::uint32_t>& indices, FrameCost& cost);
+    void uploadIndices(const std::vector<std::uint32_t>& indices);
 
     GLuint layout = 0;
     GLuint buffer = 0;

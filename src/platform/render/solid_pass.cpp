@@ -12,8 +12,10 @@ constexpr float FLOOR_HEIGHT = 1.2f;
 constexpr float LEAST_FLOOR_RADIUS = 6;
 
 constexpr PackedColor NOTHING{0, 0, 0, 0};
+// The terrain is sent in about this many calls.
+constexpr std::size_t TERRAIN_PARTS = 4;
 
-// With FACETED, the colours are the triangle's own, all flat, and only the fog is blended across it.
+// The faces of blended colours.
 constexpr std::string_view VERTEX_SHADER = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec4 shadedIn;
@@ -22,24 +24,14 @@ layout(location = 3) in vec4 pooledIn;
 uniform mat4 worldToClip, worldToShadow;
 uniform vec3 worldToGround, eye, fogColor;
 uniform float fogStart, fogRate, fullLight;
-#ifdef FACETED
-flat out vec3 shaded;
-out float fog;
-#else
 out vec3 shaded;
-float fog;
-#endif
 out vec3 shadowPoint;
 out vec2 groundPoint;
 flat out vec3 sunlit;
 flat out vec4 pooled;
 void main() {
-    fog = clamp((distance(position, eye) - fogStart) * fogRate, 0.0, 1.0) * shadedIn.a;
-#ifdef FACETED
-    shaded = shadedIn.rgb;
-#else
+    float fog = clamp((distance(position, eye) - fogStart) * fogRate, 0.0, 1.0) * shadedIn.a;
     shaded = mix(shadedIn.rgb, fogColor, fog);
-#endif
     sunlit = sunlitIn.rgb * (1.0 - fog);
     pooled = vec4(pooledIn.rgb * fullLight, pooledIn.a) * (1.0 - fog);
     groundPoint = position.xz * worldToGround.z + worldToGround.xy;
@@ -50,13 +42,7 @@ void main() {
 })";
 
 constexpr std::string_view FRAGMENT_SHADER = R"(
-#ifdef FACETED
-flat in vec3 shaded;
-in float fog;
-uniform vec3 fogColor;
-#else
 in vec3 shaded;
-#endif
 in vec3 shadowPoint;
 in vec2 groundPoint;
 flat in vec3 sunlit;
@@ -66,12 +52,93 @@ uniform sampler2DShadow shadowMap;
 out vec4 result;
 void main() {
     vec4 ground = texture(groundMap, groundPoint);
-#ifdef FACETED
-    vec3 color = mix(shaded, fogColor, fog);
-#else
     vec3 color = shaded;
-#endif
 #ifdef SHADOWS
+    color += sunlit * texture(shadowMap, shadowPoint);
+#else
+    color += sunlit;
+#endif
+    // A pool drives out some of the sky's colour, or a warm lamp on a blue night would look pink.
+    color *= 1.0 - ground.r * pooled.a * 0.75;
+    result = vec4((color + pooled.rgb * ground.rgb) * (1.0 - ground.a * pooled.a), 1);
+})";
+
+// The faces of one colour and the terrain, whose colours are the triangle's own, all flat. A software renderer pays
+// for each value that it carries across a triangle, so the corner brings only its place and its fog, and the
+// colours come as one flat set of words; the pixel finds its places in the maps from its place in the world.
+// The terrain's corners bring their facet's colour and normal instead, and are lit here as SolidPass::addModel lights
+// a face, so that they stay the same from frame to frame.
+constexpr std::string_view FACETED_VERTEX_SHADER = R"(
+layout(location = 0) in vec3 position;
+#ifdef TERRAIN
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec3 facetColor;
+uniform vec3 origin, skyLight, groundLight, sunLight, towardsSun;
+uniform float pallor;
+
+uint bitsOf(vec4 color) {
+    uvec4 bytes = uvec4(clamp(color, 0.0, 1.0) * 255.0 + 0.5);
+    return bytes.r | bytes.g << 8 | bytes.b << 16 | bytes.a << 24;
+}
+#else
+layout(location = 1) in uint shadedIn;
+layout(location = 2) in uint sunlitIn;
+layout(location = 3) in uint pooledIn;
+#endif
+uniform mat4 worldToClip;
+uniform vec3 eye;
+uniform float fogStart, fogRate;
+out vec4 pointAndFog;
+flat out uvec4 colorsAndFog;
+void main() {
+#ifdef TERRAIN
+    vec3 point = position + origin;
+    vec3 pale = mix(facetColor, vec3(dot(facetColor, vec3(0.36, 0.52, 0.18))), pallor);
+    vec3 ambient = mix(groundLight, skyLight, normal.y * 0.5 + 0.5);
+    // Under lamps a facet shows its tilt too, which the ground map cannot know.
+    float relief = 1.0 + 0.6 * (normal.x + normal.z);
+    uint shadedIn = bitsOf(vec4(pale * ambient, 1));
+    uint sunlitIn = bitsOf(vec4(pale * sunLight * max(dot(normal, towardsSun), 0.0), 0));
+    uint pooledIn = bitsOf(vec4(mix(facetColor, pale, 0.45) * relief, 1));
+#else
+    vec3 point = position;
+#endif
+    float fog = clamp((distance(point, eye) - fogStart) * fogRate, 0.0, 1.0);
+    pointAndFog = vec4(point, fog * float(shadedIn >> 24) / 255.0);
+    colorsAndFog = uvec4(shadedIn, sunlitIn, pooledIn, floatBitsToUint(pointAndFog.w));
+    gl_Position = worldToClip * vec4(point, 1);
+})";
+
+constexpr std::string_view FACETED_FRAGMENT_SHADER = R"(
+// Whole words: a medium-precision integer may have only 16 bits.
+precision highp int;
+in vec4 pointAndFog;
+flat in uvec4 colorsAndFog;
+uniform mat4 worldToShadow;
+uniform vec3 worldToGround, fogColor;
+uniform float fullLight;
+uniform sampler2D groundMap;
+uniform sampler2DShadow shadowMap;
+out vec4 result;
+
+vec4 unpacked(uint bits) {
+    return vec4(uvec4(bits, bits >> 8, bits >> 16, bits >> 24) & 255u) / 255.0;
+}
+
+void main() {
+    // As the last corner has it.
+    float clearing = 1.0 - uintBitsToFloat(colorsAndFog.w);
+    vec3 sunlit = unpacked(colorsAndFog.y).rgb * clearing;
+    vec4 pooledIn = unpacked(colorsAndFog.z);
+    vec4 pooled = vec4(pooledIn.rgb * fullLight, pooledIn.a) * clearing;
+
+    vec3 point = pointAndFog.xyz;
+    vec4 ground = texture(groundMap, point.xz * worldToGround.z + worldToGround.xy);
+    vec3 color = mix(unpacked(colorsAndFog.x).rgb, fogColor, pointAndFog.w);
+#ifdef SHADOWS
+    // Models look up their shadow from a little nearer the sun, as their parts are thinner than the map's texels.
+    vec3 shadowPoint = (worldToShadow * vec4(point, 1)).xyz * 0.5 + 0.5;
+    shadowPoint.z += worldToShadow[1].z * 0.5 * mix(1.3, 0.03, pooledIn.a);
     color += sunlit * texture(shadowMap, shadowPoint);
 #else
     color += sunlit;
@@ -86,13 +153,18 @@ void main() {
 SolidPass::SolidPass()
     : programs{{{VERTEX_SHADER, FRAGMENT_SHADER},
                 {VERTEX_SHADER, FRAGMENT_SHADER, "#define SHADOWS"},
-                {VERTEX_SHADER, FRAGMENT_SHADER, "#define FACETED"},
-                {VERTEX_SHADER, FRAGMENT_SHADER, "#define FACETED\n#define SHADOWS"}}} {}
+                {FACETED_VERTEX_SHADER, FACETED_FRAGMENT_SHADER},
+                {FACETED_VERTEX_SHADER, FACETED_FRAGMENT_SHADER, "#define SHADOWS"},
+                {FACETED_VERTEX_SHADER, FACETED_FRAGMENT_SHADER, "#define TERRAIN"},
+                {FACETED_VERTEX_SHADER, FACETED_FRAGMENT_SHADER, "#define TERRAIN\n#define SHADOWS"}}} {}
 
 void SolidPass::gather(const View& view, const Lighting& lighting, std::span<const PlacedModel> models) {
     vertices.clear();
     facetedVertices.clear();
     facetedIndices.clear();
+    terrainVertices.clear();
+    terrainIndices.clear();
+    terrainParts.clear();
     for (const PlacedModel& model : models) {
         if (!model.isSolid() || !view.frustum.touches(model.sphere))
             continue;
@@ -102,7 +174,7 @@ void SolidPass::gather(const View& view, const Lighting& lighting, std::span<con
             addUnlitModel(model, view);
     }
     if (const Ref<Terrain> terrain = Terrain::active(); terrain && view.shows(terrain->object()))
-        addTerrain(*terrain, view, lighting);
+        addTerrain(*terrain, view);
 }
 
 void SolidPass::addModel(const PlacedModel& model, const View& view, const Lighting& lighting) {
@@ -181,30 +253,36 @@ void SolidPass::addUnlitModel(const PlacedModel& model, const View& view) {
     });
 }
 
-void SolidPass::addTerrain(const Terrain& terrain, const View& view, const Lighting& lighting) {
-    const Vec3 origin = terrain.position();
-    for (const FacetMesh* mesh : terrainFacets.seenFrom(view, terrain)) {
-        const auto first = std::uint32_t(facetedVertices.size());
-        for (const FacetMesh::Corner& corner : mesh->corners) {
-            const Facet& facet = mesh->facets[corner.facet];
-            const Vec3 pale = lighting.paled(facet.color);
-            // Under lamps a facet shows its tilt too, which the ground map cannot know.
-            const float relief = 1 + 0.6f * (facet.normal.x + facet.normal.z);
-            facetedVertices.push_back({corner.position + origin,
-                                       PackedColor::of({pale * lighting.ambientOn(facet.normal), 1}),
-                                       PackedColor::of({pale * lighting.sunOn(facet.normal), 0}),
-                                       PackedColor::of({glm::mix(facet.color, pale, 0.45f) * relief, 1})});
-        }
-        for (const std::uint32_t index : mesh->indices)
-            facetedIndices.push_back(first + index);
+void SolidPass::addTerrain(const Terrain& terrain, const View& view) {
+    terrainOrigin = terrain.position();
+    const std::vector<const FacetMesh*>& meshes = terrainFacets.seenFrom(view, terrain);
+    std::size_t indexCount = 0;
+    for (const FacetMesh* mesh : meshes)
+        indexCount += mesh->indices.size();
+    const std::size_t partSize = indexCount / TERRAIN_PARTS + 1;
+
+    for (const FacetMesh* mesh : meshes) {
+        const auto first = std::uint32_t(terrainVertices.size());
+        terrainVertices.insert(terrainVertices.end(), mesh->corners.begin(), mesh->corners.end());
+        const std::size_t end = terrainIndices.size();
+        terrainIndices.resize(end + mesh->indices.size());
+        std::ranges::transform(mesh->indices, terrainIndices.begin() + std::ptrdiff_t(end),
+                               [&](std::uint32_t index) { return first + index; });
+        if (terrainIndices.size() >= (terrainParts.size() + 1) * partSize)
+            terrainParts.push_back(terrainIndices.size());
     }
+    if (terrainParts.empty() || terrainParts.back() != terrainIndices.size())
+        terrainParts.push_back(terrainIndices.size());
 }
 
 void SolidPass::draw(const View& view, const Lighting& lighting, const GroundLightPass& groundLight,
                      const ShadowPass* shadows, FrameCost& cost) {
+    groundLight.texture().bind();
+    if (shadows)
+        shadows->texture().bind(1);
     // The terrain last, so that the ground behind a model is never shaded.
-    for (const bool isFaceted : {false, true}) {
-        const Gl::Program& program = programs[int(isFaceted) * 2 + int(shadows != nullptr)];
+    for (const Kind kind : {Kind::Blended, Kind::Faceted, Kind::Terrain}) {
+        const Gl::Program& program = programs[int(kind) * 2 + int(shadows != nullptr)];
         program.use();
         program.set("worldToClip", view.worldToClip);
         program.set("eye", view.eye);
@@ -213,16 +291,34 @@ void SolidPass::draw(const View& view, const Lighting& lighting, const GroundLig
         program.set("fogRate", lighting.fogRate);
         program.set("fullLight", GroundLightPass::FULL_LIGHT);
         program.set("worldToGround", groundLight.worldToMap());
-        groundLight.texture().bind();
         if (shadows) {
             program.set("worldToShadow", shadows->worldToMap());
             program.set("shadowMap", 1);
-            shadows->texture().bind(1);
         }
-        if (isFaceted)
+        if (kind == Kind::Blended)
+            stream.draw(vertices, cost);
+        else if (kind == Kind::Faceted)
             facetedStream.draw(facetedVertices, facetedIndices, cost);
         else
-            stream.draw(vertices, cost);
+            drawTerrain(program, lighting, cost);
+        glFlush();
+    }
+}
+
+void SolidPass::drawTerrain(const Gl::Program& program, const Lighting& lighting, FrameCost& cost) {
+    program.set("origin", terrainOrigin);
+    program.set("skyLight", lighting.skyLight);
+    program.set("groundLight", lighting.groundLight);
+    program.set("sunLight", lighting.sunLight);
+    program.set("towardsSun", lighting.towardsSun);
+    program.set("pallor", lighting.pallor);
+    terrainStream.upload(terrainVertices, terrainIndices);
+    std::size_t first = 0;
+    for (const std::size_t end : terrainParts) {
+        if (first > 0)
+            glFlush();
+        terrainStream.drawIndexed(first, end - first, cost);
+        first = end;
     }
 }
 

@@ -60,23 +60,25 @@ void hangSkirt(std::vector<Facet>& skirt, const Facet& above, Vec3 from, Vec3 to
 
 } // namespace
 
-FacetMesh::FacetMesh(std::vector<Facet> facets) : facets(std::move(facets)) {
+FacetMesh::FacetMesh(const std::vector<Facet>& facets) {
     using Key = std::array<std::uint32_t, 3>;
     const auto keyOf = [](Vec3 point) {
         return Key{std::bit_cast<std::uint32_t>(point.x), std::bit_cast<std::uint32_t>(point.y),
                    std::bit_cast<std::uint32_t>(point.z)};
     };
     std::map<Key, std::uint32_t> cornerAt;
-    for (std::uint32_t facet = 0; facet < this->facets.size(); ++facet) {
-        corners.push_back({this->facets[facet].corners[2], facet});
+    for (std::uint32_t facet = 0; facet < facets.size(); ++facet) {
+        const Facet& own = facets[facet];
+        corners.push_back({own.corners[2], own.normal, own.color});
         cornerAt.emplace(keyOf(corners.back().position), facet);
     }
-    for (std::uint32_t facet = 0; facet < this->facets.size(); ++facet) {
+    for (std::uint32_t facet = 0; facet < facets.size(); ++facet) {
+        const Facet& own = facets[facet];
         for (int i = 0; i < 2; ++i) {
-            const Vec3 position = this->facets[facet].corners[i];
+            const Vec3 position = own.corners[i];
             const auto [found, isNew] = cornerAt.emplace(keyOf(position), std::uint32_t(corners.size()));
             if (isNew)
-                corners.push_back({position, facet});
+                corners.push_back({position, own.normal, own.color});
             indices.push_back(found->second);
         }
         indices.push_back(facet);
@@ -88,12 +90,19 @@ const std::vector<const FacetMesh*>& TerrainFacets::seenFrom(const View& view, c
     for (Chunk& chunk : chunks)
         chunk.level = levelFor(chunk, view, terrain);
 
+    // Nearest first, so that the nearer ground hides the further before it is shaded.
+    const Vec3 eye = view.eye - terrain.position();
+    inView.clear();
+    for (Chunk& chunk : chunks)
+        if (view.frustum.touches({chunk.bounds.centre() + terrain.position(), length(chunk.bounds.size()) / 2}))
+            inView.emplace_back(distance(eye, glm::clamp(eye, chunk.bounds.min, chunk.bounds.max)), &chunk);
+    std::ranges::sort(inView, {}, &std::pair<float, Chunk*>::first);
+
     seen.clear();
-    for (Chunk& chunk : chunks) {
-        if (!view.frustum.touches({chunk.bounds.centre() + terrain.position(), length(chunk.bounds.size()) / 2}))
-            continue;
+    for (const auto& [away, chunkInView] : inView) {
+        Chunk& chunk = *chunkInView;
         Cut& facets = chunk.cuts[chunk.level];
-        if (facets.surface.facets.empty())
+        if (facets.surface.indices.empty())
             facets = cut(chunk, terrain);
         seen.push_back(&facets.surface);
         for (std::size_t side = 0; side < SIDES.size(); ++side) {
@@ -190,9 +199,9 @@ TerrainFacets::Cut TerrainFacets::cut(const Chunk& chunk, const Terrain& terrain
             if (z + step == CHUNK_CELLS)
                 hangSkirt(skirts[3], risesRight ? left : right, b, c, drop);
         }
-    Cut result{FacetMesh(std::move(surface))};
+    Cut result{FacetMesh(surface)};
     for (std::size_t side = 0; side < SIDES.size(); ++side)
-        result.skirts[side] = FacetMesh(std::move(skirts[side]));
+        result.skirts[side] = FacetMesh(skirts[side]);
     return result;
 }
 

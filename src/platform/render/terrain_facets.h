@@ -19,15 +19,17 @@ struct Facet {
 // Facets that share their corners. A triangle's last corner is its own, at the position of the facet's last corner,
 // so that it can carry the facet's colours to the pixels as flat values.
 struct FacetMesh {
+    // As a shader reads it: the normal and colour are those of the first facet to use it, and so of the facet that
+    // ends on it.
     struct Corner {
         Vec3 position;
-        std::uint32_t facet;
+        Vec3 normal;
+        Vec3 color;
     };
 
     FacetMesh() = default;
-    explicit FacetMesh(std::vector<Facet> facets);
+    explicit FacetMesh(const std::vector<Facet>& facets);
 
-    std::vector<Facet> facets;
     std::vector<Corner> corners;
     // Three corners a facet, in its own order.
     std::vector<std::uint32_t> indices;
@@ -37,7 +39,7 @@ struct FacetMesh {
 // is cut when it is first seen, and again after its heights have changed.
 class TerrainFacets {
 public:
-    // Good until the next call.
+    // Nearest first. Good until the next call.
     [[nodiscard]] const std::vector<const FacetMesh*>& seenFrom(const View& view, const Terrain& terrain);
 
 private:
@@ -68,6 +70,8 @@ private:
     EntityId surveyed;
     int chunksPerSide = 0;
     std::vector<Chunk> chunks;
+    // With the distance to their nearest point.
+    std::vector<std::pair<float, Chunk*>> inView;
     std::vector<const FacetMesh*> seen;
 };
 

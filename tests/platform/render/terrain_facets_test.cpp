@@ -19,7 +19,7 @@ TEST(FacetMeshTest, SharesCornersButGivesEachFacetItsOwnLast) {
     for (std::size_t facet = 0; facet < facets.size(); ++facet) {
         for (std::size_t i = 0; i < 3; ++i)
             EXPECT_EQ(mesh.corners[mesh.indices[facet * 3 + i]].position, facets[facet].corners[i]) << facet;
-        EXPECT_EQ(mesh.corners[mesh.indices[facet * 3 + 2]].facet, facet);
+        EXPECT_EQ(mesh.corners[mesh.indices[facet * 3 + 2]].color, facets[facet].color);
     }
     // One corner a facet, and b and e, on which none ends.
     EXPECT_EQ(mesh.corners.size(), facets.size() + 2);
