@@ -21,10 +21,16 @@ void Component::removeFromObject() {
     world().doomedComponents.emplace_back(this);
 }
 
-// Read before it is written, because it is asked for far more often than it changes.
+// Most objects have one watcher at most, which a move then tells without looking through the components. This is
+// asked for far more often than it changes anything, so it reads before it writes.
 void Component::watchPlacement() const {
-    if (!owner->placementIsWatched)
-        owner->placementIsWatched = true;
+    SceneObject& watched = *owner;
+    if (watched.soleWatcher == this || watched.hasSeveralWatchers)
+        return;
+    if (watched.soleWatcher)
+        watched.hasSeveralWatchers = true;
+    else
+        watched.soleWatcher = const_cast<Component*>(this);
 }
 
 void Component::refreshLiveState() {
@@ -62,6 +68,8 @@ void Component::removeNow() {
         return;
     std::erase(owner->attached, this);
     std::erase(owner->attachedBehaviours, this);
+    if (owner->soleWatcher == this)
+        owner->soleWatcher = nullptr;
     bury();
 }
 

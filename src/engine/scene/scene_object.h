@@ -184,11 +184,13 @@ private:
 
     // What a move touches comes first, so that telling a figure's parts that it has moved reads few cache lines.
     SceneObject* parentObject = nullptr;
+    // The one component that has asked to hear of moves, unless several have, when all the components hear.
+    Component* soleWatcher = nullptr;
+    bool hasSeveralWatchers = false;
     // A stale object's descendants are all stale too.
     mutable bool placementIsStale = true;
     // Whether the parent lists it among its fresh children.
     mutable bool isListedAsFresh = false;
-    bool placementIsWatched = false;
     bool activeSelf = true;
     bool activeInScene = true;
     bool kept = false;

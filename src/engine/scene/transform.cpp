@@ -94,9 +94,11 @@ void SceneObject::leaveParentsFreshChildren() {
 }
 
 void SceneObject::tellPlacementWatchers() {
-    if (placementIsWatched)
+    if (hasSeveralWatchers)
         for (Component* component : attached)
             component->placementChanged();
+    else if (soleWatcher)
+        soleWatcher->placementChanged();
 }
 
 } // namespace lw

@@ -168,6 +168,32 @@ TEST_F(PhysicsTest, BoundsAndSingleRaysFollowRotationAndScaleEvenWhenSwitchedOff
     EXPECT_TRUE(isNear(hit->normal, WORLD_RIGHT));
 }
 
+// A move tells an object's one collider directly, and goes through all of its components when it has several.
+TEST_F(PhysicsTest, RaysFindEveryColliderOfAMovedObjectAndNoneThatWasRemoved) {
+    SceneObject& cart = SceneObject::create("cart").setLayer(SENSED);
+    SceneObject& load = cart.addChild("load", {0, 4, 0});
+    const Ref<Collider> wheel = cart.add<SphereCollider>(1.0f);
+    const Ref<Collider> bed = cart.add<BoxCollider>(Vec3(2), Vec3(0, 2, 0));
+    const Ref<Collider> crate = load.add<SphereCollider>(1.0f);
+    const auto firstHit = [](float x, float y) {
+        const auto hit = Physics::raycast({{x - 10, y, 0}, WORLD_RIGHT}, 20, maskOf(SENSED));
+        return hit ? hit->collider : nullptr;
+    };
+    for (const float x : {10.0f, 20.0f}) {
+        cart.setPosition({x, 0, 0});
+        runFrames(1);
+        EXPECT_EQ(firstHit(x, 0), wheel);
+        EXPECT_EQ(firstHit(x, 2), bed);
+        EXPECT_EQ(firstHit(x, 4), crate);
+    }
+    bed->removeFromObject();
+    crate->removeFromObject();
+    runFrames(1);
+    cart.setPosition({30, 0, 0});
+    EXPECT_EQ(firstHit(30, 0), wheel);
+    EXPECT_FALSE(firstHit(30, 2) || firstHit(30, 4));
+}
+
 TEST_F(PhysicsTest, ABoxSweepReturnsAllThatItMeetsNearestFirst) {
     ball("ahead", {10.5f, 0, 30});
     ball("touching", {0, 5, 0});
