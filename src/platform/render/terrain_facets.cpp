@@ -52,10 +52,12 @@ Facet facetOf(const std::array<Vec3, 3>& corners, const Terrain& terrain, Random
     return {corners, normalized(normal + random.insideUnitSphere() * TILT_SPREAD), rgbOf(color) * shade};
 }
 
+// Facing both ways, as the crack may be seen from either side and the ground's back faces are not drawn.
 void hangSkirt(std::vector<Facet>& skirt, const Facet& above, Vec3 from, Vec3 to, float drop) {
     const Vec3 down{0, -drop, 0};
-    skirt.push_back({{from, to, to + down}, above.normal, above.color});
-    skirt.push_back({{from, to + down, from + down}, above.normal, above.color});
+    for (const auto& corners : {std::array{from, to, to + down}, std::array{from, to + down, from + down},
+                                std::array{to + down, to, from}, std::array{from + down, to + down, from}})
+        skirt.push_back({corners, above.normal, above.color});
 }
 
 } // namespace
