@@ -1,7 +1,10 @@
 #include "content/texts/story_texts.h"
+#include "engine/scene/scene.h"
 #include "game/control/game_settings_script.h"
 #include "game/frontend/scene_selector_script.h"
 #include "support/play_test.h"
+
+#include <algorithm>
 
 // The cut-scenes, the prologue and the conversations, played as a player meets them.
 namespace lw {
@@ -42,6 +45,25 @@ TEST_P(SkippedScenePlayTest, SkipReachesTheMenuWithinASecond) {
 }
 
 INSTANTIATE_TEST_SUITE_P(IntroScenes, SkippedScenePlayTest, testing::Range(SCENE_LAUNCH, SCENE_GAME_MODE));
+
+class DatelinePlayTest : public StoryPlayTest, public testing::WithParamInterface<int> {};
+
+// Siblings are drawn in order, so a dateline made before the black bars lies hidden under the top one.
+TEST_P(DatelinePlayTest, TheDatelineIsDrawnOverTheBlackBars) {
+    driver.load(GetParam());
+    driver.wait(0.5f);
+    const std::vector<SceneObject*>& layers = Scene::find("/Overlay")->children();
+    const auto indexOf = [&](std::string_view name) {
+        return std::ranges::find_if(layers, [name](const SceneObject* layer) { return layer->name() == name; }) -
+               layers.begin();
+    };
+    EXPECT_GT(indexOf("Dateline"), indexOf("TopBar"));
+    EXPECT_LT(indexOf("Dateline"), std::ssize(layers));
+}
+
+INSTANTIATE_TEST_SUITE_P(BarredScenes, DatelinePlayTest,
+                         testing::Values(SCENE_CRASH_CUT_SCENE_1, SCENE_CRASH_CUT_SCENE_2, SCENE_SETTING_THE_SCENE,
+                                         SCENE_RESCUE_PARTY_ARRIVAL, SCENE_MINERS_CAN_REPAIR_TRUCK));
 
 TEST_F(StoryPlayTest, ThePrologueMovesOnALineATapAndItsLastTapLeadsToTheMenu) {
     driver.untilScene(SCENE_SETTING_THE_SCENE, LONGEST_SCENE);

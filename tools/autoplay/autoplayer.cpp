@@ -7,6 +7,7 @@
 #include "game/aliens/alien_nest_script.h"
 #include "game/aliens/alien_script_new.h"
 #include "game/base/canvas_marines_kit_view_script.h"
+#include "game/base/gun_turret_script.h"
 #include "game/base/inventory_item_prices.h"
 #include "game/base/obstacle_script.h"
 #include "game/base/shop_items.h"
@@ -41,6 +42,10 @@ constexpr float WAVE_LIMIT = 3600;
 constexpr float SCENE_LIMIT = 120;
 // Game seconds between the mending of the defences during a wave.
 constexpr float SERVICE_INTERVAL = 30;
+// Between those, a gun or the door that has fallen below this fraction of its health, or a gun of its ammunition.
+constexpr float URGENT_REPAIR_BELOW = 0.5f;
+// Marines who fetch trapped miners.
+constexpr std::size_t ESCORTS = 2;
 // Grenade shells that each marine is given before a wave.
 constexpr float GRENADES_CARRIED = 10;
 const std::string CONSOLE = "/CanvasVDU/border/Panel/";
@@ -94,9 +99,10 @@ int Autoplayer::run() {
             advance(false);
         }
         const WaveResult row = tally(wave, outcome == Outcome::Won, retries, seconds);
-        fmt::print("wave {:2}  {:6}  retries {}  credits {:5}  door {:4}  marines {}  seconds {:6.0f}\n", row.wave,
-                   row.won ? "won" : (outcome == Outcome::Stuck ? "stuck" : "lost"), row.retries, row.credits,
-                   row.doorHealth, row.marinesAlive, row.seconds);
+        fmt::print("wave {:2}  {:6}  retries {}  credits {:6}  door {:4}  marines {}  seconds {:6.0f}  fallen {:2}  "
+                   "guns lost {:2}  structure damage {:5}\n",
+                   row.wave, row.won ? "won" : (outcome == Outcome::Stuck ? "stuck" : "lost"), row.retries, row.credits,
+                   row.doorHealth, row.marinesAlive, row.seconds, row.marinesFallen, row.gunsLost, row.structureDamage);
         std::fflush(stdout);
         if (!row.won)
             break;
@@ -124,16 +130,23 @@ Autoplayer::Outcome Autoplayer::playWave() {
                  "the build phase");
     prepareDefences();
     startCombat();
+    watched.clear();
+    wasDown.fill(true);
+    gunsLost = structureDamage = marinesFallen = 0;
+    watchTheLosses();
     const float limit = Time::now() + WAVE_LIMIT;
     while (!endWindowShown()) {
         if (Time::now() > limit)
             return Outcome::Stuck;
         driver.wait(LOOK_INTERVAL);
+        watchTheLosses();
         if (options.trace && int(Time::now()) % 10 < 2)
             trace();
         answerRequests();
         if (!options.idle && Game::gamePhase == Game::GAME_PHASE_COMBAT)
             command();
+        // A repair is no damage: the next look starts from the mended health.
+        watchTheLosses();
     }
     const bool won = !driver.canTap("Retry wave");
     return won ? Outcome::Won : Outcome::Failed;
@@ -147,11 +160,15 @@ void Autoplayer::trace() {
     std::string states;
     for (const Ref<MarineScriptNew>& marine : Game::marineScripts)
         states += marine ? fmt::format(" {}:{}{}", marine->state, marine->health, marine->isDead ? "d" : "") : " -";
-    int aliens = 0, biting = 0;
+    int aliens = 0, biting = 0, atBase = 0, forBase = 0, atStructures = 0, queens = 0;
     for (const Driver::SeenObject& seen : driver.objects("Alien"))
         if (const Ref<AlienScriptNew> alien = seen.object->get<AlienScriptNew>(); alien && !alien->isDead) {
             ++aliens;
+            queens += alien->isQueen;
             biting += alien->state == AlienScriptNew::STATE_ATTACK_MARINE;
+            forBase += alien->state == AlienScriptNew::STATE_RUN_TOWARDS_BASE;
+            atStructures += alien->state == AlienScriptNew::STATE_ATTACK_OBSTACLE;
+            atBase += glm::length(flat(alien->position() - Map::BUNKER)) < 150;
         }
     const std::vector<Driver::SeenObject> guns = driver.objects(SENTRY_KIND + "(Clone)");
     float weakest = 1;
@@ -159,17 +176,52 @@ void Autoplayer::trace() {
         if (const Ref<ObstacleScript> structure = gun.object->get<ObstacleScript>())
             weakest = std::min(weakest, float(structure->health) / float(structure->maxHealth));
     fmt::print(stderr,
-               "t {:.0f}  wave {}  nests {}  elapsed {:.0f} of {:.0f}  door {}  aliens {} ({} biting marines)  "
+               "t {:.0f}  wave {}  nests {}  elapsed {:.0f} of {:.0f}  door {}  aliens {} ({} queens, {} biting "
+               "marines, {} for "
+               "the base, {} near it, {} biting structures)  "
                "marines (state:health){}  miners home {} of {}, lost {}  guns {} (weakest {:.0f} %)\n",
                Time::now(), Game::waveNumber, liveNests(driver).size(), Game::waveElapsedTime,
-               Game::waveDurationSeconds, tally(0, false, 0, 0).doorHealth, aliens, biting, states,
-               Game::countMinersArrivedAtBase, Game::waveNumberOfMinersToRescue, Game::countMinersLostDuringWave,
-               guns.size(), weakest * 100);
+               Game::waveDurationSeconds, tally(0, false, 0, 0).doorHealth, aliens, queens, biting, forBase, atBase,
+               atStructures, states, Game::countMinersArrivedAtBase, Game::waveNumberOfMinersToRescue,
+               Game::countMinersLostDuringWave, guns.size(), weakest * 100);
     if (options.shots.empty())
         return;
     Game::flyDroneToMarine(3);
     std::filesystem::create_directories(options.shots);
     driver.shot(options.shots / fmt::format("wave{:02}-{:04.0f}.png", Game::waveNumber, Time::now()));
+}
+
+// Counts each marine who has fallen since the last look, each fall in health, and a gun that has gone with all the
+// health that it had left.
+void Autoplayer::watchTheLosses() {
+    std::erase_if(watched, [this](const Watched& seen) {
+        if (seen.structure && !seen.structure->isDead())
+            return false;
+        gunsLost += !seen.structure || !seen.structure->isBaseBlastDoor;
+        structureDamage += seen.health;
+        return true;
+    });
+    const auto watch = [this](const Ref<ObstacleScript>& structure) {
+        if (!structure || structure->isDead())
+            return;
+        const auto seen = std::ranges::find(watched, structure, &Watched::structure);
+        if (seen == watched.end()) {
+            watched.push_back({structure, structure->health});
+            return;
+        }
+        structureDamage += std::max(0, seen->health - structure->health);
+        seen->health = structure->health;
+    };
+    for (std::size_t index = 0; index < Game::marineScripts.size() && index < wasDown.size(); ++index) {
+        const Ref<MarineScriptNew>& marine = Game::marineScripts[index];
+        const bool isDown = !marine || marine->isDead;
+        marinesFallen += isDown && !wasDown[index];
+        wasDown[index] = isDown;
+    }
+    if (Game::baseEntrance)
+        watch(Game::baseEntrance->get<ObstacleScript>());
+    for (const Driver::SeenObject& gun : driver.objects(SENTRY_KIND + "(Clone)"))
+        watch(gun.object->get<ObstacleScript>());
 }
 
 void Autoplayer::prepareDefences() {
@@ -193,17 +245,22 @@ void Autoplayer::prepareDefences() {
 
 // A medikit for the wounded and the lazarus chamber for the fallen, as far as the credits go.
 void Autoplayer::treatTheSquad() {
+    reviveTheFallen();
     for (int number = 1; number <= int(Game::marineScripts.size()); ++number) {
         const Ref<MarineScriptNew> marine = Game::marineScripts[number - 1];
-        if (!marine)
-            continue;
-        // The chamber takes one at a time, and he comes out when he is done, during the wave if need be.
-        if (marine->isDead && Game::lazarusChamberEnabled)
-            Game::lazarusMarine(number);
-        else if (!marine->isDead && marine->health < marine->maxHealth) {
+        if (marine && !marine->isDead && marine->health < marine->maxHealth)
             Game::repairMarine(number);
-        }
     }
+}
+
+// The chamber takes one at a time and only those who fell in this wave or the last, so it is kept busy during the
+// wave too: each comes out when he is done.
+void Autoplayer::reviveTheFallen() {
+    if (!Game::lazarusChamberEnabled)
+        return;
+    for (int number = 1; number <= int(Game::marineScripts.size()); ++number)
+        if (const Ref<MarineScriptNew> marine = Game::marineScripts[number - 1]; marine && marine->isDead)
+            Game::lazarusMarine(number);
 }
 
 void Autoplayer::startCombat() {
@@ -217,15 +274,21 @@ void Autoplayer::answerRequests() {
 }
 
 void Autoplayer::command() {
+    reviveTheFallen();
     fetchTrappedMiners();
     sendIdleMarinesAtNests();
     chooseWeapons();
     patchUpTheWounded();
-    // The guns run dry in a long fight, and the door needs mending in a hard one.
+    // The guns run dry in a long fight, and the door needs mending in a hard one. What is about to give way is
+    // mended at once.
     if (Time::now() > lastServiced + SERVICE_INTERVAL) {
         lastServiced = Time::now();
         serviceTheGuns();
         repairTheDoor();
+    } else {
+        serviceTheGuns(URGENT_REPAIR_BELOW);
+        if (Game::baseEntrance && Game::baseEntrance->get<ObstacleScript>()->healthFraction() < URGENT_REPAIR_BELOW)
+            repairTheDoor();
     }
 }
 
@@ -238,9 +301,13 @@ void Autoplayer::repairTheDoor() {
     Game::unsetCurrentlySelectedObject();
 }
 
-// Each gun gets its own panel, as a hold on it opens it, and is mended and filled up.
-void Autoplayer::serviceTheGuns() {
+// Each gun that has fallen below the level gets its own panel, as a hold on it opens it, and is mended and filled up.
+void Autoplayer::serviceTheGuns(float below) {
     for (const Driver::SeenObject& gun : driver.objects(SENTRY_KIND + "(Clone)")) {
+        const Ref<gunTurretScript> turret = gun.object->find("rotatingGun")->get<gunTurretScript>();
+        if (gun.object->get<ObstacleScript>()->healthFraction() >= below &&
+            turret->ammunitionCount >= below * turret->maxAmmunitionCount)
+            continue;
         Game::setCurrentlySelectedObject(gun.object);
         Game::repairCurrentlySelectedObjectToPercentage(100);
         Game::reloadCurrentlySelectedObjectToPercentage(100);
@@ -364,16 +431,26 @@ void Autoplayer::patchUpTheWounded() {
     }
 }
 
+bool Autoplayer::isRescueUnderWay() {
+    return Game::waveNumberOfMinersToRescue > 0 && Game::activeTrappedMiners &&
+           Game::countMinersArrivedAtBase < Game::waveNumberOfMinersToRescue;
+}
+
+// The first two marines who are up and about.
+std::vector<Ref<MarineScriptNew>> Autoplayer::escorts() {
+    std::vector<Ref<MarineScriptNew>> chosen;
+    for (const Ref<MarineScriptNew>& marine : Game::marineScripts)
+        if (marine && !marine->isDead && !marine->isRidingOnTruck && chosen.size() < ESCORTS)
+            chosen.push_back(marine);
+    return chosen;
+}
+
 // Two marines walk to the mine that the miners are trapped in, and back to the door once the miners follow.
 void Autoplayer::fetchTrappedMiners() {
-    if (Game::waveNumberOfMinersToRescue <= 0 || !Game::activeTrappedMiners ||
-        Game::countMinersArrivedAtBase >= Game::waveNumberOfMinersToRescue)
+    if (!isRescueUnderWay())
         return;
     const Vec3 mine = Game::activeTrappedMiners->position();
-    for (int index : {0, 1}) {
-        const Ref<MarineScriptNew> marine = Game::marineScripts[index];
-        if (!marine || marine->isDead || marine->isRidingOnTruck)
-            continue;
+    for (const Ref<MarineScriptNew>& marine : escorts()) {
         const Vec3 at = marine->object().position();
         if (glm::length(flat(at - mine)) < 20)
             marine->setTarget(Terrain::onGround(HOME));
@@ -386,10 +463,12 @@ void Autoplayer::sendIdleMarinesAtNests() {
     const std::vector<Ref<AlienNestScript>> nests = liveNests(driver);
     if (nests.empty())
         return;
+    // The escorts stay at the door once the miners are home.
     const bool rescuing = Game::waveNumberOfMinersToRescue > 0 && Game::activeTrappedMiners;
-    for (int index = rescuing ? 2 : 0; index < int(Game::marineScripts.size()); ++index) {
-        const Ref<MarineScriptNew> marine = Game::marineScripts[index];
-        if (!marine || marine->isDead || marine->isRidingOnTruck || marine->state != MarineScriptNew::STATE_IDLE)
+    const std::vector<Ref<MarineScriptNew>> busy = rescuing ? escorts() : std::vector<Ref<MarineScriptNew>>();
+    for (const Ref<MarineScriptNew>& marine : Game::marineScripts) {
+        if (!marine || marine->isDead || marine->isRidingOnTruck || marine->state != MarineScriptNew::STATE_IDLE ||
+            std::ranges::find(busy, marine) != busy.end())
             continue;
         const Vec3 at = marine->object().position();
         Ref<AlienNestScript> nearest;
@@ -408,10 +487,10 @@ void Autoplayer::sendIdleMarinesAtNests() {
 }
 
 Autoplayer::WaveResult Autoplayer::tally(int wave, bool won, int retries, float seconds) const {
-    WaveResult row{wave, won, retries, Game::creditBalance, 0, 0, seconds};
+    WaveResult row{wave, won, retries, Game::creditBalance, 0, 0, seconds, marinesFallen, gunsLost, structureDamage};
     if (Game::baseEntrance)
         if (const Ref<ObstacleScript> door = Game::baseEntrance->get<ObstacleScript>())
-            row.doorHealth = door->health;
+            row.doorHealth = std::max(door->health, 0);
     for (const Ref<MarineScriptNew>& marine : Game::marineScripts)
         row.marinesAlive += marine && !marine->isDead;
     return row;

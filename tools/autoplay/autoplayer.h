@@ -2,12 +2,16 @@
 
 #include "drive/driver.h"
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace lw {
 
+class MarineScriptNew;
+class ObstacleScript;
 struct ShopItem;
 
 // Plays the campaign as a steady player would: it starts each wave, grants the marines' requests, sends idle marines
@@ -36,6 +40,11 @@ public:
         int doorHealth = 0;
         int marinesAlive = 0;
         float seconds = 0;
+        // What the last try cost: marines who fell (some of them revived), sentry guns destroyed, and the health lost
+        // by the guns and the door.
+        int marinesFallen = 0;
+        int gunsLost = 0;
+        int structureDamage = 0;
     };
 
     Autoplayer(Driver& driver, Options options) : driver(driver), options(options) {}
@@ -51,13 +60,15 @@ private:
     void prepareDefences();
     [[nodiscard]] bool endWindowShown() const;
     void trace();
+    void watchTheLosses();
     void treatTheSquad();
+    void reviveTheFallen();
     void startCombat();
     void command();
     void sendIdleMarinesAtNests();
     void repairTheDoor();
     void upgradeKit();
-    void serviceTheGuns();
+    void serviceTheGuns(float below = 1);
     void buildSentryGuns();
     void buyTheLazarusChamber();
     bool buyAndPlace(const std::string& kind, Vec3 site);
@@ -66,6 +77,8 @@ private:
     void chooseWeapons();
     void patchUpTheWounded();
     void fetchTrappedMiners();
+    [[nodiscard]] static bool isRescueUnderWay();
+    [[nodiscard]] static std::vector<Ref<MarineScriptNew>> escorts();
     void answerRequests();
     [[nodiscard]] WaveResult tally(int wave, bool won, int retries, float seconds) const;
     void advance(bool won);
@@ -73,6 +86,18 @@ private:
     Driver& driver;
     Options options;
     float lastServiced = 0;
+
+    // What watchTheLosses saw at the last look: the health of each gun and of the door, and whether each marine was
+    // down; and what the try has cost so far.
+    struct Watched {
+        Ref<ObstacleScript> structure;
+        int health = 0;
+    };
+    std::vector<Watched> watched;
+    std::array<bool, 6> wasDown{};
+    int marinesFallen = 0;
+    int gunsLost = 0;
+    int structureDamage = 0;
 };
 
 } // namespace lw

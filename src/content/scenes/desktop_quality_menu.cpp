@@ -72,10 +72,11 @@ void addResolutionRow(SceneObject& column, Menu& menu) {
                 [&menu] { menu.ShowResolutionOptions(); });
 }
 
-// Over the lower right of the menu, and hidden until it is asked for.
+// Over the lower right of the menu, and hidden until it is asked for. It is opaque, as the controls that it covers
+// would show through.
 void addResolutionList(SceneObject& menuRoot, Menu& menu) {
     SceneObject& popUp =
-        Kit::panel(menuRoot, "Resolutions", Place::bottomRight(16, 16, 260, 300), Theme::EDGE, Theme::SOLID_PANEL);
+        Kit::panel(menuRoot, "Resolutions", Place::bottomRight(16, 16, 260, 300), Theme::EDGE, Theme::INK);
     SceneObject& view = Kit::group(popUp, "View", Place::fill(10));
     SceneObject& buttons = Kit::scrolling(Kit::column(view, "Buttons", Place::fill(), ROW_SPACING));
     menu.resolutionsPanel = buttons;

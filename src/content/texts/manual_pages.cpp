@@ -270,12 +270,12 @@ void writeMaintenance(Writer& book) {
               symbol(Icon::Wrench));
     book.page("Repairs",
               "Select a structure and choose Repair to 25, 50, 75 or 100 %. You pay for what is missing; a level "
-              "already reached reads n/a.",
+              "already reached is greyed out.",
               item("wall1"));
-    book.page(
-        "Reloads",
-        format("A sentry gun runs dry after {} shots. Reload to works as a repair does.", Tuning::SENTRY_GUN_SHOTS),
-        item("sentryGun1"));
+    book.page("Reloads",
+              format("A sentry gun runs dry after {} shots. Reloads are bought to 25, 50, 75 or 100 %, as repairs are.",
+                     Tuning::SENTRY_GUN_SHOTS),
+              item("sentryGun1"));
     book.page("Quakes",
               "A quake damages every finished structure at once. The radio gives a few seconds' warning. Check "
               "Maintenance when the ground stops moving.",
@@ -405,7 +405,7 @@ void writeSettings(Writer& book) {
               "or off.",
               symbol(Icon::Eye));
     book.page("Picture quality",
-              "On its first run the game chooses the quality that suits the device. Draw distance runs OFF, SHORT, "
+              "On its first run the game chooses the quality that suits the device. Ground detail runs OFF, SHORT, "
               "MEDIUM, LONG; camera effects MIN, MED, MAX.",
               symbol(Icon::Star));
     book.page("Benchmark",

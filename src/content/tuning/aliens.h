@@ -16,8 +16,9 @@ struct AlienKind {
 
 inline constexpr AlienKind ALIEN{
     .size = 1, .speed = 12, .biteDamage = 1, .secondsBetweenBites = 0.5f, .sightRange = 45};
+// A queen's bite is what tears down the defences late in the campaign, and it is as hard on a marine.
 inline constexpr AlienKind QUEEN{
-    .size = 3, .speed = 10, .biteDamage = 3, .secondsBetweenBites = 0.6f, .sightRange = 60};
+    .size = 3, .speed = 10, .biteDamage = 5, .secondsBetweenBites = 0.6f, .sightRange = 60};
 
 inline constexpr int NEST_HEALTH = 1000;
 // Until the spawn director takes over, a quarter of a minute into the wave.

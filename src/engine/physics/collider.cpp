@@ -15,9 +15,9 @@ Collider& Collider::sense(LayerMask layers) {
 
 const Shape& Collider::shape() const {
     if (placedIsStale) {
-        watchPlacement();
         placed = placeInWorld();
         placedIsStale = false;
+        watchPlacement();
     }
     return placed;
 }

@@ -24,7 +24,9 @@ struct RayHit {
 //
 //     root.add<CapsuleCollider>(0.5f, 2.0f, Vec3{0, 1, 0});
 //     root.addChild("sensor").setLayer(Layer::SENSOR).add<SphereCollider>(40.0f).sense(maskOf(Layer::ALIEN));
-class Collider : public Component {
+//
+// Each begins a cache line, like its object.
+class alignas(64) Collider : public Component {
 public:
     // Makes it a trigger: every physics step, the behaviours on its object hear of the colliders of these layers that
     // enter it, stay in it (from the step of entry on) and leave it. Other colliders on the same object are ignored.
@@ -56,18 +58,22 @@ private:
     void liveStateChanged() final;
     void placementChanged() final { shapeChanged(); }
 
-    Vec3 localCentre;
-    LayerMask sensed = 0;
-    mutable Shape placed;
+    // What a move of its object touches comes first, beside the engine's own fields, in one cache line.
     mutable bool placedIsStale = true;
+    // Set while the trigger being examined has found this collider but not yet matched it with a contact.
+    bool isNewlyFound = false;
 
     // Its entry in the index of colliders.
-    btDbvtNode* leaf = nullptr;
     int indexedLayer = UNLISTED;
     int movedSlot = UNLISTED;
+    btDbvtNode* leaf = nullptr;
     // Counts the times that any collider went live, so it gives an order and tells one spell of life from the next.
     // 0 while it is not live.
     std::uint64_t serial = 0;
+
+    LayerMask sensed = 0;
+    Vec3 localCentre;
+    mutable Shape placed;
 
     // A trigger's place among the live triggers, and what was inside it at the last step.
     struct Contact {
@@ -77,8 +83,6 @@ private:
     };
     int triggerSlot = UNLISTED;
     std::vector<Contact> contacts;
-    // Set while the trigger being examined has found this collider but not yet matched it with a contact.
-    bool isNewlyFound = false;
 };
 
 // Its radius grows with the largest of the object's scales.

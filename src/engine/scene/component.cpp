@@ -21,8 +21,10 @@ void Component::removeFromObject() {
     world().doomedComponents.emplace_back(this);
 }
 
+// Read before it is written, because it is asked for far more often than it changes.
 void Component::watchPlacement() const {
-    owner->placementIsWatched = true;
+    if (!owner->placementIsWatched)
+        owner->placementIsWatched = true;
 }
 
 void Component::refreshLiveState() {

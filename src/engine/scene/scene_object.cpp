@@ -41,6 +41,7 @@ void SceneObject::destroyNow() {
         for (std::size_t i = 0; i < object->attached.size(); ++i)
             object->attached[i]->announceDestruction();
     std::erase(siblings(), this);
+    leaveParentsFreshChildren();
     for (SceneObject* object : tree) {
         object->activeInScene = false;
         for (Component* component : object->attached)
@@ -136,6 +137,7 @@ SceneObject& SceneObject::setParentKeepingLocal(Ref<SceneObject> parent) {
     if (parent && parent->isWithin(*this))
         throw std::logic_error("made " + path() + " its own ancestor");
     std::erase(siblings(), this);
+    leaveParentsFreshChildren();
     parentObject = parent.get();
     siblings().push_back(this);
     invalidatePlacement();

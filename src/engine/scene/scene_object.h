@@ -13,8 +13,9 @@
 namespace lw {
 
 // A node of the scene: a name, a transform, children, and the components that give it a look and a behaviour.
-// Setters return the object, so that content can chain them.
-class SceneObject final : public Entity {
+// Setters return the object, so that content can chain them. Each begins a cache line, so that the fields that a move
+// touches, which come first, share as few lines as they can.
+class alignas(64) SceneObject final : public Entity {
 public:
     // A new, active object at the root of the scene.
     static SceneObject& create(std::string name, Vec3 position = ORIGIN);
@@ -179,20 +180,28 @@ private:
     void recomputePlacement() const;
     void invalidatePlacement();
     void tellPlacementWatchers();
+    void leaveParentsFreshChildren();
 
+    // What a move touches comes first, so that telling a figure's parts that it has moved reads few cache lines.
     SceneObject* parentObject = nullptr;
-    std::vector<SceneObject*> childObjects;
     // A stale object's descendants are all stale too.
     mutable bool placementIsStale = true;
+    // Whether the parent lists it among its fresh children.
+    mutable bool isListedAsFresh = false;
     bool placementIsWatched = false;
     bool activeSelf = true;
     bool activeInScene = true;
     bool kept = false;
     bool dying = false;
     int objectLayer = 0;
+    // The children whose placement has been worked out since this object last moved: the only ones that a move must
+    // make stale. Some may have gone stale on their own meanwhile.
+    mutable std::vector<SceneObject*> freshChildren;
+    std::vector<Component*> attached;
     LocalTransform local;
     mutable Placement cachedPlacement;
-    std::vector<Component*> attached;
+
+    std::vector<SceneObject*> childObjects;
     std::vector<Behaviour*> attachedBehaviours;
     std::string objectName;
     std::string objectTag;

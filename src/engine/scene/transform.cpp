@@ -1,5 +1,7 @@
 #include "engine/scene/scene_object.h"
 
+#include <utility>
+
 namespace lw {
 
 SceneObject& SceneObject::setLocalPosition(Vec3 position) {
@@ -67,15 +69,28 @@ void SceneObject::recomputePlacement() const {
     }
     ++result.version;
     placementIsStale = false;
+    if (parentObject && !isListedAsFresh) {
+        isListedAsFresh = true;
+        parentObject->freshChildren.push_back(const_cast<SceneObject*>(this));
+    }
 }
 
+// Stale children are left alone: their own children are stale too, and their watchers have heard already.
 void SceneObject::invalidatePlacement() {
     if (placementIsStale)
         return;
     placementIsStale = true;
     tellPlacementWatchers();
-    for (SceneObject* child : childObjects)
+    for (SceneObject* child : freshChildren) {
+        child->isListedAsFresh = false;
         child->invalidatePlacement();
+    }
+    freshChildren.clear();
+}
+
+void SceneObject::leaveParentsFreshChildren() {
+    if (std::exchange(isListedAsFresh, false))
+        std::erase(parentObject->freshChildren, this);
 }
 
 void SceneObject::tellPlacementWatchers() {

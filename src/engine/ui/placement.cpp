@@ -33,6 +33,31 @@ void growToHoldText(Child& child) {
     child.place.anchorMax.y = child.place.anchorMin.y;
 }
 
+// What each child that shares the room takes of `spare`: an equal part, but none less than its least. Those that would
+// fall short are given their least first, and the others share what is left.
+std::vector<float> sharesOf(const std::vector<Child>& children, int along, float spare) {
+    std::vector<float> shares(children.size(), -1);
+    for (bool settling = true; settling;) {
+        settling = false;
+        int sharing = 0;
+        for (std::size_t i = 0; i < children.size(); ++i)
+            sharing += children[i].stretches(along) && shares[i] < 0;
+        const float part = sharing > 0 ? std::max(spare, 0.0f) / static_cast<float>(sharing) : 0;
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            if (!children[i].stretches(along) || shares[i] >= 0 || children[i].place.least <= part)
+                continue;
+            shares[i] = children[i].place.least;
+            spare -= shares[i];
+            settling = true;
+        }
+        if (!settling)
+            for (std::size_t i = 0; i < children.size(); ++i)
+                if (children[i].stretches(along) && shares[i] < 0)
+                    shares[i] = part;
+    }
+    return shares;
+}
+
 void arrangeInLine(const Layout& layout, const Box2& room, std::vector<Child>& children) {
     const int along = layout.kind == Layout::Row ? 0 : 1;
     const int across = 1 - along;
@@ -45,12 +70,14 @@ void arrangeInLine(const Layout& layout, const Box2& room, std::vector<Child>& c
             spare -= child.box.size()[along];
     }
     spare = std::max(spare, 0.0f);
+    const std::vector<float> shares = sharesOf(children, along, spare);
 
     float cursor = room.min[along] + (stretching > 0 ? 0 : spare * fractionOf(layout.along));
-    for (Child& child : children) {
+    for (std::size_t i = 0; Child & child : children) {
         Vec2 size = child.box.size();
         if (child.stretches(along))
-            size[along] = spare / static_cast<float>(stretching);
+            size[along] = shares[i];
+        ++i;
         if (!child.stretches(across))
             child.box.min[across] = room.min[across] + (room.size() - size)[across] * fractionOf(layout.across);
         child.box.min[along] = cursor;

@@ -26,6 +26,8 @@ struct Place {
     Vec2 anchorMax{1};
     Vec2 offsetMin{0};
     Vec2 offsetMax{0};
+    // For a child that shares the room of a row or a column: the least that it takes along the line.
+    float least = 0;
 
     // The whole parent, less margins.
     [[nodiscard]] static Place fill(float margin = 0) { return fill(margin, margin, margin, margin); }
@@ -46,6 +48,11 @@ struct Place {
 
     // For a child of a row or a column, which decides where it goes. 0 takes a share of the room that is left.
     [[nodiscard]] static Place cell(float w = 0, float h = 0) { return centre(0, 0, w, h); }
+    [[nodiscard]] Place atLeast(float length) const {
+        Place result = *this;
+        result.least = length;
+        return result;
+    }
     // Between fractions of the parent, less a margin.
     [[nodiscard]] static Place between(Vec2 from, Vec2 to, float margin = 0);
 

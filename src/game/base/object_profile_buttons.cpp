@@ -9,6 +9,7 @@
 #include "game/control/button_click_sound.h"
 #include "game/control/game_settings_script.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace lw {
@@ -80,9 +81,10 @@ void ObjectProfilesReloadButtonScript::repairClicked() {
 
 void ObjectProfilesRepairButtonScript::frame() {
     showPrice(obstacleBeingRepaired ? obstacleBeingRepaired->getCostOfRepairingToPercentage(repairPercentage) : 0);
+    // A structure's health goes below 0 with the bite that finishes it; the cell reads 0.
     if (obstacleBeingRepaired && objectsHealthBarOnObjectsProfile)
         objectsHealthBarOnObjectsProfile->setText(
-            std::to_string(floorToInt(obstacleBeingRepaired->getCurrentHealthPercentage() * 100)));
+            std::to_string(std::max(floorToInt(obstacleBeingRepaired->getCurrentHealthPercentage() * 100), 0)));
 }
 
 void ObjectProfilesRepairButtonScript::repairClicked() {

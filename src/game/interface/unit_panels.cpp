@@ -8,6 +8,7 @@
 #include "game/marines/marine_script_new.h"
 #include "game/support/vehicle_script.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace lw {
@@ -175,7 +176,9 @@ void GameSettingsScript::setMarineProfileTogglesForGivenMarineScript(Ref<MarineS
         return;
     profileEquipment.showFor(*shownMarine);
     marineProfileHealthBar->setText(barText(shownMarine->getCurrentHealthPercentage()));
-    INSTANCE->healthTextField->setText(fmt::format("{}%", shownMarine->health * 100 / shownMarine->maxHealth));
+    // The last bite may take health below 0, which the death and revival rules count on; none of that shows.
+    INSTANCE->healthTextField->setText(
+        fmt::format("{}%", std::max(shownMarine->health, 0) * 100 / shownMarine->maxHealth));
 }
 
 void GameSettingsScript::showObjectPanel(Ref<ObjectPlacementScript> placement) {

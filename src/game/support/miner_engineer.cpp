@@ -10,8 +10,6 @@ namespace lw {
 namespace {
 
 using Game = GameSettingsScript;
-using Radio = GeneralDialogWindow;
-using Commander = BaseCommanderDialogController;
 
 // From a vehicle: where the engineer leaves his escort, where he sees that it needs parts, and where he starts work.
 constexpr float DETOUR_DISTANCE = 35;
@@ -61,16 +59,16 @@ void MinerScript::considerVehicleAsEngineer(SceneObject& vehicle) {
         if (isInReach && !hasSparePartsForVehicleRepair) {
             setTargetVehicle(vehicle);
             state = STATE_SALVAGING_VEHICLE;
-            Radio::displayMessage(object(), "Commencing salvage", "Keep me covered.");
-            Commander::playEngineerIsCommencingSalvage();
+            GeneralDialogWindow::displayMessage(object(), "Commencing salvage", "Keep me covered.");
+            BaseCommanderDialogController::playEngineerIsCommencingSalvage();
         }
     } else if (hasRepairToDo() && !hasSparePartsForVehicleRepair) {
         askForParts();
     } else if (hasRepairToDo() && isInReach) {
         setTargetVehicle(vehicle);
         state = STATE_REPAIRING_VEHICLE;
-        Radio::displayMessage(object(), "Commencing vehicle repair", "Keep me covered.");
-        Commander::playEngineerIsCommencingRepair();
+        GeneralDialogWindow::displayMessage(object(), "Commencing vehicle repair", "Keep me covered.");
+        BaseCommanderDialogController::playEngineerIsCommencingRepair();
     }
 }
 
@@ -90,8 +88,9 @@ void MinerScript::salvageVehicle() {
     wreck.resetSalvageProgress();
     hasSparePartsForVehicleRepair = true;
     stopWork(STATE_FOLLOW_MARINE);
-    Radio::displayMessage(object(), "Salvage complete", "I have the parts. Take me to the truck needing repair.");
-    Commander::playSalvageComplete();
+    GeneralDialogWindow::displayMessage(object(), "Salvage complete",
+                                        "I have the parts. Take me to the truck needing repair.");
+    BaseCommanderDialogController::playSalvageComplete();
 }
 
 void MinerScript::repairVehicle() {
@@ -106,8 +105,9 @@ void MinerScript::repairVehicle() {
 
     hasSparePartsForVehicleRepair = false;
     stopWork(STATE_FOLLOW_MARINE);
-    Radio::displayMessage(object(), "Repair complete", "I have completed the repair. Take me back to base.");
-    Commander::playRepairComplete();
+    GeneralDialogWindow::displayMessage(object(), "Repair complete",
+                                        "I have completed the repair. Take me back to base.");
+    BaseCommanderDialogController::playRepairComplete();
 }
 
 // He forgets the vehicle: left without an escort, he would otherwise run back to it and try to board.
@@ -126,9 +126,9 @@ void MinerScript::checkForProximityToBrokenDownTruckAndDisplayWrongVehicleMessag
 void MinerScript::askForParts() {
     if (!isDue(timeLastDisplayedCantRepairMessage, SECONDS_BETWEEN_CALLS_FOR_PARTS))
         return;
-    Radio::displayMessage(object(), "I need parts to repair this truck",
-                          "Take me to another crashed vehicle to salvage parts.");
-    Commander::playWrongTruck();
+    GeneralDialogWindow::displayMessage(object(), "I need parts to repair this truck",
+                                        "Take me to another crashed vehicle to salvage parts.");
+    BaseCommanderDialogController::playWrongTruck();
 }
 
 } // namespace lw

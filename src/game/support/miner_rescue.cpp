@@ -10,8 +10,6 @@ namespace lw {
 namespace {
 
 using Game = GameSettingsScript;
-using Radio = GeneralDialogWindow;
-using Commander = BaseCommanderDialogController;
 
 // Over the ground: a miner stops this near to where he is going, and sets off again when it is further than that.
 constexpr float STOPPING_DISTANCE = 1;
@@ -42,8 +40,8 @@ void MinerScript::considerMarine(SceneObject& marine) {
     targetMarine = marine;
     targetMarineScript = marine.get<MarineScriptNew>();
     if (isOnRepairVehicleMission) {
-        Radio::displayMessage(targetMarine, "MINER SECURED", "Miner located for vehicle repair.");
-        Commander::playMinerSecuredForVehicleRepair();
+        GeneralDialogWindow::displayMessage(targetMarine, "MINER SECURED", "Miner located for vehicle repair.");
+        BaseCommanderDialogController::playMinerSecuredForVehicleRepair();
     } else {
         announceMinersLocated();
     }
@@ -85,8 +83,8 @@ void MinerScript::announceMinersLocated() {
     if (Game::minersLocatedForThisLevel)
         return;
     Game::minersLocatedForThisLevel = true;
-    Radio::displayMessage(targetMarine, "MINERS LOCATED", "We have located the miners.");
-    Commander::playMinersLocated();
+    GeneralDialogWindow::displayMessage(targetMarine, "MINERS LOCATED", "We have located the miners.");
+    BaseCommanderDialogController::playMinersLocated();
 }
 
 void MinerScript::setOff(int newState) {
@@ -127,13 +125,13 @@ void MinerScript::runToVehicle() {
             return;
         }
         if (isDue(truckTimeLastAskedForPermission, SECONDS_BETWEEN_DOOR_REQUESTS))
-            Radio::displayMessage(targetVehicle, object(), "",
-                                  "Requesting permission to open truck doors for miners, Sir",
-                                  Radio::TYPE_OPEN_TRUCK_DOORS);
+            GeneralDialogWindow::displayMessage(targetVehicle, object(), "",
+                                                "Requesting permission to open truck doors for miners, Sir",
+                                                GeneralDialogWindow::TYPE_OPEN_TRUCK_DOORS);
     }
     runTowards(truck.position());
     if (truck.isMoving && isDue(timeLastDisplayedStopTheTruckMessage, SECONDS_BETWEEN_STOP_CALLS))
-        Radio::displayMessage("STOP THE TRUCK", "The miners cannot mount a moving truck.");
+        GeneralDialogWindow::displayMessage("STOP THE TRUCK", "The miners cannot mount a moving truck.");
 }
 
 void MinerScript::boardVehicle() {
@@ -144,8 +142,8 @@ void MinerScript::boardVehicle() {
     object().lookAt(targetVehicleScript->tailgateUp->position());
     playAnimation("sitting");
 
-    Radio::displayMessage("MINER ON BOARD", "Miner safely on board vehicle.");
-    Commander::playMinerSafelyOnboard();
+    GeneralDialogWindow::displayMessage("MINER ON BOARD", "Miner safely on board vehicle.");
+    BaseCommanderDialogController::playMinerSafelyOnboard();
     targetVehicleScript->minerOnBoard(object());
 }
 
@@ -160,7 +158,7 @@ void MinerScript::considerBase() {
     if (state == STATE_IDLE || state == STATE_FOLLOW_MARINE || state == STATE_RUN_TO_VEHICLE) {
         state = STATE_RUN_TO_BASE;
         showBodyParts();
-        Radio::displayMessage(object(), "Returning to base", "");
+        GeneralDialogWindow::displayMessage(object(), "Returning to base", "");
     } else if (state == STATE_RIDING_ON_VEHICLE) {
         if (targetVehicleScript->doorsOpen)
             leaveVehicleAndRunToBase();
@@ -176,7 +174,7 @@ void MinerScript::forgetBase() {
 
 void MinerScript::requestPermissionToLeaveVehicle() {
     if (isDue(truckTimeLastAskedForPermissionToLeaveVehicle, SECONDS_BETWEEN_LEAVE_REQUESTS))
-        Radio::displayMessage(targetVehicle, object(), "", "", Radio::TYPE_LEAVE_VEHICLE);
+        GeneralDialogWindow::displayMessage(targetVehicle, object(), "", "", GeneralDialogWindow::TYPE_LEAVE_VEHICLE);
 }
 
 void MinerScript::leaveVehicleAndRunToBase() {
@@ -195,7 +193,7 @@ void MinerScript::arrivedBackAtBase() {
         return;
     if (!isOnRepairVehicleMission) {
         Game::incrementCountMinersArrivedBackAtBase();
-        Radio::displayMessage("MINERS RECOVERED", "Miner Secured. Good Job.");
+        GeneralDialogWindow::displayMessage("MINERS RECOVERED", "Miner Secured. Good Job.");
     }
     releaseDispatch();
     destroyMe();

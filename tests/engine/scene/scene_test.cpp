@@ -140,6 +140,35 @@ TEST_F(SceneTest, ChildrenFollowTheirParentAndReparentingKeepsThemInPlace) {
     EXPECT_NEAR(glm::length(rider.setLocalRotation({2, 0, 2, 0}).localRotation()), 1, 1e-6f);
 }
 
+// A move makes stale only the children that were read since the last one, so those that left or died while they
+// were fresh must be forgotten, and those that went stale on their own must still follow later moves.
+TEST_F(SceneTest, AMoveReachesEveryChildThatStaysAndNoneThatLeft) {
+    SceneObject& truck = SceneObject::create("truck");
+    SceneObject& cab = truck.addChild("cab", {0, 0, 1});
+    SceneObject& seat = cab.addChild("seat", {0, 1, 0});
+    SceneObject& crate = truck.addChild("crate", {1, 0, 0});
+    SceneObject& trailer = SceneObject::create("trailer", {0, 0, -10});
+    const Ref<SceneObject> lamp = cab.addChild("lamp");
+    EXPECT_TRUE(isNear(seat.position(), {0, 1, 1}));
+    EXPECT_TRUE(isNear(crate.position(), {1, 0, 0}));
+    EXPECT_TRUE(isNear(lamp->position(), {0, 0, 1}));
+
+    crate.setParentKeepingLocal(trailer);
+    EXPECT_TRUE(isNear(crate.position(), {1, 0, -10}));
+    trailer.setPosition({0, 0, -20});
+    EXPECT_TRUE(isNear(crate.position(), {1, 0, -20}));
+
+    lamp->destroyNow();
+    seat.setLocalPosition({0, 2, 0});
+    runFrames(1);
+    EXPECT_FALSE(lamp);
+    truck.setPosition({5, 0, 0});
+    EXPECT_TRUE(isNear(seat.position(), {5, 2, 1}));
+    truck.setPosition({6, 0, 0});
+    EXPECT_TRUE(isNear(seat.position(), {6, 2, 1}));
+    EXPECT_TRUE(isNear(crate.position(), {1, 0, -20}));
+}
+
 TEST_F(SceneTest, TimersFireByDueTimeThenArmingOrderEvenOnInactiveObjects) {
     Probe& probe = newProbe();
     probe.object().hide();

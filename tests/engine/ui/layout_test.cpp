@@ -35,6 +35,21 @@ TEST_F(LayoutTest, RowsShareWhatIsLeftAndGridsWrap) {
     EXPECT_EQ(boxOf(third), (Box2{{0, 0}, {155, 20}}));
 }
 
+TEST_F(LayoutTest, AChildThatSharesARowTakesNoLessThanItsLeastAndTheOthersShareTheRest) {
+    SceneObject& row = child(canvas, Place::bottomLeft(0, 0, 330, 50));
+    row.add<Layout>(Layout::Row, 10.0f);
+    const SceneObject& first = child(row, Place::cell());
+    const SceneObject& wide = child(row, Place::cell().atLeast(150));
+    const SceneObject& last = child(row, Place::cell().atLeast(60));
+    EXPECT_EQ(boxOf(first), (Box2{{0, 0}, {80, 50}}));
+    EXPECT_EQ(boxOf(wide), (Box2{{90, 0}, {240, 50}}));
+    EXPECT_EQ(boxOf(last), (Box2{{250, 0}, {330, 50}}));
+
+    // With room enough, the least changes nothing.
+    row.get<UiRect>()->place = Place::bottomLeft(0, 0, 620, 50);
+    EXPECT_EQ(boxOf(wide), (Box2{{210, 0}, {410, 50}}));
+}
+
 TEST_F(LayoutTest, TheTransformTurnsScalesAndMovesAnElementForThePointerToo) {
     SceneObject& needle = add<Image>(Place::centre(50, 0, 100, 10)).object();
     UiRect& rect = *needle.get<UiRect>();

@@ -8,6 +8,7 @@
 #include "game/base/canvas_mortar_management_view_script.h"
 #include "game/base/mortar_gun_script.h"
 #include "game/base/object_placement_script.h"
+#include "game/base/object_profile_buttons.h"
 #include "game/base/obstacle_script.h"
 #include "game/control/game_settings_script.h"
 #include "game/interface/all_interactable_objects_panel_script.h"
@@ -259,6 +260,24 @@ TEST_F(ConsoleTest, TheProfileFollowsItsOwnMarinesHealthAndNoOthers) {
     Game::setMarineProfileTogglesForGivenMarineScript(other);
     EXPECT_EQ(textOf("marineProfile/health"), "70%");
     EXPECT_EQ(textOf("marineProfile/healthBar"), "1111111000");
+}
+
+// The bite that finishes a marine or a structure takes its health below 0, and the read-outs stop at 0.
+TEST_F(ConsoleTest, HealthReadsNothingLeftAfterTheLastBite) {
+    MarineScriptNew& marine = enlist(1);
+    Game::currentlySelectedMarineScript = Game::marineScript = marine;
+    marine.health = -2;
+    Game::setMarineProfileTogglesForGivenMarineScript(marine);
+    EXPECT_EQ(textOf("marineProfile/health"), "0%");
+
+    game.adviceWindowObjectNeedsRepair = panel("repairAdvice").hide();
+    auto& repair = SceneObject::create("repair100pctIcon").add<ObjectProfilesRepairButtonScript>();
+    repair.hideOption = part("/repair100pctIcon/hideOption");
+    repair.priceText = part("/repair100pctIcon/price").get<Text>();
+    repair.obstacleBeingRepaired = placeWall(-1, 300).get<ObstacleScript>();
+    repair.objectsHealthBarOnObjectsProfile = panel("maintenance/row/health").get<Text>();
+    runFrames(1);
+    EXPECT_EQ(textOf("maintenance/row/health"), "0");
 }
 
 TEST_F(ConsoleTest, AnUpgradeIsPaidOnceAndNeedsTheCreditsAndTheMortar) {

@@ -1,6 +1,7 @@
 #include "content/scenes/game/game_scene.h"
 #include "content/screens/battle_layout.h"
 #include "content/screens/kit.h"
+#include "content/templates/effects.h"
 #include "game/base/inventory_item_prices.h"
 #include "game/control/game_settings_script.h"
 #include "game/interface/service_prices.h"
@@ -67,6 +68,8 @@ void addAdviceWindows(GameScene& scene) {
             scene.panel, fmt::format("adviceWindow{}", advice.name), BattleLayout::ADVICE, advice.title,
             [&field] { field->hide(); }, Theme::AMBER);
         Kit::label(window.body, "advice", {}, advice.text, Theme::BODY.sized(17));
+        // Advice opens unasked, often in a fight, so it chimes as the console's messages do.
+        addConsoleSound(window.root, "message", Playing::OnEnable);
         field = window.root.hide();
     }
 }

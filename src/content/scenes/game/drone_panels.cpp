@@ -37,16 +37,23 @@ Button& smallButton(Kit::Parent parent, std::string name, Place place, std::stri
     return button;
 }
 
-void addCornerButton(Kit::Parent parent, Icon symbol, std::string meaning, Kit::Action onClick) {
-    Button& button = Kit::iconButton(parent, "resize", Place::topRight(0, 0, KEY, KEY), symbol, std::move(meaning),
-                                     std::move(onClick), Kit::Style::Bare);
+// The button in a panel's top right corner that maximizes or minimizes it.
+struct Corner {
+    Icon symbol;
+    std::string meaning;
+    Kit::Action onClick;
+};
+
+void addCornerButton(Kit::Parent parent, Corner corner) {
+    Button& button = Kit::iconButton(parent, "resize", Place::topRight(0, 0, KEY, KEY), corner.symbol,
+                                     std::move(corner.meaning), std::move(corner.onClick), Kit::Style::Bare);
     button.object().find("Icon")->get<UiRect>()->place = Place::topRight(12, 10, 18, 18);
     button.object().find("Icon")->get<Image>()->setColor(Theme::TEAL);
 }
 
-// A drag that began on the pad may stray from it.
+// A drag that began on the pad may stray from it. Every pad carries the corner button of the panel that it stands for.
 template <class Script>
-SceneObject& addPad(Kit::Parent parent, std::string name, Place place, std::string caption) {
+SceneObject& addPad(Kit::Parent parent, std::string name, Place place, std::string caption, Corner corner) {
     PointerArea& area = Kit::touchPad(parent, std::move(name), place, std::move(caption));
     TouchPad& pad = area.object().add<Script>();
     area.onDown = [&pad](const PointerEvent& event) {
@@ -59,6 +66,7 @@ SceneObject& addPad(Kit::Parent parent, std::string name, Place place, std::stri
     Text& docked = Kit::label(area, "docked", Place::bottom(0, 3, 0, 16), "DOCKED",
                               Theme::CAPTION.centred().coloured(Theme::AMBER));
     showWhile(docked.object(), [] { return DroneScript::isDocked && !Game::isMapShown(); });
+    addCornerButton(area, std::move(corner));
     return area.object();
 }
 
@@ -112,14 +120,13 @@ void addFlightCommands(GameScene& scene, SceneObject& panel) {
 
 void addMovementPanels(GameScene& scene) {
     Game& game = scene.settings;
-    SceneObject& small = addPad<MovementTouchpadScript>(scene.panel, "PanelDroneMovementMinimized",
-                                                        Place::bottomLeft(16, 68, SMALL_PAD, SMALL_PAD), "MOVE");
-    addCornerButton(small, Icon::Maximise, "Autopilot", [&game] { game.maximizeDroneMovementPanel(); });
-    game.panelDroneMovementMinimized = small;
+    game.panelDroneMovementMinimized = addPad<MovementTouchpadScript>(
+        scene.panel, "PanelDroneMovementMinimized", Place::bottomLeft(16, 68, SMALL_PAD, SMALL_PAD), "MOVE",
+        {Icon::Maximise, "Autopilot", [&game] { game.maximizeDroneMovementPanel(); }});
 
     SceneObject& large = Kit::panel(scene.panel, "PanelDroneMovementMaximized", BattleLayout::MOVEMENT_PANEL).hide();
-    SceneObject& pad = addPad<MovementTouchpadScript>(large, "pad", Place::left(INSET, 8, 138, 0), "MOVE");
-    addCornerButton(pad, Icon::Minimise, "Hide autopilot", [&game] { game.minimizeDroneMovementPanel(); });
+    addPad<MovementTouchpadScript>(large, "pad", Place::left(INSET, 8, 138, 0), "MOVE",
+                                   {Icon::Minimise, "Hide autopilot", [&game] { game.minimizeDroneMovementPanel(); }});
     addFlightCommands(scene, large);
     game.panelDroneMovementMaximized = large;
 }
@@ -163,15 +170,14 @@ void addFlyToList(GameScene& scene) {
 void addLookPanels(GameScene& scene) {
     Game& game = scene.settings;
     MenuOptionsControllerScript& menu = scene.menu;
-    SceneObject& small = addPad<touchpadScript>(scene.panel, "PanelDroneLookaroundMinimized",
-                                                Place::bottomRight(16, 68, SMALL_PAD, SMALL_PAD), "LOOK");
-    addCornerButton(small, Icon::Maximise, "Camera sliders", [&game] { game.maximizeDroneAttitudePanel(); });
-    game.panelDroneLookaroundMinimized = small;
+    game.panelDroneLookaroundMinimized = addPad<touchpadScript>(
+        scene.panel, "PanelDroneLookaroundMinimized", Place::bottomRight(16, 68, SMALL_PAD, SMALL_PAD), "LOOK",
+        {Icon::Maximise, "Camera sliders", [&game] { game.maximizeDroneAttitudePanel(); }});
 
     SceneObject& large = Kit::panel(scene.panel, "PanelDroneLookaroundMaximized", BattleLayout::LOOK_PANEL).hide();
     SceneObject& controls = Kit::group(large, "withoutBezel");
-    SceneObject& pad = addPad<touchpadScript>(controls, "pad", Place::fill(0, 0, KEY, KEY + 12), "LOOK");
-    addCornerButton(pad, Icon::Minimise, "Hide camera sliders", [&game] { game.minimizeDroneAttitudePanel(); });
+    addPad<touchpadScript>(controls, "pad", Place::fill(0, 0, KEY, KEY + 12), "LOOK",
+                           {Icon::Minimise, "Hide camera sliders", [&game] { game.minimizeDroneAttitudePanel(); }});
     Kit::label(controls, "tilt", Place::topRight(2, 10, KEY, 16), "TILT", Theme::CAPTION.sized(11).centred());
     Kit::label(controls, "turn", Place::bottomLeft(10, KEY - 8, 80, 16), "TURN", Theme::CAPTION.sized(11));
     menu.dronePitchSlider = Kit::slider(controls, "dronePitchSlider", Place::topRight(0, 28, KEY, 116), 0, 1,
@@ -243,10 +249,11 @@ void addLauncher(GameScene& scene, SceneObject& panel, DroneWeaponsPanelScript& 
     Button& fire = Kit::button(
         frame, "launch", trigger, "Fire", [&game] { game.launchMissile(); }, Kit::Style::Danger);
     Game::weaponsLaunchButton = scene.menuButtons.imageWeaponsLaunch = weapons.launchButton = fire.object().hide();
-    addCornerButton(frame, Icon::Minimise, "Hide weapons", [&game, &weapons] {
+    const Kit::Action minimize = [&game, &weapons] {
         game.minimizePanelRotation();
         weapons.refreshTimed();
-    });
+    };
+    addCornerButton(frame, {Icon::Minimise, "Hide weapons", minimize});
 }
 
 // It takes up room only once the drone has a weapons system.

@@ -46,15 +46,30 @@ void addFightTallies(SceneObject& window, int minersLine) {
                "", {Font::Mono, 20, Theme::DIM, Align::End});
 }
 
-SceneObject& addEndCanvas(const char* name, const char* fanfare) {
-    SceneObject& canvas = Kit::canvas(name, BattleLayout::END_WINDOW_ORDER).hide();
-    addConsoleSound(canvas, fanfare, Playing::OnEnable);
-    return canvas.addChild("border");
-}
+// What sets one end window apart. The miners' tally comes below the lines that only this window has.
+struct Ending {
+    const char* canvas;
+    const char* fanfare;
+    const char* window;
+    Place place;
+    const char* title;
+    Color color;
+    int minersLine;
+};
 
-Text& addReason(SceneObject& window, Color color) {
-    return Kit::label(window, "Reason", Place::topLeft(TALLY_LEFT, 72, TALLY_WIDTH, 52), "",
-                      Theme::LABEL.coloured(color).fitted(TextFit::Wrap));
+// Each end window is on a canvas of its own, which sounds the fanfare when it is shown, and opens with why the wave
+// ended, which `reason` shows, and the fight's tallies.
+template <class Script>
+Script& addEndWindow(const Ending& ending, Ref<Text> Script::*reason) {
+    SceneObject& canvas = Kit::canvas(ending.canvas, BattleLayout::END_WINDOW_ORDER).hide();
+    addConsoleSound(canvas, ending.fanfare, Playing::OnEnable);
+    const Kit::Window window =
+        Kit::modal(canvas.addChild("border"), ending.window, ending.place, ending.title, {}, ending.color);
+    auto& script = window.root.add<Script>();
+    script.*reason = Kit::label(window.root, "Reason", Place::topLeft(TALLY_LEFT, 72, TALLY_WIDTH, 52), "",
+                                Theme::LABEL.coloured(ending.color).fitted(TextFit::Wrap));
+    addFightTallies(window.root, ending.minersLine);
+    return script;
 }
 
 void addMainMenuButton(SceneObject& window, SceneSelectorScript& selector) {
@@ -81,36 +96,33 @@ void addSlots(SceneObject& window, WaveCompleteScreenScript& script, MenuOptions
 }
 
 void addCompleteWindow(GameScene& scene) {
-    const Kit::Window window = Kit::modal(addEndCanvas("WaveCompleteCanvas", "waveComplete"), "waveCompleteWindow",
-                                          Place::centre(0, 0, 880, 440), "Wave complete", {}, Theme::TEAL);
-    auto& script = window.root.add<WaveCompleteScreenScript>();
-    script.waveCompletedPrematurelyReason = addReason(window.root, Theme::TEAL);
-    addFightTallies(window.root, 4);
-    addTally(window.root, 2, "waveCompletionBonus", "Completion reward", Theme::AMBER);
-    const Tally early = addTally(window.root, 3, "earlyCompletionBonus", "Early completion bonus", Theme::AMBER);
+    auto& script = addEndWindow({"WaveCompleteCanvas", "waveComplete", "waveCompleteWindow",
+                                 Place::centre(0, 0, 880, 440), "Wave complete", Theme::TEAL, 4},
+                                &WaveCompleteScreenScript::waveCompletedPrematurelyReason);
+    SceneObject& window = script.object();
+    addTally(window, 2, "waveCompletionBonus", "Completion reward", Theme::AMBER);
+    const Tally early = addTally(window, 3, "earlyCompletionBonus", "Early completion bonus", Theme::AMBER);
     scene.settings.waveCompleteEarlyCompletionHeading = early.heading;
     scene.settings.waveCompleteEarlyCompletionField = early.value;
 
-    addSlots(window.root, script, scene.menu);
-    addMainMenuButton(window.root, scene.selector);
+    addSlots(window, script, scene.menu);
+    addMainMenuButton(window, scene.selector);
     script.nextWaveButton =
-        addMainAction(window.root, "NextWave", "Next wave", [&menu = scene.menu] { menu.nextWaveClicked(); });
-    script.rescuePartyButton =
-        addMainAction(window.root, "RescueParty", "Meet the rescue", [&selector = scene.selector] {
-            selector.resetStatics();
-            selector.goToRescuePartyArrivalGameComplete();
-        });
+        addMainAction(window, "NextWave", "Next wave", [&menu = scene.menu] { menu.nextWaveClicked(); });
+    script.rescuePartyButton = addMainAction(window, "RescueParty", "Meet the rescue", [&selector = scene.selector] {
+        selector.resetStatics();
+        selector.goToRescuePartyArrivalGameComplete();
+    });
 }
 
 void addFailedWindow(GameScene& scene) {
-    const Kit::Window window = Kit::modal(addEndCanvas("WaveFailedCanvas", "waveFailed"), "waveFailedWindow",
-                                          Place::centre(0, 0, 428, 360), "Wave failed", {}, Theme::RED);
-    auto& script = window.root.add<WaveFailedScreenScript>();
-    script.reasonForFailure = addReason(window.root, Theme::RED);
-    addFightTallies(window.root, 2);
-    addMainMenuButton(window.root, scene.selector);
+    auto& script = addEndWindow({"WaveFailedCanvas", "waveFailed", "waveFailedWindow", Place::centre(0, 0, 428, 360),
+                                 "Wave failed", Theme::RED, 2},
+                                &WaveFailedScreenScript::reasonForFailure);
+    SceneObject& window = script.object();
+    addMainMenuButton(window, scene.selector);
     script.retryWaveButton =
-        addMainAction(window.root, "RetryWave", "Retry wave", [&menu = scene.menu] { menu.retryWaveClicked(); });
+        addMainAction(window, "RetryWave", "Retry wave", [&menu = scene.menu] { menu.retryWaveClicked(); });
 }
 
 SceneObject& addSaveMessage(SceneObject& canvas, const char* name, Icon icon, const char* text, Color color) {

@@ -47,8 +47,9 @@ void addVerdicts(SceneObject& panel, ObjectPlacementButtonsScript& controls) {
     };
     controls.powerSourceOutOfRangeMessage =
         addRefusal("noPower", Icon::Bolt, "No power here.\nKeep inside a power ring.");
-    controls.tooCloseToBuildingMessage = addRefusal("tooClose", Icon::Warning, "Too close to the base.");
-    controls.tooFarFromBuildingMessage = addRefusal("tooFar", Icon::Warning, "Too far from the base.");
+    controls.tooCloseToBuildingMessage =
+        addRefusal("tooClose", Icon::Warning, "Too close to the base.\nDrag it further out.");
+    controls.tooFarFromBuildingMessage = addRefusal("tooFar", Icon::Warning, "Too far from the base.\nDrag it nearer.");
 }
 
 void addNudges(SceneObject& panel, Shop& shop) {

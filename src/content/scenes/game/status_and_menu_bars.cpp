@@ -2,6 +2,7 @@
 
 #include "content/screens/battle_layout.h"
 #include "content/screens/kit.h"
+#include "engine/ui/font.h"
 #include "game/control/game_settings_script.h"
 #include "game/interface/menu_buttons_controller_script.h"
 #include "game/interface/menu_options_controller_script.h"
@@ -28,6 +29,8 @@ constexpr MenuEntry MENU[] = {
 };
 
 constexpr float VIEW_BUTTONS_WIDTH = 236;
+// Between a bar button's edge and its label, as in every button of the kit.
+constexpr float LABEL_MARGIN = 8;
 
 // Lights the button of the view that is shown, whatever switched to it.
 class ViewButtons : public Behaviour {
@@ -42,14 +45,16 @@ private:
     }
 };
 
-// Returns the button's selected look, which lies over it and starts hidden.
+// Returns the button's selected look, which lies over it and starts hidden. On a narrow screen a long label takes
+// the room that it needs from the short ones, rather than shrinking alone.
 SceneObject& addBarButton(SceneObject& row, const char* label, float textSize, Kit::Action onClick) {
-    Button& button = Kit::button(row, label, Place::cell(), label, std::move(onClick));
+    const float labelWidth = layOutText(label, Font::TitleBold).size.x * textSize + 2 * LABEL_MARGIN;
+    Button& button = Kit::button(row, label, Place::cell().atLeast(labelWidth), label, std::move(onClick));
     Kit::labelOf(button).style = Theme::BUTTON.sized(textSize).fitted(TextFit::Shrink);
     SceneObject& highlight = Kit::panel(button, "Selected", Place::fill(), Theme::CLEAR, Theme::TEAL);
     highlight.get<Image>()->cornerCut = Theme::CONTROL_CUT;
     highlight.get<Image>()->blocksPointer = false;
-    Kit::label(highlight, "Text", Place::fill(8, 3, 8, 3), label,
+    Kit::label(highlight, "Text", Place::fill(LABEL_MARGIN, 3, LABEL_MARGIN, 3), label,
                {Font::TitleBold, textSize, Theme::INK, Align::Centre});
     return highlight.hide();
 }

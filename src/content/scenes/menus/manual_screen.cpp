@@ -310,15 +310,17 @@ void addContents(SceneObject& room, Book& controller) {
 
 void addPaging(SceneObject& room, Book& controller, BookViewer& viewer) {
     SceneObject& bar = Kit::group(room, "Paging", {{0, 1}, {1, 1}, {0, -PAGING_HEIGHT + 4}, {0, 0}});
+    // The ends are square symbols, so that a narrow screen leaves the words of the two turns room for one line.
+    const Place end = Place::cell(PAGING_HEIGHT - 4);
     SceneObject& left = Kit::row(bar, "Back", Place::between({0, 0}, {0.38f, 1}));
-    Kit::button(left, "FirstPage", Place::cell(), Icon::ArrowLeft, "First page",
-                [&controller] { controller.GoToFirstPage(); });
+    Kit::iconButton(left, "FirstPage", end, Icon::ArrowLeft, "First page",
+                    [&controller] { controller.GoToFirstPage(); });
     Kit::button(left, "PreviousPage", Place::cell(), Icon::ChevronLeft, "Previous",
                 [&controller] { controller.PrevPage(); });
     SceneObject& right = Kit::row(bar, "Forward", Place::between({0.62f, 0}, {1, 1}));
     Kit::button(right, "NextPage", Place::cell(), Icon::ChevronRight, "Next", [&controller] { controller.NextPage(); });
-    Kit::button(right, "LastPage", Place::cell(), Icon::ArrowRight, "Last page",
-                [&controller] { controller.GoToLastPage(); });
+    Kit::iconButton(right, "LastPage", end, Icon::ArrowRight, "Last page",
+                    [&controller] { controller.GoToLastPage(); });
     Text& shown = Kit::label(bar, "Pages", Place::between({0.38f, 0}, {0.62f, 1}, 4), "",
                              Theme::READOUT.coloured(Theme::DIM).centred());
     viewer.onSpreadShown = [&shown, &viewer](int left) {

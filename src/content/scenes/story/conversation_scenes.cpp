@@ -74,11 +74,10 @@ void addCaptions(const Stage& stage, Conversation& talk, const Cast& cast) {
         canvas, "Advance", Place::fill(), "", [&talk] { talk.skipToNextSpeechFragment(); }, Kit::Style::Bare)
         .accessibleName = "Next line";
     auto& hint = bar.add<MakeVisibleAfterSeconds>();
-    hint.objectToActivate =
-        Kit::label(stage.overlay, "Hint", Place::bottomRight(Theme::MARGIN, CAPTION_HEIGHT + 8, 360, 22),
-                   "TAP FOR THE NEXT LINE", Theme::CAPTION.rightAligned())
-            .object()
-            .hide();
+    hint.objectToActivate = Kit::label(bar, "Hint", Place::topRight(Theme::MARGIN, 10, 240, 22),
+                                       "TAP FOR THE NEXT LINE", Theme::CAPTION.rightAligned())
+                                .object()
+                                .hide();
     hint.timeDelaySeconds = 4;
 
     talk.onStep = [&speaker, &camera = stage.camera, cast, lastSpeaker = -1](const ConversationStep& step) mutable {
@@ -136,7 +135,6 @@ void buildPrologue() {
     addColony();
     addCrashedDropShip();
     stage.addStorm();
-    stage.addDateline("TEPHRA DEEP  //  THE BUNKER, 0431 LOCAL");
 
     const Vec3 officer = Map::BUNKER + Vec3(-4, 0, -23), sergeant = Map::BUNKER + Vec3(4.5f, 0, -26);
     Cast cast{.names = {"OFFICER", "SERGEANT", ""}};
@@ -152,13 +150,13 @@ void buildPrologue() {
                   {Map::BUNKER + Vec3(-22, 0, -12), Map::BUNKER + Vec3(-90, 0, 0)},
                   {Map::BUNKER + Vec3(24, 0, -16), Map::BUNKER + Vec3(90, 0, -10)}});
     addConversation<SettingTheSceneConversationScript>(stage, Story::PROLOGUE, cast);
+    stage.addDateline("TEPHRA DEEP  //  THE BUNKER, 0431 LOCAL");
     stage.addSkipButton();
 }
 
 void buildTruckTalk() {
     const Stage stage = addStage(Atmosphere::Dusk);
     addColony();
-    stage.addDateline("THE TRUCK YARD  //  AFTER THE SIXTH WAVE");
     addConsoleSound(stage.director.object().addChild("wind"), "windLoop", Playing::Looping, 0.5f);
 
     const Map::Site yard = Map::CRASHED_TRUCKS[0];
@@ -187,6 +185,7 @@ void buildTruckTalk() {
                   {middle - cross(WORLD_UP, out) * 22.0f, middle - cross(WORLD_UP, out) * 90.0f}});
 
     auto& talk = addConversation<MinersCanRepairTruckConversationScript>(stage, Story::TRUCK_TALK, cast);
+    stage.addDateline("THE TRUCK YARD  //  AFTER THE SIXTH WAVE");
     stage.addSkipButton([&talk] { talk.goToMainMenu(); });
 }
 

@@ -141,8 +141,8 @@ void buildDescent() {
     const Stage stage = addStage(Atmosphere::Night);
     addColony();
     stage.addStorm();
-    stage.addDateline("DROP-SHIP LANTERN  //  DESCENT TO TEPHRA DEEP");
     stage.addLetterbox(Story::DESCENT);
+    stage.addDateline("DROP-SHIP LANTERN  //  DESCENT TO TEPHRA DEEP");
     stage.addSkipButton();
 
     const DropShip ship = addFallingDropShip();
@@ -179,8 +179,8 @@ void buildEscape() {
     addColony();
     addCrashedDropShip();
     stage.addStorm();
-    stage.addDateline("THE WRECK OF THE LANTERN  //  0212 LOCAL");
     stage.addLetterbox(Story::ESCAPE);
+    stage.addDateline("THE WRECK OF THE LANTERN  //  0212 LOCAL");
     stage.addSkipButton();
 
     // The six who make it, running for the lights.

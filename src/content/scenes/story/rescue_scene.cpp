@@ -154,8 +154,8 @@ void buildRescue() {
     addColony();
     addCrashedDropShip();
     addConsoleSound(stage.director.object().addChild("wind"), "windLoop", Playing::Looping, 0.5f);
-    stage.addDateline("TEPHRA DEEP  //  THE MORNING AFTER THE THIRTIETH WAVE");
     stage.addLetterbox(Story::RESCUE);
+    stage.addDateline("TEPHRA DEEP  //  THE MORNING AFTER THE THIRTIETH WAVE");
     stage.addSkipButton();
 
     const Landing landing = planLanding();

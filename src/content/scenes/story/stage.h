@@ -45,7 +45,7 @@ struct Stage {
     void fadeOutAt(float time, float seconds = 0.5f) const;
     // Black bars above and below the picture, with the calls spoken and subtitled.
     void addLetterbox(std::span<const Story::RadioCall> calls) const;
-    // Where and when the scene takes place, typed in the top left corner.
+    // Where and when the scene takes place, typed in the top left corner: after the bars, which would hide it.
     void addDateline(std::string text) const;
     // Leads to the game-mode menu unless it is given another action.
     void addSkipButton(Kit::Action action = {}) const;
