@@ -79,7 +79,28 @@ void main() {
     result = vec4(color, source.a);
 })";
 
-std::string definesFor(const View& view, bool smoothEdges) {
+// A tear across the picture, and a jump of all of it. Most fields have neither.
+struct Glitch {
+    // The height of the torn band's middle, half its thickness, and how far it is torn.
+    Vec3 tear{};
+    float flip = 0;
+
+    [[nodiscard]] bool isSeen() const { return tear.z != 0 || flip != 0; }
+};
+
+Glitch glitchOf(const View& view, std::uint64_t field) {
+    Random spell(field / GLITCH_FIELDS);
+    const float intensity = view.effects[ImageEffect::Glitch];
+    const bool tears = spell.value() < intensity * GLITCH_CHANCE;
+    const bool flips = spell.value() < view.flipIntensity * FLIP_CHANCE;
+    Glitch glitch;
+    glitch.tear = {spell.value(), spell.range(0.01f, 0.07f), tears ? 0.008f + 0.025f * intensity : 0};
+    glitch.flip = flips ? spell.range(-0.06f, 0.06f) * view.flipIntensity : 0.0f;
+    return glitch;
+}
+
+// The glitch's code is left out of the fields that show none.
+std::string definesFor(const View& view, bool smoothEdges, const Glitch& glitch) {
     static constexpr std::array<std::pair<ImageEffect::Kind, std::string_view>, 5> NAMES{{
         {ImageEffect::Noise, "NOISE"},
         {ImageEffect::GreenScreen, "GREEN_SCREEN"},
@@ -89,27 +110,19 @@ std::string definesFor(const View& view, bool smoothEdges) {
     }};
     std::string defines = smoothEdges ? "#define SMOOTH_EDGES\n" : "";
     for (const auto& [kind, name] : NAMES)
-        if (view.effects[kind] > 0)
+        if (view.effects[kind] > 0 && (kind != ImageEffect::Glitch || glitch.isSeen()))
             defines.append("#define ").append(name).append("\n");
     return defines;
-}
-
-void setGlitch(const Gl::Program& program, const View& view, std::uint64_t field) {
-    Random spell(field / GLITCH_FIELDS);
-    const float intensity = view.effects[ImageEffect::Glitch];
-    const bool tears = spell.value() < intensity * GLITCH_CHANCE;
-    const bool flips = spell.value() < view.flipIntensity * FLIP_CHANCE;
-    program.set("tear", Vec3{spell.value(), spell.range(0.01f, 0.07f), tears ? 0.008f + 0.025f * intensity : 0});
-    program.set("flip", flips ? spell.range(-0.06f, 0.06f) * view.flipIntensity : 0.0f);
 }
 
 } // namespace
 
 void FinishingPass::draw(const View& view, const Gl::Target& picture, bool smoothEdges, FrameCost& cost) {
-    const std::string defines = definesFor(view, smoothEdges);
+    const auto field = static_cast<std::uint64_t>(Time::unscaledNow() * FIELD_RATE);
+    const Glitch glitch = glitchOf(view, field);
+    const std::string defines = definesFor(view, smoothEdges, glitch);
     const Gl::Program& program =
         programs.try_emplace(defines, Gl::COVERING_TRIANGLE, FRAGMENT_SHADER, defines).first->second;
-    const auto field = static_cast<std::uint64_t>(Time::unscaledNow() * FIELD_RATE);
     Random random(field);
 
     program.use();
@@ -121,7 +134,8 @@ void FinishingPass::draw(const View& view, const Gl::Target& picture, bool smoot
     program.set("vignette", view.effects[ImageEffect::Vignette]);
     program.set("lineHeight", std::max(1.0f, std::round(view.pictureHeight / View::REFERENCE_HEIGHT)));
     program.set("roll", glm::fract(Time::unscaledNow() * 0.11f));
-    setGlitch(program, view, field);
+    program.set("tear", glitch.tear);
+    program.set("flip", glitch.flip);
     picture.texture().bind();
     Gl::drawCoveringTriangle(cost);
 }

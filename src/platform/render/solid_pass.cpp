@@ -313,6 +313,9 @@ void SolidPass::drawTerrain(const Gl::Program& program, const Lighting& lighting
     program.set("towardsSun", lighting.towardsSun);
     program.set("pallor", lighting.pallor);
     terrainStream.upload(terrainVertices, terrainIndices);
+    // Facets wind clockwise seen from above, and a slope turned away is hidden by the ground before it.
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
     std::size_t first = 0;
     for (const std::size_t end : terrainParts) {
         if (first > 0)
@@ -320,6 +323,8 @@ void SolidPass::drawTerrain(const Gl::Program& program, const Lighting& lighting
         terrainStream.drawIndexed(first, end - first, cost);
         first = end;
     }
+    glFrontFace(GL_CCW);
+    glDisable(GL_CULL_FACE);
 }
 
 } // namespace lw

@@ -14,6 +14,9 @@ using Sample = glm::ivec2;
 
 constexpr std::array<Sample, 4> SIDES{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
 constexpr float TOLERATED_PIXELS = 2.5f;
+// Facets narrower than this many pixels, as the distant ground is cut, may miss it by the greater tolerance.
+constexpr float SMALL_FACET_PIXELS = 6;
+constexpr float SMALL_FACET_TOLERANCE = 5;
 // The base-map distance is meant for a lens that shows a unit this large from one unit away.
 constexpr float USUAL_LENS_PIXELS = 620;
 constexpr float LEAST_BASE_MAP_DISTANCE = 150;
@@ -52,10 +55,12 @@ Facet facetOf(const std::array<Vec3, 3>& corners, const Terrain& terrain, Random
     return {corners, normalized(normal + random.insideUnitSphere() * TILT_SPREAD), rgbOf(color) * shade};
 }
 
+// Facing both ways, as the crack may be seen from either side and the ground's back faces are not drawn.
 void hangSkirt(std::vector<Facet>& skirt, const Facet& above, Vec3 from, Vec3 to, float drop) {
     const Vec3 down{0, -drop, 0};
-    skirt.push_back({{from, to, to + down}, above.normal, above.color});
-    skirt.push_back({{from, to + down, from + down}, above.normal, above.color});
+    for (const auto& corners : {std::array{from, to, to + down}, std::array{from, to + down, from + down},
+                                std::array{to + down, to, from}, std::array{from + down, to + down, from}})
+        skirt.push_back({corners, above.normal, above.color});
 }
 
 } // namespace
@@ -167,7 +172,12 @@ int TerrainFacets::levelFor(const Chunk& chunk, const View& view, const Terrain&
         USUAL_LENS_PIXELS / pixelsPerUnit / std::max(terrain.baseMapDistance, LEAST_BASE_MAP_DISTANCE);
 
     int level = remoteness < 1 ? 1 : remoteness < 2 ? 2 : 3;
-    while (level > 0 && chunk.errors[level] * pixelsPerUnit > TOLERATED_PIXELS)
+    // Refining into facets that would show no shape of their own is worth only a greater miss.
+    const float cellPixels = terrain.data().cellSize().x * pixelsPerUnit;
+    const auto tolerated = [&](int finer) {
+        return float(1 << finer) * cellPixels < SMALL_FACET_PIXELS ? SMALL_FACET_TOLERANCE : TOLERATED_PIXELS;
+    };
+    while (level > 0 && chunk.errors[level] * pixelsPerUnit > tolerated(level - 1))
         --level;
     return level;
 }

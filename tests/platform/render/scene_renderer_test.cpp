@@ -104,6 +104,22 @@ TEST_F(SceneRendererTest, EffectsCountWhileEnabledAndStayInsideTheLetterbox) {
     EXPECT_NEAR(seenAt(ORIGIN).g, seenAt(ORIGIN).r, 0.03f);
 }
 
+// The glitch is drawn only in the fields that show one, and those must still come.
+TEST_F(SceneRendererTest, AGlitchTearsThePictureNowAndThen) {
+    addSlab({0, 20, 0}, {1, 0, 0}).material.lit = false;
+    const Picture plain = renderer.capture(SIZE);
+    camera.object().add<ImageEffect>(ImageEffect::Glitch).intensity = 1;
+    int torn = 0;
+    constexpr int FIELDS = 120;
+    for (int field = 0; field < FIELDS; ++field) {
+        runFrames(2);
+        const Picture frame = renderer.capture(SIZE);
+        torn += !std::ranges::equal(frame.bytes(), plain.bytes());
+    }
+    EXPECT_GT(torn, 0);
+    EXPECT_LT(torn, FIELDS / 2);
+}
+
 TEST_F(SceneRendererTest, APictureStaysUprightOnAModelAndThroughACameraFeed) {
     auto picture = std::make_shared<Picture>(64, 64, Color{0, 0, 1});
     for (int y = 0; y < 32; ++y)
