@@ -32,9 +32,7 @@ struct Drawing {
     // Each frame holds as much of the game as a frame at that rate would.
     FrameCost drawFrame(double framesPerSecond) {
         Engine::runFrame(1 / framesPerSecond);
-        const FrameCost cost = renderer.draw(SIZE);
-        context.present();
-        return cost;
+        return renderer.drawAndPresent(SIZE, [&] { context.present(); });
     }
 
     void measure(std::string_view name, double framesPerSecond) {

@@ -19,6 +19,10 @@ PlacedModel::PlacedModel(const MeshRenderer& renderer, const View& view)
     scale = std::max({scales.x, scales.y, scales.z});
     if (trail)
         sphere.centre = *trail * Vec4(sphere.centre, 1);
+    // A stale placement is worked out when it is first read.
+    for (const Ref<SceneObject>& joint : renderer.joints)
+        if (joint)
+            static_cast<void>(joint->worldMatrix());
 }
 
 bool PlacedModel::isSolid() const {

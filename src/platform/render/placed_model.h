@@ -9,6 +9,7 @@ namespace lw {
 
 // A mesh renderer as one view finds it. Models are posed, culled and shaded on the processor and sent as one list of
 // triangles: with flat shading that is one sum a face, half of the faces are never sent, and a pass is a single draw.
+// Once it is made, it only reads the scene, so that passes may read it side by side.
 class PlacedModel {
 public:
     using Triangle = std::array<Vec3, 3>;
@@ -29,7 +30,7 @@ public:
     // what is too small to see at that scale. The normal is not of unit length.
     template <class Towards, class Use>
     void forEachFace(float pixelsPerUnit, Towards towards, Use use) const {
-        static std::vector<Vec3> points;
+        thread_local std::vector<Vec3> points;
         const float leastProminence = LEAST_PIXELS / (pixelsPerUnit * scale);
         Mat4 matrix{};
         float handedness = 0;

@@ -7,6 +7,9 @@
 #include "platform/render/solid_pass.h"
 #include "platform/render/ui_renderer.h"
 
+#include <future>
+#include <utility>
+
 namespace lw {
 namespace {
 
@@ -55,9 +58,15 @@ public:
     enum class Feeds { All, InTurn };
 
     void drawFrame(GLuint framebuffer, Resolution size, Feeds feeds);
+    // The same frame in two halves, when no more than one camera draws on the screen: what the cameras see, and then
+    // the picture made of it, with the interface. The window's framebuffer is left alone until the second.
+    [[nodiscard]] bool canDrawInHalves() const { return camerasInOrder(false).size() <= 1; }
+    void drawScenes(Resolution window);
+    void drawPicture(Resolution window);
 
     FrameCost cost;
     std::unique_ptr<Gl::Target> captured;
+    const bool isSoftware = Gl::isSoftwareRenderer();
 
 private:
     struct CameraTargets {
@@ -65,11 +74,20 @@ private:
         // Only for a camera that draws into a texture.
         std::unique_ptr<Gl::Target> finished;
     };
+    // Where on the screen a camera draws, and how many pixels it draws there.
+    struct OnScreen {
+        const Camera* camera;
+        Resolution size;
+        Destination destination;
+    };
 
+    void beginFrame();
     void drawFeeds(Feeds feeds);
-    void drawOnScreen(const Camera& camera, const Destination& screen);
+    [[nodiscard]] std::vector<OnScreen> onScreen(const Destination& screen) const;
     void drawIntoTexture(const Camera& camera);
     void drawCamera(const Camera& camera, Resolution size, const Destination& destination);
+    const Gl::Target& drawScene(const Camera& camera, Resolution size);
+    void finishScene(const Camera& camera, Resolution size, const Gl::Target& scene, const Destination& destination);
     void drawWorld(const View& view, const Gl::Target& target);
     void drawInterface(const Destination& screen);
 
@@ -81,27 +99,45 @@ private:
     FinishingPass finishing;
     UiRenderer interface;
 
-    bool isSoftware = Gl::isSoftwareRenderer();
     std::map<EntityId, CameraTargets> targets;
     std::size_t feedTurn = 0;
     std::vector<PlacedModel> models;
 };
 
 void SceneRenderer::Passes::drawFrame(GLuint framebuffer, Resolution size, Feeds feeds) {
+    beginFrame();
+    const Destination screen{framebuffer, Screen::fitInto(size)};
+    screen.bind();
+    clearTo({0, 0, 0, 1}, GL_COLOR_BUFFER_BIT);
+    drawFeeds(isSoftware ? feeds : Feeds::All);
+    for (const OnScreen& view : onScreen(screen))
+        drawCamera(*view.camera, view.size, view.destination);
+    drawInterface(screen);
+}
+
+void SceneRenderer::Passes::drawScenes(Resolution window) {
+    beginFrame();
+    drawFeeds(Feeds::InTurn);
+    for (const OnScreen& view : onScreen({0, Screen::fitInto(window)}))
+        drawScene(*view.camera, view.size);
+}
+
+void SceneRenderer::Passes::drawPicture(Resolution window) {
+    const Destination screen{0, Screen::fitInto(window)};
+    screen.bind();
+    clearTo({0, 0, 0, 1}, GL_COLOR_BUFFER_BIT);
+    for (const OnScreen& view : onScreen(screen))
+        finishScene(*view.camera, view.size, *targets.at(view.camera->id()).scene, view.destination);
+    drawInterface(screen);
+}
+
+void SceneRenderer::Passes::beginFrame() {
     cost = {};
     std::erase_if(targets, [](const auto& entry) { return !Entity::exists(entry.first); });
     blended.forgetUnusedTextures();
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_CULL_FACE);
     glDepthFunc(GL_LEQUAL);
-
-    const Destination screen{framebuffer, Screen::fitInto(size)};
-    screen.bind();
-    clearTo({0, 0, 0, 1}, GL_COLOR_BUFFER_BIT);
-    drawFeeds(isSoftware ? feeds : Feeds::All);
-    for (const Camera* camera : camerasInOrder(false))
-        drawOnScreen(*camera, screen);
-    drawInterface(screen);
 }
 
 void SceneRenderer::Passes::drawFeeds(Feeds feeds) {
@@ -112,14 +148,18 @@ void SceneRenderer::Passes::drawFeeds(Feeds feeds) {
             drawIntoTexture(*cameras[i]);
 }
 
-void SceneRenderer::Passes::drawOnScreen(const Camera& camera, const Destination& screen) {
-    const Viewport viewport = partOf(screen.viewport, camera.viewport);
-    Resolution size{viewport.width, viewport.height};
-    // Without a GPU every pixel counts, so a large window shows the chosen resolution enlarged.
-    if (isSoftware)
-        size = std::min(size, {roundToInt(camera.pixelSize().x), roundToInt(camera.pixelSize().y)});
-    if (size.width > 0 && size.height > 0)
-        drawCamera(camera, size, {screen.framebuffer, viewport});
+std::vector<SceneRenderer::Passes::OnScreen> SceneRenderer::Passes::onScreen(const Destination& screen) const {
+    std::vector<OnScreen> found;
+    for (const Camera* camera : camerasInOrder(false)) {
+        const Viewport viewport = partOf(screen.viewport, camera->viewport);
+        Resolution size{viewport.width, viewport.height};
+        // Without a GPU every pixel counts, so a large window shows the chosen resolution enlarged.
+        if (isSoftware)
+            size = std::min(size, {roundToInt(camera->pixelSize().x), roundToInt(camera->pixelSize().y)});
+        if (size.width > 0 && size.height > 0)
+            found.push_back({camera, size, {screen.framebuffer, viewport}});
+    }
+    return found;
 }
 
 void SceneRenderer::Passes::drawIntoTexture(const Camera& camera) {
@@ -133,17 +173,25 @@ void SceneRenderer::Passes::drawIntoTexture(const Camera& camera) {
 }
 
 void SceneRenderer::Passes::drawCamera(const Camera& camera, Resolution size, const Destination& destination) {
-    const int antiAliasing = Quality::current().antiAliasing;
-    const int samples = antiAliasing >= 4 ? antiAliasing : 0;
-    const View view(camera, float(size.height));
-    const Gl::Target& scene = Gl::fitTarget(targets[camera.id()].scene, size, Gl::Target::Kind::ColorAndDepth, samples);
-    drawWorld(view, scene);
-    scene.resolve();
+    finishScene(camera, size, drawScene(camera, size), destination);
+}
 
+const Gl::Target& SceneRenderer::Passes::drawScene(const Camera& camera, Resolution size) {
+    const int samples = Quality::current().antiAliasing >= 4 ? Quality::current().antiAliasing : 0;
+    const Gl::Target& scene = Gl::fitTarget(targets[camera.id()].scene, size, Gl::Target::Kind::ColorAndDepth, samples);
+    drawWorld(View(camera, float(size.height)), scene);
+    scene.resolve();
+    return scene;
+}
+
+void SceneRenderer::Passes::finishScene(const Camera& camera, Resolution size, const Gl::Target& scene,
+                                        const Destination& destination) {
+    const View view(camera, float(size.height));
     destination.bind();
     glDisable(GL_DEPTH_TEST);
     Gl::setBlending(camera.clear == Camera::Clear::DepthOnly && !camera.targetTexture);
-    finishing.draw(view, scene, antiAliasing > 0 && samples == 0, cost);
+    const int antiAliasing = Quality::current().antiAliasing;
+    finishing.draw(view, scene, antiAliasing > 0 && antiAliasing < 4, cost);
     blended.drawOnTop(view, cost);
 }
 
@@ -156,6 +204,8 @@ void SceneRenderer::Passes::drawWorld(const View& view, const Gl::Target& target
             if (const auto& model = static_cast<const MeshRenderer&>(*renderer); model.mesh)
                 models.emplace_back(model, view);
 
+    // The solids are gathered beside the passes before them, on the processor's other cores.
+    std::future<void> gathering = std::async(std::launch::async, [&] { solids.gather(view, lighting, models); });
     const bool hasShadows = Quality::current().shadows && !camera.targetTexture && lighting.sunLight != Vec3(0);
     if (hasShadows)
         shadows.draw(view, lighting, models, cost);
@@ -169,7 +219,7 @@ void SceneRenderer::Passes::drawWorld(const View& view, const Gl::Target& target
     clearTo(background, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     Gl::setBlending(false);
-    solids.gather(view, lighting, models);
+    gathering.get();
     solids.draw(view, lighting, groundLight, hasShadows ? &shadows : nullptr, cost);
 
     glDepthMask(GL_FALSE);
@@ -197,6 +247,25 @@ SceneRenderer::~SceneRenderer() = default;
 
 FrameCost SceneRenderer::draw(Resolution window) {
     passes->drawFrame(0, window, Passes::Feeds::InTurn);
+    // Under way before the caller's next call.
+    glFlush();
+    return lastCost();
+}
+
+FrameCost SceneRenderer::drawAndPresent(Resolution window, const std::function<void()>& present) {
+    if (!passes->isSoftware || !passes->canDrawInHalves()) {
+        if (std::exchange(hasPicture, false))
+            present();
+        const FrameCost cost = draw(window);
+        present();
+        return cost;
+    }
+    // Showing the last picture waits for what the cameras see now, which the picture needs anyway.
+    passes->drawScenes(window);
+    if (std::exchange(hasPicture, true))
+        present();
+    passes->drawPicture(window);
+    glFlush();
     return lastCost();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/picture.h"
 #include "engine/device/screen.h"
 
+#include <functional>
 #include <memory>
 
 namespace lw {
@@ -21,6 +22,9 @@ public:
 
     // Into the context's own framebuffer, which is that large, with black bars where the game's aspect leaves room.
     FrameCost draw(Resolution window);
+    // Draws a frame and has `present` show one. A software renderer's threads go on drawing after its calls return, so
+    // there the picture shown is the last one drawn, which they finished while the game ran this frame.
+    FrameCost drawAndPresent(Resolution window, const std::function<void()>& present);
     // The same into a picture of that size, whatever the size of the context's framebuffer.
     [[nodiscard]] Picture capture(Resolution size);
     [[nodiscard]] FrameCost lastCost() const;
@@ -28,6 +32,7 @@ public:
 private:
     class Passes;
     std::unique_ptr<Passes> passes;
+    bool hasPicture = false;
 };
 
 } // namespace lw

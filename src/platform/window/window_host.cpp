@@ -19,8 +19,7 @@ void WindowHost::runFrame() {
     Engine::runFrame(std::chrono::duration<double>(now - std::exchange(frameStart, now)).count());
     if (sound)
         sound->update();
-    renderer.draw(window.pixelSize());
-    window.present();
+    renderer.drawAndPresent(window.pixelSize(), [&] { window.present(); });
     keepToFrameRate();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/terrain/terrain.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "platform/render/gl_objects.h"
 #include "platform/render/offscreen_context.h"
 #include "platform/render/scene_renderer.h"
 #include "support/engine_test.h"
@@ -166,6 +167,29 @@ TEST_F(SceneRendererTest, ACrowdCostsNoMoreDrawCallsThanOneModel) {
     const FrameCost crowd = renderer.draw(SIZE);
     EXPECT_EQ(crowd.drawCalls, alone.drawCalls);
     EXPECT_GT(crowd.triangles, alone.triangles + 400);
+}
+
+// Without a GPU the picture is finished while the game runs its next frame, and shown after it.
+TEST_F(SceneRendererTest, EachPictureIsShownWholeAndWithoutAGpuAFrameLate) {
+    MeshRenderer& slab = setModel(SceneObject::create("slab", {0, 20, 0}), makeMesh([](MeshBuilder& b) {
+                                      b.grain(0).color({1, 1, 1}).box({}, {150, 2, 150});
+                                  }));
+    slab.material.lit = false;
+    std::vector<Color> shown;
+    const auto present = [&] {
+        std::array<std::uint8_t, 4> pixel{};
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadPixels(8, 8, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+        shown.push_back({pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f});
+    };
+    slab.material.color = {1, 0, 0};
+    renderer.drawAndPresent({16, 16}, present);
+    slab.material.color = {0, 1, 0};
+    renderer.drawAndPresent({16, 16}, present);
+
+    const std::vector<Color> expected =
+        Gl::isSoftwareRenderer() ? std::vector<Color>{{1, 0, 0}} : std::vector<Color>{{1, 0, 0}, {0, 1, 0}};
+    EXPECT_EQ(shown, expected);
 }
 
 } // namespace
