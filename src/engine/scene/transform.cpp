@@ -5,6 +5,7 @@
 namespace lw {
 
 SceneObject& SceneObject::setLocalPosition(Vec3 position) {
+    settlePose();
     if (position != local.position) {
         local.position = position;
         invalidatePlacement();
@@ -13,6 +14,7 @@ SceneObject& SceneObject::setLocalPosition(Vec3 position) {
 }
 
 SceneObject& SceneObject::setLocalRotation(Quat rotation) {
+    settlePose();
     if (rotation != local.rotation) {
         local.rotation = glm::normalize(rotation);
         invalidatePlacement();
@@ -21,6 +23,7 @@ SceneObject& SceneObject::setLocalRotation(Quat rotation) {
 }
 
 SceneObject& SceneObject::setLocalScale(Vec3 scale) {
+    settlePose();
     if (scale != local.scale) {
         local.scale = scale;
         invalidatePlacement();
