@@ -133,6 +133,9 @@ public:
     // Those of the components that are behaviours.
     [[nodiscard]] const std::vector<Behaviour*>& behaviours() const { return attachedBehaviours; }
 
+    // Starts loading what a move or a read of the placement touches, for a walk over many objects.
+    void prefetchPlacement() const;
+
 private:
     friend class Behaviour;
     friend class Component;

@@ -1,5 +1,7 @@
 #include "engine/scene/scene_object.h"
 
+#include "engine/core/prefetch.h"
+
 #include <utility>
 
 namespace lw {
@@ -78,12 +80,23 @@ void SceneObject::recomputePlacement() const {
     }
 }
 
-// Stale children are left alone: their own children are stale too, and their watchers have heard already.
+void SceneObject::prefetchPlacement() const {
+    prefetch(this,
+             std::size_t(reinterpret_cast<const char*>(&cachedPlacement + 1) - reinterpret_cast<const char*>(this)));
+}
+
+// Stale children are left alone: their own children are stale too, and their watchers have heard already. The
+// children and their watchers are asked for all at once, so that their cache misses overlap.
 void SceneObject::invalidatePlacement() {
     if (placementIsStale)
         return;
     placementIsStale = true;
     tellPlacementWatchers();
+    for (const SceneObject* child : freshChildren)
+        prefetch(child, sizeof(Entity) + 64);
+    for (const SceneObject* child : freshChildren)
+        if (child->soleWatcher)
+            prefetch(child->soleWatcher, sizeof(Component));
     for (SceneObject* child : freshChildren) {
         child->isListedAsFresh = false;
         child->invalidatePlacement();

@@ -1,5 +1,7 @@
 #include "engine/scene/world.h"
 
+#include "engine/core/prefetch.h"
+
 #include <cxxabi.h>
 
 #include <cstdlib>
@@ -43,7 +45,13 @@ void World::runPhase(Behaviour::Phase phase, const char* name, void (Behaviour::
     runPendingStarts();
     std::vector<Behaviour*>& list = phaseLists[phase];
     std::size_t kept = 0;
-    for (Behaviour* behaviour : list) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        // Most call-backs look at their object first.
+        if (i + PREFETCH_FAR < list.size())
+            prefetch(list[i + PREFETCH_FAR], sizeof(Behaviour));
+        if (i + PREFETCH_NEAR < list.size())
+            list[i + PREFETCH_NEAR]->object().prefetchPlacement();
+        Behaviour* behaviour = list[i];
         if (behaviour->isLive())
             behaviour->runGuarded(name, [=] { (behaviour->*callback)(); });
         if (!(behaviour->unusedPhases & 1 << phase))
