@@ -152,6 +152,12 @@ private:
         Vec3 scale{1};
         std::uint32_t version = 0;
     };
+    // Beside each fresh child, the component that watched it when it was listed, so that a move can ask for both at
+    // once. It may be out of date, or gone: it is only ever prefetched.
+    struct FreshChild {
+        SceneObject* object;
+        const void* watcher;
+    };
     struct Query {
         const std::type_info* type;
         bool (*matches)(const Component&);
@@ -214,7 +220,7 @@ private:
     int objectLayer = 0;
     // The children whose placement has been worked out since this object last moved: the only ones that a move must
     // make stale. Some may have gone stale on their own meanwhile.
-    mutable std::vector<SceneObject*> freshChildren;
+    mutable std::vector<FreshChild> freshChildren;
     std::vector<Component*> attached;
     LocalTransform local;
     mutable Placement cachedPlacement;

@@ -76,7 +76,7 @@ void SceneObject::recomputePlacement() const {
     placementIsStale = false;
     if (parentObject && !isListedAsFresh) {
         isListedAsFresh = true;
-        parentObject->freshChildren.push_back(const_cast<SceneObject*>(this));
+        parentObject->freshChildren.push_back({const_cast<SceneObject*>(this), soleWatcher});
     }
 }
 
@@ -92,21 +92,20 @@ void SceneObject::invalidatePlacement() {
         return;
     placementIsStale = true;
     tellPlacementWatchers();
-    for (const SceneObject* child : freshChildren)
-        prefetch(child, sizeof(Entity) + 64);
-    for (const SceneObject* child : freshChildren)
-        if (child->soleWatcher)
-            prefetch(child->soleWatcher, sizeof(Component));
-    for (SceneObject* child : freshChildren) {
-        child->isListedAsFresh = false;
-        child->invalidatePlacement();
+    for (const FreshChild& child : freshChildren) {
+        prefetch(&child.object->placementIsStale, sizeof(bool));
+        prefetch(child.watcher, sizeof(Component));
+    }
+    for (const FreshChild& child : freshChildren) {
+        child.object->isListedAsFresh = false;
+        child.object->invalidatePlacement();
     }
     freshChildren.clear();
 }
 
 void SceneObject::leaveParentsFreshChildren() {
     if (std::exchange(isListedAsFresh, false))
-        std::erase(parentObject->freshChildren, this);
+        std::erase_if(parentObject->freshChildren, [this](const FreshChild& child) { return child.object == this; });
 }
 
 void SceneObject::tellPlacementWatchers() {

@@ -48,7 +48,7 @@ void World::runPhase(Behaviour::Phase phase, const char* name, void (Behaviour::
     for (std::size_t i = 0; i < list.size(); ++i) {
         // Most call-backs look at their object first.
         if (i + PREFETCH_FAR < list.size())
-            prefetch(list[i + PREFETCH_FAR], sizeof(Behaviour));
+            prefetch(list[i + PREFETCH_FAR], sizeof(Behaviour) + 64);
         if (i + PREFETCH_NEAR < list.size())
             list[i + PREFETCH_NEAR]->object().prefetchPlacement();
         Behaviour* behaviour = list[i];
