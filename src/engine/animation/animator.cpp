@@ -4,6 +4,8 @@
 #include "engine/core/random.h"
 #include "engine/graphics/camera.h"
 
+#include <utility>
+
 namespace lw {
 namespace {
 
@@ -76,11 +78,23 @@ void Animator::start() {
     for (const std::string& name : set->jointNames) {
         const Ref<SceneObject> joint = object().findDescendant(name);
         joints.push_back(joint ? Joint{joint, joint->localPosition(), joint->localRotation()} : Joint{});
+        if (joint)
+            pose(*joint);
     }
 }
 
 void Animator::onEnable() {
     hasAnimated = false;
+}
+
+void Animator::onDisable() {
+    settleTransforms();
+}
+
+void Animator::onDestroy() {
+    for (const Joint& joint : joints)
+        if (joint.object)
+            stopPosing(*joint.object);
 }
 
 void Animator::animate() {
@@ -89,8 +103,20 @@ void Animator::animate() {
     if (!stopped)
         advance(Time::frameTime());
     hasAnimated = true;
-    if (cullingRadius <= 0 || isSeen())
-        applyPose();
+    if (cullingRadius <= 0) {
+        // Shared by all animators for its memory alone.
+        static std::vector<Displacement> pose;
+        computePose(pose);
+        applyPose(pose);
+    } else if (isSeen()) {
+        computePose(pendingPose);
+        hasPendingPose = true;
+    }
+}
+
+void Animator::settleTransforms() {
+    if (std::exchange(hasPendingPose, false))
+        applyPose(pendingPose);
 }
 
 void Animator::advance(float seconds) {
@@ -116,10 +142,7 @@ void Animator::computePose(std::vector<Displacement>& pose) const {
                    glm::mix(fadingFrom[i].offset, pose[i].offset, weight)};
 }
 
-void Animator::applyPose() {
-    // Shared by all animators for its memory alone.
-    static std::vector<Displacement> pose;
-    computePose(pose);
+void Animator::applyPose(const std::vector<Displacement>& pose) {
     for (std::size_t i = 0; i < joints.size(); ++i)
         if (SceneObject* joint = joints[i].object.get()) {
             const Quat rest = joints[i].restRotation;

@@ -6,8 +6,11 @@
 namespace lw {
 
 // Plays named states on a jointed figure. The joints are the descendants of its object that the set names; the way
-// they stand when it starts is their rest pose. It sets all of them every frame, between the timers and the late
+// they stand when it starts is their rest pose. It poses all of them every frame, between the timers and the late
 // call-backs, so a late call-back may turn a joint further. Disabling it freezes the figure.
+//
+// A culled figure's joints take each pose only when something next reads or writes one of them, which for most of a
+// crowd is never: only the picture and the figure's own parts look at them.
 class Animator : public Behaviour {
 public:
     explicit Animator(AnimationSetPtr set = nullptr, std::string_view firstState = {});
@@ -25,7 +28,7 @@ public:
 
     float speed = 1;
     // Above 0, the joints stay as they are while no camera sees a sphere of this radius round the object; time runs on.
-    // Only for figures whose joints carry no collider and nothing else that the game's logic reads.
+    // Only for figures whose joints carry no collider and nothing else that hears of their moves.
     float cullingRadius = 0;
 
 private:
@@ -39,12 +42,15 @@ private:
 
     void start() override;
     void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
     void animate() override;
+    void settleTransforms() override;
     void enter(std::string_view name);
     void beginFadeTo(const AnimationSet::State& next);
     void advance(float seconds);
     void computePose(std::vector<Displacement>& pose) const;
-    void applyPose();
+    void applyPose(const std::vector<Displacement>& pose);
     [[nodiscard]] bool isSeen() const;
 
     AnimationSetPtr set;
@@ -61,6 +67,10 @@ private:
     float fadeSeconds = 0;
     // Nothing is faded from a state that has not had a frame since the figure appeared.
     bool hasAnimated = false;
+
+    // The latest pose of a culled figure, until its joints take it.
+    std::vector<Displacement> pendingPose;
+    bool hasPendingPose = false;
 };
 
 // One of the states "<family>1" to "<family><count>", drawn from the decoration generator: a crowd's variants of a

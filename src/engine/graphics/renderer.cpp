@@ -1,6 +1,8 @@
 #include "engine/graphics/renderer.h"
 
+#include "engine/core/prefetch.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/scene/behaviour.h"
 
 #include <utility>
@@ -27,6 +29,17 @@ bool isSeen(const Renderer& renderer, const std::vector<Sight>& sights) {
         sights, [&](const Sight& sight) { return (sight.mask & layer) && sight.frustum.touches(sphere); });
 }
 
+// A crowd's renderers lie each in memory of its own.
+void prefetchAhead(std::span<Renderer* const> renderers, std::size_t at) {
+    if (at + PREFETCH_FAR < renderers.size())
+        prefetch(renderers[at + PREFETCH_FAR], sizeof(MeshRenderer));
+    if (at + PREFETCH_NEAR < renderers.size()) {
+        const SceneObject& object = renderers[at + PREFETCH_NEAR]->object();
+        prefetch(&object.behaviours(), sizeof(object.behaviours()));
+        object.prefetchPlacement();
+    }
+}
+
 } // namespace
 
 bool Renderer::isVisible() const {
@@ -36,9 +49,13 @@ bool Renderer::isVisible() const {
 void Renderer::sendVisibilityEvents() {
     const std::vector<Sight> sights = liveSights();
     std::vector<std::pair<Ref<Renderer>, bool>> changes;
-    for (Renderer* renderer : live())
+    const std::span<Renderer* const> renderers = live();
+    for (std::size_t i = 0; i < renderers.size(); ++i) {
+        prefetchAhead(renderers, i);
+        Renderer* renderer = renderers[i];
         if (!renderer->object().behaviours().empty() && isSeen(*renderer, sights) != renderer->announcedVisible)
             changes.emplace_back(renderer, !renderer->announcedVisible);
+    }
 
     for (const auto& [renderer, visible] : changes)
         if (renderer && renderer->isLive())

@@ -1,5 +1,6 @@
 #include "engine/physics/collider_index.h"
 
+#include "engine/core/prefetch.h"
 #include "engine/physics/bullet_math.h"
 #include "engine/scene/scene_object.h"
 
@@ -51,8 +52,18 @@ void ColliderIndex::remove(Collider& collider) {
     }
 }
 
+// The colliders that a crowd moves lie each in memory of its own, so they are asked for ahead.
 void ColliderIndex::catchUp(Layer& layer) {
-    for (Collider* collider : layer.moved) {
+    const std::vector<Collider*>& moved = layer.moved;
+    for (std::size_t i = 0; i < moved.size(); ++i) {
+        if (i + PREFETCH_FAR < moved.size())
+            prefetch(moved[i + PREFETCH_FAR], sizeof(SphereCollider));
+        if (i + PREFETCH_NEAR < moved.size()) {
+            moved[i + PREFETCH_NEAR]->object().prefetchPlacement();
+            if (const btDbvtNode* leaf = moved[i + PREFETCH_NEAR]->leaf)
+                prefetch(leaf, sizeof(btDbvtNode));
+        }
+        Collider* collider = moved[i];
         collider->movedSlot = Collider::UNLISTED;
         btDbvtVolume volume = volumeOf(collider->bounds());
         if (collider->leaf) {

@@ -1,5 +1,6 @@
 #include "engine/physics/trigger_pass.h"
 
+#include "engine/core/prefetch.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider_index.h"
 #include "engine/scene/behaviour.h"
@@ -31,7 +32,9 @@ void TriggerPass::refreshListing(Collider& collider) {
 }
 
 void TriggerPass::run() {
-    for (Collider* trigger : triggers) {
+    for (std::size_t i = 0; i < triggers.size(); ++i) {
+        prefetchAhead(i);
+        Collider* trigger = triggers[i];
         findInside(*trigger);
         dropLeavers(*trigger);
         addNewcomers(*trigger);
@@ -42,6 +45,17 @@ void TriggerPass::run() {
     send(exits, "onTriggerExit", &Behaviour::onTriggerExit);
     send(entries, "onTriggerEnter", &Behaviour::onTriggerEnter);
     send(stays, "onTriggerStay", &Behaviour::onTriggerStay);
+}
+
+// Most triggers belong to a crowd of figures, each in memory of its own.
+void TriggerPass::prefetchAhead(std::size_t at) const {
+    if (at + PREFETCH_FAR < triggers.size())
+        prefetch(triggers[at + PREFETCH_FAR], sizeof(SphereCollider));
+    if (at + PREFETCH_NEAR < triggers.size()) {
+        const Collider& next = *triggers[at + PREFETCH_NEAR];
+        next.object().prefetchPlacement();
+        prefetch(next.contacts.data(), sizeof(Collider::Contact));
+    }
 }
 
 void TriggerPass::findInside(Collider& trigger) {

@@ -24,6 +24,7 @@ private:
     };
     using Callback = void (Behaviour::*)(Collider&);
 
+    void prefetchAhead(std::size_t at) const;
     void findInside(Collider& trigger);
     void dropLeavers(Collider& trigger);
     void addNewcomers(Collider& trigger);

@@ -33,6 +33,15 @@ void Component::watchPlacement() const {
         watched.soleWatcher = const_cast<Component*>(this);
 }
 
+void Component::pose(SceneObject& object) {
+    object.poser = this;
+}
+
+void Component::stopPosing(SceneObject& object) {
+    if (object.poser == this)
+        object.poser = nullptr;
+}
+
 void Component::refreshLiveState() {
     if (!dying && world().buildDepth > 0) {
         world().unannounced.emplace_back(this);

@@ -46,6 +46,10 @@ protected:
 
     // Asks for placementChanged.
     void watchPlacement() const;
+    // Makes this component the poser of `object`, which asks it for settleTransforms before anything reads or writes
+    // its local transform. Only a poser hands the object back, and it must before it is destroyed.
+    void pose(SceneObject& object);
+    void stopPosing(SceneObject& object);
 
 private:
     friend class SceneObject;
@@ -57,6 +61,8 @@ private:
     // The object has changed layer, or has moved for the first time since its world transform was read. This comes in
     // the middle of the change, so it may only take note.
     virtual void placementChanged() {}
+    // A poser writes what it has left to write. It may set the transforms of the objects that it poses.
+    virtual void settleTransforms() {}
 
     void refreshLiveState();
     void announceDestruction();

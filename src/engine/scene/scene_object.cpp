@@ -122,6 +122,7 @@ bool SceneObject::isWithin(const SceneObject& ancestor) const {
 }
 
 SceneObject& SceneObject::setParent(Ref<SceneObject> parent) {
+    settlePose();
     const Vec3 worldPosition = position();
     const Quat worldRotation = rotation();
     const Vec3 scale = worldScale();
@@ -136,6 +137,7 @@ SceneObject& SceneObject::setParentKeepingLocal(Ref<SceneObject> parent) {
         return *this;
     if (parent && parent->isWithin(*this))
         throw std::logic_error("made " + path() + " its own ancestor");
+    settlePose();
     std::erase(siblings(), this);
     leaveParentsFreshChildren();
     parentObject = parent.get();

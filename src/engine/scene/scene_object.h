@@ -63,10 +63,10 @@ public:
     [[nodiscard]] Ref<SceneObject> findDescendant(std::string_view name) const;
 
     // The transform in the parent's space.
-    [[nodiscard]] Vec3 localPosition() const { return local.position; }
-    [[nodiscard]] Quat localRotation() const { return local.rotation; }
-    [[nodiscard]] Vec3 localEulerAngles() const { return toEuler(local.rotation); }
-    [[nodiscard]] Vec3 localScale() const { return local.scale; }
+    [[nodiscard]] Vec3 localPosition() const { return localTransform().position; }
+    [[nodiscard]] Quat localRotation() const { return localTransform().rotation; }
+    [[nodiscard]] Vec3 localEulerAngles() const { return toEuler(localRotation()); }
+    [[nodiscard]] Vec3 localScale() const { return localTransform().scale; }
     SceneObject& setLocalPosition(Vec3 position);
     SceneObject& setLocalRotation(Quat rotation);
     SceneObject& setLocalEulerAngles(Vec3 angles) { return setLocalRotation(euler(angles)); }
@@ -74,8 +74,8 @@ public:
     SceneObject& setLocalScale(float scale) { return setLocalScale(Vec3(scale)); }
 
     // The transform in the world.
-    [[nodiscard]] Vec3 position() const { return parentObject ? Vec3(worldMatrix()[3]) : local.position; }
-    [[nodiscard]] Quat rotation() const { return parentObject ? placement().rotation : local.rotation; }
+    [[nodiscard]] Vec3 position() const { return parentObject ? Vec3(worldMatrix()[3]) : localPosition(); }
+    [[nodiscard]] Quat rotation() const { return parentObject ? placement().rotation : localRotation(); }
     [[nodiscard]] Vec3 eulerAngles() const { return toEuler(rotation()); }
     [[nodiscard]] Vec3 worldScale() const { return placement().scale; }
     [[nodiscard]] const Mat4& worldMatrix() const { return placement().matrix; }
@@ -89,7 +89,7 @@ public:
     SceneObject& setEulerAngles(Vec3 angles) { return setRotation(euler(angles)); }
     SceneObject& moveBy(Vec3 worldOffset) { return setPosition(position() + worldOffset); }
     // Turns by Euler angles about the object's own axes.
-    SceneObject& turnBy(Vec3 angles) { return setLocalRotation(local.rotation * euler(angles)); }
+    SceneObject& turnBy(Vec3 angles) { return setLocalRotation(localRotation() * euler(angles)); }
     // Swings the object round a world axis through `pivot`, turning it as well.
     SceneObject& orbit(Vec3 pivot, Vec3 axis, float angle);
     // Looking along a zero vector, or at the object's own position, changes nothing.
@@ -133,6 +133,9 @@ public:
     // Those of the components that are behaviours.
     [[nodiscard]] const std::vector<Behaviour*>& behaviours() const { return attachedBehaviours; }
 
+    // Starts loading what a move or a read of the placement touches, for a walk over many objects.
+    void prefetchPlacement() const;
+
 private:
     friend class Behaviour;
     friend class Component;
@@ -148,6 +151,12 @@ private:
         Quat rotation = NO_ROTATION;
         Vec3 scale{1};
         std::uint32_t version = 0;
+    };
+    // Beside each fresh child, the component that watched it when it was listed, so that a move can ask for both at
+    // once. It may be out of date, or gone: it is only ever prefetched.
+    struct FreshChild {
+        SceneObject* object;
+        const void* watcher;
     };
     struct Query {
         const std::type_info* type;
@@ -172,7 +181,17 @@ private:
     void propagateActivation(std::vector<Component*>& affected);
     void collectTree(std::vector<SceneObject*>& tree);
 
+    // What a poser has left to write comes first.
+    void settlePose() const {
+        if (poser)
+            poser->settleTransforms();
+    }
+    const LocalTransform& localTransform() const {
+        settlePose();
+        return local;
+    }
     const Placement& placement() const {
+        settlePose();
         if (placementIsStale)
             recomputePlacement();
         return cachedPlacement;
@@ -187,6 +206,9 @@ private:
     // The one component that has asked to hear of moves, unless several have, when all the components hear.
     Component* soleWatcher = nullptr;
     bool hasSeveralWatchers = false;
+    // The component that writes the local transform only when it is next read or written, such as a figure's
+    // animator for its joints.
+    Component* poser = nullptr;
     // A stale object's descendants are all stale too.
     mutable bool placementIsStale = true;
     // Whether the parent lists it among its fresh children.
@@ -198,7 +220,7 @@ private:
     int objectLayer = 0;
     // The children whose placement has been worked out since this object last moved: the only ones that a move must
     // make stale. Some may have gone stale on their own meanwhile.
-    mutable std::vector<SceneObject*> freshChildren;
+    mutable std::vector<FreshChild> freshChildren;
     std::vector<Component*> attached;
     LocalTransform local;
     mutable Placement cachedPlacement;

@@ -1,10 +1,13 @@
 #include "engine/scene/scene_object.h"
 
+#include "engine/core/prefetch.h"
+
 #include <utility>
 
 namespace lw {
 
 SceneObject& SceneObject::setLocalPosition(Vec3 position) {
+    settlePose();
     if (position != local.position) {
         local.position = position;
         invalidatePlacement();
@@ -13,6 +16,7 @@ SceneObject& SceneObject::setLocalPosition(Vec3 position) {
 }
 
 SceneObject& SceneObject::setLocalRotation(Quat rotation) {
+    settlePose();
     if (rotation != local.rotation) {
         local.rotation = glm::normalize(rotation);
         invalidatePlacement();
@@ -21,6 +25,7 @@ SceneObject& SceneObject::setLocalRotation(Quat rotation) {
 }
 
 SceneObject& SceneObject::setLocalScale(Vec3 scale) {
+    settlePose();
     if (scale != local.scale) {
         local.scale = scale;
         invalidatePlacement();
@@ -71,26 +76,36 @@ void SceneObject::recomputePlacement() const {
     placementIsStale = false;
     if (parentObject && !isListedAsFresh) {
         isListedAsFresh = true;
-        parentObject->freshChildren.push_back(const_cast<SceneObject*>(this));
+        parentObject->freshChildren.push_back({const_cast<SceneObject*>(this), soleWatcher});
     }
 }
 
-// Stale children are left alone: their own children are stale too, and their watchers have heard already.
+void SceneObject::prefetchPlacement() const {
+    prefetch(this,
+             std::size_t(reinterpret_cast<const char*>(&cachedPlacement + 1) - reinterpret_cast<const char*>(this)));
+}
+
+// Stale children are left alone: their own children are stale too, and their watchers have heard already. The
+// children and their watchers are asked for all at once, so that their cache misses overlap.
 void SceneObject::invalidatePlacement() {
     if (placementIsStale)
         return;
     placementIsStale = true;
     tellPlacementWatchers();
-    for (SceneObject* child : freshChildren) {
-        child->isListedAsFresh = false;
-        child->invalidatePlacement();
+    for (const FreshChild& child : freshChildren) {
+        prefetch(&child.object->placementIsStale, sizeof(bool));
+        prefetch(child.watcher, sizeof(Component));
+    }
+    for (const FreshChild& child : freshChildren) {
+        child.object->isListedAsFresh = false;
+        child.object->invalidatePlacement();
     }
     freshChildren.clear();
 }
 
 void SceneObject::leaveParentsFreshChildren() {
     if (std::exchange(isListedAsFresh, false))
-        std::erase(parentObject->freshChildren, this);
+        std::erase_if(parentObject->freshChildren, [this](const FreshChild& child) { return child.object == this; });
 }
 
 void SceneObject::tellPlacementWatchers() {

@@ -1,5 +1,7 @@
 #include "engine/scene/world.h"
 
+#include "engine/core/prefetch.h"
+
 #include <cxxabi.h>
 
 #include <cstdlib>
@@ -10,8 +12,8 @@ namespace {
 // Delays are floats, so a timer due exactly on a frame may lie a hair beyond it.
 constexpr double DUE_TOLERANCE = 1e-5;
 
-bool firesLater(const std::shared_ptr<Timer>& a, const std::shared_ptr<Timer>& b) {
-    return std::pair(a->due, a->armingOrder) > std::pair(b->due, b->armingOrder);
+bool firesLater(const ScheduledTimer& a, const ScheduledTimer& b) {
+    return std::pair(a.due, a.armingOrder) > std::pair(b.due, b.armingOrder);
 }
 
 } // namespace
@@ -43,7 +45,13 @@ void World::runPhase(Behaviour::Phase phase, const char* name, void (Behaviour::
     runPendingStarts();
     std::vector<Behaviour*>& list = phaseLists[phase];
     std::size_t kept = 0;
-    for (Behaviour* behaviour : list) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        // Most call-backs look at their object first.
+        if (i + PREFETCH_FAR < list.size())
+            prefetch(list[i + PREFETCH_FAR], sizeof(Behaviour) + 64);
+        if (i + PREFETCH_NEAR < list.size())
+            list[i + PREFETCH_NEAR]->object().prefetchPlacement();
+        Behaviour* behaviour = list[i];
         if (behaviour->isLive())
             behaviour->runGuarded(name, [=] { (behaviour->*callback)(); });
         if (!(behaviour->unusedPhases & 1 << phase))
@@ -75,7 +83,7 @@ void World::arm(const std::shared_ptr<Timer>& timer, float delay) {
 }
 
 void World::schedule(std::shared_ptr<Timer> timer) {
-    timerHeap.push_back(std::move(timer));
+    timerHeap.push_back({timer->due, timer->armingOrder, std::move(timer)});
     std::ranges::push_heap(timerHeap, firesLater);
 }
 
@@ -83,9 +91,9 @@ void World::runTimers() {
     runPendingStarts();
     // Taken out first, so that a timer armed during this pass waits for the next.
     std::vector<std::shared_ptr<Timer>> due;
-    while (!timerHeap.empty() && timerHeap.front()->due <= clock.now + DUE_TOLERANCE) {
+    while (!timerHeap.empty() && timerHeap.front().due <= clock.now + DUE_TOLERANCE) {
         std::ranges::pop_heap(timerHeap, firesLater);
-        due.push_back(std::move(timerHeap.back()));
+        due.push_back(std::move(timerHeap.back().timer));
         timerHeap.pop_back();
     }
     const float realFrameTime = std::exchange(clock.frameTime, Time::TIMER_FRAME_TIME);
@@ -154,7 +162,7 @@ void World::destroyScene(bool evenKeptObjects) {
                 root->destroy();
         collectTheDead();
     }
-    std::erase_if(timerHeap, [](const auto& timer) { return timer->isOver; });
+    std::erase_if(timerHeap, [](const ScheduledTimer& scheduled) { return scheduled.timer->isOver; });
     std::ranges::make_heap(timerHeap, firesLater);
 }
 

@@ -19,6 +19,14 @@ struct Timer {
     bool isOver = false;
 };
 
+// A timer's place in the queue. Its due time and arming order are copied beside it, so that keeping the queue in
+// order reads none of the timers, which lie all over memory.
+struct ScheduledTimer {
+    double due = 0;
+    std::uint64_t armingOrder = 0;
+    std::shared_ptr<Timer> timer;
+};
+
 struct RunningRoutine {
     Behaviour* owner = nullptr;
     Routine routine;
@@ -83,7 +91,7 @@ private:
     void schedule(std::shared_ptr<Timer> timer);
 
     std::array<std::vector<Behaviour*>, Behaviour::PHASE_COUNT> phaseLists;
-    std::vector<std::shared_ptr<Timer>> timerHeap;
+    std::vector<ScheduledTimer> timerHeap;
     std::uint64_t timersArmed = 0;
 };
 

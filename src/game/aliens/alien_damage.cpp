@@ -133,12 +133,17 @@ void AlienScriptNew::considerRetaliating(MarineScriptNew& marine) {
 void AlienScriptNew::firePitCaughtFire(int firePitDmg) {
     firepitDamage = firePitDmg;
     onFire1->show();
+    fireMayBeShowing = true;
     timeLastIgnited = Time::now();
 }
 
 void AlienScriptNew::burn() {
-    if (!onFire1->isActiveSelf())
+    if (!fireMayBeShowing)
         return;
+    if (!onFire1->isActiveSelf()) {
+        fireMayBeShowing = false;
+        return;
+    }
     if (Time::now() < timeLastIgnited + BURNING_TIME)
         inflictFireDamage(firepitDamage);
     else

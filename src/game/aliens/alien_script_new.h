@@ -113,6 +113,8 @@ public:
     // Written by what it touches or is seen by.
     bool isStuckInBoggyGround = false;
     bool isBeingHitByFlameThrower = false;
+    // Set by whatever shows onFire1, so that an alien that is not burning need not look at the fire each step.
+    bool fireMayBeShowing = false;
     bool isInVicinityOfObstacle = false;
     bool isBeingPinged = false;
     bool isVisibleToCamera = false;

@@ -33,7 +33,7 @@ void FlameThrowerColliderScript::flameThrowerCollision(Ref<SceneObject> other) {
         landHit(marineNumber);
     timeLastIgnited = Time::now();
     onFire1->show();
-    alienScript->isBeingHitByFlameThrower = true;
+    alienScript->fireMayBeShowing = alienScript->isBeingHitByFlameThrower = true;
 }
 
 int FlameThrowerColliderScript::getMarineNumberFromFlameThrower(Ref<SceneObject> particles) {

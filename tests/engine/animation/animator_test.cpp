@@ -95,5 +95,24 @@ TEST_F(AnimatorTest, AnUnseenFigureKeepsTimeWithoutBeingPosed) {
     EXPECT_NEAR(liftAfter(0.02f), 5.2f, 0.01f);
 }
 
+// A culled figure's joints take each pose only when something reads or writes them, so nothing can tell.
+TEST_F(AnimatorTest, ASeenFiguresJointsTakeThePoseBeforeTheyAreReadOrWritten) {
+    SceneObject& camera = SceneObject::create("camera", {0, 0, 10});
+    camera.add<Camera>();
+    camera.lookAt(ORIGIN);
+    SceneObject& hand = arm.addChild("hand", {0, 1, 0});
+    animator.cullingRadius = 3;
+    animator.play("wave");
+    runSeconds(0.5f);
+    EXPECT_NEAR(hand.position().y, 8, 0.01f);
+    runFrames(1);
+    arm.setLocalPosition({0, 1, 0});
+    EXPECT_TRUE(isNear(arm.localPosition(), {0, 1, 0}));
+    runFrames(1);
+    animator.removeFromObject();
+    runFrames(1);
+    EXPECT_NEAR(liftAfter(0.5f), 5.6f, 0.01f);
+}
+
 } // namespace
 } // namespace lw
