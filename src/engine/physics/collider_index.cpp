@@ -59,7 +59,7 @@ void ColliderIndex::catchUp(Layer& layer) {
         if (i + PREFETCH_FAR < moved.size())
             prefetch(moved[i + PREFETCH_FAR], sizeof(SphereCollider));
         if (i + PREFETCH_NEAR < moved.size()) {
-            moved[i + PREFETCH_NEAR]->object().prefetchPlacement();
+            moved[i + PREFETCH_NEAR]->object().prefetchTransform();
             if (const btDbvtNode* leaf = moved[i + PREFETCH_NEAR]->leaf)
                 prefetch(leaf, sizeof(btDbvtNode));
         }
