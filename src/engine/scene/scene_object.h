@@ -101,7 +101,7 @@ public:
     template <class T, class... Args>
     T& add(Args&&... args) {
         T* component = new T(std::forward<Args>(args)...);
-        attach(component, typeid(T));
+        attach(component, typeid(T), sizeof(T));
         return *component;
     }
 
@@ -175,7 +175,7 @@ private:
 
     SceneObject(std::string name, SceneObject* parent, Vec3 localPosition);
 
-    void attach(Component* component, const std::type_info& type);
+    void attach(Component* component, const std::type_info& type, std::size_t size);
     [[nodiscard]] Component* findComponent(Query query) const;
     [[nodiscard]] Component* findComponentInParents(Query query) const;
     [[nodiscard]] Component* findComponentInChildren(Query query) const;
