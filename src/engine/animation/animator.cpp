@@ -62,9 +62,10 @@ void Animator::enter(std::string_view name) {
 }
 
 void Animator::beginFadeTo(const AnimationSet::State& next) {
+    workOutPendingPose();
     std::vector<Displacement> leaving(set->jointNames.size());
     if (hasAnimated)
-        computePose(leaving);
+        computePose(now(), leaving);
     else
         next.sample(0, leaving);
     fadingFrom = std::move(leaving);
@@ -106,17 +107,28 @@ void Animator::animate() {
     if (cullingRadius <= 0) {
         // Shared by all animators for its memory alone.
         static std::vector<Displacement> pose;
-        computePose(pose);
+        computePose(now(), pose);
         applyPose(pose);
     } else if (isSeen()) {
-        computePose(pendingPose);
+        pendingMoment = now();
         hasPendingPose = true;
+        pendingPoseIsWorkedOut = false;
+    }
+}
+
+void Animator::workOutPendingPose() {
+    if (hasPendingPose && !pendingPoseIsWorkedOut) {
+        computePose(pendingMoment, pendingPose);
+        pendingPoseIsWorkedOut = true;
     }
 }
 
 void Animator::settleTransforms() {
-    if (std::exchange(hasPendingPose, false))
-        applyPose(pendingPose);
+    if (!hasPendingPose)
+        return;
+    workOutPendingPose();
+    hasPendingPose = false;
+    applyPose(pendingPose);
 }
 
 void Animator::advance(float seconds) {
@@ -131,12 +143,12 @@ void Animator::advance(float seconds) {
         enter(state->next);
 }
 
-void Animator::computePose(std::vector<Displacement>& pose) const {
+void Animator::computePose(const Moment& moment, std::vector<Displacement>& pose) const {
     pose.resize(set->jointNames.size());
-    state->sample(time, pose);
-    if (fade >= 1)
+    moment.state->sample(moment.time, pose);
+    if (moment.fade >= 1)
         return;
-    const float weight = smoothStep(0, 1, fade);
+    const float weight = smoothStep(0, 1, moment.fade);
     for (std::size_t i = 0; i < pose.size(); ++i)
         pose[i] = {glm::mix(fadingFrom[i].angles, pose[i].angles, weight),
                    glm::mix(fadingFrom[i].offset, pose[i].offset, weight)};

@@ -49,7 +49,16 @@ private:
     void enter(std::string_view name);
     void beginFadeTo(const AnimationSet::State& next);
     void advance(float seconds);
-    void computePose(std::vector<Displacement>& pose) const;
+    // Where the clips stand: enough to work out a pose.
+    struct Moment {
+        const AnimationSet::State* state = nullptr;
+        float time = 0;
+        float fade = 1;
+    };
+
+    [[nodiscard]] Moment now() const { return {state, time, fade}; }
+    void computePose(const Moment& moment, std::vector<Displacement>& pose) const;
+    void workOutPendingPose();
     void applyPose(const std::vector<Displacement>& pose);
     [[nodiscard]] bool isSeen() const;
 
@@ -68,9 +77,12 @@ private:
     // Nothing is faded from a state that has not had a frame since the figure appeared.
     bool hasAnimated = false;
 
-    // The latest pose of a culled figure, until its joints take it.
-    std::vector<Displacement> pendingPose;
+    // The moment of a culled figure's latest seen frame, until its joints take that pose. The pose is worked out only
+    // then, or before a fade replaces what it fades from.
+    Moment pendingMoment;
     bool hasPendingPose = false;
+    bool pendingPoseIsWorkedOut = false;
+    std::vector<Displacement> pendingPose;
 };
 
 // One of the states "<family>1" to "<family><count>", drawn from the decoration generator: a crowd's variants of a

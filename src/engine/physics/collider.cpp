@@ -6,6 +6,14 @@
 #include "engine/terrain/terrain.h"
 
 namespace lw {
+namespace {
+
+// A collider keeps its own shape, so it only peeks at its object's placement.
+Vec3 toWorld(const SceneObject::Placement& placement, Vec3 localPoint) {
+    return Vec3(placement.matrix * Vec4(localPoint, 1));
+}
+
+} // namespace
 
 Collider& Collider::sense(LayerMask layers) {
     sensed = layers;
@@ -55,8 +63,9 @@ SphereCollider& SphereCollider::setRadius(float radius) {
 }
 
 Shape SphereCollider::placeInWorld() const {
-    const Vec3 scale = glm::abs(object().worldScale());
-    return Shape::sphere(object().toWorld(centre()), localRadius * std::max({scale.x, scale.y, scale.z}));
+    const SceneObject::Placement placement = object().peekPlacement();
+    const Vec3 scale = glm::abs(placement.scale);
+    return Shape::sphere(toWorld(placement, centre()), localRadius * std::max({scale.x, scale.y, scale.z}));
 }
 
 BoxCollider& BoxCollider::setSize(Vec3 size) {
@@ -66,8 +75,8 @@ BoxCollider& BoxCollider::setSize(Vec3 size) {
 }
 
 Shape BoxCollider::placeInWorld() const {
-    return Shape::box(object().toWorld(centre()), glm::abs(localSize * object().worldScale()) * 0.5f,
-                      object().rotation());
+    const SceneObject::Placement placement = object().peekPlacement();
+    return Shape::box(toWorld(placement, centre()), glm::abs(localSize * placement.scale) * 0.5f, placement.rotation);
 }
 
 CapsuleCollider& CapsuleCollider::setRadius(float radius) {
@@ -83,10 +92,11 @@ CapsuleCollider& CapsuleCollider::setHeight(float height) {
 }
 
 Shape CapsuleCollider::placeInWorld() const {
-    const Vec3 scale = glm::abs(object().worldScale());
+    const SceneObject::Placement placement = object().peekPlacement();
+    const Vec3 scale = glm::abs(placement.scale);
     const float radius = localRadius * std::max(scale.x, scale.z);
     const float halfLine = std::max(localHeight * scale.y / 2 - radius, 0.0f);
-    return Shape::capsule(object().toWorld(centre()), radius, halfLine, object().rotation());
+    return Shape::capsule(toWorld(placement, centre()), radius, halfLine, placement.rotation);
 }
 
 TerrainCollider::TerrainCollider(Terrain& terrain) : Collider(ORIGIN), terrain(terrain) {}

@@ -10,8 +10,9 @@
 namespace lw {
 namespace {
 
-// A leaf is this much larger than its collider, so that most steps of a figure leave the tree alone.
-constexpr float LEAF_MARGIN = 1;
+// A leaf is this much larger than its collider, so that a running figure leaves the tree alone for tens of steps:
+// putting a leaf back walks down from the root, which in a crowd of thousands reads nodes all over memory.
+constexpr float LEAF_MARGIN = 3;
 
 btDbvtVolume volumeOf(const Bounds& bounds) {
     return btDbvtVolume::FromMM(toBullet(bounds.min), toBullet(bounds.max));
@@ -59,7 +60,7 @@ void ColliderIndex::catchUp(Layer& layer) {
         if (i + PREFETCH_FAR < moved.size())
             prefetch(moved[i + PREFETCH_FAR], sizeof(SphereCollider));
         if (i + PREFETCH_NEAR < moved.size()) {
-            moved[i + PREFETCH_NEAR]->object().prefetchPlacement();
+            moved[i + PREFETCH_NEAR]->object().prefetchTransform();
             if (const btDbvtNode* leaf = moved[i + PREFETCH_NEAR]->leaf)
                 prefetch(leaf, sizeof(btDbvtNode));
         }

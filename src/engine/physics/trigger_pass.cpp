@@ -53,7 +53,7 @@ void TriggerPass::prefetchAhead(std::size_t at) const {
         prefetch(triggers[at + PREFETCH_FAR], sizeof(SphereCollider));
     if (at + PREFETCH_NEAR < triggers.size()) {
         const Collider& next = *triggers[at + PREFETCH_NEAR];
-        next.object().prefetchPlacement();
+        next.object().prefetchTransform();
         prefetch(next.contacts.data(), sizeof(Collider::Contact));
     }
 }

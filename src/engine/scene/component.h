@@ -18,6 +18,9 @@ public:
     [[nodiscard]] Vec3 position() const;
 
     [[nodiscard]] bool isComponentEnabled() const { return enabled; }
+
+    // Starts loading the whole component, for a walk over many.
+    void prefetchAll() const;
     [[nodiscard]] bool isLive() const { return liveNow; }
     void setEnabled(bool on);
 
@@ -76,6 +79,7 @@ private:
     bool created = false;
     bool liveNow = false;
     bool dying = false;
+    std::uint32_t exactSize = 0;
 };
 
 // A base for the engine's components that must be enumerated every frame: T::live() lists those that are live, in

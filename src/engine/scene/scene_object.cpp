@@ -161,9 +161,10 @@ Ref<SceneObject> SceneObject::findDescendant(std::string_view name) const {
     return {};
 }
 
-void SceneObject::attach(Component* component, const std::type_info& type) {
+void SceneObject::attach(Component* component, const std::type_info& type, std::size_t size) {
     component->owner = this;
     component->exactType = &type;
+    component->exactSize = std::uint32_t(size);
     if (dying) {
         component->bury();
         return;

@@ -101,7 +101,7 @@ public:
     template <class T, class... Args>
     T& add(Args&&... args) {
         T* component = new T(std::forward<Args>(args)...);
-        attach(component, typeid(T));
+        attach(component, typeid(T), sizeof(T));
         return *component;
     }
 
@@ -133,8 +133,19 @@ public:
     // Those of the components that are behaviours.
     [[nodiscard]] const std::vector<Behaviour*>& behaviours() const { return attachedBehaviours; }
 
-    // Starts loading what a move or a read of the placement touches, for a walk over many objects.
+    // The transform in the world, for a reader that keeps what it needs of it, such as a collider its shape. Unlike
+    // the readers above it leaves the object's own copy unwritten when that is out of date.
+    struct Placement {
+        Mat4 matrix{1};
+        Quat rotation = NO_ROTATION;
+        Vec3 scale{1};
+    };
+    [[nodiscard]] Placement peekPlacement() const;
+
+    // Start loading what a move or a read of the placement touches, and what a peek touches, for walks over many
+    // objects.
     void prefetchPlacement() const;
+    void prefetchTransform() const;
 
 private:
     friend class Behaviour;
@@ -145,12 +156,6 @@ private:
         Vec3 position{};
         Quat rotation = NO_ROTATION;
         Vec3 scale{1};
-    };
-    struct Placement {
-        Mat4 matrix{1};
-        Quat rotation = NO_ROTATION;
-        Vec3 scale{1};
-        std::uint32_t version = 0;
     };
     // Beside each fresh child, the component that watched it when it was listed, so that a move can ask for both at
     // once. It may be out of date, or gone: it is only ever prefetched.
@@ -170,7 +175,7 @@ private:
 
     SceneObject(std::string name, SceneObject* parent, Vec3 localPosition);
 
-    void attach(Component* component, const std::type_info& type);
+    void attach(Component* component, const std::type_info& type, std::size_t size);
     [[nodiscard]] Component* findComponent(Query query) const;
     [[nodiscard]] Component* findComponentInParents(Query query) const;
     [[nodiscard]] Component* findComponentInChildren(Query query) const;
@@ -196,20 +201,25 @@ private:
             recomputePlacement();
         return cachedPlacement;
     }
+    [[nodiscard]] Placement composePlacement() const;
     void recomputePlacement() const;
     void invalidatePlacement();
     void tellPlacementWatchers();
     void leaveParentsFreshChildren();
 
-    // What a move touches comes first, so that telling a figure's parts that it has moved reads few cache lines.
+    // What a move touches comes first, and what a peek at the placement reads fits in the first two cache lines, so
+    // that telling a figure's parts that it has moved, and placing their colliders, read few of them.
     SceneObject* parentObject = nullptr;
     // The one component that has asked to hear of moves, unless several have, when all the components hear.
     Component* soleWatcher = nullptr;
-    bool hasSeveralWatchers = false;
     // The component that writes the local transform only when it is next read or written, such as a figure's
     // animator for its joints.
     Component* poser = nullptr;
-    // A stale object's descendants are all stale too.
+    bool hasSeveralWatchers = false;
+    // Whether the placement has been read, or peeked at, since the object or a parent last moved, so that the next
+    // move must be told. An unwatched object's descendants are all unwatched too.
+    mutable bool moveIsWatched = false;
+    // Whether cachedPlacement is out of date. Only a watched object's can be up to date.
     mutable bool placementIsStale = true;
     // Whether the parent lists it among its fresh children.
     mutable bool isListedAsFresh = false;
@@ -218,13 +228,13 @@ private:
     bool kept = false;
     bool dying = false;
     int objectLayer = 0;
-    // The children whose placement has been worked out since this object last moved: the only ones that a move must
-    // make stale. Some may have gone stale on their own meanwhile.
-    mutable std::vector<FreshChild> freshChildren;
-    std::vector<Component*> attached;
     LocalTransform local;
+    // The children that have been watched since this object last moved: the only ones that a move must tell. Some
+    // may have been told on their own meanwhile.
+    mutable std::vector<FreshChild> freshChildren;
     mutable Placement cachedPlacement;
 
+    std::vector<Component*> attached;
     std::vector<SceneObject*> childObjects;
     std::vector<Behaviour*> attachedBehaviours;
     std::string objectName;

@@ -59,9 +59,14 @@ SceneObject& SceneObject::lookAlong(Vec3 direction, Vec3 up) {
     return normalized(direction) == ORIGIN ? *this : setRotation(lookRotation(direction, up));
 }
 
-void SceneObject::recomputePlacement() const {
+SceneObject::Placement SceneObject::peekPlacement() const {
+    settlePose();
+    return placementIsStale ? composePlacement() : cachedPlacement;
+}
+
+SceneObject::Placement SceneObject::composePlacement() const {
     const glm::mat3 axes = glm::mat3_cast(local.rotation);
-    Placement& result = cachedPlacement;
+    Placement result;
     result.matrix = {Vec4(axes[0] * local.scale.x, 0), Vec4(axes[1] * local.scale.y, 0),
                      Vec4(axes[2] * local.scale.z, 0), Vec4(local.position, 1)};
     result.rotation = local.rotation;
@@ -72,12 +77,17 @@ void SceneObject::recomputePlacement() const {
         result.rotation = outer.rotation * result.rotation;
         result.scale *= outer.scale;
     }
-    ++result.version;
-    placementIsStale = false;
+    moveIsWatched = true;
     if (parentObject && !isListedAsFresh) {
         isListedAsFresh = true;
         parentObject->freshChildren.push_back({const_cast<SceneObject*>(this), soleWatcher});
     }
+    return result;
+}
+
+void SceneObject::recomputePlacement() const {
+    cachedPlacement = composePlacement();
+    placementIsStale = false;
 }
 
 void SceneObject::prefetchPlacement() const {
@@ -85,15 +95,21 @@ void SceneObject::prefetchPlacement() const {
              std::size_t(reinterpret_cast<const char*>(&cachedPlacement + 1) - reinterpret_cast<const char*>(this)));
 }
 
-// Stale children are left alone: their own children are stale too, and their watchers have heard already. The
-// children and their watchers are asked for all at once, so that their cache misses overlap.
+void SceneObject::prefetchTransform() const {
+    prefetch(this,
+             std::size_t(reinterpret_cast<const char*>(&freshChildren + 1) - reinterpret_cast<const char*>(this)));
+}
+
+// Unwatched children are left alone: their own children are unwatched too, and their watchers have heard already.
+// The children and their watchers are asked for all at once, so that their cache misses overlap.
 void SceneObject::invalidatePlacement() {
-    if (placementIsStale)
+    if (!moveIsWatched)
         return;
+    moveIsWatched = false;
     placementIsStale = true;
     tellPlacementWatchers();
     for (const FreshChild& child : freshChildren) {
-        prefetch(&child.object->placementIsStale, sizeof(bool));
+        prefetch(&child.object->moveIsWatched, sizeof(bool));
         prefetch(child.watcher, sizeof(Component));
     }
     for (const FreshChild& child : freshChildren) {

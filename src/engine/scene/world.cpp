@@ -46,11 +46,7 @@ void World::runPhase(Behaviour::Phase phase, const char* name, void (Behaviour::
     std::vector<Behaviour*>& list = phaseLists[phase];
     std::size_t kept = 0;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        // Most call-backs look at their object first.
-        if (i + PREFETCH_FAR < list.size())
-            prefetch(list[i + PREFETCH_FAR], sizeof(Behaviour) + 64);
-        if (i + PREFETCH_NEAR < list.size())
-            list[i + PREFETCH_NEAR]->object().prefetchPlacement();
+        prefetchAhead(list, i);
         Behaviour* behaviour = list[i];
         if (behaviour->isLive())
             behaviour->runGuarded(name, [=] { (behaviour->*callback)(); });
@@ -58,6 +54,14 @@ void World::runPhase(Behaviour::Phase phase, const char* name, void (Behaviour::
             list[kept++] = behaviour;
     }
     list.resize(kept);
+}
+
+// Most call-backs look through their own fields at their object.
+void World::prefetchAhead(const std::vector<Behaviour*>& list, std::size_t at) {
+    if (at + PREFETCH_FAR < list.size())
+        list[at + PREFETCH_FAR]->prefetchAll();
+    if (at + PREFETCH_NEAR < list.size())
+        list[at + PREFETCH_NEAR]->object().prefetchPlacement();
 }
 
 void World::runPhysicsStepCallbacks() {

@@ -88,6 +88,7 @@ struct World {
 
 private:
     void runPhase(Behaviour::Phase phase, const char* name, void (Behaviour::*callback)());
+    static void prefetchAhead(const std::vector<Behaviour*>& list, std::size_t at);
     void schedule(std::shared_ptr<Timer> timer);
 
     std::array<std::vector<Behaviour*>, Behaviour::PHASE_COUNT> phaseLists;

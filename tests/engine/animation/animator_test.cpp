@@ -114,5 +114,17 @@ TEST_F(AnimatorTest, ASeenFiguresJointsTakeThePoseBeforeTheyAreReadOrWritten) {
     EXPECT_NEAR(liftAfter(0.5f), 5.6f, 0.01f);
 }
 
+TEST_F(AnimatorTest, ASeenFigureKeepsItsFadeWhenTheNextBeginsBeforeItIsRead) {
+    SceneObject& camera = SceneObject::create("camera", {0, 0, 10});
+    camera.add<Camera>();
+    camera.lookAt(ORIGIN);
+    animator.cullingRadius = 3;
+    runFrames(1);
+    animator.play("raised");
+    runFrames(1);
+    animator.play("wave");
+    EXPECT_NEAR(arm.localPosition().y - 2, 0.28f, 0.01f);
+}
+
 } // namespace
 } // namespace lw

@@ -194,6 +194,24 @@ TEST_F(PhysicsTest, RaysFindEveryColliderOfAMovedObjectAndNoneThatWasRemoved) {
     EXPECT_FALSE(firstHit(30, 2) || firstHit(30, 4));
 }
 
+// A collider works out its shape without keeping its object's placement, and still hears of every move above it.
+TEST_F(PhysicsTest, AColliderBelowAMovingObjectFollowsEveryMove) {
+    SceneObject& truck = SceneObject::create("truck");
+    SceneObject& cab = truck.addChild("cab", {0, 0, 1});
+    const SphereCollider& lamp = cab.addChild("lamp", {0, 1, 0}).add<SphereCollider>(0.5f);
+    for (const float x : {5.0f, 6.0f, 7.0f}) {
+        truck.setPosition({x, 0, 0});
+        EXPECT_TRUE(isNear(lamp.shape().centre, {x, 1, 1}));
+    }
+    cab.setLocalScale(2);
+    EXPECT_TRUE(isNear(lamp.shape().centre, {7, 2, 1}));
+    EXPECT_NEAR(lamp.shape().radius, 1, 1e-5f);
+    EXPECT_TRUE(isNear(lamp.object().position(), {7, 2, 1}));
+    truck.setPosition({8, 0, 0});
+    EXPECT_TRUE(isNear(lamp.object().position(), {8, 2, 1}));
+    EXPECT_TRUE(isNear(lamp.shape().centre, {8, 2, 1}));
+}
+
 TEST_F(PhysicsTest, ABoxSweepReturnsAllThatItMeetsNearestFirst) {
     ball("ahead", {10.5f, 0, 30});
     ball("touching", {0, 5, 0});
