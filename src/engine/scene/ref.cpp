@@ -1,5 +1,6 @@
 #include "engine/scene/ref.h"
 
+#include "engine/scene/entity_memory.h"
 #include "engine/scene/world.h"
 
 #include <limits>
@@ -21,6 +22,22 @@ Entity::Entity() {
     }
     identity = {freeSlots.back(), generations[freeSlots.back()]};
     freeSlots.pop_back();
+}
+
+void* Entity::operator new(std::size_t size) {
+    return EntityMemory::allocate(size, __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+}
+
+void* Entity::operator new(std::size_t size, std::align_val_t alignment) {
+    return EntityMemory::allocate(size, std::size_t(alignment));
+}
+
+void Entity::operator delete(void* memory, std::size_t size) noexcept {
+    EntityMemory::release(memory, size, __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+}
+
+void Entity::operator delete(void* memory, std::size_t size, std::align_val_t alignment) noexcept {
+    EntityMemory::release(memory, size, std::size_t(alignment));
 }
 
 Entity::~Entity() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <stdexcept>
 #include <typeinfo>
 #include <vector>
@@ -22,6 +24,12 @@ public:
     Entity(const Entity&) = delete;
     Entity& operator=(const Entity&) = delete;
     virtual ~Entity();
+
+    // Entities live in memory of their own (EntityMemory).
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size, std::align_val_t alignment);
+    static void operator delete(void* memory, std::size_t size) noexcept;
+    static void operator delete(void* memory, std::size_t size, std::align_val_t alignment) noexcept;
 
     [[nodiscard]] EntityId id() const { return identity; }
     [[nodiscard]] bool isDestroyed() const { return !exists(identity); }

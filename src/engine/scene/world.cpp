@@ -1,6 +1,7 @@
 #include "engine/scene/world.h"
 
 #include "engine/core/prefetch.h"
+#include "engine/scene/entity_memory.h"
 
 #include <cxxabi.h>
 
@@ -168,6 +169,7 @@ void World::destroyScene(bool evenKeptObjects) {
     }
     std::erase_if(timerHeap, [](const ScheduledTimer& scheduled) { return scheduled.timer->isOver; });
     std::ranges::make_heap(timerHeap, firesLater);
+    EntityMemory::beginScene();
 }
 
 Ref<SceneObject> findAmong(const std::vector<SceneObject*>& objects, std::string_view path) {
