@@ -16,9 +16,11 @@ inline void prefetch(const void* start, std::size_t bytes) {
         __builtin_prefetch(reinterpret_cast<const void*>(line));
 }
 
-// How far ahead a walk asks for an item that it reaches through a pointer, and for what that item points to in turn,
-// which it can only ask for once the item has arrived.
+// How far ahead a walk asks for an item that it reaches through a pointer, and for each link of the chain that leads
+// on from it, which it can only ask for once the link before has arrived.
 constexpr std::size_t PREFETCH_FAR = 12;
 constexpr std::size_t PREFETCH_NEAR = 6;
+constexpr std::size_t PREFETCH_CLOSE = 3;
+constexpr std::size_t PREFETCH_NEXT = 1;
 
 } // namespace lw

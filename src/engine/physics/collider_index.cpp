@@ -64,6 +64,8 @@ void ColliderIndex::catchUp(Layer& layer) {
             if (const btDbvtNode* leaf = moved[i + PREFETCH_NEAR]->leaf)
                 prefetch(leaf, sizeof(btDbvtNode));
         }
+        if (i + PREFETCH_CLOSE < moved.size())
+            moved[i + PREFETCH_CLOSE]->object().prefetchRelatives();
         Collider* collider = moved[i];
         collider->movedSlot = Collider::UNLISTED;
         btDbvtVolume volume = volumeOf(collider->bounds());

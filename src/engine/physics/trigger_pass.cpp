@@ -56,6 +56,8 @@ void TriggerPass::prefetchAhead(std::size_t at) const {
         next.object().prefetchTransform();
         prefetch(next.contacts.data(), sizeof(Collider::Contact));
     }
+    if (at + PREFETCH_CLOSE < triggers.size())
+        triggers[at + PREFETCH_CLOSE]->object().prefetchRelatives();
 }
 
 void TriggerPass::findInside(Collider& trigger) {

@@ -146,6 +146,11 @@ public:
     // objects.
     void prefetchPlacement() const;
     void prefetchTransform() const;
+    // Once either of those has come: starts loading what the move or the read goes on to touch, which is the parent's
+    // placement and the list of children that a move must tell.
+    void prefetchRelatives() const;
+    // Once that list has come: starts loading the children that a move must tell, and their watchers.
+    void prefetchFreshChildren() const;
 
 private:
     friend class Behaviour;

@@ -100,6 +100,20 @@ void SceneObject::prefetchTransform() const {
              std::size_t(reinterpret_cast<const char*>(&freshChildren + 1) - reinterpret_cast<const char*>(this)));
 }
 
+void SceneObject::prefetchRelatives() const {
+    if (parentObject)
+        parentObject->prefetchPlacement();
+    if (!freshChildren.empty())
+        prefetch(freshChildren.data(), freshChildren.size() * sizeof(FreshChild));
+}
+
+void SceneObject::prefetchFreshChildren() const {
+    for (const FreshChild& child : freshChildren) {
+        prefetch(&child.object->moveIsWatched, sizeof(bool));
+        prefetch(child.watcher, sizeof(Component));
+    }
+}
+
 // Unwatched children are left alone: their own children are unwatched too, and their watchers have heard already.
 // The children and their watchers are asked for all at once, so that their cache misses overlap.
 void SceneObject::invalidatePlacement() {
@@ -108,10 +122,7 @@ void SceneObject::invalidatePlacement() {
     moveIsWatched = false;
     placementIsStale = true;
     tellPlacementWatchers();
-    for (const FreshChild& child : freshChildren) {
-        prefetch(&child.object->moveIsWatched, sizeof(bool));
-        prefetch(child.watcher, sizeof(Component));
-    }
+    prefetchFreshChildren();
     for (const FreshChild& child : freshChildren) {
         child.object->isListedAsFresh = false;
         child.object->invalidatePlacement();

@@ -63,6 +63,10 @@ void World::prefetchAhead(const std::vector<Behaviour*>& list, std::size_t at) {
         list[at + PREFETCH_FAR]->prefetchAll();
     if (at + PREFETCH_NEAR < list.size())
         list[at + PREFETCH_NEAR]->object().prefetchPlacement();
+    if (at + PREFETCH_CLOSE < list.size())
+        list[at + PREFETCH_CLOSE]->object().prefetchRelatives();
+    if (at + PREFETCH_NEXT < list.size())
+        list[at + PREFETCH_NEXT]->object().prefetchFreshChildren();
 }
 
 void World::runPhysicsStepCallbacks() {
