@@ -1,7 +1,6 @@
 #include "engine/scene/component.h"
 
 #include "engine/core/log.h"
-#include "engine/core/prefetch.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/world.h"
 
@@ -16,10 +15,6 @@ void Component::setEnabled(bool on) {
         enabled = on;
         refreshLiveState();
     }
-}
-
-void Component::prefetchAll() const {
-    prefetch(this, exactSize);
 }
 
 void Component::removeFromObject() {

@@ -19,8 +19,6 @@ public:
 
     [[nodiscard]] bool isComponentEnabled() const { return enabled; }
 
-    // Starts loading the whole component, for a walk over many.
-    void prefetchAll() const;
     [[nodiscard]] bool isLive() const { return liveNow; }
     void setEnabled(bool on);
 

@@ -36,7 +36,7 @@ void World::runPendingStarts() {
                 continue;
             behaviour->started = true;
             for (auto& list : phaseLists)
-                list.push_back(behaviour);
+                list.push_back({behaviour, behaviour->exactSize});
             behaviour->runGuarded("start", [behaviour] { behaviour->start(); });
         }
     }
@@ -44,29 +44,29 @@ void World::runPendingStarts() {
 
 void World::runPhase(Behaviour::Phase phase, const char* name, void (Behaviour::*callback)()) {
     runPendingStarts();
-    std::vector<Behaviour*>& list = phaseLists[phase];
+    std::vector<Listed>& list = phaseLists[phase];
     std::size_t kept = 0;
     for (std::size_t i = 0; i < list.size(); ++i) {
         prefetchAhead(list, i);
-        Behaviour* behaviour = list[i];
+        Behaviour* behaviour = list[i].behaviour;
         if (behaviour->isLive())
             behaviour->runGuarded(name, [=] { (behaviour->*callback)(); });
         if (!(behaviour->unusedPhases & 1 << phase))
-            list[kept++] = behaviour;
+            list[kept++] = list[i];
     }
     list.resize(kept);
 }
 
 // Most call-backs look through their own fields at their object.
-void World::prefetchAhead(const std::vector<Behaviour*>& list, std::size_t at) {
+void World::prefetchAhead(const std::vector<Listed>& list, std::size_t at) {
     if (at + PREFETCH_FAR < list.size())
-        list[at + PREFETCH_FAR]->prefetchAll();
+        prefetch(list[at + PREFETCH_FAR].behaviour, list[at + PREFETCH_FAR].bytes);
     if (at + PREFETCH_NEAR < list.size())
-        list[at + PREFETCH_NEAR]->object().prefetchPlacement();
+        list[at + PREFETCH_NEAR].behaviour->object().prefetchPlacement();
     if (at + PREFETCH_CLOSE < list.size())
-        list[at + PREFETCH_CLOSE]->object().prefetchRelatives();
+        list[at + PREFETCH_CLOSE].behaviour->object().prefetchRelatives();
     if (at + PREFETCH_NEXT < list.size())
-        list[at + PREFETCH_NEXT]->object().prefetchFreshChildren();
+        list[at + PREFETCH_NEXT].behaviour->object().prefetchFreshChildren();
 }
 
 void World::runPhysicsStepCallbacks() {
@@ -152,7 +152,7 @@ void World::collectTheDead() {
     if (graveyard.empty())
         return;
     for (auto& list : phaseLists)
-        std::erase_if(list, [](const Behaviour* behaviour) { return behaviour->isDestroyed(); });
+        std::erase_if(list, [](const Listed& listed) { return listed.behaviour->isDestroyed(); });
     graveyard.clear();
 }
 

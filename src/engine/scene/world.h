@@ -87,11 +87,17 @@ struct World {
     std::uint64_t requestedSceneFrame = 0;
 
 private:
+    // A behaviour in a phase's list, with its size beside it, so that a walk can ask for all of it before reading any.
+    struct Listed {
+        Behaviour* behaviour;
+        std::uint32_t bytes;
+    };
+
     void runPhase(Behaviour::Phase phase, const char* name, void (Behaviour::*callback)());
-    static void prefetchAhead(const std::vector<Behaviour*>& list, std::size_t at);
+    static void prefetchAhead(const std::vector<Listed>& list, std::size_t at);
     void schedule(std::shared_ptr<Timer> timer);
 
-    std::array<std::vector<Behaviour*>, Behaviour::PHASE_COUNT> phaseLists;
+    std::array<std::vector<Listed>, Behaviour::PHASE_COUNT> phaseLists;
     std::vector<ScheduledTimer> timerHeap;
     std::uint64_t timersArmed = 0;
 };
