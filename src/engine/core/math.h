@@ -68,6 +68,7 @@ struct Bounds {
 
 // One bit for each of the 32 layers.
 using LayerMask = std::uint32_t;
+inline constexpr int LAYER_COUNT = 32;
 inline constexpr LayerMask ALL_LAYERS = ~LayerMask{0};
 
 template <class... Layers>

@@ -44,7 +44,7 @@ private:
     std::span<Collider* const> gather(LayerMask mask, Search search);
     static void catchUp(Layer& layer);
 
-    std::array<Layer, 32> layers;
+    std::array<Layer, LAYER_COUNT> layers;
     Gatherer gatherer;
     btNodeStack boxStack;
     btNodeStack rayStack;

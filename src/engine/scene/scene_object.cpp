@@ -73,7 +73,9 @@ SceneObject& SceneObject::setTag(std::string tag) {
 }
 
 SceneObject& SceneObject::setLayer(int layer) {
-    if (std::exchange(objectLayer, layer) != layer)
+    if (layer < 0 || layer >= LAYER_COUNT)
+        throw std::out_of_range("put " + objectName + " on layer " + std::to_string(layer));
+    if (std::exchange(objectLayer, std::uint8_t(layer)) != layer)
         tellPlacementWatchers();
     return *this;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/core/tight_vector.h"
 #include "engine/fwd.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
@@ -212,14 +213,17 @@ private:
     void tellPlacementWatchers();
     void leaveParentsFreshChildren();
 
-    // What a move touches comes first, and what a peek at the placement reads fits in the first two cache lines, so
-    // that telling a figure's parts that it has moved, and placing their colliders, read few of them.
+    // What a move touches fills the first cache line, so that telling a figure's parts that it has moved reads one
+    // line of each. What a peek at the placement reads fits in the first two.
     SceneObject* parentObject = nullptr;
     // The one component that has asked to hear of moves, unless several have, when all the components hear.
     Component* soleWatcher = nullptr;
     // The component that writes the local transform only when it is next read or written, such as a figure's
     // animator for its joints.
     Component* poser = nullptr;
+    // The children that have been watched since this object last moved: the only ones that a move must tell. Some
+    // may have been told on their own meanwhile.
+    mutable TightVector<FreshChild> freshChildren;
     bool hasSeveralWatchers = false;
     // Whether the placement has been read, or peeked at, since the object or a parent last moved, so that the next
     // move must be told. An unwatched object's descendants are all unwatched too.
@@ -230,13 +234,8 @@ private:
     mutable bool isListedAsFresh = false;
     bool activeSelf = true;
     bool activeInScene = true;
-    bool kept = false;
-    bool dying = false;
-    int objectLayer = 0;
+    std::uint8_t objectLayer = 0;
     LocalTransform local;
-    // The children that have been watched since this object last moved: the only ones that a move must tell. Some
-    // may have been told on their own meanwhile.
-    mutable std::vector<FreshChild> freshChildren;
     mutable Placement cachedPlacement;
 
     std::vector<Component*> attached;
@@ -244,6 +243,8 @@ private:
     std::vector<Behaviour*> attachedBehaviours;
     std::string objectName;
     std::string objectTag;
+    bool kept = false;
+    bool dying = false;
 };
 
 } // namespace lw

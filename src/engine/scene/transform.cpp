@@ -96,8 +96,7 @@ void SceneObject::prefetchPlacement() const {
 }
 
 void SceneObject::prefetchTransform() const {
-    prefetch(this,
-             std::size_t(reinterpret_cast<const char*>(&freshChildren + 1) - reinterpret_cast<const char*>(this)));
+    prefetch(this, std::size_t(reinterpret_cast<const char*>(&local + 1) - reinterpret_cast<const char*>(this)));
 }
 
 void SceneObject::prefetchRelatives() const {
@@ -109,7 +108,7 @@ void SceneObject::prefetchRelatives() const {
 
 void SceneObject::prefetchFreshChildren() const {
     for (const FreshChild& child : freshChildren) {
-        prefetch(&child.object->moveIsWatched, sizeof(bool));
+        prefetch(&child.object->freshChildren, sizeof(child.object->freshChildren));
         prefetch(child.watcher, sizeof(Component));
     }
 }
@@ -132,7 +131,7 @@ void SceneObject::invalidatePlacement() {
 
 void SceneObject::leaveParentsFreshChildren() {
     if (std::exchange(isListedAsFresh, false))
-        std::erase_if(parentObject->freshChildren, [this](const FreshChild& child) { return child.object == this; });
+        parentObject->freshChildren.eraseIf([this](const FreshChild& child) { return child.object == this; });
 }
 
 void SceneObject::tellPlacementWatchers() {

@@ -140,6 +140,14 @@ TEST_F(SceneTest, ChildrenFollowTheirParentAndReparentingKeepsThemInPlace) {
     EXPECT_NEAR(glm::length(rider.setLocalRotation({2, 0, 2, 0}).localRotation()), 1, 1e-6f);
 }
 
+TEST_F(SceneTest, OnlyTheThirtyTwoLayersCanBeChosen) {
+    SceneObject& object = SceneObject::create("probe");
+    EXPECT_EQ(object.setLayer(31).layer(), 31);
+    for (const int layer : {-1, 32, 256})
+        EXPECT_THROW(object.setLayer(layer), std::out_of_range);
+    EXPECT_EQ(object.layer(), 31);
+}
+
 // A move makes stale only the children that were read since the last one, so those that left or died while they
 // were fresh must be forgotten, and those that went stale on their own must still follow later moves.
 TEST_F(SceneTest, AMoveReachesEveryChildThatStaysAndNoneThatLeft) {
