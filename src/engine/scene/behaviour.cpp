@@ -51,6 +51,8 @@ void Behaviour::stopRoutines() {
 void Behaviour::liveStateChanged() {
     if (isLive() && !started)
         world().pendingStarts.emplace_back(this);
+    else if (isLive() && parkedPhases != 0)
+        world().unpark(*this);
 }
 
 void Behaviour::releaseScheduledWork() {

@@ -76,6 +76,10 @@ private:
 
     bool started = false;
     std::uint8_t unusedPhases = 0;
+    // The phases whose lists it has left because it was asleep when its turn came.
+    std::uint8_t parkedPhases = 0;
+    // Its place in the order in which the behaviours started, which every phase's list keeps.
+    std::uint32_t rank = 0;
     std::vector<std::shared_ptr<Timer>> timers;
     std::vector<std::shared_ptr<RunningRoutine>> routines;
 };

@@ -35,8 +35,9 @@ void World::runPendingStarts() {
             if (!behaviour || behaviour->started || !behaviour->isLive())
                 continue;
             behaviour->started = true;
+            behaviour->rank = ++behavioursRanked;
             for (auto& list : phaseLists)
-                list.push_back({behaviour, behaviour->exactSize});
+                list.push_back({behaviour, behaviour->exactSize, behaviour->rank});
             behaviour->runGuarded("start", [behaviour] { behaviour->start(); });
         }
     }
@@ -44,17 +45,53 @@ void World::runPendingStarts() {
 
 void World::runPhase(Behaviour::Phase phase, const char* name, void (Behaviour::*callback)()) {
     runPendingStarts();
+    restoreUnparked(phase);
     std::vector<Listed>& list = phaseLists[phase];
+    walk.phase = phase;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < list.size(); ++i) {
+        walk.at = i;
         prefetchAhead(list, i);
         Behaviour* behaviour = list[i].behaviour;
-        if (behaviour->isLive())
-            behaviour->runGuarded(name, [=] { (behaviour->*callback)(); });
+        if (!behaviour->isLive()) {
+            behaviour->parkedPhases |= 1 << phase;
+            continue;
+        }
+        behaviour->runGuarded(name, [=] { (behaviour->*callback)(); });
         if (!(behaviour->unusedPhases & 1 << phase))
             list[kept++] = list[i];
     }
     list.resize(kept);
+    walk = {};
+}
+
+// One that wakes ahead of the walk through its phase is called in this pass, as it would have been had it stayed.
+void World::unpark(Behaviour& behaviour) {
+    const auto byRank = [](std::uint32_t rank, const Listed& listed) { return rank < listed.rank; };
+    for (int phase = 0; phase < Behaviour::PHASE_COUNT; ++phase) {
+        if (!(behaviour.parkedPhases & 1 << phase))
+            continue;
+        const Listed listed{&behaviour, behaviour.exactSize, behaviour.rank};
+        std::vector<Listed>& list = phaseLists[phase];
+        if (walk.phase == phase && behaviour.rank > list[walk.at].rank)
+            list.insert(std::upper_bound(list.begin() + std::ptrdiff_t(walk.at) + 1, list.end(), listed.rank, byRank),
+                        listed);
+        else
+            unparked[phase].push_back(listed);
+    }
+    behaviour.parkedPhases = 0;
+}
+
+void World::restoreUnparked(Behaviour::Phase phase) {
+    std::vector<Listed>& waiting = unparked[phase];
+    if (waiting.empty())
+        return;
+    std::ranges::sort(waiting, {}, &Listed::rank);
+    std::vector<Listed>& list = phaseLists[phase];
+    const std::size_t middle = list.size();
+    list.insert(list.end(), waiting.begin(), waiting.end());
+    std::ranges::inplace_merge(list, list.begin() + std::ptrdiff_t(middle), {}, &Listed::rank);
+    waiting.clear();
 }
 
 // Most call-backs look through their own fields at their object.
@@ -151,8 +188,9 @@ void World::collectTheDead() {
     }
     if (graveyard.empty())
         return;
-    for (auto& list : phaseLists)
-        std::erase_if(list, [](const Listed& listed) { return listed.behaviour->isDestroyed(); });
+    for (auto& lists : {&phaseLists, &unparked})
+        for (auto& list : *lists)
+            std::erase_if(list, [](const Listed& listed) { return listed.behaviour->isDestroyed(); });
     graveyard.clear();
 }
 

@@ -62,6 +62,8 @@ struct World {
     void collectTheDead();
 
     void announceNewComponents();
+    // Puts a behaviour that is live again back into the lists that it left while it slept.
+    void unpark(Behaviour& behaviour);
     void destroyScene(bool evenKeptObjects);
     void loadRequestedScene();
     void arm(const std::shared_ptr<Timer>& timer, float delay);
@@ -87,17 +89,32 @@ struct World {
     std::uint64_t requestedSceneFrame = 0;
 
 private:
-    // A behaviour in a phase's list, with its size beside it, so that a walk can ask for all of it before reading any.
+    // A behaviour in a phase's list, with its size beside it, so that a walk can ask for all of it before reading any,
+    // and its rank, so that keeping the list in order reads none of the behaviours.
     struct Listed {
         Behaviour* behaviour;
         std::uint32_t bytes;
+        std::uint32_t rank;
+    };
+    struct Walk {
+        std::optional<Behaviour::Phase> phase;
+        std::size_t at = 0;
     };
 
     void runPhase(Behaviour::Phase phase, const char* name, void (Behaviour::*callback)());
     static void prefetchAhead(const std::vector<Listed>& list, std::size_t at);
+    void restoreUnparked(Behaviour::Phase phase);
     void schedule(std::shared_ptr<Timer> timer);
 
+    // The started behaviours that use each phase, in the order of their ranks. One that is asleep when its turn comes
+    // leaves the list, so that the walks pass over none of the many that sleep for long, such as a pool's, and goes
+    // back to its place when it wakes.
     std::array<std::vector<Listed>, Behaviour::PHASE_COUNT> phaseLists;
+    // Those that have woken since their phase last ran, or behind the walk that is running it.
+    std::array<std::vector<Listed>, Behaviour::PHASE_COUNT> unparked;
+    Walk walk;
+    // Counts the behaviours that have started. At a thousand a second it would last for over a month.
+    std::uint32_t behavioursRanked = 0;
     std::vector<ScheduledTimer> timerHeap;
     std::uint64_t timersArmed = 0;
 };

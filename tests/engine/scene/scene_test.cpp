@@ -83,6 +83,39 @@ TEST_F(SceneTest, StartWaitsForActivationRunsOnceAndFollowsTheScenesOrder) {
     EXPECT_EQ(takeHeard().find("start"), std::string::npos);
 }
 
+// A sleeper leaves the walks, and wakes to its old place: in this pass if the walk has not passed it yet.
+TEST_F(SceneTest, ABehaviourThatSleepsAndWakesKeepsItsPlaceInTheFrame) {
+    std::array<Probe*, 4> probes{};
+    for (std::size_t i = 0; i < probes.size(); ++i) {
+        probes[i] = &newProbe();
+        probes[i]->label = std::string(1, char('a' + i));
+        probes[i]->onFrame = [probe = probes[i]] { probe->say(""); };
+    }
+    Probe &a = *probes[0], &b = *probes[1], &c = *probes[2], &d = *probes[3];
+    runFrames(1);
+    EXPECT_EQ(takeHeard(), "a b c d ");
+
+    b.setEnabled(false);
+    c.object().hide();
+    runFrames(1);
+    EXPECT_EQ(takeHeard(), "a d ");
+
+    // Woken by one before them: c ahead of the walk, and b behind it.
+    d.onFrame = [&] {
+        d.say("");
+        b.setEnabled(true);
+    };
+    a.onFrame = [&] {
+        a.say("");
+        c.object().show();
+    };
+    runFrames(1);
+    EXPECT_EQ(takeHeard(), "a c d ");
+    d.onFrame = [&] { d.say(""); };
+    runFrames(1);
+    EXPECT_EQ(takeHeard(), "a b c d ");
+}
+
 TEST_F(SceneTest, TheClockStartsAtAHundredAndFrameTimeDependsOnTheCaller) {
     EXPECT_EQ(Time::now(), 100.0f);
     float inFrame = 0, inTimer = 0;
