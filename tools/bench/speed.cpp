@@ -17,7 +17,7 @@ constexpr double FRAME_SECONDS = 1.0 / 60;
 constexpr double MEASURED_SECONDS = 60;
 constexpr double SCALING_SECONDS = 10;
 constexpr int SCALE = 10;
-constexpr int SCALING_ROUNDS = 3;
+constexpr int SCALING_ROUNDS = 5;
 
 struct Run {
     // The processor time of each frame.
