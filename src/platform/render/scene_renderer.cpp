@@ -13,6 +13,12 @@
 namespace lw {
 namespace {
 
+// From four samples up the scene is drawn multisampled; fewer ask the finishing pass to smooth its edges instead.
+int multisamples() {
+    const int antiAliasing = Quality::current().antiAliasing;
+    return antiAliasing >= 4 ? antiAliasing : 0;
+}
+
 // Where a finished picture goes.
 struct Destination {
     GLuint framebuffer = 0;
@@ -177,8 +183,8 @@ void SceneRenderer::Passes::drawCamera(const Camera& camera, Resolution size, co
 }
 
 const Gl::Target& SceneRenderer::Passes::drawScene(const Camera& camera, Resolution size) {
-    const int samples = Quality::current().antiAliasing >= 4 ? Quality::current().antiAliasing : 0;
-    const Gl::Target& scene = Gl::fitTarget(targets[camera.id()].scene, size, Gl::Target::Kind::ColorAndDepth, samples);
+    const Gl::Target& scene =
+        Gl::fitTarget(targets[camera.id()].scene, size, Gl::Target::Kind::ColorAndDepth, multisamples());
     drawWorld(View(camera, float(size.height)), scene);
     scene.resolve();
     return scene;
@@ -190,8 +196,7 @@ void SceneRenderer::Passes::finishScene(const Camera& camera, Resolution size, c
     destination.bind();
     glDisable(GL_DEPTH_TEST);
     Gl::setBlending(camera.clear == Camera::Clear::DepthOnly && !camera.targetTexture);
-    const int antiAliasing = Quality::current().antiAliasing;
-    finishing.draw(view, scene, antiAliasing > 0 && antiAliasing < 4, cost);
+    finishing.draw(view, scene, Quality::current().antiAliasing > 0 && multisamples() == 0, cost);
     blended.drawOnTop(view, cost);
 }
 
