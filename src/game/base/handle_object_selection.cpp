@@ -87,13 +87,13 @@ void HandleObjectSelection::handleObjectSelection() {
         zoomWithWheel(Input::wheel());
     } else if (touches.size() == 2) {
         zoomWithPinch();
-    } else if (touches.size() == 1 || (touches.empty() && Input::isMouseHeld())) {
+    } else if (touches.size() == 1 || (touches.empty() && (Input::isMouseHeld() || Input::mouseWentUp()))) {
         usingTouch = !touches.empty();
         usingMouse = !usingTouch;
         if (usingTouch ? touches[0].phase == TouchPhase::Began : Input::mouseWentDown())
             beginPress();
         else
-            continuePress();
+            continuePress(usingTouch ? touches[0].phase == TouchPhase::Ended : Input::mouseWentUp());
     }
 }
 
@@ -128,29 +128,45 @@ void HandleObjectSelection::zoomWithPinch() {
 void HandleObjectSelection::beginPress() {
     lastClickTime = Time::now();
     clickHeldDown = false;
+    isPressDecided = false;
 }
 
-void HandleObjectSelection::continuePress() {
+void HandleObjectSelection::continuePress(bool isEnding) {
     if (Time::now() > lastClickTime + LONG_PRESS_SECONDS)
         clickHeldDown = true;
     if (Game::isMapShown() || !Game::droneScript->isDead)
-        processSpecificClicks();
+        processSpecificClicks(isEnding);
 }
 
-void HandleObjectSelection::processSpecificClicks() {
+// A press gives its move order once, when it ends or when it has lasted long enough to be a hold on the ground. Until
+// then it may still turn out to be a hold on a unit, which selects that unit and must send nobody there.
+void HandleObjectSelection::processSpecificClicks(bool isEnding) {
     if (isPointerOverGui())
         return;
-    const Ref<VehicleScript> selectedTruck = Game::currentlySelectedVehicleScript;
-    if (Game::isObjectPlacementMode && !MenuOptionsControllerScript::processingObjectPlacementConfirmClicked)
+    if (Game::isObjectPlacementMode && !MenuOptionsControllerScript::processingObjectPlacementConfirmClicked) {
         dragPlacedObject();
-    else if (clickHeldDown)
-        selectUnderPointer();
-    else if (GameTagComparer::isMarine(clickedGameObject))
-        orderToMove(getClickedMarineScript());
-    else if (GameTagComparer::isVehicle(clickedGameObject) && selectedTruck && !selectedTruck->isDead)
-        orderToMove(clickedVehicleScript);
-    else
+    } else if (clickHeldDown) {
+        if (!selectUnderPointer() && !isPressDecided)
+            orderSelectedUnit();
+        isPressDecided = true;
+    } else if (!isOrderingAUnit()) {
         aimMortar();
+    } else if (isEnding && !std::exchange(isPressDecided, true)) {
+        orderSelectedUnit();
+    }
+}
+
+bool HandleObjectSelection::isOrderingAUnit() const {
+    const Ref<VehicleScript> selectedTruck = Game::currentlySelectedVehicleScript;
+    return GameTagComparer::isMarine(clickedGameObject) ||
+           (GameTagComparer::isVehicle(clickedGameObject) && selectedTruck && !selectedTruck->isDead);
+}
+
+void HandleObjectSelection::orderSelectedUnit() {
+    if (GameTagComparer::isMarine(clickedGameObject))
+        orderToMove(getClickedMarineScript());
+    else if (isOrderingAUnit())
+        orderToMove(clickedVehicleScript);
 }
 
 void HandleObjectSelection::dragPlacedObject() {
@@ -165,10 +181,10 @@ void HandleObjectSelection::dragPlacedObject() {
     placement.adjustHeightFromOrigPos(menuOptionsControllerScript->objectPlacementHeightSlider->value());
 }
 
-void HandleObjectSelection::selectUnderPointer() {
+bool HandleObjectSelection::selectUnderPointer() {
     const auto hit = castPointerRay(clickableLayerMask);
     if (!hit)
-        return;
+        return false;
     const Ref<SceneObject> owner = hit->object->parent();
     if (hit->object->name() == "objectPanelCollider") {
         clickedGameObject = owner;
@@ -179,9 +195,10 @@ void HandleObjectSelection::selectUnderPointer() {
     } else if (GameTagComparer::isVehicle(hit->object)) {
         handleVehicleIsSelected(owner);
     } else {
-        return;
+        return false;
     }
     buttonClickSound->playClickSound();
+    return true;
 }
 
 void HandleObjectSelection::handleMarineIsSelected(Ref<SceneObject> marine) {

@@ -51,11 +51,13 @@ private:
     void zoomWithWheel(float wheel);
     void zoomWithPinch();
     void beginPress();
-    void continuePress();
+    void continuePress(bool isEnding);
 
-    void processSpecificClicks();
+    void processSpecificClicks(bool isEnding);
     void dragPlacedObject();
-    void selectUnderPointer();
+    [[nodiscard]] bool selectUnderPointer();
+    [[nodiscard]] bool isOrderingAUnit() const;
+    void orderSelectedUnit();
     void aimMortar() const;
     template <class Unit>
     void orderToMove(Ref<Unit> unit);
@@ -73,6 +75,8 @@ private:
     float lastClickTime = 0;
     float timeMarineLastSelected = 0;
     bool clickHeldDown = false;
+    // The current press has given its order, or has selected what was under it.
+    bool isPressDecided = false;
 };
 
 } // namespace lw
