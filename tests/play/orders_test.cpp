@@ -1,5 +1,6 @@
 #include "engine/device/input.h"
 #include "engine/ui/ui_rect.h"
+#include "game/base/handle_object_selection.h"
 #include "game/marines/marine_script_new.h"
 #include "game/support/vehicle_script.h"
 #include "support/workshop_test.h"
@@ -67,6 +68,36 @@ TEST_F(OrdersPlay, AfterDeselectATapOnTheGroundMovesNobody) {
     tapGround(goal);
     EXPECT_FALSE(isHeadingFor(okafor, goal));
     EXPECT_EQ(okafor.state, Marine::STATE_IDLE);
+}
+
+TEST_F(OrdersPlay, ARingFillsUnderTheFingerWhileAPressMayBecomeAHold) {
+    begin(2000, 1);
+    const Ref<UiRect> ring = Scene::find<UiRect>(CONSOLE + "holdRing");
+    ASSERT_TRUE(ring);
+    const Vec3 ground = site(300, 40);
+    flyOver(ground);
+    closeNotices();
+    const Vec2 finger = *driver.toScreen(ground);
+    Input::feedFingerDown(0, finger);
+    driver.wait(0.3f);
+    EXPECT_TRUE(ring->object().isActive());
+    EXPECT_LT(distance(ring->screenPosition(), finger), 1);
+    EXPECT_NEAR(Game::handleObjectSelectionSt->holdProgress(), 0.6f, 0.1f);
+    if (const char* shot = std::getenv("HOLD_RING_SHOT"))
+        driver.shot(shot);
+    driver.wait(0.3f);
+    EXPECT_FALSE(ring->object().isActive()) << "once the hold has landed";
+    Input::feedFingerUp(0);
+    driver.wait(0.1f);
+
+    // A tap is over before it shows, and a press on a panel is none of its business.
+    driver.pressWorld(ground, Driver::TAP_SECONDS);
+    EXPECT_FALSE(ring->object().isActive());
+    Input::feedFingerDown(0, Scene::find<UiRect>(CONSOLE + "MenuBar")->screenPosition());
+    driver.wait(0.3f);
+    EXPECT_FALSE(ring->object().isActive());
+    Input::feedFingerUp(0);
+    driver.wait(0.1f);
 }
 
 // The placement panel lies over the ground that the object is dragged across.

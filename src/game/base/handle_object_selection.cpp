@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/terrain/terrain.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/ui_rect.h"
 #include "game/base/canvas_marines_kit_view_script.h"
 #include "game/base/mortar_gun_script.h"
 #include "game/base/object_placement_script.h"
@@ -37,6 +38,8 @@ constexpr float LONG_PRESS_SECONDS = 0.5f;
 constexpr float ORDER_DELAY = 0.5f;
 constexpr float DRAG_DELAY = 0.1f;
 constexpr float TOO_FAR_NOTICE_SECONDS = 0.75f;
+// A tap is over before the ring would show.
+constexpr float HOLD_RING_DELAY = 0.12f;
 // Its x and z hold the drone; heights are MainCameraScript's business.
 constexpr Bounds PLAYING_AREA{{-128, 0, -8.5f}, {1130, 0, 1503}};
 
@@ -67,11 +70,29 @@ void HandleObjectSelection::start() {
 }
 
 void HandleObjectSelection::frame() {
-    if ((Game::isGamePaused && !Game::isObjectPlacementMode) || !mainCamera)
+    if ((Game::isGamePaused && !Game::isObjectPlacementMode) || !mainCamera) {
+        isPressUnderWay = false;
+    } else {
+        if (!Game::isMapShown())
+            keepDroneInsidePlayingArea();
+        handleObjectSelection();
+    }
+    showHoldUnderWay();
+}
+
+void HandleObjectSelection::showHoldUnderWay() {
+    if (!holdRing)
         return;
-    if (!Game::isMapShown())
-        keepDroneInsidePlayingArea();
-    handleObjectSelection();
+    const bool isShown = isPressUnderWay && !clickHeldDown && !isPressDecided && !Game::isObjectPlacementMode &&
+                         Time::now() >= lastClickTime + HOLD_RING_DELAY && !isPointerOverGui() &&
+                         (Game::isMapShown() || !Game::droneScript->isDead);
+    holdRing->setActive(isShown);
+    if (isShown)
+        holdRing->get<UiRect>()->setScreenPosition(Input::mousePosition());
+}
+
+float HandleObjectSelection::holdProgress() const {
+    return std::clamp((Time::now() - lastClickTime) / LONG_PRESS_SECONDS, 0.0f, 1.0f);
 }
 
 void HandleObjectSelection::keepDroneInsidePlayingArea() {
@@ -83,6 +104,7 @@ void HandleObjectSelection::keepDroneInsidePlayingArea() {
 
 void HandleObjectSelection::handleObjectSelection() {
     const std::span<const Touch> touches = Input::touches();
+    isPressUnderWay &= touches.size() == 1 || (touches.empty() && Input::isMouseHeld());
     if (Input::wheel() != 0) {
         zoomWithWheel(Input::wheel());
     } else if (touches.size() == 2) {
@@ -129,9 +151,11 @@ void HandleObjectSelection::beginPress() {
     lastClickTime = Time::now();
     clickHeldDown = false;
     isPressDecided = false;
+    isPressUnderWay = !isPointerOverGui();
 }
 
 void HandleObjectSelection::continuePress(bool isEnding) {
+    isPressUnderWay &= !isEnding;
     if (Time::now() > lastClickTime + LONG_PRESS_SECONDS)
         clickHeldDown = true;
     if (Game::isMapShown() || !Game::droneScript->isDead)
