@@ -15,9 +15,10 @@
 #include "game/base/in_vicinity_of_power_source_script.h"
 #include "game/base/object_placement_script.h"
 #include "game/base/obstacle_script.h"
-#include "game/control/game_settings_script.h"
 #include "game/control/game_tag_comparer.h"
 #include "game/control/quake_script.h"
+#include "game/control/run_state.h"
+#include "game/interface/selection_state.h"
 #include "game/layers.h"
 
 #include <fmt/format.h>
@@ -53,10 +54,10 @@ private:
     }
 
     void refresh() {
-        if (std::exchange(lastHealth, obstacle->health) > obstacle->health && !GameSettingsScript::isQuakeOccuring)
+        if (std::exchange(lastHealth, obstacle->health) > obstacle->health && !RunState::isQuakeOccuring)
             shownUntil = Time::now() + SECONDS_AFTER_A_BLOW;
         const float fraction = obstacle->healthFraction();
-        const bool isSelected = GameSettingsScript::currentlySelectedObject == obstacle->object();
+        const bool isSelected = SelectionState::currentlySelectedObject == obstacle->object();
         TextMesh& bar = *object().get<TextMesh>();
         bar.setEnabled(isSelected || fraction <= CRITICAL || Time::now() < shownUntil);
         const Color color = fraction <= CRITICAL ? Paint::WARNING : fraction <= WORRYING ? Paint::AMBER : Paint::SCREEN;

@@ -1,7 +1,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/control/dialog_message_window_script.h"
-#include "game/control/game_settings_script.h"
 #include "game/control/general_dialog_window.h"
 #include "game/marines/marine_script_new.h"
 #include "support/engine_test.h"

@@ -14,7 +14,6 @@
 namespace lw {
 namespace {
 
-using Game = GameSettingsScript;
 using Theme::CONTROL_HEIGHT, Theme::MARGIN;
 
 void deselectMarine() {
