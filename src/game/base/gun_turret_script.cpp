@@ -148,7 +148,7 @@ void gunTurretScript::storeAmmunitionCount() {
     if (isMountedOnTruck)
         SaveLinks::gameStateScript->truckGunTurretAmmunitionCount = ammunitionCount;
     else
-        objectPlacementScript->placeableObjectDefinitionScript->ammunitionCount = ammunitionCount;
+        syncMirroredFields(*this, objectPlacementScript->placeableObjectDefinitionScript, ammunitionCount);
 }
 
 void gunTurretScript::drawReadout() {

@@ -63,7 +63,7 @@ void ObstacleScript::start() {
     if (!isStaticObstacle && placement && placement->buildProgressBarLabel)
         setCollidersEnabled(object(), false);
     if (objectPlacementScript && placeableObjectDefinitionScript) {
-        placeableObjectDefinitionScript->maxHealth = maxHealth;
+        syncMirroredFields(*this, placeableObjectDefinitionScript, maxHealth);
         health = placeableObjectDefinitionScript->health;
     }
     showModelForHealthBand();
@@ -198,8 +198,7 @@ std::string ObstacleScript::getHealthBarDisplayTextValue() {
 }
 
 void ObstacleScript::updatePropertiesOfDefinition() {
-    if (placeableObjectDefinitionScript)
-        placeableObjectDefinitionScript->health = health;
+    syncMirroredFields(*this, placeableObjectDefinitionScript, health);
 }
 
 void ObstacleScript::playBeingAttackedSound() {
