@@ -15,7 +15,6 @@
 namespace lw {
 namespace {
 
-using Game = GameSettingsScript;
 using Settings = PrintScreenResolutionsScript;
 
 class DisplaySettingsTest : public EngineTest {
