@@ -1,6 +1,8 @@
 #include "content/map.h"
 #include "content/models/ground.h"
 #include "engine/device/screen.h"
+#include "engine/graphics/text_mesh.h"
+#include "engine/scene/scene.h"
 #include "game/aliens/alien_nest_script.h"
 #include "game/aliens/generator_script.h"
 #include "game/control/game_settings_script.h"
@@ -31,6 +33,12 @@ const std::vector<Exception> STILL_TO_MEND{
     {CONSOLE + "PanelWeaponsSystemMinimized/altitude", CONSOLE + "PanelWeaponsSystemMinimized/autopilotEngaged/Text",
      "\"AUTOPILOT ENGAGED\" is written inside the ALT slider's frame"},
 };
+
+// The labels in the world, names over units and their bars, are not the console's layout.
+bool isInWorld(const std::string& path) {
+    const Ref<SceneObject> object = Scene::find(path);
+    return object && object->get<TextMesh>();
+}
 
 bool isExcepted(const std::string& a, const std::string& b) {
     const auto matches = [&](const Exception& exception) { return exception.a == a && exception.b == b; };
@@ -64,7 +72,7 @@ protected:
     void expectClean(const std::string& moment) {
         const Driver::LayoutReport layout = driver.layout();
         for (const auto& [a, b] : layout.overlaps)
-            EXPECT_TRUE(isExcepted(a, b)) << moment << ": " << a << " overlaps " << b;
+            EXPECT_TRUE(isInWorld(a) || isExcepted(a, b)) << moment << ": " << a << " overlaps " << b;
         for (const auto& [path, label, by] : layout.covered)
             EXPECT_TRUE(isExcepted(by, path)) << moment << ": \"" << label << "\" " << path << " is under " << by;
     }
