@@ -97,18 +97,6 @@ void GameSettingsScript::findConsolePanels() {
     hideVehiclePanel();
 }
 
-void GameSettingsScript::resetConsoleStatics() {
-    currentlySelectedMarine = nullptr;
-    currentlySelectedMarineScript = nullptr;
-    currentlySelectedObject = nullptr;
-    currentlySelectedVehicle = nullptr;
-    registeredObjectsAffectedByOverlayTransparency.clear();
-    registeredObjectsAffectedByHealthbarVisibility.clear();
-    registeredObjectsAffectedByNameLabelVisibility.clear();
-    marineHeadCamModeIsMaximized = false;
-    hideRain = false;
-}
-
 void GameSettingsScript::pause() {
     isGamePaused = true;
 }
