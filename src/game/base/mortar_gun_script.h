@@ -1,20 +1,21 @@
 #pragma once
 
 #include "game/base/landmine_script.h"
+#include "game/saves/mirrored_fields.h"
+#include "game/saves/mortar_gun_definition.h"
 
 #include <array>
 #include <string_view>
 
 namespace lw {
 
-class MortarGunDefinition;
 class ObjectPlacementScript;
 class clusterMortarShellScript;
 
 // The mortar, which lobs cluster shells at a locked target: on the fire button, on a timer, or when its scanner at the
 // target senses an alien. Each mortar has its own fire-control panel, and mirrors its state into its save record.
 // Its whole object is turned to point at the target.
-class mortarGunScript : public Behaviour, public LandmineTriggerable {
+class mortarGunScript : public Behaviour, public LandmineTriggerable, public MortarUpgrades {
 public:
     static constexpr int FIRING_MODE_MANUAL = 0;
     static constexpr int FIRING_MODE_TIMER = 1;
@@ -79,19 +80,6 @@ public:
     Vec3 lockedTargetPosition{};
     bool isCurrentlyTargetting = false;
 
-    // Upgrades: grades are 0..2, and the two triggers unlock the timer and the scanner.
-    int mortarGrade = 0;
-    int shellsGrade = 0;
-    int bombletsGrade = 0;
-    bool hasBoughtMortarMedium = false;
-    bool hasBoughtMortarAdvanced = false;
-    bool hasBoughtShellsMedium = false;
-    bool hasBoughtShellsAdvanced = false;
-    bool hasBoughtBombletsMedium = false;
-    bool hasBoughtBombletsAdvanced = false;
-    bool hasBoughtTriggerMedium = false;
-    bool hasBoughtTriggerAdvanced = false;
-
     // The panel's controls.
     void fire();
     void startTargetting();
@@ -108,12 +96,19 @@ public:
     void hideControlPanel() { canvasControlPanel->hide(); }
     void enableFiringOptionsAccordingly();
     void setTargetPosition(Vec3 target, bool showPrompts = true);
+    // A new mortar's target, until the player chooses one: its own place.
+    void takeOwnPositionAsTarget();
     // "near", "far" or "ok".
     [[nodiscard]] std::string_view isTargetValidDistanceFromMortar(Vec3 point) const;
     void triggered() override;
     // The caller charges for it.
     void reloadToPercentage(int percentage);
     void setValuesFromFlyWeight(Ref<SceneObject> recordObject);
+    // Sets one of the fields that the record mirrors, and the record's copy of it.
+    template <class Field, class Value>
+    void writeThrough(Field& field, Value&& value) {
+        lw::writeThrough(*this, mortarGunDefinitionScript, field, std::forward<Value>(value));
+    }
 
 private:
     void start() override;
@@ -147,6 +142,19 @@ private:
     std::array<Ref<clusterMortarShellScript>, 5> listCacheMortarShells;
     std::size_t currentMortarShellIndex = 0;
 };
+
+// The fields that a mortar and its record hold alike. The target and the timer's interval are read back by aiming and
+// setting them again.
+template <class Visit>
+void forEachMirroredField(mortarGunScript& live, MortarGunDefinition& record, Visit visit) {
+    visit(live.firingMode, record.firingMode);
+    visit(live.mortarCount, record.mortarCount);
+    visit(live.mortarCount, record.ammunitionCount, Mirror::ToRecord);
+    visit(live.timedFiringFrequency, record.timedFiringFrequency, Mirror::ToRecord);
+    visit(live.targetPosition, record.targetPosition, Mirror::ToRecord);
+    visit(live.lockedTargetPosition, record.lockedTargetPosition, Mirror::ToRecord);
+    visit(live.upgrades(), record.upgrades());
+}
 
 // Hides its object unless the mortar is being aimed with bomblets of this grade. Something else must show it again.
 class enableIfIsTargetting : public Behaviour {

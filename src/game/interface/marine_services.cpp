@@ -10,8 +10,6 @@ namespace lw {
 
 namespace {
 
-using Game = GameSettingsScript;
-
 // A marine in better health than this is refused a medikit.
 constexpr float MEDIKIT_MAX_HEALTH_FRACTION = 0.9f;
 
@@ -33,7 +31,7 @@ void giveMedikit(Ref<MarineScriptNew> marine) {
 
 void drawWeapon(MarineScriptNew& marine, InHand weapon) {
     marine.deactivateScanner();
-    marine.marineDefinitionScript->firingGrenadesMode = marine.firingGrenadesMode = weapon == InHand::Grenades;
+    marine.writeThrough(marine.firingGrenadesMode, weapon == InHand::Grenades);
     if (weapon == InHand::FlameGun)
         marine.setPrimaryWeaponFlameThrower();
     else

@@ -2,6 +2,8 @@
 
 #include "engine/audio/audio_clip.h"
 #include "game/marines/path_follower.h"
+#include "game/saves/marine_definition.h"
+#include "game/saves/mirrored_fields.h"
 
 #include <array>
 #include <string>
@@ -14,12 +16,11 @@ class AlienNestScript;
 class AlienScriptNew;
 class FlameThrowerScript;
 class GrenadeShellScript;
-class MarineDefinition;
 
 // One of the squad's six marines, on the root of the "Marine" template. It is always made from a save record, and
 // writes every lasting value into that record as the value changes. A state machine runs it once a physics step; a
 // change of state within half a second of the last is dropped, and the next step asks again.
-class MarineScriptNew : public PathFollower {
+class MarineScriptNew : public PathFollower, public MarineKit {
 public:
     // States, weapons and armour grades are stored in the record by these numbers.
     static constexpr int STATE_IDLE = 0;
@@ -173,24 +174,11 @@ public:
     float lastConsideredVictim = 0;
     float lastLandedHitOnTargetFlameThrower = 0;
 
-    // Weapons. Rates are seconds between shots. `grenadeCost` names the grade of shell being bought.
+    // Weapons, beside the kit.
     int primaryWeapon = PRIMARY_WEAPON_PULSE_RIFLE;
     bool firingGrenadesMode = false;
-    int bulletDamage = 1;
-    float gunFiringRate = 1;
-    int grenadeCost = 20;
-    int grenadeDamage = 100;
-    float grenadeBlastScale = 1;
-    float fireNextGrenadeAfterDuration = 1.5f;
-    float countGrenadeShellsRemainingStandard = 0;
-    float countGrenadeShellsRemainingMedium = 0;
-    float countGrenadeShellsRemainingHeavy = 0;
     int grenadeDamageLastFired = 20;
     float grenadeBlastScaleLastFired = 1;
-    bool hasBoughtBulletsMedium = false;
-    bool hasBoughtBulletsHeavy = false;
-    bool hasBoughtGrenadesMedium = false;
-    bool hasBoughtGrenadesHeavy = false;
 
     // The motion scanner.
     bool usingMotionTracker = false;
@@ -206,10 +194,6 @@ public:
     int health = 20;
     int maxHealth = 20;
     int armourLevel = ARMOUR_GRADE_STD;
-    int armourHealthMedium = 0;
-    int armourHealthHeavy = 0;
-    bool hasBoughtArmourMedium = false;
-    bool hasBoughtArmourHeavy = false;
     bool isDead = false;
     int waveKilledIn = 0;
     bool inLazarusChamber = false;
@@ -330,6 +314,12 @@ public:
     void setRank(std::string newRank);
     void setCustomProfilePhoto(PicturePtr photo) { customProfilePhoto = std::move(photo); }
 
+    // Sets one of the fields that the record mirrors, and the record's copy of it.
+    template <class Field, class Value>
+    void writeThrough(Field& field, Value&& value) {
+        lw::writeThrough(*this, marineDefinitionScript, field, std::forward<Value>(value));
+    }
+
 private:
     // Seconds.
     static constexpr float frequencyAllowedStateChange = 0.5f;
@@ -359,13 +349,9 @@ private:
     [[nodiscard]] static bool isCombatState(int someState);
 
     // marine_record.cpp
-    void copyFromRecord(const MarineDefinition& record);
-    void copyKitFromRecord(const MarineDefinition& record);
+    void loadFromRecord(MarineDefinition& record);
     void takeCrewIdentity();
     void recordPosition();
-    void recordUltimateTarget();
-    void recordShellCounts();
-    void recordArmour();
 
     // marine_states.cpp
     void performStateStep();
@@ -585,5 +571,29 @@ private:
     bool isExperiencingFaultyLight = false;
     std::array<Ref<Collider>, 4> selectionColliders;
 };
+
+// The fields that a marine and its record hold alike. Its place is its object's; the rest that is only recorded is
+// read back by putting the marine back in its armour, hands, ride and chamber.
+template <class Visit>
+void forEachMirroredField(MarineScriptNew& live, MarineDefinition& record, Visit visit) {
+    visit(live.marineNumber, record.marineNumber);
+    visit(live.rank, record.rank);
+    visit(live.marineProfilePhotoNumber, record.marineProfilePhotoNumber);
+    visit(live.isACroucher, record.isACroucher);
+    visit(live.state, record.state);
+    visit(live.health, record.health);
+    visit(live.isDead, record.isDead);
+    visit(live.inLazarusChamber, record.inLazarusChamber, Mirror::ToRecord);
+    visit(live.waveKilledIn, record.waveKilledIn);
+    visit(live.ultimateTargetPosition.x, record.ultimateTargetX, Mirror::ToRecord);
+    visit(live.ultimateTargetPosition.y, record.ultimateTargetY, Mirror::ToRecord);
+    visit(live.ultimateTargetPosition.z, record.ultimateTargetZ, Mirror::ToRecord);
+    visit(live.isRidingOnTruck, record.isRidingOnTruck, Mirror::ToRecord);
+    visit(live.primaryWeapon, record.primaryWeapon, Mirror::ToRecord);
+    visit(live.usingMotionTracker, record.usingMotionTracker);
+    visit(live.firingGrenadesMode, record.firingGrenadesMode);
+    visit(live.armourLevel, record.armourLevel, Mirror::ToRecord);
+    visit(live.kit(), record.kit());
+}
 
 } // namespace lw
