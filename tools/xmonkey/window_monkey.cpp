@@ -211,6 +211,8 @@ void WindowMonkey::playMapToDroneSteps(bool fromTheTitle) {
     pause(0.1 + 0.5 * unit(dice));
     tap({"the ground", 760 + int(300 * unit(dice)), 360 + int(200 * unit(dice))}, 0.08);
     pause(0.1 + 0.5 * unit(dice));
+    if (fromTheTitle && !options.shot.empty())
+        display.savePicture(options.shot);
     tap(DRONE_VIEW, 0.08);
     note("map, zoom, hold Brandt, tap the ground, drone view");
     pause(fromTheTitle ? 8 : 1);

@@ -36,6 +36,8 @@ public:
         bool mapToDroneSteps = false;
         // Stretches the waits on the way there, for a slow build.
         double pace = 1;
+        // Where to keep a picture of the map just before the drone view is tapped, if anywhere.
+        std::string shot;
     };
 
     struct Report {
