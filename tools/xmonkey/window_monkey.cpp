@@ -97,8 +97,12 @@ WindowMonkey::Report WindowMonkey::run() {
     std::filesystem::create_directories(options.dataFolder);
     startGame();
     if (options.mapToDroneSteps) {
-        playMapToDroneSteps(true);
-        watch();
+        // The first time from the title; again a few seconds apart, while the wave is still near its quarter.
+        for (int time = 0; time < options.repeats && !game->ending(); ++time) {
+            ++report.steps;
+            playMapToDroneSteps(time == 0);
+            watch();
+        }
     }
     while (!options.mapToDroneSteps && Clock::now() - began < options.duration &&
            (options.steps == 0 || report.steps < options.steps)) {
