@@ -195,17 +195,26 @@ void WindowMonkey::playMapToDroneSteps(bool fromTheTitle) {
             tap(named(name), 0.08);
             pause(4 * pace);
         }
-        // The battle scene flies in, and shows its first tip half a minute after the tap. Until the tip shows, a tap
-        // there lands on the field, which does no harm.
-        pause(24 * pace);
-        for (int i = 0; i < 5; ++i) {
-            tap(named("Turn tips off"), 0.08);
-            pause(3 * pace);
-            tap(named("Start wave"), 0.08);
-            pause(1);
+        // The battle scene flies in, shows its first tip half a minute after the tap and then its amber prompt to
+        // start the wave. Turning the tips off clears the tip; until it shows, that tap lands on the field.
+        const auto giveUp = Clock::now() + Seconds(150 * pace);
+        bool started = false;
+        while (!started && Clock::now() < giveUp && !game->ending()) {
+            if (isAmber(named("Start wave"))) {
+                tap(named("Start wave"), 0.08);
+                pause(1.5);
+                started = !isAmber(named("Start wave"));
+            } else {
+                tap(named("Turn tips off"), 0.08);
+                pause(3);
+            }
+        }
+        if (!started) {
+            find("the wave did not start: no prompt showed", true);
+            return;
         }
         // Wave 1 lasts about 170 s, and its completion reads a quarter after about 85.
-        pause(70);
+        pause(85);
     }
     tap(MAP_VIEW, 0.08);
     pause(0.2 + unit(dice));
@@ -298,6 +307,12 @@ void WindowMonkey::resize() {
 
 void WindowMonkey::pause(double seconds) {
     std::this_thread::sleep_for(Seconds(seconds));
+}
+
+bool WindowMonkey::isAmber(const Spot& spot) {
+    const auto [x, y] = onScreen(spot);
+    const auto [red, green, blue] = display.colorAt(x, y);
+    return red > 200 && green > 130 && green < 230 && blue < 130;
 }
 
 std::pair<int, int> WindowMonkey::onScreen(const Spot& spot) const {

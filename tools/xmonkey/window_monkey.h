@@ -75,6 +75,8 @@ private:
     void pause(double seconds);
     // Where that point of the picture is on the X screen, with the picture fitted into the window as the game fits it.
     [[nodiscard]] std::pair<int, int> onScreen(const Spot& spot) const;
+    // Whether the picture is amber there, as a prompt's button is.
+    [[nodiscard]] bool isAmber(const Spot& spot);
     [[nodiscard]] Spot anywhere();
     [[nodiscard]] const Spot& someSpot();
     void watch();

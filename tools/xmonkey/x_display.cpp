@@ -103,6 +103,15 @@ std::uint64_t XDisplay::pictureDigest() {
     return digest;
 }
 
+std::array<int, 3> XDisplay::colorAt(int x, int y) {
+    XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, 1, 1, AllPlanes, ZPixmap);
+    if (!image)
+        return {};
+    const unsigned long pixel = XGetPixel(image, 0, 0);
+    XDestroyImage(image);
+    return {int(pixel >> 16 & 255), int(pixel >> 8 & 255), int(pixel & 255)};
+}
+
 void XDisplay::savePicture(const std::string& file) {
     const WindowBox whole = screen();
     XImage* image = XGetImage(display, DefaultRootWindow(display), 0, 0, unsigned(whole.width), unsigned(whole.height),
