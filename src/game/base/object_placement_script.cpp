@@ -26,12 +26,12 @@ bool isBuildPhase() {
 
 } // namespace
 
-bool GameSettingsScript::isTooFarFromBaseBuilding(Vec3 point) {
-    return distance(point, mainBaseBuilding->position()) > maxAllowedDistanceFromBaseBuilding;
+bool PlacementLimits::isTooFarFromBaseBuilding(Vec3 point) {
+    return distance(point, Game::mainBaseBuilding->position()) > maxAllowedDistanceFromBaseBuilding;
 }
 
-bool GameSettingsScript::isTooCloseToBaseBuilding(Vec3 point, float minDistanceAllowed) {
-    return distance(point, mainBaseBuilding->position()) < minDistanceAllowed;
+bool PlacementLimits::isTooCloseToBaseBuilding(Vec3 point, float minDistanceAllowed) {
+    return distance(point, Game::mainBaseBuilding->position()) < minDistanceAllowed;
 }
 
 // Runs at creation and again at start, so each timer is armed twice. The pace of building counts on that, and it lets

@@ -151,7 +151,7 @@ void Settings::storeMapEffectsValue(const std::string& level) {
     MAP_EFFECTS.write(level, Game::mapEffects);
 }
 
-void GameSettingsScript::hideOrShowExtraDetail() {
+void DisplaySettings::hideOrShowExtraDetail() {
     if (terrainHasBoulders == 1)
         Scene::instantiate("BouldersInTerrain");
     if (terrainAdditionalBaseTheming == 1)

@@ -179,11 +179,11 @@ void Settings::addScreenResolutionOption(std::vector<ScreenResolution>& list, Sc
         list.push_back(std::move(option));
 }
 
-void GameSettingsScript::setScreenResTo(int width, int height) {
+void DisplaySettings::setScreenResTo(int width, int height) {
     Screen::setResolution(width, height);
 }
 
-void GameSettingsScript::setScreenResToUserSelected() {
+void DisplaySettings::setScreenResToUserSelected() {
     setScreenResTo(screenResolutionWidth, screenResolutionHeight);
 }
 

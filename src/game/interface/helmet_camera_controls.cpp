@@ -42,9 +42,9 @@ void showTrackerIfInUse(MarineScriptNew& marine) {
 
 } // namespace
 
-void GameSettingsScript::enableHelmetCameraMarine(int marineNumber) {
+void DisplayState::enableHelmetCameraMarine(int marineNumber) {
     disableAllHelmetCameras();
-    MarineScriptNew& wearer = *marineScripts.at(marineNumber - 1);
+    MarineScriptNew& wearer = *Game::marineScripts.at(marineNumber - 1);
     markCameraInDropDown(marineNumber);
     wearer.refreshHelmetCamPrompt();
     Cameras::INSTANCE->showForMarine(preferredAlignment(), marineNumber);
@@ -52,20 +52,20 @@ void GameSettingsScript::enableHelmetCameraMarine(int marineNumber) {
     showTrackerIfInUse(wearer);
 }
 
-void GameSettingsScript::disableAllHelmetCameras() {
+void DisplayState::disableAllHelmetCameras() {
     markCameraInDropDown(0);
     Cameras::closeAll();
     // Forgotten first, or the tracker's camera of the marine who was shown would be switched on again.
     marineScriptCurrentlyDisplayingHeadCam = nullptr;
-    for (const Ref<MarineScriptNew>& wearer : marineScripts) {
+    for (const Ref<MarineScriptNew>& wearer : Game::marineScripts) {
         wearer->ScannerCamera->hide();
         showTrackerIfInUse(*wearer);
     }
     hideHandHeldScannerInputForAllMarines();
 }
 
-void GameSettingsScript::hideHandHeldScannerInputForAllMarines() {
-    for (const Ref<MarineScriptNew>& wearer : marineScripts) {
+void DisplayState::hideHandHeldScannerInputForAllMarines() {
+    for (const Ref<MarineScriptNew>& wearer : Game::marineScripts) {
         if (!wearer)
             continue;
         wearer->scannerObject->setLayer(Layer::SCANNER);
@@ -73,11 +73,11 @@ void GameSettingsScript::hideHandHeldScannerInputForAllMarines() {
     }
 }
 
-void GameSettingsScript::redisplayHeadCamIfCurrentlyBeingDisplayed() {
+void DisplayState::redisplayHeadCamIfCurrentlyBeingDisplayed() {
     reopenWindow(Cameras::currentCamAlignment);
 }
 
-void GameSettingsScript::flipHeadCamMinimizedAlignmentIfCurrentlyBeingDisplayed() {
+void DisplayState::flipHeadCamMinimizedAlignmentIfCurrentlyBeingDisplayed() {
     if (Cameras::currentCamAlignment != Cameras::MAX)
         reopenWindow(Cameras::currentCamAlignment == Cameras::LEFT ? Cameras::RIGHT : Cameras::LEFT);
 }

@@ -117,12 +117,12 @@ void handFormationTo(MarineScriptNew& successor) {
     appointLeader(successor);
     successor.ultimateTargetPosition = GameSettingsScript::formationTargetLocation;
     successor.isFormationAtTargetLocation = false;
-    GameSettingsScript::formationResume();
+    SquadState::formationResume();
 }
 
 } // namespace
 
-void GameSettingsScript::selectFormation(std::string shape) {
+void SquadState::selectFormation(std::string shape) {
     const Marine leader = selectedMarine();
     if (!leader)
         return;
@@ -141,12 +141,12 @@ void GameSettingsScript::selectFormation(std::string shape) {
     forEachMarine(&MarineScriptNew::formationFallIn);
 }
 
-void GameSettingsScript::reformCurrentlySelectedFormation() {
+void SquadState::reformCurrentlySelectedFormation() {
     if (currentShape())
         selectFormation(formationCurrentlySelected);
 }
 
-void GameSettingsScript::formationDisband() {
+void SquadState::formationDisband() {
     const Marine selected = selectedMarine();
     if (!selected)
         return;
@@ -156,7 +156,7 @@ void GameSettingsScript::formationDisband() {
         endFormation();
 }
 
-void GameSettingsScript::formationLeaderIsDead() {
+void SquadState::formationLeaderIsDead() {
     if (formationDesiredSize >= SMALLEST_TO_HAND_ON) {
         --formationDesiredSize;
         if (const Marine successor = firstLivingFollower())
@@ -167,16 +167,16 @@ void GameSettingsScript::formationLeaderIsDead() {
     endFormation();
 }
 
-void GameSettingsScript::formationHalt() {
+void SquadState::formationHalt() {
     forEachMarine(&MarineScriptNew::formationHalt);
 }
 
-void GameSettingsScript::formationResume() {
+void SquadState::formationResume() {
     forEachMarine(&MarineScriptNew::formationResume);
 }
 
 // The fallen keep their membership, but nobody waits for them.
-void GameSettingsScript::formationResumeIfAllHalted() {
+void SquadState::formationResumeIfAllHalted() {
     const auto isAwaited = [](const Marine& other) {
         return other && other->isInFormation && !other->isDead &&
                other->state != MarineScriptNew::STATE_IN_FORMATION_HALT;
@@ -185,12 +185,12 @@ void GameSettingsScript::formationResumeIfAllHalted() {
         formationResume();
 }
 
-int GameSettingsScript::getCountLivingMarinesWithinFormationCatchment() {
-    if (!currentlySelectedMarine)
+int SquadState::getCountLivingMarinesWithinFormationCatchment() {
+    if (!Game::currentlySelectedMarine)
         return 0;
     return int(std::ranges::count_if(marineScripts, [](const Marine& other) {
         return other && !other->isDead && !other->isRidingOnTruck &&
-               other->distanceFrom(currentlySelectedMarine) < formationCatchmentAreaRadius;
+               other->distanceFrom(Game::currentlySelectedMarine) < formationCatchmentAreaRadius;
     }));
 }
 

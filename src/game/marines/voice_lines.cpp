@@ -12,28 +12,28 @@ void SpokenLine::onEnable() {
     after(voice.clip.length(), "hide", [this] { object().hide(); });
 }
 
-void GameSettingsScript::playAudioYesSir() {
-    audioSourceStatic->playOneShot(audioYesSirSt);
+void SquadState::playAudioYesSir() {
+    Game::audioSourceStatic->playOneShot(audioYesSirSt);
 }
 
-void GameSettingsScript::playAudioAffirmative() {
-    audioSourceStatic->playOneShot(audioAffirmativeSt);
+void SquadState::playAudioAffirmative() {
+    Game::audioSourceStatic->playOneShot(audioAffirmativeSt);
 }
 
-void GameSettingsScript::playAudioMultipleSignals() {
-    audioSourceStatic->playOneShot(audioMultipleSignalsSt);
+void SquadState::playAudioMultipleSignals() {
+    Game::audioSourceStatic->playOneShot(audioMultipleSignalsSt);
 }
 
-void GameSettingsScript::playAudioShortControlledBursts() {
-    audioSourceStatic->playOneShot(audioShortControlledBurstsSt);
+void SquadState::playAudioShortControlledBursts() {
+    Game::audioSourceStatic->playOneShot(audioShortControlledBurstsSt);
 }
 
-void GameSettingsScript::playAudioFormation() {
-    audioSourceStatic->playOneShot(audioFormationSt);
+void SquadState::playAudioFormation() {
+    Game::audioSourceStatic->playOneShot(audioFormationSt);
 }
 
-void GameSettingsScript::playAudioDisband() {
-    audioSourceStatic->playOneShot(audioDisbandSt);
+void SquadState::playAudioDisband() {
+    Game::audioSourceStatic->playOneShot(audioDisbandSt);
 }
 
 } // namespace lw
