@@ -1,7 +1,8 @@
 #include "game/marines/voice_lines.h"
 
 #include "engine/audio/audio_source.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/scene_links.h"
+#include "game/marines/squad_state.h"
 
 namespace lw {
 
@@ -13,27 +14,27 @@ void SpokenLine::onEnable() {
 }
 
 void SquadState::playAudioYesSir() {
-    Game::audioSourceStatic->playOneShot(audioYesSirSt);
+    SceneLinks::audioSourceStatic->playOneShot(audioYesSirSt);
 }
 
 void SquadState::playAudioAffirmative() {
-    Game::audioSourceStatic->playOneShot(audioAffirmativeSt);
+    SceneLinks::audioSourceStatic->playOneShot(audioAffirmativeSt);
 }
 
 void SquadState::playAudioMultipleSignals() {
-    Game::audioSourceStatic->playOneShot(audioMultipleSignalsSt);
+    SceneLinks::audioSourceStatic->playOneShot(audioMultipleSignalsSt);
 }
 
 void SquadState::playAudioShortControlledBursts() {
-    Game::audioSourceStatic->playOneShot(audioShortControlledBurstsSt);
+    SceneLinks::audioSourceStatic->playOneShot(audioShortControlledBurstsSt);
 }
 
 void SquadState::playAudioFormation() {
-    Game::audioSourceStatic->playOneShot(audioFormationSt);
+    SceneLinks::audioSourceStatic->playOneShot(audioFormationSt);
 }
 
 void SquadState::playAudioDisband() {
-    Game::audioSourceStatic->playOneShot(audioDisbandSt);
+    SceneLinks::audioSourceStatic->playOneShot(audioDisbandSt);
 }
 
 } // namespace lw
