@@ -13,8 +13,6 @@
 namespace lw {
 namespace {
 
-using Game = GameSettingsScript;
-
 class AliensPlayTest : public PlayTest {
 protected:
     void startCombat(int wave) {

@@ -11,8 +11,6 @@
 namespace lw {
 namespace {
 
-using Game = GameSettingsScript;
-
 const std::string CONSOLE = "/CanvasVDU/border/Panel/";
 
 class Panels : public PlayTest {

@@ -29,8 +29,6 @@ namespace lw {
 
 namespace {
 
-using Game = GameSettingsScript;
-
 // Where the squad brings miners home: the open ground before the blast door.
 constexpr Vec3 HOME{486, 0, 800};
 // How close to a nest an order aims: inside a marine's sight of it, short of its guards.

@@ -3,7 +3,6 @@
 #include "game/aliens/alien_nest_script.h"
 #include "game/aliens/requesting_permission_to_engage_nest_script.h"
 #include "game/control/dialog_message_window_script.h"
-#include "game/control/game_settings_script.h"
 #include "game/control/general_dialog_window.h"
 #include "game/marines/marine_script_new.h"
 #include "support/engine_test.h"

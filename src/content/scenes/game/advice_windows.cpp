@@ -16,7 +16,6 @@
 namespace lw {
 namespace {
 
-using Game = GameSettingsScript;
 using Prices = InventoryItemPrices;
 
 // Of an advice card, in units: its margin, its Close and the height of its title row.
