@@ -1,5 +1,7 @@
 #include "engine/graphics/text_mesh.h"
+#include "engine/ui/placement.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
 #include "game/marines/marine_script_new.h"
 #include "support/workshop_test.h"
 
@@ -62,6 +64,18 @@ TEST_F(HudPlay, MarinesStandingTogetherKeepTheirLabelsApart) {
     marine(2).object().setPosition(marine(1).position() + Vec3(80, 0, 0));
     driver.wait(0.1f);
     EXPECT_LT(apart(&MarineScriptNew::nameLabelAliveTextMesh), 0.01f) << "once apart, each rests in its place";
+}
+
+// It shows its names from its first frame, and a long one at a size that reads.
+TEST_F(HudPlay, TheMarinesDropDownOpensWithItsNamesWhole) {
+    begin(2000);
+    marine(1).setSurname("Nakamura-Vasquez");
+    SceneObject& dropDown = *Scene::find(CONSOLE + "marinesDropDown");
+    dropDown.show();
+    const Text& name = *Scene::find<Text>(CONSOLE + "marinesDropDown/entries/marine1/alive/Text");
+    EXPECT_EQ(name.text(), "Nakamura-Vasquez");
+    driver.runFrame();
+    EXPECT_GE(name.fittedTo(frameOf(name.object()).size).size, 16);
 }
 
 // The long list of a late wave's base, under the mouse's wheel and under a finger.
