@@ -5,8 +5,8 @@
 #include "engine/graphics/model.h"
 #include "engine/graphics/text_mesh.h"
 #include "engine/physics/collider.h"
-#include "game/control/game_settings_script.h"
 #include "game/control/game_tag_comparer.h"
+#include "game/interface/selection_state.h"
 #include "game/layers.h"
 #include "game/marines/marine_script_new.h"
 
@@ -24,7 +24,7 @@ public:
     Ref<SceneObject> ring;
 
 private:
-    void frame() override { ring->setActive(GameSettingsScript::currentlySelectedMarine == object()); }
+    void frame() override { ring->setActive(SelectionState::currentlySelectedMarine == object()); }
 };
 
 // A name also gets a plate, so that it reads on white tanks by day as on the dark ground by night.

@@ -16,8 +16,6 @@ namespace lw {
 
 namespace {
 
-using Game = GameSettingsScript;
-
 constexpr float FLIGHT_STEP = 0.05f;
 constexpr float LANDED_PITCH = 10;
 constexpr float SIGHT_RANGE = 100000;

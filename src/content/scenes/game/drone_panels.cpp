@@ -20,8 +20,6 @@
 namespace lw {
 namespace {
 
-using Game = GameSettingsScript;
-
 constexpr float KEY = Theme::CONTROL_HEIGHT;
 constexpr float SMALL_PAD = 140;
 constexpr float INSET = 6, SPACING = 4;

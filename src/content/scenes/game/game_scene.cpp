@@ -34,7 +34,7 @@ constexpr void (*PARTS[])(GameScene&) = {
     addMarinePanels, addObjectPanels,    addTruckPanels,   addPlacementControls, addSquadPages,    addSettingsPage,
     addShop,         addMaintenancePage, addGamePage,      addStatusAndMenuBars, addMarineEditor,  addTruckDialogs,
     addNestDialog,   addAdviceWindows,   addKitView,       addMortarView,        addDroneScreen,   addTips,
-    addTutorial,     addBenchmark,       addEndWindows,    addScreenPanel};
+    addTutorial,     addBenchmark,       addEndWindows,    addScreenPanel,       addWindowColumn};
 
 template <class T>
 T& addOwnObject(const char* name, int startOrder = 0) {
