@@ -63,6 +63,29 @@ TEST_F(DronePlay, FliesToAMarineFocusesOnHimFollowsHimAndDocksToRecharge) {
     EXPECT_GT(Game::droneScript->batteryPercentage, charge);
 }
 
+// On its plate from the first moment, it loses nothing; in the air it loses 2 % every 10 s.
+TEST_F(DronePlay, TheBatteryDrainsOnlyInFlight) {
+    driver.startCampaign(1, 2000);
+    driver.wait(1);
+    ASSERT_TRUE(Drone::isDocked);
+    EXPECT_EQ(Game::droneScript->batteryPercentage, 100);
+    awaitConsole();
+
+    openAutopilot();
+    tap("Fly to");
+    tap(FLY_TO + "marine3/flyTo");
+    driver.until([] { return !Drone::isDocked; }, 10, "the take-off");
+    std::vector<int> steps;
+    for (int last = Game::droneScript->batteryPercentage; steps.size() < 4;) {
+        driver.runFrame();
+        if (const int now = Game::droneScript->batteryPercentage; now != last) {
+            steps.push_back(last - now);
+            last = now;
+        }
+    }
+    EXPECT_EQ(steps, std::vector<int>(4, 2));
+}
+
 TEST_F(DronePlay, ADrainedDroneFallsAndIsLostForTheWave) {
     begin(2000);
     openAutopilot();

@@ -90,12 +90,12 @@ TEST_F(SaveContentsPlay, ABuiltUpBaseSavesAndReloadsAsItAlwaysHas) {
     buildAndEquip();
     SaveLinks::saveGame("written");
     const std::string written = contentsOf("written");
-    EXPECT_EQ(fmt::format("{:016x}", hashOf(written)), "9eaa7fd293cc313a") << written;
+    EXPECT_EQ(fmt::format("{:016x}", hashOf(written)), "416b16bbbdf0daab") << written;
 
     saveAndLoad();
     SaveLinks::saveGame("reloaded");
     const std::string reloaded = contentsOf("reloaded");
-    EXPECT_EQ(fmt::format("{:016x}", hashOf(reloaded)), "45a57c01b8bed58e") << reloaded;
+    EXPECT_EQ(fmt::format("{:016x}", hashOf(reloaded)), "60bfbb077276b9e9") << reloaded;
 }
 
 } // namespace

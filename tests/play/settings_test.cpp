@@ -232,8 +232,17 @@ TEST_F(SettingsTest, TheFooterOpensThePrivacyPageAndTheGraphicsMenu) {
     launch();
     openSettings();
     std::string opened;
-    Device::provide({.openUrl = [&opened](const std::string& url) { opened = url; }});
+    // Without a browser it says so, and says where the page is.
     driver->tap("Privacy");
+    EXPECT_TRUE(driver->sees("No browser could open the privacy page. It is at /"));
+    EXPECT_TRUE(driver->sees("privacy.html"));
+
+    Device::provide({.openUrl = [&opened](const std::string& url) {
+        opened = url;
+        return true;
+    }});
+    driver->tap("Privacy");
+    EXPECT_FALSE(driver->sees("No browser"));
     ASSERT_TRUE(opened.starts_with("file://"));
     const std::optional<std::vector<std::uint8_t>> page = readFile(opened.substr(7));
     ASSERT_TRUE(page);

@@ -13,7 +13,8 @@
 namespace lw {
 namespace {
 
-constexpr Vec3 OVERHEAD{0, 8.2f, 0};
+// Just clear of the helmet, so that a name reads as this marine's.
+constexpr Vec3 OVERHEAD{0, 6.9f, 0};
 // The game scales a marine's labels and bars by about this much.
 constexpr float LABEL_SCALE = 74;
 
@@ -26,7 +27,9 @@ private:
     void frame() override { ring->setActive(SelectionState::currentlySelectedMarine == object()); }
 };
 
+// A name also gets a plate, so that it reads on white tanks by day as on the dark ground by night.
 TextMesh& scaled(TextMesh& label) {
+    label.backing = Paint::SOOT.withAlpha(0.6f);
     label.size /= LABEL_SCALE;
     label.object().setLocalScale(LABEL_SCALE);
     return label;

@@ -160,9 +160,10 @@ void writeIconography(Writer& book) {
               "The console speaks in a few colours. Teal is yours and selected; amber is credits, warnings and the "
               "main action; red is danger.",
               symbol(Icon::Eye));
-    book.page("Bars",
-              "Health and armour read as ten cells. Each empty cell is a tenth lost. H marks health, a marks armour.",
-              picture(ManualPicture::Bars));
+    book.page(
+        "Bars",
+        "Health and armour read as ten cells. Each empty cell is a tenth lost. A cross marks health, a shield armour.",
+        picture(ManualPicture::Bars));
     book.page("Credits",
               "Prices read as a number followed by cr. One that reads n/a cannot be had now: the job is done, or it "
               "is out of reach.",

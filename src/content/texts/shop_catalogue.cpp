@@ -33,7 +33,7 @@ constexpr std::array<const char*, InventoryItemPrices::SHOP_ITEM_COUNT> DESCRIPT
     "A burning trench that sets fire to whatever crosses it. Repairs refuel it.",
     "A row of gas jets: shorter than the trench, but hotter and longer lasting. Repairs refuel it.",
     "Picks its own targets and fires until it runs dry. It needs power, or can ride on the truck.",
-    "Hits harder, faster and further than the light gun. It needs power, or can ride on the truck.",
+    "Hits harder and further than the light gun. It needs power, or can ride on the truck.",
     "Launch rails and a sight for the drone. Missiles are sold separately.",
     "Fired from the drone at the point under its sight. The blast spares nobody, so keep the squad clear.",
     "Mud that holds whatever wades in to a quarter of its speed, your own side too. It dries out unless it is "

@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/terrain/terrain.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/ui.h"
 #include "engine/ui/ui_rect.h"
 #include "game/base/canvas_marines_kit_view_script.h"
 #include "game/base/mortar_gun_script.h"
@@ -123,7 +124,10 @@ void HandleObjectSelection::handleObjectSelection() {
     }
 }
 
+// A wheel turned over a list scrolls the list, and leaves the drone and the map alone.
 void HandleObjectSelection::zoomWithWheel(float wheel) {
+    if (Ui::tookWheel())
+        return;
     DroneScript::isTakingOff = false;
     if (!RunState::isMapShown()) {
         DroneScript::isReturningToHomeHoveringPosition = false;

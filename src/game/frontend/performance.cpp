@@ -63,8 +63,10 @@ void benchmarkPerformanceScript::frame() {
     if (!gatheringStats)
         return;
     ++numberOfFramesProcessed;
+    // The count goes on for as long as the wave does; the countdown stops at nothing rather than run below zero.
+    const int secondsLeft = roundToInt(completionTime - Time::now());
     if (benchMarkValue)
-        benchMarkValue->setText(std::to_string(roundToInt(completionTime - Time::now())));
+        benchMarkValue->setText(secondsLeft >= 0 ? std::to_string(secondsLeft) : "");
 }
 
 void benchmarkPerformanceScript::saveBenchmarkValue() {

@@ -224,6 +224,9 @@ void DroneScript::landOnPlate() {
 
 void DroneScript::fallToGround() {
     DroneWarningAlarm::off();
+    // A wreck has nothing left to dock for.
+    hudBatteryCriticalMessage->hide();
+    hudArmourCriticalMessage->hide();
     dustFromGroundProximity->hide();
     dustFromGround->hide();
     DroneMaintenanceScreenDroneIsLostMessage->show();
