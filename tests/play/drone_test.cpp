@@ -1,6 +1,7 @@
 #include "game/aliens/alien_lookups.h"
 #include "game/aliens/alien_pool.h"
 #include "game/aliens/alien_script_new.h"
+#include "game/control/game_settings_script.h"
 #include "game/marines/marine_script_new.h"
 #include "game/saves/xenomorph_definition.h"
 #include "game/support/drone_management_view_script.h"

@@ -10,8 +10,6 @@
 namespace lw {
 namespace {
 
-using Game = GameSettingsScript;
-
 // Generous: the longest, the prologue, runs for 146 s.
 constexpr float LONGEST_SCENE = 160;
 
@@ -83,6 +81,14 @@ TEST_P(DatelinePlayTest, TheDatelineIsDrawnOverTheBlackBars) {
 INSTANTIATE_TEST_SUITE_P(BarredScenes, DatelinePlayTest,
                          testing::Values(SCENE_CRASH_CUT_SCENE_1, SCENE_CRASH_CUT_SCENE_2, SCENE_SETTING_THE_SCENE,
                                          SCENE_RESCUE_PARTY_ARRIVAL, SCENE_MINERS_CAN_REPAIR_TRUCK));
+
+TEST_F(StoryPlayTest, TheBriefingsHintToTapGoesOnceATapHasShownItAll) {
+    driver.untilScene(SCENE_MISSION_BRIEFING, LONGEST_SCENE);
+    driver.untilText("TAP TO READ IT ALL", 5);
+    driver.tap("Read on");
+    driver.untilText("Launch", 2);
+    EXPECT_FALSE(driver.sees("TAP TO READ IT ALL"));
+}
 
 TEST_F(StoryPlayTest, ThePrologueMovesOnALineATapAndItsLastTapLeadsToTheMenu) {
     driver.untilScene(SCENE_SETTING_THE_SCENE, LONGEST_SCENE);

@@ -5,6 +5,7 @@
 #include "engine/graphics/text_mesh.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/time.h"
+#include "game/saves/marine_definition.h"
 #include "support/play_test.h"
 
 #include <sstream>
@@ -104,6 +105,20 @@ TEST_F(DriverTest, GesturesAndQueriesReachTheWorld) {
     EXPECT_NE(driver.stats().digest, digest);
 }
 
+TEST_F(DriverTest, TheDigestTakesInEveryKindOfFieldOfARecord) {
+    MarineDefinition& record = SceneObject::create("record").add<MarineDefinition>();
+    const auto changesDigest = [&](auto& field, auto value) {
+        const std::uint64_t before = driver.stats().digest;
+        field = value;
+        return driver.stats().digest != before;
+    };
+    EXPECT_TRUE(changesDigest(record.health, 19));
+    EXPECT_TRUE(changesDigest(record.isDead, true));
+    EXPECT_TRUE(changesDigest(record.flameThrowerFuel, 4.5f));
+    EXPECT_TRUE(changesDigest(record.rank, std::string("Sergeant")));
+    EXPECT_FALSE(changesDigest(record.health, 19));
+}
+
 TEST_F(DriverTest, AShotShowsShapesAndPicturesTheRightWayUp) {
     Picture flag(1, 2, Color{0, 0, 1});
     flag.setPixel(0, 0, Color{0, 1, 0});
@@ -132,6 +147,7 @@ TEST_F(DriverTest, AShotShowsACamerasTextureTheRightWayUp) {
 }
 
 // Words are measured as they are drawn, a window's contents are its own, and a modal means to cover what is under it.
+// Labels in the world, here in the middle of the screen under a window, meet only one another.
 TEST_F(DriverTest, LayoutFindsWhatOverlapsAndWhatAFingerCannotReach) {
     Kit::label(screen, "heading", Place::top(0, 0, 0, 40), "HDG");
     Kit::label(screen, "gauge", Place::topRight(0, 0, 100, 40), "207");
@@ -143,6 +159,11 @@ TEST_F(DriverTest, LayoutFindsWhatOverlapsAndWhatAFingerCannotReach) {
     Kit::window(screen, "upper", Place::topLeft(600, 150, 400, 200), "Request", close);
     Kit::button(screen, "start", Place::bottomLeft(10, 20, 100, 44), "Start");
     Kit::label(screen, "over", Place::bottomLeft(10, 20, 100, 44), "LOW");
+    SceneObject::create("camera", {50, 100, 70}).setEulerAngles({90, 0, 0}).add<Camera>();
+    SceneObject::create("okafor", {50, 0, 70}).add<TextMesh>("[Okafor]").asLabel();
+    SceneObject::create("sato", {51, 0, 70}).add<TextMesh>("[Sato]").asLabel();
+    SceneObject::create("brandt", {80, 0, 70}).add<TextMesh>("[Brandt]").asLabel();
+    driver.wait(0.1f);
 
     using Pairs = std::vector<std::pair<std::string, std::string>>;
     const auto overlaps = [&] {
@@ -153,15 +174,17 @@ TEST_F(DriverTest, LayoutFindsWhatOverlapsAndWhatAFingerCannotReach) {
     };
     EXPECT_EQ(overlaps(), (Pairs{{"/screen/first", "/screen/second"},
                                  {"/screen/lower", "/screen/upper"},
-                                 {"/screen/start/Text", "/screen/over"}}));
+                                 {"/screen/start/Text", "/screen/over"},
+                                 {"/okafor", "/sato"}}));
     EXPECT_EQ(run("layout"),
               R"({"ok":true,"overlaps":[{"a":"/screen/first","b":"/screen/second"},)"
-              R"({"a":"/screen/lower","b":"/screen/upper"},{"a":"/screen/start/Text","b":"/screen/over"}],)"
+              R"({"a":"/screen/lower","b":"/screen/upper"},{"a":"/screen/start/Text","b":"/screen/over"},)"
+              R"({"a":"/okafor","b":"/sato"}],)"
               R"("covered":[{"path":"/screen/lower/Close","label":"Close","by":"/screen/upper/Frame"}]})"
               "\n");
 
     Kit::modal(screen, "shop", Place::centre(0, 250, 300, 100), "Shop");
-    EXPECT_EQ(overlaps().size(), 3u);
+    EXPECT_EQ(overlaps().size(), 4u);
     EXPECT_TRUE(driver.layout().covered.empty());
 }
 

@@ -1,35 +1,15 @@
 #include "drive/driver.h"
+#include "drive/on_screen.h"
 #include "engine/core/log.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/text_mesh.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "engine/ui/ui_element.h"
+#include "game/saves/save_record.h"
 
 namespace lw {
 namespace {
-
-std::vector<const TextMesh*> visibleWorldLabels() {
-    std::vector<const TextMesh*> labels;
-    for (const Renderer* renderer : Renderer::live()) {
-        if (renderer->kind() != Renderer::Kind::Text)
-            continue;
-        const auto* label = static_cast<const TextMesh*>(renderer);
-        if (!label->text().empty() && label->color().a > 0 && label->isVisible())
-            labels.push_back(label);
-    }
-    return labels;
-}
-
-// The main camera, unless one that draws later covers its whole picture.
-Ref<Camera> cameraOnScreen() {
-    Ref<Camera> shown = Camera::main();
-    for (Camera* camera : Camera::live())
-        if (shown && camera->depth > shown->depth && !camera->targetTexture &&
-            camera->clear != Camera::Clear::DepthOnly && camera->viewport == Vec4(0, 0, 1, 1))
-            shown = camera;
-    return shown;
-}
 
 // FNV-1a.
 class Digest {
@@ -44,22 +24,59 @@ public:
         (add(std::span(&values, 1)), ...);
     }
 
+    // Every field that the record saves, under its tag.
+    void addRecord(SaveRecord& record) {
+        record.forEachField([&](std::string_view tag, SaveRecord::Field field) {
+            add(std::span(tag));
+            std::visit(
+                [&]<class T>(T* value) {
+                    if constexpr (std::is_same_v<T, std::string>)
+                        add(std::span(std::string_view(*value)));
+                    else
+                        addEach(*value);
+                },
+                field);
+        });
+    }
+
     std::uint64_t hash = 0xcbf29ce484222325;
 };
 
 } // namespace
 
+std::vector<const TextMesh*> OnScreen::worldLabels() {
+    std::vector<const TextMesh*> labels;
+    for (const Renderer* renderer : Renderer::live()) {
+        if (renderer->kind() != Renderer::Kind::Text)
+            continue;
+        const auto* label = static_cast<const TextMesh*>(renderer);
+        if (!label->text().empty() && label->color().a > 0 && label->isVisible())
+            labels.push_back(label);
+    }
+    return labels;
+}
+
+// The main camera, unless one that draws later covers its whole picture.
+Ref<Camera> OnScreen::camera() {
+    Ref<Camera> shown = Camera::main();
+    for (Camera* camera : Camera::live())
+        if (shown && camera->depth > shown->depth && !camera->targetTexture &&
+            camera->clear != Camera::Clear::DepthOnly && camera->viewport == Vec4(0, 0, 1, 1))
+            shown = camera;
+    return shown;
+}
+
 bool Driver::sees(std::string_view text) const {
     const auto contains = [&](const std::string& shown) { return shown.find(text) != std::string::npos; };
     return std::ranges::any_of(Ui::visibleTexts(), contains, &Ui::VisibleText::text) ||
-           std::ranges::any_of(visibleWorldLabels(), contains, &TextMesh::text);
+           std::ranges::any_of(OnScreen::worldLabels(), contains, &TextMesh::text);
 }
 
 std::vector<Driver::SeenText> Driver::texts() const {
     std::vector<SeenText> seen;
     for (const Ui::VisibleText& text : Ui::visibleTexts())
         seen.push_back({text.object->path(), text.text});
-    for (const TextMesh* label : visibleWorldLabels())
+    for (const TextMesh* label : OnScreen::worldLabels())
         seen.push_back({label->object().path(), label->text()});
     return seen;
 }
@@ -81,7 +98,7 @@ std::vector<Driver::SeenObject> Driver::objects(std::string_view tagOrName) cons
 }
 
 std::optional<Vec2> Driver::toScreen(Vec3 point) const {
-    const Ref<Camera> camera = cameraOnScreen();
+    const Ref<Camera> camera = OnScreen::camera();
     if (!camera)
         return std::nullopt;
     const Vec3 projected = camera->worldToScreenPoint(point);
@@ -96,6 +113,9 @@ Driver::Stats Driver::stats() const {
     for (const Ref<SceneObject>& object : all) {
         digest.add(std::span(object->name()));
         digest.addEach(object->isActiveSelf(), object->localPosition(), object->localRotation(), object->localScale());
+        for (Component* component : object->components())
+            if (auto* record = dynamic_cast<SaveRecord*>(component))
+                digest.addRecord(*record);
     }
     return {Log::errorCount() - errorsAtStart, Time::stepCount(), all.size(), digest.hash};
 }

@@ -4,11 +4,14 @@
 #include "engine/graphics/text_mesh.h"
 #include "game/aliens/alien_script_new.h"
 #include "game/aliens/generator_script.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/credits_and_tallies.h"
 #include "game/control/general_dialog_window.h"
+#include "game/control/run_state.h"
+#include "game/control/wave_parameters.h"
 #include "game/interface/bar_text.h"
 #include "game/marines/flame_thrower_collider_script.h"
 #include "game/marines/marine_script_new.h"
+#include "game/marines/squad_state.h"
 #include "game/saves/placeable_object_definition.h"
 
 #include <fmt/format.h>
@@ -33,7 +36,7 @@ constexpr float MARINE_SMOULDER_TIME = 9;
 void AlienNestScript::setValuesFromFlyWeight(Ref<SceneObject> recordObject) {
     placeableObjectDefinitionScript = recordObject->get<PlaceableObjectDefinition>();
     object().setPosition(placeableObjectDefinitionScript->savedPosition());
-    health = placeableObjectDefinitionScript->health;
+    loadMirroredFields(*this, *placeableObjectDefinitionScript);
 }
 
 void AlienNestScript::start() {
@@ -46,9 +49,9 @@ void AlienNestScript::setUp() {
         return;
     underAttackGuardGeneratorScript = underAttackGuardsGenerator->get<GeneratorScript>();
     healthBarLabelTextMesh = healthBarLabel->get<TextMesh>();
-    if (GameSettingsScript::isSandBoxGame) {
-        maxHealth = GameSettingsScript::waveNestStartHealth;
-        bountyValueCredits = GameSettingsScript::waveNestDestructionReward;
+    if (RunState::isSandBoxGame) {
+        maxHealth = WaveParameters::waveNestStartHealth;
+        bountyValueCredits = WaveParameters::waveNestDestructionReward;
     }
     health = maxHealth;
     updateHealthBar();
@@ -64,9 +67,7 @@ void AlienNestScript::inflictDamage(int damageAmount, Ref<SceneObject> marineWho
     if (marineWhoFiredGun)
         lastMarineWhoFiredGunAtNest = marineWhoFiredGun;
     setUnderAttack();
-    health -= damageAmount;
-    if (placeableObjectDefinitionScript)
-        placeableObjectDefinitionScript->health = health;
+    lw::writeThrough(*this, placeableObjectDefinitionScript, health, health - damageAmount);
 
     updateHealthBar();
     if (damageAmount < HEAVY_DAMAGE) {
@@ -121,18 +122,16 @@ void AlienNestScript::breakNestShell() {
 }
 
 void AlienNestScript::setDead() {
-    isDead = true;
+    lw::writeThrough(*this, placeableObjectDefinitionScript, isDead, true);
     generator->setIsDead();
     underAttackGuardGeneratorScript->setIsDead();
-    if (placeableObjectDefinitionScript)
-        placeableObjectDefinitionScript->isDead = true;
 
-    if (!GameSettingsScript::waveFailed && !GameSettingsScript::waveCompleted && !GameSettingsScript::isGamePaused)
+    if (!RunState::waveFailed && !RunState::waveCompleted && !RunState::isGamePaused)
         GeneralDialogWindow::displayMessage("NEST DESTROYED",
                                             fmt::format("GOOD JOB !\nREWARD : {} cr", bountyValueCredits));
-    GameSettingsScript::depositBounty(bountyValueCredits);
-    ++GameSettingsScript::countNestsDestroyedInCurrentWave;
-    for (const Ref<MarineScriptNew>& marine : GameSettingsScript::marineScripts)
+    CreditsAndTallies::depositBounty(bountyValueCredits);
+    ++CreditsAndTallies::countNestsDestroyedInCurrentWave;
+    for (const Ref<MarineScriptNew>& marine : SquadState::marineScripts)
         if (marine)
             marine->ignoreAlienNest(object());
 }

@@ -25,7 +25,6 @@ namespace lw {
 
 namespace {
 
-using Game = GameSettingsScript;
 using Shop = MenuOptionsControllerScript;
 
 // A drone that looks down by less than the first is tilted to the second, so that it has ground in the middle of view.

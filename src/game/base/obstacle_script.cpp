@@ -23,8 +23,6 @@ namespace lw {
 
 namespace {
 
-using Game = GameSettingsScript;
-
 // Fractions of health. The tutorial shows everything a little over half, so that there is a repair to demonstrate.
 constexpr float TUTORIAL_HEALTH = 0.51f;
 constexpr float NEEDS_REPAIR_BELOW = 0.5f;
@@ -65,7 +63,7 @@ void ObstacleScript::start() {
     if (!isStaticObstacle && placement && placement->buildProgressBarLabel)
         setCollidersEnabled(object(), false);
     if (objectPlacementScript && placeableObjectDefinitionScript) {
-        placeableObjectDefinitionScript->maxHealth = maxHealth;
+        syncMirroredFields(*this, placeableObjectDefinitionScript, maxHealth);
         health = placeableObjectDefinitionScript->health;
     }
     showModelForHealthBand();
@@ -200,8 +198,7 @@ std::string ObstacleScript::getHealthBarDisplayTextValue() {
 }
 
 void ObstacleScript::updatePropertiesOfDefinition() {
-    if (placeableObjectDefinitionScript)
-        placeableObjectDefinitionScript->health = health;
+    syncMirroredFields(*this, placeableObjectDefinitionScript, health);
 }
 
 void ObstacleScript::playBeingAttackedSound() {

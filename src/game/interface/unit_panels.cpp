@@ -15,8 +15,6 @@ namespace lw {
 
 namespace {
 
-using Game = GameSettingsScript;
-
 EquipmentMarkers profileEquipment;
 
 void findProfilePanel(const SceneObject& console) {
@@ -95,18 +93,6 @@ void GameSettingsScript::findConsolePanels() {
     hideTacticalPanel();
     hideObjectPanel();
     hideVehiclePanel();
-}
-
-void GameSettingsScript::resetConsoleStatics() {
-    currentlySelectedMarine = nullptr;
-    currentlySelectedMarineScript = nullptr;
-    currentlySelectedObject = nullptr;
-    currentlySelectedVehicle = nullptr;
-    registeredObjectsAffectedByOverlayTransparency.clear();
-    registeredObjectsAffectedByHealthbarVisibility.clear();
-    registeredObjectsAffectedByNameLabelVisibility.clear();
-    marineHeadCamModeIsMaximized = false;
-    hideRain = false;
 }
 
 void GameSettingsScript::pause() {

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/scene/behaviour.h"
+#include "game/saves/drone_definition.h"
+#include "game/saves/mirrored_fields.h"
 
 #include <array>
 
 namespace lw {
 
 class AlienScriptNew;
-class DroneDefinition;
 class MainCameraScript;
 class rotateObject;
 
@@ -15,7 +16,7 @@ class rotateObject;
 // moving one moves the other. Commands set its class-wide mode flags, and a step every 0.05 s flies the first mode
 // that is set. It has a battery that drains in the air, a hull, optional armour, and a plate on which it recovers.
 // A drone that has gone down stays down for the rest of the game.
-class DroneScript : public Behaviour {
+class DroneScript : public Behaviour, public DroneEquipment {
 public:
     static constexpr int STATE_OFFLINE = 0;
     static constexpr int STATE_ONLINE = 1;
@@ -98,19 +99,7 @@ public:
     // The roll of a knock, in degrees, which MainCameraScript gives to the camera.
     float currentRotationZ = 0;
 
-    // Equipment. The battery's grade changes nothing.
-    int armourLevel = ARMOUR_GRADE_STD;
-    int batteryLevel = BATTERY_GRADE_STD;
-    int chargerLevel = CHARGER_GRADE_STD;
-    int armourHealthMedium = 0;
-    int armourHealthHeavy = 0;
-    bool hasBoughtArmourMedium = false;
-    bool hasBoughtArmourHeavy = false;
-    bool hasBoughtBatteryMedium = false;
-    bool hasBoughtBatteryHeavy = false;
-    bool hasBoughtChargerMedium = false;
-    bool hasBoughtChargerHeavy = false;
-    // Seconds for each per cent.
+    // Seconds for each per cent of the battery, by the charger fitted.
     float batteryRechargeRate = 3.6f;
 
     Ref<DroneDefinition> droneDefinition;
@@ -214,5 +203,15 @@ private:
     float knockedToRotation = 0;
     float previousCameraAngle = 0;
 };
+
+// The fields that the drone and its record hold alike. Every wave starts with a full battery, so the charge is only
+// recorded; the record keeps the camera's place and angles as well.
+template <class Visit>
+void forEachMirroredField(DroneScript& live, DroneDefinition& record, Visit visit) {
+    visit(live.equipment(), record.equipment());
+    visit(live.currentHealthPercentage, record.currentHealthPercentage);
+    visit(live.isDead, record.isDead);
+    visit(live.batteryPercentage, record.batteryPercentage, Mirror::ToRecord);
+}
 
 } // namespace lw
