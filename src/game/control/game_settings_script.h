@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/behaviour.h"
+#include "game/interface/equipment_markers.h"
 #include "game/layers.h"
 
 #include <array>
@@ -25,6 +26,8 @@ class QuakeScript;
 class SchematicCameraScript;
 class UniqueSaveManager;
 class VehicleScript;
+class WaveCompleteScreenScript;
+class WaveFailedScreenScript;
 
 // The game scene's controller. Its class-wide fields are the state of the game, which every subsystem reads and
 // several write; they outlive the scene, and resetStatics() prepares them for the next. Its operations are spread
@@ -168,7 +171,7 @@ public:
     static inline Ref<SceneObject> gameStateObj;
     static inline Ref<GameStateDefinition> gameStateScript;
 
-    // Found at start; start_up.cpp has the paths.
+    // Set in the scene: the shared objects of the game scene, and the drone's camera.
     static inline Ref<SceneObject> sceneSelector;
     static inline Ref<SceneObject> mainCanvas;
     static inline Ref<SceneObject> mainTerrain;
@@ -223,9 +226,12 @@ public:
     Ref<ImageEffect> droneCamEffectGlitch;
     Ref<ImageEffect> droneCamEffectTvArcade;
     Ref<ImageEffect> droneCamEffectVignetting;
-    // Set by the scene: the overlay of a breach, and the bonus row of the wave-complete window. Every row of the two
-    // end windows is an object with a Text; wave_end.cpp has the paths of the others.
+    // Set by the scene: the overlay of a breach, the two end windows' canvases and windows, and the bonus row of the
+    // wave-complete window.
     Ref<SceneObject> bloodSplatterObject;
+    Ref<SceneObject> waveCompleteWindow, waveFailedWindow;
+    Ref<WaveCompleteScreenScript> waveCompleteScreen;
+    Ref<WaveFailedScreenScript> waveFailedScreen;
     Ref<SceneObject> waveCompleteEarlyCompletionHeading;
     Ref<SceneObject> waveCompleteEarlyCompletionField;
     // Set by the scene: the pod's announcement and the four calls of a breach.
@@ -444,7 +450,7 @@ public:
     static void hideTargetMarkerIfCurrentlySelectedMarine(Ref<SceneObject> marineObject);
     static void hideTargetMarkerIfCurrentlySelectedVehicle(Ref<SceneObject> vehicle);
 
-    // The unit panels and their parts, which findConsolePanels looks up (unit_panels.cpp has the paths).
+    // Set in the scene: the unit panels and their parts.
     static inline Ref<SceneObject> profilePanel, profilePanelMinimized;
     static inline Ref<SceneObject> tacticalPanel, tacticalPanelMinimized;
     static inline Ref<SceneObject> objectPanel, objectPanelMinimized;
@@ -455,6 +461,7 @@ public:
     static inline Ref<Text> vehiclePanelMinimizedHeadingText;
     static inline Ref<Text> marineNameTextField, marineRankTextField, marineSerialNumberTextField;
     static inline Ref<Text> marineProfileHealthBar;
+    static inline EquipmentMarkers profileEquipment;
     static inline Ref<Text> countMinersRescuedTextField;
     static inline Ref<SceneObject> allMarineProfiles;
     // The follow-marine buttons of the drone's movement panel and of its fly-to list, and their lit states.
@@ -472,9 +479,8 @@ public:
     std::array<Ref<SceneObject>, 6> combatHotZoneIndicatorMarine;
     Ref<SceneObject> confirmSaleOfItemPanel, confirmSaleOfTruckMountedObjectPanel;
 
-    // At the start of the game scene: finds the panels and the target marker, and hides the panels.
-    static void findConsolePanels();
-    static void findObjectPanelServices();
+    // At the start of the game scene: finds the target marker, and hides the unit panels.
+    static void prepareConsolePanels();
     // The console's share of resetStatics.
     static void resetConsoleStatics();
 
@@ -696,8 +702,6 @@ private:
     void processWaveFailed(bool blastDoorsBreached);
     void payEarlyCompletionBonus();
 
-    Ref<SceneObject> waveCompleteWindow;
-    Ref<SceneObject> waveFailedWindow;
     float waveStartedTime = 0;
     int missionTimerRandomSecondsOffset = 0;
 };

@@ -2,17 +2,12 @@
 
 #include "game/control/game_settings_script.h"
 #include "game/frontend/survival_start_game_parameters.h"
-#include "game/interface/all_marine_profiles_script.h"
 
 namespace lw {
 
 void ResetCountMarines::frame() {
     SurvivalStartGameParameters::countMarines = GameSettingsScript::MARINE_COUNT;
     GameSettingsScript::waveCountMarines = GameSettingsScript::MARINE_COUNT;
-}
-
-void SetupAllMarineProfilesReferences::start() {
-    AllMarineProfilesScript::assignMarineProfileEquipmentTogglesIfNull();
 }
 
 } // namespace lw

@@ -51,11 +51,12 @@ public:
     static inline bool isLandingAtHomePosition = false;
     static inline bool isTakingOff = false;
 
-    // Found at start under "/CanvasVDU/border/Panel/PanelWeaponsSystem", as "droneAltitudeSlider" and
-    // "autopilotEngaged".
+    // Set in the scene: the altitude slider of the weapons panel, and the notice that takes its place.
     static inline Ref<SceneObject> droneAltitudeSlider;
     static inline Ref<SceneObject> droneAutopilotEngagedPanel;
 
+    // Set in the scene: the base building, which the drone turns to face.
+    Ref<SceneObject> baseBuilding;
     // Set in the scene: the camera, its object, and the noise that replaces its picture while the drone is down.
     Ref<Camera> droneCamera;
     Ref<SceneObject> theMainCameraObject;
@@ -209,7 +210,6 @@ private:
     void setHudPowerIndicatorPosition(float fraction);
     void setHudArmourIndicatorPosition(float fraction);
 
-    Ref<SceneObject> baseBuilding;
     Ref<MainCameraScript> mainCameraScript;
     float knockedToRotation = 0;
     float previousCameraAngle = 0;
