@@ -131,5 +131,39 @@ TEST_F(DriverTest, AShotShowsACamerasTextureTheRightWayUp) {
     EXPECT_LT(shot.pixel(100, 152).r, 0.1f);
 }
 
+// Words are measured as they are drawn, a window's contents are its own, and a modal means to cover what is under it.
+TEST_F(DriverTest, LayoutFindsWhatOverlapsAndWhatAFingerCannotReach) {
+    Kit::label(screen, "heading", Place::top(0, 0, 0, 40), "HDG");
+    Kit::label(screen, "gauge", Place::topRight(0, 0, 100, 40), "207");
+    Kit::label(screen, "first", Place::topLeft(0, 100, 200, 30), "[Lindqvist]");
+    Kit::label(screen, "second", Place::topLeft(60, 100, 200, 30), "[Reyes]");
+    const auto close = [] {};
+    Kit::label(Kit::window(screen, "lower", Place::topLeft(300, 200, 400, 200), "Advice", close).body, "text", {},
+               "A long piece of advice that fills the window.", Theme::BODY);
+    Kit::window(screen, "upper", Place::topLeft(600, 150, 400, 200), "Request", close);
+    Kit::button(screen, "start", Place::bottomLeft(10, 20, 100, 44), "Start");
+    Kit::label(screen, "over", Place::bottomLeft(10, 20, 100, 44), "LOW");
+
+    using Pairs = std::vector<std::pair<std::string, std::string>>;
+    const auto overlaps = [&] {
+        Pairs pairs;
+        for (const auto& [a, b] : driver.layout().overlaps)
+            pairs.emplace_back(a, b);
+        return pairs;
+    };
+    EXPECT_EQ(overlaps(), (Pairs{{"/screen/first", "/screen/second"},
+                                 {"/screen/lower", "/screen/upper"},
+                                 {"/screen/start/Text", "/screen/over"}}));
+    EXPECT_EQ(run("layout"),
+              R"({"ok":true,"overlaps":[{"a":"/screen/first","b":"/screen/second"},)"
+              R"({"a":"/screen/lower","b":"/screen/upper"},{"a":"/screen/start/Text","b":"/screen/over"}],)"
+              R"("covered":[{"path":"/screen/lower/Close","label":"Close","by":"/screen/upper/Frame"}]})"
+              "\n");
+
+    Kit::modal(screen, "shop", Place::centre(0, 250, 300, 100), "Shop");
+    EXPECT_EQ(overlaps().size(), 3u);
+    EXPECT_TRUE(driver.layout().covered.empty());
+}
+
 } // namespace
 } // namespace lw

@@ -100,9 +100,10 @@ int Autoplayer::run() {
         }
         const WaveResult row = tally(wave, outcome == Outcome::Won, retries, seconds);
         fmt::print("wave {:2}  {:6}  retries {}  credits {:6}  door {:4}  marines {}  seconds {:6.0f}  fallen {:2}  "
-                   "guns lost {:2}  structure damage {:5}\n",
+                   "guns lost {:2}  structure damage {:5}  mending {:6}\n",
                    row.wave, row.won ? "won" : (outcome == Outcome::Stuck ? "stuck" : "lost"), row.retries, row.credits,
-                   row.doorHealth, row.marinesAlive, row.seconds, row.marinesFallen, row.gunsLost, row.structureDamage);
+                   row.doorHealth, row.marinesAlive, row.seconds, row.marinesFallen, row.gunsLost, row.structureDamage,
+                   row.mendingCredits);
         std::fflush(stdout);
         if (!row.won)
             break;
@@ -128,6 +129,7 @@ void Autoplayer::meetTheRescue() {
 Autoplayer::Outcome Autoplayer::playWave() {
     driver.until([] { return Game::INSTANCE && Game::gamePhase == Game::GAME_PHASE_BUILD; }, SCENE_LIMIT,
                  "the build phase");
+    mendingCredits = 0;
     prepareDefences();
     startCombat();
     watched.clear();
@@ -297,7 +299,16 @@ void Autoplayer::repairTheDoor() {
     if (!Game::baseEntrance)
         return;
     Game::setCurrentlySelectedObject(Game::baseEntrance);
+    mendSelection(false);
+}
+
+// Repairs the selected structure to full and, if asked, fills it up, counting what that costs; then lets it go.
+void Autoplayer::mendSelection(bool reload) {
+    const int before = Game::creditBalance;
     Game::repairCurrentlySelectedObjectToPercentage(100);
+    if (reload)
+        Game::reloadCurrentlySelectedObjectToPercentage(100);
+    mendingCredits += before - Game::creditBalance;
     Game::unsetCurrentlySelectedObject();
 }
 
@@ -309,9 +320,7 @@ void Autoplayer::serviceTheGuns(float below) {
             turret->ammunitionCount >= below * turret->maxAmmunitionCount)
             continue;
         Game::setCurrentlySelectedObject(gun.object);
-        Game::repairCurrentlySelectedObjectToPercentage(100);
-        Game::reloadCurrentlySelectedObjectToPercentage(100);
-        Game::unsetCurrentlySelectedObject();
+        mendSelection(true);
     }
 }
 
@@ -487,7 +496,15 @@ void Autoplayer::sendIdleMarinesAtNests() {
 }
 
 Autoplayer::WaveResult Autoplayer::tally(int wave, bool won, int retries, float seconds) const {
-    WaveResult row{wave, won, retries, Game::creditBalance, 0, 0, seconds, marinesFallen, gunsLost, structureDamage};
+    WaveResult row{.wave = wave,
+                   .won = won,
+                   .retries = retries,
+                   .credits = Game::creditBalance,
+                   .seconds = seconds,
+                   .marinesFallen = marinesFallen,
+                   .gunsLost = gunsLost,
+                   .structureDamage = structureDamage,
+                   .mendingCredits = mendingCredits};
     if (Game::baseEntrance)
         if (const Ref<ObstacleScript> door = Game::baseEntrance->get<ObstacleScript>())
             row.doorHealth = std::max(door->health, 0);

@@ -45,6 +45,9 @@ public:
         int marinesFallen = 0;
         int gunsLost = 0;
         int structureDamage = 0;
+        // Credits spent on mending the defences in the try's build phase and combat: repairs of the guns and the
+        // door, and reloads of the guns. What the build phase mends is what the wave before left.
+        int mendingCredits = 0;
     };
 
     Autoplayer(Driver& driver, Options options) : driver(driver), options(options) {}
@@ -67,6 +70,7 @@ private:
     void command();
     void sendIdleMarinesAtNests();
     void repairTheDoor();
+    void mendSelection(bool reload);
     void upgradeKit();
     void serviceTheGuns(float below = 1);
     void buildSentryGuns();
@@ -98,6 +102,7 @@ private:
     int marinesFallen = 0;
     int gunsLost = 0;
     int structureDamage = 0;
+    int mendingCredits = 0;
 };
 
 } // namespace lw

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <unistd.h>
+
 // Plays the campaign with no window, as a steady player would, and prints how each wave went.
 int main(int argc, char** argv) {
     CLI::App app("Plays the Long Watch campaign with no window and prints a row for each wave.");
@@ -36,7 +38,8 @@ int main(int argc, char** argv) {
 
     const bool ownFolder = dataFolder.empty();
     if (ownFolder)
-        dataFolder = std::filesystem::temp_directory_path() / fmt::format("longwatch-autoplay-{}", seed);
+        // Of this run alone: two runs of one seed at once must not clear each other's saves.
+        dataFolder = std::filesystem::temp_directory_path() / fmt::format("longwatch-autoplay-{}-{}", seed, getpid());
     std::filesystem::remove_all(dataFolder);
     std::filesystem::create_directories(dataFolder);
 

@@ -45,6 +45,21 @@ public:
         Ref<SceneObject> object;
         std::optional<Vec2> screen;
     };
+    // Two texts or windows that overlap, `a` drawn first; and a control that is shown but partly or wholly under
+    // something else, which a finger there would meet instead.
+    struct Overlap {
+        std::string a;
+        std::string b;
+    };
+    struct Covered {
+        std::string path;
+        std::string label;
+        std::string by;
+    };
+    struct LayoutReport {
+        std::vector<Overlap> overlaps;
+        std::vector<Covered> covered;
+    };
     struct Stats {
         int errors = 0;
         std::uint64_t steps = 0;
@@ -78,6 +93,8 @@ public:
     // Nothing when the point is out of view.
     [[nodiscard]] std::optional<Vec2> toScreen(Vec3 point) const;
     [[nodiscard]] Stats stats() const;
+    // What overlaps on the interface now; labels in the world are not included.
+    [[nodiscard]] LayoutReport layout() const;
     [[nodiscard]] Picture capture();
     FrameCost shot(const std::filesystem::path& file);
 

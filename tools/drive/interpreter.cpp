@@ -98,6 +98,16 @@ void reportStats(const Call& call) {
     call.reply["digest"] = fmt::format("{:016x}", stats.digest);
 }
 
+void reportLayout(const Call& call) {
+    const Driver::LayoutReport layout = call.driver.layout();
+    Json& overlaps = call.reply["overlaps"] = Json::array();
+    for (const auto& [a, b] : layout.overlaps)
+        overlaps.push_back({{"a", a}, {"b", b}});
+    Json& covered = call.reply["covered"] = Json::array();
+    for (const auto& [path, label, by] : layout.covered)
+        covered.push_back({{"path", path}, {"label", label}, {"by", by}});
+}
+
 void takeShot(const Call& call) {
     const FrameCost cost = call.driver.shot(call.words[0]);
     call.reply["drawCalls"] = cost.drawCalls;
@@ -150,6 +160,7 @@ constexpr Command COMMANDS[] = {
     {"controls", "", reportControls},
     {"objects", "TAG", reportObjects},
     {"stats", "", reportStats},
+    {"layout", "", reportLayout},
     {"shot", "FILE.png", takeShot},
     {"tap", "LABEL|/PATH", [](const Call& c) { c.driver.tap(c.words[0]); }},
     {"hold", "LABEL|/PATH S", [](const Call& c) { c.driver.hold(c.words[0], c.seconds(1)); }},

@@ -125,58 +125,50 @@ void Kit::closeOnlyThisSt() {
     uncoverBattleScreen();
 }
 
-bool Kit::buy(const UpgradeRow& row, UpgradeRow::Grade grade, bool MarineScriptNew::*isOwned,
-              bool MarineDefinition::*isOwnedInRecord) {
+bool Kit::buy(const UpgradeRow& row, UpgradeRow::Grade grade, bool MarineScriptNew::*isOwned) {
     MarineScriptNew& marine = *currentMarineScript;
     const bool isBought = row.purchase(grade, marine.*isOwned);
     if (isBought)
-        (*marine.marineDefinitionScript).*isOwnedInRecord = marine.*isOwned = true;
+        marine.writeThrough(marine.*isOwned, true);
     showRows();
     return isBought;
 }
 
 void Kit::confirmPurchaseGrenadesMedium() {
-    buy(grenades, UpgradeRow::Medium, &MarineScriptNew::hasBoughtGrenadesMedium,
-        &MarineDefinition::hasBoughtGrenadesMedium);
+    buy(grenades, UpgradeRow::Medium, &MarineScriptNew::hasBoughtGrenadesMedium);
 }
 
 void Kit::confirmPurchaseGrenadesHeavy() {
-    buy(grenades, UpgradeRow::Heavy, &MarineScriptNew::hasBoughtGrenadesHeavy,
-        &MarineDefinition::hasBoughtGrenadesHeavy);
+    buy(grenades, UpgradeRow::Heavy, &MarineScriptNew::hasBoughtGrenadesHeavy);
 }
 
 void Kit::confirmPurchaseBulletsMedium() {
-    buy(bullets, UpgradeRow::Medium, &MarineScriptNew::hasBoughtBulletsMedium,
-        &MarineDefinition::hasBoughtBulletsMedium);
+    buy(bullets, UpgradeRow::Medium, &MarineScriptNew::hasBoughtBulletsMedium);
 }
 
 void Kit::confirmPurchaseBulletsHeavy() {
-    buy(bullets, UpgradeRow::Heavy, &MarineScriptNew::hasBoughtBulletsHeavy, &MarineDefinition::hasBoughtBulletsHeavy);
+    buy(bullets, UpgradeRow::Heavy, &MarineScriptNew::hasBoughtBulletsHeavy);
 }
 
 void Kit::confirmPurchaseArmourMedium() {
     MarineScriptNew& marine = *currentMarineScript;
-    if (buy(armour, UpgradeRow::Medium, &MarineScriptNew::hasBoughtArmourMedium,
-            &MarineDefinition::hasBoughtArmourMedium))
-        marine.marineDefinitionScript->armourHealthMedium = marine.armourHealthMedium =
-            MarineScriptNew::ARMOUR_MED_MAX_HEALTH;
+    if (buy(armour, UpgradeRow::Medium, &MarineScriptNew::hasBoughtArmourMedium))
+        marine.writeThrough(marine.armourHealthMedium, MarineScriptNew::ARMOUR_MED_MAX_HEALTH);
 }
 
 void Kit::confirmPurchaseArmourHeavy() {
     MarineScriptNew& marine = *currentMarineScript;
-    if (buy(armour, UpgradeRow::Heavy, &MarineScriptNew::hasBoughtArmourHeavy, &MarineDefinition::hasBoughtArmourHeavy))
-        marine.marineDefinitionScript->armourHealthHeavy = marine.armourHealthHeavy =
-            MarineScriptNew::ARMOUR_HVY_MAX_HEALTH;
+    if (buy(armour, UpgradeRow::Heavy, &MarineScriptNew::hasBoughtArmourHeavy))
+        marine.writeThrough(marine.armourHealthHeavy, MarineScriptNew::ARMOUR_HVY_MAX_HEALTH);
 }
 
 void Kit::equipGrenades(UpgradeRow::Grade grade) {
     const GrenadeGrade& values = GRENADE_GRADES[grade];
     MarineScriptNew& marine = *currentMarineScript;
-    MarineDefinition& record = *marine.marineDefinitionScript;
-    record.grenadeCost = marine.grenadeCost = values.cost;
-    record.grenadeBlastScale = marine.grenadeBlastScale = values.blastScale;
-    record.grenadeDamage = marine.grenadeDamage = values.damage;
-    record.fireNextGrenadeAfterDuration = marine.fireNextGrenadeAfterDuration = values.secondsBetweenShots;
+    marine.writeThrough(marine.grenadeCost, values.cost);
+    marine.writeThrough(marine.grenadeBlastScale, values.blastScale);
+    marine.writeThrough(marine.grenadeDamage, values.damage);
+    marine.writeThrough(marine.fireNextGrenadeAfterDuration, values.secondsBetweenShots);
     if (currentMarineScript == Game::marineScript && MarineProfilePanelScript::textGrenadeCost)
         MarineProfilePanelScript::textGrenadeCost->setText(fmt::format("[{}cr]", values.cost));
     showRows();
@@ -184,9 +176,8 @@ void Kit::equipGrenades(UpgradeRow::Grade grade) {
 
 void Kit::equipBullets(UpgradeRow::Grade grade) {
     MarineScriptNew& marine = *currentMarineScript;
-    MarineDefinition& record = *marine.marineDefinitionScript;
-    record.bulletDamage = marine.bulletDamage = BULLET_GRADES[grade].damage;
-    record.gunFiringRate = marine.gunFiringRate = BULLET_GRADES[grade].secondsBetweenShots;
+    marine.writeThrough(marine.bulletDamage, BULLET_GRADES[grade].damage);
+    marine.writeThrough(marine.gunFiringRate, BULLET_GRADES[grade].secondsBetweenShots);
     showRows();
 }
 

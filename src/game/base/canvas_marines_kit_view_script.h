@@ -5,7 +5,6 @@
 
 namespace lw {
 
-class MarineDefinition;
 class MarineScriptNew;
 
 // A marine does not store its grades: its grenades are told by their cost and its bullets by their damage.
@@ -93,8 +92,7 @@ private:
 
     static void redisplay(bool deactivateConfirmButtons);
     static void showRows();
-    static bool buy(const UpgradeRow& row, UpgradeRow::Grade grade, bool MarineScriptNew::*isOwned,
-                    bool MarineDefinition::*isOwnedInRecord);
+    static bool buy(const UpgradeRow& row, UpgradeRow::Grade grade, bool MarineScriptNew::*isOwned);
     static void equipGrenades(UpgradeRow::Grade grade);
     static void equipBullets(UpgradeRow::Grade grade);
     static void weaponChanged();

@@ -3,7 +3,6 @@
 #include "game/base/mortar_gun_script.h"
 #include "game/base/obstacle_script.h"
 #include "game/interface/all_marine_profiles_script.h"
-#include "game/saves/mortar_gun_definition.h"
 
 namespace lw {
 
@@ -58,76 +57,67 @@ void View::close() {
 }
 
 template <class Value>
-void View::setOnMortar(Value mortarGunScript::*field, Value MortarGunDefinition::*fieldInRecord, Value value) {
+void View::setOnMortar(Value mortarGunScript::*field, Value value) {
     if (isMortarStanding()) {
         mortarGunScript& gun = *currentMortarGunScript;
-        (*gun.mortarGunDefinitionScript).*fieldInRecord = gun.*field = value;
+        gun.writeThrough(gun.*field, value);
     }
     display(currentMortarGunScript, false);
 }
 
-void View::buy(const UpgradeRow& row, UpgradeRow::Grade grade, bool mortarGunScript::*isOwned,
-               bool MortarGunDefinition::*isOwnedInRecord) {
+void View::buy(const UpgradeRow& row, UpgradeRow::Grade grade, bool mortarGunScript::*isOwned) {
     if (isMortarStanding() && row.purchase(grade, (*currentMortarGunScript).*isOwned))
-        setOnMortar(isOwned, isOwnedInRecord, true);
+        setOnMortar(isOwned, true);
     else
         display(currentMortarGunScript, false);
 }
 
 void View::confirmPurchaseMortarMedium() {
-    buy(mortar, UpgradeRow::Medium, &mortarGunScript::hasBoughtMortarMedium,
-        &MortarGunDefinition::hasBoughtMortarMedium);
+    buy(mortar, UpgradeRow::Medium, &mortarGunScript::hasBoughtMortarMedium);
 }
 
 void View::confirmPurchaseMortarHeavy() {
-    buy(mortar, UpgradeRow::Heavy, &mortarGunScript::hasBoughtMortarAdvanced,
-        &MortarGunDefinition::hasBoughtMortarAdvanced);
+    buy(mortar, UpgradeRow::Heavy, &mortarGunScript::hasBoughtMortarAdvanced);
 }
 
 void View::confirmPurchaseShellsMedium() {
-    buy(shells, UpgradeRow::Medium, &mortarGunScript::hasBoughtShellsMedium,
-        &MortarGunDefinition::hasBoughtShellsMedium);
+    buy(shells, UpgradeRow::Medium, &mortarGunScript::hasBoughtShellsMedium);
 }
 
 void View::confirmPurchaseShellsAdvanced() {
-    buy(shells, UpgradeRow::Heavy, &mortarGunScript::hasBoughtShellsAdvanced,
-        &MortarGunDefinition::hasBoughtShellsAdvanced);
+    buy(shells, UpgradeRow::Heavy, &mortarGunScript::hasBoughtShellsAdvanced);
 }
 
 void View::confirmPurchaseBombletsMedium() {
-    buy(bomblets, UpgradeRow::Medium, &mortarGunScript::hasBoughtBombletsMedium,
-        &MortarGunDefinition::hasBoughtBombletsMedium);
+    buy(bomblets, UpgradeRow::Medium, &mortarGunScript::hasBoughtBombletsMedium);
 }
 
 void View::confirmPurchaseBombletsAdvanced() {
-    buy(bomblets, UpgradeRow::Heavy, &mortarGunScript::hasBoughtBombletsAdvanced,
-        &MortarGunDefinition::hasBoughtBombletsAdvanced);
+    buy(bomblets, UpgradeRow::Heavy, &mortarGunScript::hasBoughtBombletsAdvanced);
 }
 
 void View::confirmPurchaseTriggerMedium() {
-    buy(trigger, UpgradeRow::Medium, &mortarGunScript::hasBoughtTriggerMedium,
-        &MortarGunDefinition::hasBoughtTriggerMedium);
+    buy(trigger, UpgradeRow::Medium, &mortarGunScript::hasBoughtTriggerMedium);
 }
 
 void View::confirmPurchaseTriggerAdvanced() {
-    buy(trigger, UpgradeRow::Heavy, &mortarGunScript::hasBoughtTriggerAdvanced,
-        &MortarGunDefinition::hasBoughtTriggerAdvanced);
+    buy(trigger, UpgradeRow::Heavy, &mortarGunScript::hasBoughtTriggerAdvanced);
 }
 
 void View::equipMortar(UpgradeRow::Grade grade) {
-    setOnMortar<int>(&mortarGunScript::mortarGrade, &MortarGunDefinition::mortarGrade, grade);
+    setOnMortar<int>(&mortarGunScript::mortarGrade, grade);
 }
 
 void View::equipShells(UpgradeRow::Grade grade) {
-    setOnMortar<int>(&mortarGunScript::shellsGrade, &MortarGunDefinition::shellsGrade, grade);
+    setOnMortar<int>(&mortarGunScript::shellsGrade, grade);
 }
 
 void View::equipBomblets(UpgradeRow::Grade grade) {
-    setOnMortar<int>(&mortarGunScript::bombletsGrade, &MortarGunDefinition::bombletsGrade, grade);
+    setOnMortar<int>(&mortarGunScript::bombletsGrade, grade);
 }
 
 void View::equipTrigger(UpgradeRow::Grade grade) {
-    setOnMortar<int>(&mortarGunScript::firingMode, &MortarGunDefinition::firingMode, grade);
+    setOnMortar<int>(&mortarGunScript::firingMode, grade);
 }
 
 } // namespace lw

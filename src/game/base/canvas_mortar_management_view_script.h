@@ -5,7 +5,6 @@
 
 namespace lw {
 
-class MortarGunDefinition;
 class mortarGunScript;
 
 // The full-screen view of one mortar's upgrades. It sits on "/MortarManagementView", which starts active and hides
@@ -68,10 +67,9 @@ private:
     static void equipBomblets(UpgradeRow::Grade grade);
     static void equipTrigger(UpgradeRow::Grade grade);
     [[nodiscard]] static bool isMortarStanding();
-    static void buy(const UpgradeRow& row, UpgradeRow::Grade grade, bool mortarGunScript::*isOwned,
-                    bool MortarGunDefinition::*isOwnedInRecord);
+    static void buy(const UpgradeRow& row, UpgradeRow::Grade grade, bool mortarGunScript::*isOwned);
     template <class Value>
-    static void setOnMortar(Value mortarGunScript::*field, Value MortarGunDefinition::*fieldInRecord, Value value);
+    static void setOnMortar(Value mortarGunScript::*field, Value value);
 
     static inline UpgradeRow mortar{"mortar", priceMortarGunMedium, priceMortarGunAdvanced};
     static inline UpgradeRow shells{"shells", priceShellsMedium, priceShellsAdvanced};

@@ -32,10 +32,8 @@ void mortarGunScript::startTargetting() {
 void mortarGunScript::confirmTargetting() {
     setTargetting(false);
     showRangeWarnings();
-    lockedTargetPosition = targetPosition;
+    writeThrough(lockedTargetPosition, targetPosition);
     mortarAutoFireSensorCollider->setPosition(lockedTargetPosition);
-    if (mortarGunDefinitionScript)
-        mortarGunDefinitionScript->lockedTargetPosition = lockedTargetPosition;
 }
 
 void mortarGunScript::cancelTargetting() {
@@ -67,9 +65,7 @@ void mortarGunScript::setTargetPosition(Vec3 target, bool showPrompts) {
         promptDistanceToTarget->show();
         promptTimeToTarget->show();
     }
-    targetPosition = target;
-    if (mortarGunDefinitionScript)
-        mortarGunDefinitionScript->targetPosition = target;
+    writeThrough(targetPosition, target);
     // The rings turn with the mortar, so they are placed afterwards.
     object().lookAt(target);
     for (const Ref<SceneObject>& projector : targetAreaProjectors())
@@ -131,9 +127,7 @@ void mortarGunScript::timerFiringIntervalDecrement() {
 }
 
 void mortarGunScript::setTimedFiringFrequency(int seconds) {
-    timedFiringFrequency = seconds;
-    if (mortarGunDefinitionScript)
-        mortarGunDefinitionScript->timedFiringFrequency = seconds;
+    writeThrough(timedFiringFrequency, seconds);
     textTimerFiringInterval->setText(std::to_string(seconds));
 }
 
@@ -155,10 +149,7 @@ void mortarGunScript::configureFiringModeDropDownOptions() {
 
 void mortarGunScript::firingModeChanged() {
     const auto chosen = std::ranges::find(FIRING_MODE_NAMES, firingModeDropDown->shownText());
-    if (chosen != FIRING_MODE_NAMES.end())
-        firingMode = int(chosen - FIRING_MODE_NAMES.begin());
-    if (mortarGunDefinitionScript)
-        mortarGunDefinitionScript->firingMode = firingMode;
+    writeThrough(firingMode, chosen != FIRING_MODE_NAMES.end() ? int(chosen - FIRING_MODE_NAMES.begin()) : firingMode);
     enableFiringOptionsAccordingly();
 }
 

@@ -8,7 +8,6 @@
 #include "game/base/ammunition_readout.h"
 #include "game/base/cluster_mortar_shell_script.h"
 #include "game/control/general_dialog_window.h"
-#include "game/saves/mortar_gun_definition.h"
 
 namespace lw {
 
@@ -50,24 +49,10 @@ void mortarGunScript::setValuesFromFlyWeight(Ref<SceneObject> recordObject) {
     const MortarGunDefinition& record = *mortarGunDefinitionScript;
     object().setPosition(record.savedPosition());
 
-    firingMode = record.firingMode;
-    mortarCount = record.mortarCount;
+    loadMirroredFields(*this, *mortarGunDefinitionScript);
     setTimedFiringFrequency(record.timedFiringFrequency);
     toggleTimerFiringActivated->setOn(record.timedFiringIsEnabled);
     toggleScannerFiringActivated->setOn(record.scannerFiringIsEnabled);
-
-    mortarGrade = record.mortarGrade;
-    shellsGrade = record.shellsGrade;
-    bombletsGrade = record.bombletsGrade;
-    hasBoughtMortarMedium = record.hasBoughtMortarMedium;
-    hasBoughtMortarAdvanced = record.hasBoughtMortarAdvanced;
-    hasBoughtShellsMedium = record.hasBoughtShellsMedium;
-    hasBoughtShellsAdvanced = record.hasBoughtShellsAdvanced;
-    hasBoughtBombletsMedium = record.hasBoughtBombletsMedium;
-    hasBoughtBombletsAdvanced = record.hasBoughtBombletsAdvanced;
-    hasBoughtTriggerMedium = record.hasBoughtTriggerMedium;
-    hasBoughtTriggerAdvanced = record.hasBoughtTriggerAdvanced;
-
     setTargetPosition(record.lockedTargetPosition);
     enableFiringOptionsAccordingly();
     confirmTargetting();
@@ -148,11 +133,7 @@ void mortarGunScript::reloadToPercentage(int percentage) {
 }
 
 void mortarGunScript::setMortarCount(int count) {
-    mortarCount = count;
-    if (mortarGunDefinitionScript) {
-        mortarGunDefinitionScript->mortarCount = count;
-        mortarGunDefinitionScript->ammunitionCount = float(count);
-    }
+    writeThrough(mortarCount, count);
     showMortarCount();
     drawReadout();
 }

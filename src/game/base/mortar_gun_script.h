@@ -1,13 +1,14 @@
 #pragma once
 
 #include "game/base/landmine_script.h"
+#include "game/saves/mirrored_fields.h"
+#include "game/saves/mortar_gun_definition.h"
 
 #include <array>
 #include <string_view>
 
 namespace lw {
 
-class MortarGunDefinition;
 class ObjectPlacementScript;
 class clusterMortarShellScript;
 
@@ -114,6 +115,11 @@ public:
     // The caller charges for it.
     void reloadToPercentage(int percentage);
     void setValuesFromFlyWeight(Ref<SceneObject> recordObject);
+    // Sets one of the fields that the record mirrors, and the record's copy of it.
+    template <class Field, class Value>
+    void writeThrough(Field& field, Value&& value) {
+        lw::writeThrough(*this, mortarGunDefinitionScript, field, std::forward<Value>(value));
+    }
 
 private:
     void start() override;
@@ -147,6 +153,29 @@ private:
     std::array<Ref<clusterMortarShellScript>, 5> listCacheMortarShells;
     std::size_t currentMortarShellIndex = 0;
 };
+
+// The fields that a mortar and its record hold alike. The target and the timer's interval are read back by aiming and
+// setting them again.
+template <class Visit>
+void forEachMirroredField(mortarGunScript& live, MortarGunDefinition& record, Visit visit) {
+    visit(live.firingMode, record.firingMode);
+    visit(live.mortarCount, record.mortarCount);
+    visit(live.mortarCount, record.ammunitionCount, Mirror::ToRecord);
+    visit(live.timedFiringFrequency, record.timedFiringFrequency, Mirror::ToRecord);
+    visit(live.targetPosition, record.targetPosition, Mirror::ToRecord);
+    visit(live.lockedTargetPosition, record.lockedTargetPosition, Mirror::ToRecord);
+    visit(live.mortarGrade, record.mortarGrade);
+    visit(live.shellsGrade, record.shellsGrade);
+    visit(live.bombletsGrade, record.bombletsGrade);
+    visit(live.hasBoughtMortarMedium, record.hasBoughtMortarMedium);
+    visit(live.hasBoughtMortarAdvanced, record.hasBoughtMortarAdvanced);
+    visit(live.hasBoughtShellsMedium, record.hasBoughtShellsMedium);
+    visit(live.hasBoughtShellsAdvanced, record.hasBoughtShellsAdvanced);
+    visit(live.hasBoughtBombletsMedium, record.hasBoughtBombletsMedium);
+    visit(live.hasBoughtBombletsAdvanced, record.hasBoughtBombletsAdvanced);
+    visit(live.hasBoughtTriggerMedium, record.hasBoughtTriggerMedium);
+    visit(live.hasBoughtTriggerAdvanced, record.hasBoughtTriggerAdvanced);
+}
 
 // Hides its object unless the mortar is being aimed with bomblets of this grade. Something else must show it again.
 class enableIfIsTargetting : public Behaviour {

@@ -33,7 +33,7 @@ void giveMedikit(Ref<MarineScriptNew> marine) {
 
 void drawWeapon(MarineScriptNew& marine, InHand weapon) {
     marine.deactivateScanner();
-    marine.marineDefinitionScript->firingGrenadesMode = marine.firingGrenadesMode = weapon == InHand::Grenades;
+    marine.writeThrough(marine.firingGrenadesMode, weapon == InHand::Grenades);
     if (weapon == InHand::FlameGun)
         marine.setPrimaryWeaponFlameThrower();
     else

@@ -28,8 +28,8 @@ void switchColliders(SceneObject& root, bool on) {
 void MarineScriptNew::setDead() {
     if (isDead)
         return;
-    waveKilledIn = marineDefinitionScript->waveKilledIn = GameSettingsScript::waveNumber;
-    isDead = marineDefinitionScript->isDead = true;
+    writeThrough(waveKilledIn, GameSettingsScript::waveNumber);
+    writeThrough(isDead, true);
     GameSettingsScript::settingsDisplayNameLabelsVisibilityChanged();
     updateHeartRateDisplay();
     performDeathSteps(true);
@@ -93,7 +93,7 @@ void MarineScriptNew::sendToLazarusChamber() {
     marineDefinitionScript->positionX = CHAMBER_EXIT.x;
     marineDefinitionScript->positionZ = CHAMBER_EXIT.y;
     lazarusChamberTimeStarted = Time::now();
-    inLazarusChamber = marineDefinitionScript->inLazarusChamber = true;
+    writeThrough(inLazarusChamber, true);
 }
 
 float MarineScriptNew::getCurrentLazarusPercentage() const {
@@ -112,7 +112,7 @@ void MarineScriptNew::resurrect() {
     ultimateTargetPosition = GameSettingsScript::POSITION_LAZARUS_RESURRECTION_POINT;
     object().setPosition(ultimateTargetPosition);
     recordPosition();
-    recordUltimateTarget();
+    syncMirroredFields(*this, marineDefinitionScript, ultimateTargetPosition);
     GeneralDialogWindow::displayMessage("LAZARUS PROCESS COMPLETE", upperCase(surname) + " IS BACK!");
 
     setBodyPresent(true);
@@ -129,8 +129,8 @@ void MarineScriptNew::resurrect() {
 
 // The marine keeps its kit, but nothing of what it was doing when it fell.
 void MarineScriptNew::returnToLife() {
-    isDead = marineDefinitionScript->isDead = false;
-    inLazarusChamber = marineDefinitionScript->inLazarusChamber = false;
+    writeThrough(isDead, false);
+    writeThrough(inLazarusChamber, false);
     wasDeadFromFlyweight = hasStartedDeathAnimation = false;
     setHealth(resurrectionHealth);
     formationDisbandCore();

@@ -74,20 +74,19 @@ void MarineScriptNew::damageArmour(int damage) {
     const ArmourGrade& worn = isHeavy ? HEAVY : MEDIUM;
     const ArmourGrade& spare = isHeavy ? MEDIUM : HEAVY;
 
-    this->*worn.protection -= damage;
+    writeThrough(this->*worn.protection, this->*worn.protection - damage);
     if (this->*worn.protection <= 0) {
-        this->*worn.isOwned = false;
+        writeThrough(this->*worn.isOwned, false);
         const bool hasSpare = this->*spare.isOwned && this->*spare.protection > 0;
         GeneralDialogWindow::displayMessage(object(), fmt::format("{} Armour Depleted", worn.name),
                                             fmt::format("Switching to {} armour.", hasSpare ? spare.name : "STD"));
         equipArmour(hasSpare ? spare.level : ARMOUR_GRADE_STD);
     }
-    recordArmour();
     updateArmourHealthBar();
 }
 
 void MarineScriptNew::equipArmour(int grade) {
-    armourLevel = marineDefinitionScript->armourLevel = grade;
+    writeThrough(armourLevel, grade);
     armourMedium->setActive(grade == ARMOUR_GRADE_MED);
     for (const auto& piece : {armourHeavy, armourHeavyLeftArmPad, armourHeavyRightArmPad, armourHeavyLeftThighPad,
                               armourHeavyRightThighPad})
@@ -101,7 +100,7 @@ void MarineScriptNew::applyMediKit() {
 }
 
 void MarineScriptNew::setHealth(int newHealth) {
-    health = marineDefinitionScript->health = newHealth;
+    writeThrough(health, newHealth);
     updateHealthBar();
 }
 

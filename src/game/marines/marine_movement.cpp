@@ -81,7 +81,7 @@ void MarineScriptNew::SearchPath() {
 void MarineScriptNew::replanPathToUltimateTargetPosition() {
     plannedUltimateTarget = ultimateTargetPosition;
     replanPathToPosition(ObstacleAvoidanceBounds::getTargetPosition(position(), ultimateTargetPosition));
-    recordUltimateTarget();
+    syncMirroredFields(*this, marineDefinitionScript, ultimateTargetPosition);
 }
 
 void MarineScriptNew::replanPathToPosition(Vec3 point) {

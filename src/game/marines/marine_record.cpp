@@ -27,8 +27,7 @@ Ref<SceneObject> MarineScriptNew::fromFlyWeight(Ref<SceneObject> mdObject) {
     MarineScriptNew& marine = *body.get<MarineScriptNew>();
     marine.marineDefinition = mdObject;
     marine.marineDefinitionScript = record;
-    marine.copyFromRecord(record);
-    marine.copyKitFromRecord(record);
+    marine.loadFromRecord(record);
     marine.takeCrewIdentity();
     marine.standOnGround();
     marine.ultimateTargetPosition = body.position();
@@ -37,44 +36,12 @@ Ref<SceneObject> MarineScriptNew::fromFlyWeight(Ref<SceneObject> mdObject) {
     return body;
 }
 
-void MarineScriptNew::copyFromRecord(const MarineDefinition& record) {
-    marineNumber = record.marineNumber;
-    marineProfilePhotoNumber = record.marineProfilePhotoNumber;
-    rank = record.rank;
-    isACroucher = record.isACroucher;
-    state = record.state;
-    health = record.health;
-    isDead = wasDeadFromFlyweight = record.isDead;
-    waveKilledIn = record.waveKilledIn;
-}
-
-void MarineScriptNew::copyKitFromRecord(const MarineDefinition& record) {
-    bulletDamage = record.bulletDamage;
-    gunFiringRate = record.gunFiringRate;
-    hasBoughtBulletsMedium = record.hasBoughtBulletsMedium;
-    hasBoughtBulletsHeavy = record.hasBoughtBulletsHeavy;
-
-    firingGrenadesMode = record.firingGrenadesMode;
-    grenadeCost = record.grenadeCost;
-    grenadeDamage = record.grenadeDamage;
-    grenadeBlastScale = record.grenadeBlastScale;
-    fireNextGrenadeAfterDuration = record.fireNextGrenadeAfterDuration;
-    countGrenadeShellsRemainingStandard = record.countGrenadeShellsRemainingStandard;
-    countGrenadeShellsRemainingMedium = record.countGrenadeShellsRemainingMedium;
-    countGrenadeShellsRemainingHeavy = record.countGrenadeShellsRemainingHeavy;
-    hasBoughtGrenadesMedium = record.hasBoughtGrenadesMedium;
-    hasBoughtGrenadesHeavy = record.hasBoughtGrenadesHeavy;
-
-    armourHealthMedium = record.armourHealthMedium;
-    armourHealthHeavy = record.armourHealthHeavy;
-    hasBoughtArmourMedium = record.hasBoughtArmourMedium;
-    hasBoughtArmourHeavy = record.hasBoughtArmourHeavy;
+void MarineScriptNew::loadFromRecord(MarineDefinition& record) {
+    loadMirroredFields(*this, record);
+    wasDeadFromFlyweight = isDead;
     equipArmour(record.armourLevel);
-
-    usingMotionTracker = record.usingMotionTracker;
     scannerObject->setActive(usingMotionTracker);
     handHeldScanner->setActive(usingMotionTracker);
-
     flameThrowerScript->remainingFuel = record.flameThrowerFuel;
     if (record.primaryWeapon == PRIMARY_WEAPON_PULSE_RIFLE)
         setPrimaryWeaponPulseRifle();
@@ -94,7 +61,7 @@ void MarineScriptNew::takeCrewIdentity() {
 }
 
 void MarineScriptNew::setRank(std::string newRank) {
-    rank = marineDefinitionScript->rank = std::move(newRank);
+    writeThrough(rank, std::move(newRank));
 }
 
 void MarineScriptNew::recordPosition() {
@@ -103,25 +70,6 @@ void MarineScriptNew::recordPosition() {
     const Vec3 here = position();
     marineDefinitionScript->positionX = here.x;
     marineDefinitionScript->positionZ = here.z;
-}
-
-void MarineScriptNew::recordUltimateTarget() {
-    marineDefinitionScript->ultimateTargetX = ultimateTargetPosition.x;
-    marineDefinitionScript->ultimateTargetY = ultimateTargetPosition.y;
-    marineDefinitionScript->ultimateTargetZ = ultimateTargetPosition.z;
-}
-
-void MarineScriptNew::recordShellCounts() {
-    marineDefinitionScript->countGrenadeShellsRemainingStandard = countGrenadeShellsRemainingStandard;
-    marineDefinitionScript->countGrenadeShellsRemainingMedium = countGrenadeShellsRemainingMedium;
-    marineDefinitionScript->countGrenadeShellsRemainingHeavy = countGrenadeShellsRemainingHeavy;
-}
-
-void MarineScriptNew::recordArmour() {
-    marineDefinitionScript->armourHealthMedium = armourHealthMedium;
-    marineDefinitionScript->armourHealthHeavy = armourHealthHeavy;
-    marineDefinitionScript->hasBoughtArmourMedium = hasBoughtArmourMedium;
-    marineDefinitionScript->hasBoughtArmourHeavy = hasBoughtArmourHeavy;
 }
 
 } // namespace lw

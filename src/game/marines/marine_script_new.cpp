@@ -91,7 +91,7 @@ void MarineScriptNew::setState(int newState) {
         previousState = state;
         scheduleHeartRateDisplay();
     }
-    state = marineDefinitionScript->state = newState;
+    writeThrough(state, newState);
     timeLastStateChange = Time::now();
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/audio/audio_clip.h"
 #include "game/marines/path_follower.h"
+#include "game/saves/marine_definition.h"
+#include "game/saves/mirrored_fields.h"
 
 #include <array>
 #include <string>
@@ -14,7 +16,6 @@ class AlienNestScript;
 class AlienScriptNew;
 class FlameThrowerScript;
 class GrenadeShellScript;
-class MarineDefinition;
 
 // One of the squad's six marines, on the root of the "Marine" template. It is always made from a save record, and
 // writes every lasting value into that record as the value changes. A state machine runs it once a physics step; a
@@ -330,6 +331,12 @@ public:
     void setRank(std::string newRank);
     void setCustomProfilePhoto(PicturePtr photo) { customProfilePhoto = std::move(photo); }
 
+    // Sets one of the fields that the record mirrors, and the record's copy of it.
+    template <class Field, class Value>
+    void writeThrough(Field& field, Value&& value) {
+        lw::writeThrough(*this, marineDefinitionScript, field, std::forward<Value>(value));
+    }
+
 private:
     // Seconds.
     static constexpr float frequencyAllowedStateChange = 0.5f;
@@ -359,13 +366,9 @@ private:
     [[nodiscard]] static bool isCombatState(int someState);
 
     // marine_record.cpp
-    void copyFromRecord(const MarineDefinition& record);
-    void copyKitFromRecord(const MarineDefinition& record);
+    void loadFromRecord(MarineDefinition& record);
     void takeCrewIdentity();
     void recordPosition();
-    void recordUltimateTarget();
-    void recordShellCounts();
-    void recordArmour();
 
     // marine_states.cpp
     void performStateStep();
@@ -585,5 +588,45 @@ private:
     bool isExperiencingFaultyLight = false;
     std::array<Ref<Collider>, 4> selectionColliders;
 };
+
+// The fields that a marine and its record hold alike. Its place is its object's; the rest that is only recorded is
+// read back by putting the marine back in its armour, hands, ride and chamber.
+template <class Visit>
+void forEachMirroredField(MarineScriptNew& live, MarineDefinition& record, Visit visit) {
+    visit(live.marineNumber, record.marineNumber);
+    visit(live.rank, record.rank);
+    visit(live.marineProfilePhotoNumber, record.marineProfilePhotoNumber);
+    visit(live.isACroucher, record.isACroucher);
+    visit(live.state, record.state);
+    visit(live.health, record.health);
+    visit(live.isDead, record.isDead);
+    visit(live.inLazarusChamber, record.inLazarusChamber, Mirror::ToRecord);
+    visit(live.waveKilledIn, record.waveKilledIn);
+    visit(live.ultimateTargetPosition.x, record.ultimateTargetX, Mirror::ToRecord);
+    visit(live.ultimateTargetPosition.y, record.ultimateTargetY, Mirror::ToRecord);
+    visit(live.ultimateTargetPosition.z, record.ultimateTargetZ, Mirror::ToRecord);
+    visit(live.isRidingOnTruck, record.isRidingOnTruck, Mirror::ToRecord);
+    visit(live.primaryWeapon, record.primaryWeapon, Mirror::ToRecord);
+    visit(live.usingMotionTracker, record.usingMotionTracker);
+    visit(live.firingGrenadesMode, record.firingGrenadesMode);
+    visit(live.bulletDamage, record.bulletDamage);
+    visit(live.gunFiringRate, record.gunFiringRate);
+    visit(live.grenadeDamage, record.grenadeDamage);
+    visit(live.grenadeCost, record.grenadeCost);
+    visit(live.grenadeBlastScale, record.grenadeBlastScale);
+    visit(live.fireNextGrenadeAfterDuration, record.fireNextGrenadeAfterDuration);
+    visit(live.countGrenadeShellsRemainingStandard, record.countGrenadeShellsRemainingStandard);
+    visit(live.countGrenadeShellsRemainingMedium, record.countGrenadeShellsRemainingMedium);
+    visit(live.countGrenadeShellsRemainingHeavy, record.countGrenadeShellsRemainingHeavy);
+    visit(live.armourLevel, record.armourLevel, Mirror::ToRecord);
+    visit(live.armourHealthMedium, record.armourHealthMedium);
+    visit(live.armourHealthHeavy, record.armourHealthHeavy);
+    visit(live.hasBoughtArmourMedium, record.hasBoughtArmourMedium);
+    visit(live.hasBoughtArmourHeavy, record.hasBoughtArmourHeavy);
+    visit(live.hasBoughtGrenadesMedium, record.hasBoughtGrenadesMedium);
+    visit(live.hasBoughtGrenadesHeavy, record.hasBoughtGrenadesHeavy);
+    visit(live.hasBoughtBulletsMedium, record.hasBoughtBulletsMedium);
+    visit(live.hasBoughtBulletsHeavy, record.hasBoughtBulletsHeavy);
+}
 
 } // namespace lw

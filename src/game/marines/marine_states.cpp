@@ -21,7 +21,7 @@ void MarineScriptNew::performStateStep() {
     showCombatHotZone(isOrWasRecentlyFighting() || Time::now() < timeWasLastHitByAlien + RECENT_FIGHT);
     applyNameLabelVisibility();
     object().setEulerAngles({0, heading(), 0});
-    usingMotionTracker = marineDefinitionScript->usingMotionTracker = isScannerActivated();
+    writeThrough(usingMotionTracker, isScannerActivated());
 
     // After a fight, an order to board the truck comes before going on alone or with the formation.
     const bool isFreeToMove =

@@ -136,7 +136,7 @@ void MarineScriptNew::exitTruck(Vec3 destination) {
 }
 
 void MarineScriptNew::setRiding(bool riding) {
-    isRidingOnTruck = marineDefinitionScript->isRidingOnTruck = riding;
+    writeThrough(isRidingOnTruck, riding);
     instructedToBoardTruck = false;
 }
 

@@ -52,7 +52,7 @@ void MarineScriptNew::setPrimaryWeaponFlameThrower() {
 void MarineScriptNew::setPrimaryWeapon(int weapon, float targetingRadius) {
     timeLastSwitchedWeapon = Time::now();
     alienCollider->setRadius(targetingRadius);
-    primaryWeapon = marineDefinitionScript->primaryWeapon = weapon;
+    writeThrough(primaryWeapon, weapon);
     pulseRifle->setActive(!carriesFlameThrower());
     flameThrower->setActive(carriesFlameThrower());
     if (isIdle)
@@ -60,11 +60,11 @@ void MarineScriptNew::setPrimaryWeapon(int weapon, float targetingRadius) {
 }
 
 void MarineScriptNew::startFiringGrenades() {
-    firingGrenadesMode = marineDefinitionScript->firingGrenadesMode = true;
+    writeThrough(firingGrenadesMode, true);
 }
 
 void MarineScriptNew::stopFiringGrenades() {
-    firingGrenadesMode = marineDefinitionScript->firingGrenadesMode = false;
+    writeThrough(firingGrenadesMode, false);
 }
 
 void MarineScriptNew::fireAtAlien() {
@@ -181,18 +181,16 @@ void MarineScriptNew::incrementAvailableGrenadeShells() {
     const auto grade = std::ranges::find(SHELL_GRADES, grenadeCost, &ShellGrade::cost);
     if (grade == SHELL_GRADES.end() || getCountGrenadeShellsRemaining() >= MAX_SHELLS)
         return;
-    this->*grade->count += 1;
-    recordShellCounts();
+    writeThrough(this->*grade->count, this->*grade->count + 1);
 }
 
 void MarineScriptNew::decrementAvailableGrenadeShells() {
     const auto grade = std::ranges::find_if(SHELL_GRADES, [&](const ShellGrade& one) { return this->*one.count > 0; });
     if (grade == SHELL_GRADES.end())
         return;
-    this->*grade->count -= 1;
+    writeThrough(this->*grade->count, this->*grade->count - 1);
     grenadeDamageLastFired = grade->damage;
     grenadeBlastScaleLastFired = grade->blastRadius;
-    recordShellCounts();
 }
 
 void MarineScriptNew::startGunFireFlareTimer() {

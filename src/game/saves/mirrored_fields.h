@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <type_traits>
+#include <utility>
+
+// A live object and its save record hold some values alike. Each such pair lists them once, in a function
+//
+//     template <class Visit> void forEachMirroredField(Live& live, Record& record, Visit visit);
+//
+// that calls `visit(live.field, record.field)` for each, in the header of the live object's class. That one list
+// serves loading, writing through and syncing, so a field that is listed cannot be dropped from any of them.
+namespace lw {
+
+// How a listed field travels. One that only reaches the record is read back by code of its own, such as an
+// operation that also fits what the value stands for.
+enum class Mirror { Both, ToRecord };
+
+// The live object takes the record's values.
+template <class Live, class Record>
+void loadMirroredFields(Live& live, Record& record) {
+    forEachMirroredField(live, record, [](auto& liveField, const auto& saved, Mirror how = Mirror::Both) {
+        if (how == Mirror::Both)
+            liveField = static_cast<std::remove_cvref_t<decltype(liveField)>>(saved);
+    });
+}
+
+// The record takes all the live object's values.
+template <class Live, class Record>
+void syncEveryMirroredField(Live& live, Record& record) {
+    forEachMirroredField(live, record, [](const auto& liveField, auto& saved, Mirror = Mirror::Both) {
+        saved = static_cast<std::remove_cvref_t<decltype(saved)>>(liveField);
+    });
+}
+
+// The record takes the values of the given live fields, each of which may be a whole struct of listed fields. Without
+// a record (an object that is never saved) nothing happens.
+template <class Live, class RecordHandle, class... Fields>
+void syncMirroredFields(Live& live, const RecordHandle& record, const Fields&... fields) {
+    if (!record)
+        return;
+    const auto lies = []<class Field>(const std::byte* at, const Field& field) {
+        const auto* begin = reinterpret_cast<const std::byte*>(&field);
+        return !std::less<>{}(at, begin) && std::less<>{}(at, begin + sizeof(Field));
+    };
+    forEachMirroredField(live, *record, [&](const auto& liveField, auto& saved, Mirror = Mirror::Both) {
+        if ((lies(reinterpret_cast<const std::byte*>(&liveField), fields) || ...))
+            saved = static_cast<std::remove_cvref_t<decltype(saved)>>(liveField);
+    });
+}
+
+// Sets a live field and writes what is listed of it into the record.
+template <class Live, class RecordHandle, class Field, class Value>
+void writeThrough(Live& live, const RecordHandle& record, Field& field, Value&& value) {
+    field = std::forward<Value>(value);
+    syncMirroredFields(live, record, field);
+}
+
+} // namespace lw
