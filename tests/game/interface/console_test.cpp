@@ -331,14 +331,13 @@ TEST_F(ConsoleTest, HealthReadsNothingLeftAfterTheLastBite) {
 
 TEST_F(ConsoleTest, AnUpgradeIsPaidOnceAndNeedsTheCreditsAndTheMortar) {
     using View = CanvasMortarManagementViewScript;
-    for (const char* row : {"mortar", "shells", "bomblets", "trigger"}) {
-        const std::string folder = fmt::format("/MortarManagementView/mortar/{}/", row);
-        for (const std::string grade : {"standard", "medium", "heavy"}) {
-            for (const char* control : {"Available", "Equipped", "Buy", "InsufficientFunds"})
-                part(folder + grade + control);
+    for (UpgradeRow* row : {&View::mortar, &View::shells, &View::bomblets, &View::trigger}) {
+        const std::string folder = fmt::format("/MortarManagementView/mortar/{}/", row->name());
+        for (std::size_t grade = 0; const std::string name : {"standard", "medium", "heavy"}) {
+            row->controls[grade++] = {part(folder + name + "Available"), part(folder + name + "Equipped"),
+                                      part(folder + name + "Buy"), part(folder + name + "InsufficientFunds"),
+                                      part(folder + name + "BuyConfirmPurchase")};
         }
-        part(folder + "medBuyConfirmPurchase");
-        part(folder + "hvyBuyConfirmPurchase");
     }
     part("/MortarManagementView").add<View>();
     runFrames(1);
