@@ -27,9 +27,11 @@ protected:
         silenceNests();
     }
 
-    // A hold selects it and a tap on the ground sends it there.
+    // A hold selects it and a tap on the ground sends it there. A hold that misses a unit that is already selected
+    // would be one on the ground, and would send it to where it stands.
     void order(const SceneObject& unit, Vec3 point) {
-        select(unit);
+        if (&unit != Game::currentlySelectedMarine.get() && &unit != Game::currentlySelectedVehicle.get())
+            select(unit);
         driver.wait(0.6f);
         flyOver(point);
         driver.pressWorld(point, Driver::TAP_SECONDS);

@@ -1,3 +1,4 @@
+#include "engine/graphics/text_mesh.h"
 #include "game/base/mortar_gun_script.h"
 #include "game/base/sentry_gun_script.h"
 #include "support/workshop_test.h"
@@ -135,6 +136,18 @@ TEST_F(ShopPlay, ASentryIsDraggedIntoPlaceAndADoubleTapPaysOnce) {
     EXPECT_EQ(Game::creditBalance, 4000 - Prices::SENTRY_GUN_1);
     EXPECT_EQ(countOf("sentryGun1(Clone)"), 1u);
     EXPECT_EQ(countOf("sentryGun1Definition(Clone)"), 1u);
+}
+
+// Whatever the kind, and whatever its state, from the moment that it is built.
+TEST_F(ShopPlay, ABuiltStructureShowsItsHealthBar) {
+    begin(6000);
+    for (const char* kind : {"palletBarrierL1", "sentryGun1"}) {
+        SCOPED_TRACE(kind);
+        const Ref<SceneObject> placed = buy(kind, site(kind[0] == 'p' ? 0 : 20, 110));
+        const SceneObject& bar = *placed->get<ObstacleScript>()->healthBarLabel;
+        EXPECT_TRUE(bar.isActive() && bar.get<TextMesh>()->isComponentEnabled());
+        EXPECT_EQ(bar.get<TextMesh>()->text(), "H 1111111111");
+    }
 }
 
 TEST_F(ShopPlay, ARefusedOrAbandonedPlacementCostsNothingAndLeavesNothing) {

@@ -1,5 +1,7 @@
+#include "engine/graphics/text_mesh.h"
 #include "engine/ui/text.h"
 #include "game/base/inventory_item_prices.h"
+#include "game/base/obstacle_script.h"
 #include "game/control/game_settings_script.h"
 #include "game/frontend/scene_selector_script.h"
 #include "game/interface/menu_options_controller_script.h"
@@ -168,6 +170,37 @@ TEST_F(Tutorial, ThePalletWallBegunOnSlideEighteenCanBePlacedOnSlideNineteen) {
     EXPECT_FALSE(Game::isObjectPlacementMode);
     EXPECT_EQ(Game::creditBalance, credits - InventoryItemPrices::BARRIER_PALLETS);
     EXPECT_TRUE(wall);
+}
+
+// Everything in the tutorial looks half worn, so that there is something to buy: the bars over the structures, the
+// gun's readout, its panel and its row in Maintenance alike.
+TEST_F(Tutorial, TheWornLookShowsAlikeOnTheBarsThePanelAndMaintenance) {
+    skipTo(19);
+    const Ref<SceneObject> wall = Game::menuOptionsControllerScript->objectPlaced;
+    driver.tap("Confirm");
+    driver.wait(1);
+    for (const Ref<SceneObject>& built : {wall, Game::tutorialSentryGun}) {
+        SCOPED_TRACE(built->name());
+        const SceneObject& bar = *built->get<ObstacleScript>()->healthBarLabel;
+        EXPECT_TRUE(bar.isActive() && bar.get<TextMesh>()->isComponentEnabled());
+        EXPECT_EQ(bar.get<TextMesh>()->text(), "H 1111110000");
+    }
+
+    // The shop's own Next is showing too.
+    const auto nextSlide = [this] {
+        driver.tap(fmt::format("/CanvasTutorial/tutorial/slide{}/next", controller().tutorialSlideNumber));
+        driver.wait(BETWEEN_TAPS);
+    };
+    nextSlide();
+    ASSERT_EQ(slideShown(), 20);
+    EXPECT_EQ(Scene::find<Text>("/CanvasVDU/border/Panel/objectProfile/AMMO/value")->text(), "51%");
+    nextSlide();
+    ASSERT_EQ(slideShown(), 21);
+    std::vector<std::string> ammunition;
+    for (const Driver::SeenText& seen : driver.texts())
+        if (seen.path.starts_with("/CanvasVDU/border/Panel/allObjectProfiles/") && seen.path.ends_with("/Cell7/Text"))
+            ammunition.push_back(seen.text);
+    EXPECT_EQ(ammunition, std::vector<std::string>{"51"});
 }
 
 TEST_F(Tutorial, SlideTwentyCancelsAPlacementStillInProgress) {

@@ -5,6 +5,7 @@
 #include "engine/graphics/text_mesh.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/time.h"
+#include "game/saves/marine_definition.h"
 #include "support/play_test.h"
 
 #include <sstream>
@@ -102,6 +103,20 @@ TEST_F(DriverTest, GesturesAndQueriesReachTheWorld) {
     EXPECT_EQ(driver.stats().digest, digest);
     marines[0].object->moveBy({0.001f, 0, 0});
     EXPECT_NE(driver.stats().digest, digest);
+}
+
+TEST_F(DriverTest, TheDigestTakesInEveryKindOfFieldOfARecord) {
+    MarineDefinition& record = SceneObject::create("record").add<MarineDefinition>();
+    const auto changesDigest = [&](auto& field, auto value) {
+        const std::uint64_t before = driver.stats().digest;
+        field = value;
+        return driver.stats().digest != before;
+    };
+    EXPECT_TRUE(changesDigest(record.health, 19));
+    EXPECT_TRUE(changesDigest(record.isDead, true));
+    EXPECT_TRUE(changesDigest(record.flameThrowerFuel, 4.5f));
+    EXPECT_TRUE(changesDigest(record.rank, std::string("Sergeant")));
+    EXPECT_FALSE(changesDigest(record.health, 19));
 }
 
 TEST_F(DriverTest, AShotShowsShapesAndPicturesTheRightWayUp) {

@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "engine/ui/ui_element.h"
+#include "game/saves/save_record.h"
 
 namespace lw {
 namespace {
@@ -42,6 +43,21 @@ public:
     template <class... Values>
     void addEach(const Values&... values) {
         (add(std::span(&values, 1)), ...);
+    }
+
+    // Every field that the record saves, under its tag.
+    void addRecord(SaveRecord& record) {
+        record.forEachField([&](std::string_view tag, SaveRecord::Field field) {
+            add(std::span(tag));
+            std::visit(
+                [&]<class T>(T* value) {
+                    if constexpr (std::is_same_v<T, std::string>)
+                        add(std::span(std::string_view(*value)));
+                    else
+                        addEach(*value);
+                },
+                field);
+        });
     }
 
     std::uint64_t hash = 0xcbf29ce484222325;
@@ -96,6 +112,9 @@ Driver::Stats Driver::stats() const {
     for (const Ref<SceneObject>& object : all) {
         digest.add(std::span(object->name()));
         digest.addEach(object->isActiveSelf(), object->localPosition(), object->localRotation(), object->localScale());
+        for (Component* component : object->components())
+            if (auto* record = dynamic_cast<SaveRecord*>(component))
+                digest.addRecord(*record);
     }
     return {Log::errorCount() - errorsAtStart, Time::stepCount(), all.size(), digest.hash};
 }

@@ -39,32 +39,23 @@ struct WornLook {
 };
 constexpr WornLook WORN_LOOKS[] = {{"Wrecked", 30, 1}, {"Battered", 70, 0.55f}, {"Intact", 100, 0}};
 
-// Shows a health bar while its structure is selected, under attack or in a bad way, in a colour that says how bad.
-class QuietHealthBar : public Behaviour {
+// Colours a structure's health bar by how bad its state is. The bar shows from the moment the structure is built, as
+// the settings' health-bar switches allow.
+class HealthBarTint : public Behaviour {
 public:
     Ref<ObstacleScript> obstacle;
 
 private:
-    static constexpr float SECONDS_AFTER_A_BLOW = 5, WORRYING = 0.6f, CRITICAL = 0.3f;
+    static constexpr float WORRYING = 0.6f, CRITICAL = 0.3f;
 
-    void start() override {
-        lastHealth = obstacle->health;
-        every(0, 0.25f, "refresh", &QuietHealthBar::refresh);
-    }
+    void start() override { every(0, 0.25f, "refresh", &HealthBarTint::refresh); }
 
     void refresh() {
-        if (std::exchange(lastHealth, obstacle->health) > obstacle->health && !GameSettingsScript::isQuakeOccuring)
-            shownUntil = Time::now() + SECONDS_AFTER_A_BLOW;
         const float fraction = obstacle->healthFraction();
-        const bool isSelected = GameSettingsScript::currentlySelectedObject == obstacle->object();
         TextMesh& bar = *object().get<TextMesh>();
-        bar.setEnabled(isSelected || fraction <= CRITICAL || Time::now() < shownUntil);
         const Color color = fraction <= CRITICAL ? Paint::WARNING : fraction <= WORRYING ? Paint::AMBER : Paint::SCREEN;
         bar.setColor(color.withAlpha(bar.color().a));
     }
-
-    int lastHealth = 0;
-    float shownUntil = 0;
 };
 
 TextMesh& addSlimBar(SceneObject& parent, std::string name, Vec3 position, Color color) {
@@ -188,8 +179,7 @@ void useHealthBandModels(ObstacleScript& obstacle, std::string_view kind, SceneO
 
 void addHealthBar(ObstacleScript& obstacle, SceneObject& parent, Vec3 position) {
     TextMesh& bar = addSlimBar(parent, "healthBar", position, Paint::SCREEN);
-    bar.setEnabled(false);
-    bar.object().add<QuietHealthBar>().obstacle = obstacle;
+    bar.object().add<HealthBarTint>().obstacle = obstacle;
     obstacle.healthBarLabel = bar.object();
 }
 

@@ -33,7 +33,7 @@ constexpr float MARINE_SMOULDER_TIME = 9;
 void AlienNestScript::setValuesFromFlyWeight(Ref<SceneObject> recordObject) {
     placeableObjectDefinitionScript = recordObject->get<PlaceableObjectDefinition>();
     object().setPosition(placeableObjectDefinitionScript->savedPosition());
-    health = placeableObjectDefinitionScript->health;
+    loadMirroredFields(*this, *placeableObjectDefinitionScript);
 }
 
 void AlienNestScript::start() {
@@ -64,9 +64,7 @@ void AlienNestScript::inflictDamage(int damageAmount, Ref<SceneObject> marineWho
     if (marineWhoFiredGun)
         lastMarineWhoFiredGunAtNest = marineWhoFiredGun;
     setUnderAttack();
-    health -= damageAmount;
-    if (placeableObjectDefinitionScript)
-        placeableObjectDefinitionScript->health = health;
+    lw::writeThrough(*this, placeableObjectDefinitionScript, health, health - damageAmount);
 
     updateHealthBar();
     if (damageAmount < HEAVY_DAMAGE) {
@@ -121,11 +119,9 @@ void AlienNestScript::breakNestShell() {
 }
 
 void AlienNestScript::setDead() {
-    isDead = true;
+    lw::writeThrough(*this, placeableObjectDefinitionScript, isDead, true);
     generator->setIsDead();
     underAttackGuardGeneratorScript->setIsDead();
-    if (placeableObjectDefinitionScript)
-        placeableObjectDefinitionScript->isDead = true;
 
     if (!GameSettingsScript::waveFailed && !GameSettingsScript::waveCompleted && !GameSettingsScript::isGamePaused)
         GeneralDialogWindow::displayMessage("NEST DESTROYED",

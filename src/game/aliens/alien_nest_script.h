@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/scene/behaviour.h"
+#include "game/saves/mirrored_fields.h"
+#include "game/saves/placeable_object_definition.h"
 
 #include <array>
 #include <string>
@@ -8,7 +10,6 @@
 namespace lw {
 
 class GeneratorScript;
-class PlaceableObjectDefinition;
 
 // A nest: the spire that aliens pour out of. Every hit wakes its guards and chips its shell; its death pays a bounty
 // and counts towards ending the wave early.
@@ -95,5 +96,12 @@ private:
     std::array<float, 6> timeLastHitByMarine{};
     std::array<float, 6> timeLastResidualFlameInflictedDamageMarine{};
 };
+
+// The fields that a nest and its record hold alike. A dead nest is not rebuilt.
+template <class Visit>
+void forEachMirroredField(AlienNestScript& live, PlaceableObjectDefinition& record, Visit visit) {
+    visit(live.health, record.health);
+    visit(live.isDead, record.isDead, Mirror::ToRecord);
+}
 
 } // namespace lw

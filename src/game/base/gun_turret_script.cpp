@@ -146,7 +146,7 @@ void gunTurretScript::storeAmmunitionCount() {
     if (isMountedOnTruck)
         GameSettingsScript::gameStateScript->truckGunTurretAmmunitionCount = ammunitionCount;
     else
-        objectPlacementScript->placeableObjectDefinitionScript->ammunitionCount = ammunitionCount;
+        syncMirroredFields(*this, objectPlacementScript->placeableObjectDefinitionScript, ammunitionCount);
 }
 
 void gunTurretScript::drawReadout() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/scene/behaviour.h"
+#include "game/saves/mirrored_fields.h"
+#include "game/saves/placeable_object_definition.h"
 
 namespace lw {
 
@@ -70,5 +72,11 @@ private:
     bool hasShownWarning = false;
     bool hasShownCritical = false;
 };
+
+// The fields that a placed sentry's gun and the sentry's record hold alike.
+template <class Visit>
+void forEachMirroredField(gunTurretScript& live, PlaceableObjectDefinition& record, Visit visit) {
+    visit(live.ammunitionCount, record.ammunitionCount);
+}
 
 } // namespace lw

@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/terrain/terrain.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/ui_rect.h"
 #include "game/base/canvas_marines_kit_view_script.h"
 #include "game/base/mortar_gun_script.h"
 #include "game/base/object_placement_script.h"
@@ -37,6 +38,8 @@ constexpr float LONG_PRESS_SECONDS = 0.5f;
 constexpr float ORDER_DELAY = 0.5f;
 constexpr float DRAG_DELAY = 0.1f;
 constexpr float TOO_FAR_NOTICE_SECONDS = 0.75f;
+// A tap is over before the ring would show.
+constexpr float HOLD_RING_DELAY = 0.12f;
 // Its x and z hold the drone; heights are MainCameraScript's business.
 constexpr Bounds PLAYING_AREA{{-128, 0, -8.5f}, {1130, 0, 1503}};
 
@@ -67,11 +70,29 @@ void HandleObjectSelection::start() {
 }
 
 void HandleObjectSelection::frame() {
-    if ((Game::isGamePaused && !Game::isObjectPlacementMode) || !mainCamera)
+    if ((Game::isGamePaused && !Game::isObjectPlacementMode) || !mainCamera) {
+        isPressUnderWay = false;
+    } else {
+        if (!Game::isMapShown())
+            keepDroneInsidePlayingArea();
+        handleObjectSelection();
+    }
+    showHoldUnderWay();
+}
+
+void HandleObjectSelection::showHoldUnderWay() {
+    if (!holdRing)
         return;
-    if (!Game::isMapShown())
-        keepDroneInsidePlayingArea();
-    handleObjectSelection();
+    const bool isShown = isPressUnderWay && !clickHeldDown && !isPressDecided && !Game::isObjectPlacementMode &&
+                         Time::now() >= lastClickTime + HOLD_RING_DELAY && !isPointerOverGui() &&
+                         (Game::isMapShown() || !Game::droneScript->isDead);
+    holdRing->setActive(isShown);
+    if (isShown)
+        holdRing->get<UiRect>()->setScreenPosition(Input::mousePosition());
+}
+
+float HandleObjectSelection::holdProgress() const {
+    return std::clamp((Time::now() - lastClickTime) / LONG_PRESS_SECONDS, 0.0f, 1.0f);
 }
 
 void HandleObjectSelection::keepDroneInsidePlayingArea() {
@@ -83,17 +104,18 @@ void HandleObjectSelection::keepDroneInsidePlayingArea() {
 
 void HandleObjectSelection::handleObjectSelection() {
     const std::span<const Touch> touches = Input::touches();
+    isPressUnderWay &= touches.size() == 1 || (touches.empty() && Input::isMouseHeld());
     if (Input::wheel() != 0) {
         zoomWithWheel(Input::wheel());
     } else if (touches.size() == 2) {
         zoomWithPinch();
-    } else if (touches.size() == 1 || (touches.empty() && Input::isMouseHeld())) {
+    } else if (touches.size() == 1 || (touches.empty() && (Input::isMouseHeld() || Input::mouseWentUp()))) {
         usingTouch = !touches.empty();
         usingMouse = !usingTouch;
         if (usingTouch ? touches[0].phase == TouchPhase::Began : Input::mouseWentDown())
             beginPress();
         else
-            continuePress();
+            continuePress(usingTouch ? touches[0].phase == TouchPhase::Ended : Input::mouseWentUp());
     }
 }
 
@@ -128,29 +150,47 @@ void HandleObjectSelection::zoomWithPinch() {
 void HandleObjectSelection::beginPress() {
     lastClickTime = Time::now();
     clickHeldDown = false;
+    isPressDecided = false;
+    isPressUnderWay = !isPointerOverGui();
 }
 
-void HandleObjectSelection::continuePress() {
+void HandleObjectSelection::continuePress(bool isEnding) {
+    isPressUnderWay &= !isEnding;
     if (Time::now() > lastClickTime + LONG_PRESS_SECONDS)
         clickHeldDown = true;
     if (Game::isMapShown() || !Game::droneScript->isDead)
-        processSpecificClicks();
+        processSpecificClicks(isEnding);
 }
 
-void HandleObjectSelection::processSpecificClicks() {
+// A press gives its move order once, when it ends or when it has lasted long enough to be a hold on the ground. Until
+// then it may still turn out to be a hold on a unit, which selects that unit and must send nobody there.
+void HandleObjectSelection::processSpecificClicks(bool isEnding) {
     if (isPointerOverGui())
         return;
-    const Ref<VehicleScript> selectedTruck = Game::currentlySelectedVehicleScript;
-    if (Game::isObjectPlacementMode && !MenuOptionsControllerScript::processingObjectPlacementConfirmClicked)
+    if (Game::isObjectPlacementMode && !MenuOptionsControllerScript::processingObjectPlacementConfirmClicked) {
         dragPlacedObject();
-    else if (clickHeldDown)
-        selectUnderPointer();
-    else if (GameTagComparer::isMarine(clickedGameObject))
-        orderToMove(getClickedMarineScript());
-    else if (GameTagComparer::isVehicle(clickedGameObject) && selectedTruck && !selectedTruck->isDead)
-        orderToMove(clickedVehicleScript);
-    else
+    } else if (clickHeldDown) {
+        if (!selectUnderPointer() && !isPressDecided)
+            orderSelectedUnit();
+        isPressDecided = true;
+    } else if (!isOrderingAUnit()) {
         aimMortar();
+    } else if (isEnding && !std::exchange(isPressDecided, true)) {
+        orderSelectedUnit();
+    }
+}
+
+bool HandleObjectSelection::isOrderingAUnit() const {
+    const Ref<VehicleScript> selectedTruck = Game::currentlySelectedVehicleScript;
+    return GameTagComparer::isMarine(clickedGameObject) ||
+           (GameTagComparer::isVehicle(clickedGameObject) && selectedTruck && !selectedTruck->isDead);
+}
+
+void HandleObjectSelection::orderSelectedUnit() {
+    if (GameTagComparer::isMarine(clickedGameObject))
+        orderToMove(getClickedMarineScript());
+    else if (isOrderingAUnit())
+        orderToMove(clickedVehicleScript);
 }
 
 void HandleObjectSelection::dragPlacedObject() {
@@ -165,10 +205,10 @@ void HandleObjectSelection::dragPlacedObject() {
     placement.adjustHeightFromOrigPos(menuOptionsControllerScript->objectPlacementHeightSlider->value());
 }
 
-void HandleObjectSelection::selectUnderPointer() {
+bool HandleObjectSelection::selectUnderPointer() {
     const auto hit = castPointerRay(clickableLayerMask);
     if (!hit)
-        return;
+        return false;
     const Ref<SceneObject> owner = hit->object->parent();
     if (hit->object->name() == "objectPanelCollider") {
         clickedGameObject = owner;
@@ -179,9 +219,10 @@ void HandleObjectSelection::selectUnderPointer() {
     } else if (GameTagComparer::isVehicle(hit->object)) {
         handleVehicleIsSelected(owner);
     } else {
-        return;
+        return false;
     }
     buttonClickSound->playClickSound();
+    return true;
 }
 
 void HandleObjectSelection::handleMarineIsSelected(Ref<SceneObject> marine) {

@@ -32,6 +32,11 @@ public:
     LayerMask terrainLayerMask = 0;
     // For long presses: a collider named "objectPanelCollider" or tagged "Marine" or "Vehicle" selects its parent.
     LayerMask clickableLayerMask = 0;
+    // Follows the finger while a press on the world is under way and may yet become a hold.
+    Ref<SceneObject> holdRing;
+
+    // How far the press under the ring has come towards a hold, from 0 to 1.
+    [[nodiscard]] float holdProgress() const;
 
     void handleMarineIsSelected(Ref<SceneObject> marine);
     void handleVehicleIsSelected(Ref<SceneObject> vehicle);
@@ -46,16 +51,19 @@ private:
     void start() override;
     void frame() override;
     void keepDroneInsidePlayingArea();
+    void showHoldUnderWay();
 
     void handleObjectSelection();
     void zoomWithWheel(float wheel);
     void zoomWithPinch();
     void beginPress();
-    void continuePress();
+    void continuePress(bool isEnding);
 
-    void processSpecificClicks();
+    void processSpecificClicks(bool isEnding);
     void dragPlacedObject();
-    void selectUnderPointer();
+    [[nodiscard]] bool selectUnderPointer();
+    [[nodiscard]] bool isOrderingAUnit() const;
+    void orderSelectedUnit();
     void aimMortar() const;
     template <class Unit>
     void orderToMove(Ref<Unit> unit);
@@ -73,6 +81,9 @@ private:
     float lastClickTime = 0;
     float timeMarineLastSelected = 0;
     bool clickHeldDown = false;
+    // The current press has given its order, or has selected what was under it.
+    bool isPressDecided = false;
+    bool isPressUnderWay = false;
 };
 
 } // namespace lw

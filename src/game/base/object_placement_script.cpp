@@ -65,7 +65,7 @@ void ObjectPlacementScript::setValuesFromFlyWeight(Ref<SceneObject> podObj) {
         object().destroy();
         return;
     }
-    isEnabled = placeableObjectDefinitionScript->isEnabled;
+    loadMirroredFields(*this, *placeableObjectDefinitionScript);
     restoreHealth();
     if (dontModifyRotationOnStartup)
         object().setEulerAngles({fixRotationX, placeableObjectDefinitionScript->rotationY, fixRotationZ});
@@ -102,7 +102,7 @@ void ObjectPlacementScript::restoreAmmunition() {
     SentryGunScript& sentry = *object().get<SentryGunScript>();
     sentry.initialiseGunScriptIfNull();
     sentry.gunScript->objectPlacementScript = this;
-    sentry.gunScript->ammunitionCount = placeableObjectDefinitionScript->ammunitionCount;
+    loadMirroredFields(*sentry.gunScript, *placeableObjectDefinitionScript);
     sentry.gunScript->recalculateAmmunitionPercentage();
 }
 
@@ -212,9 +212,7 @@ void ObjectPlacementScript::progressBuild() {
 }
 
 void ObjectPlacementScript::setBuilt() {
-    state = STATE_BUILT;
-    if (placeableObjectDefinitionScript)
-        placeableObjectDefinitionScript->state = STATE_BUILT;
+    lw::writeThrough(*this, placeableObjectDefinitionScript, state, STATE_BUILT);
 }
 
 void ObjectPlacementScript::finishBuild() {

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/scene/behaviour.h"
+#include "game/saves/mirrored_fields.h"
+#include "game/saves/placeable_object_definition.h"
 
 #include <string>
 #include <string_view>
 
 namespace lw {
-
-class PlaceableObjectDefinition;
 
 // What makes an object placeable: the link to its save record, the rules for where it may stand, its moves under the
 // placement controls, its building, and whether it works. The record is destroyed with the object.
@@ -110,5 +110,13 @@ private:
 
     Ref<TextMesh> buildProgressBarTextMesh;
 };
+
+// The fields that a placed object and its record hold alike. A rebuilt object starts building again whatever its
+// recorded state; its place, health and ammunition are its object's, its structure's and its gun's.
+template <class Visit>
+void forEachMirroredField(ObjectPlacementScript& live, PlaceableObjectDefinition& record, Visit visit) {
+    visit(live.isEnabled, record.isEnabled);
+    visit(live.state, record.state, Mirror::ToRecord);
+}
 
 } // namespace lw

@@ -8,6 +8,7 @@
 #include "game/base/sentry_gun_script.h"
 #include "game/control/button_click_sound.h"
 #include "game/control/game_settings_script.h"
+#include "game/interface/service_prices.h"
 
 #include <algorithm>
 #include <optional>
@@ -20,13 +21,12 @@ bool canBuyAt(int price) {
     return price > 0 && GameSettingsScript::creditBalance >= price;
 }
 
-// In whole percent; nothing for an object that has no gun.
+// In whole percent, as the gun's own panel and readout show it (the tutorial's worn look included); nothing for an
+// object that has no gun.
 std::optional<int> ammunitionOf(const SceneObject& placed) {
-    if (const Ref<SentryGunScript> sentry = placed.get<SentryGunScript>())
-        return roundToInt(sentry->gunScript->ammunitionCount / sentry->gunScript->maxAmmunitionCount * 100);
-    if (const Ref<mortarGunScript> mortar = placed.get<mortarGunScript>())
-        return roundToInt(float(mortar->mortarCount) / float(mortar->maxMortarCount) * 100);
-    return std::nullopt;
+    if (!placed.get<SentryGunScript>() && !placed.get<mortarGunScript>())
+        return std::nullopt;
+    return roundToInt(shownAmmunitionFraction(placed) * 100);
 }
 
 bool isStanding(Ref<SceneObject> placed) {

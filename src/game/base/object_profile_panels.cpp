@@ -51,9 +51,8 @@ void refreshObjectProfile::toggleEnabledChanged() {
     const Ref<ObjectPlacementScript> placement = onSelectedObject<ObjectPlacementScript>();
     if (!placement)
         return;
-    placement->isEnabled = toggleEnabledButton->isOn();
-    if (placement->placeableObjectDefinitionScript)
-        placement->placeableObjectDefinitionScript->isEnabled = placement->isEnabled;
+    writeThrough(*placement, placement->placeableObjectDefinitionScript, placement->isEnabled,
+                 toggleEnabledButton->isOn());
 }
 
 void refreshObjectProfile::fireControlButtonClicked() {

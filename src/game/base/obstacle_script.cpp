@@ -65,7 +65,7 @@ void ObstacleScript::start() {
     if (!isStaticObstacle && placement && placement->buildProgressBarLabel)
         setCollidersEnabled(object(), false);
     if (objectPlacementScript && placeableObjectDefinitionScript) {
-        placeableObjectDefinitionScript->maxHealth = maxHealth;
+        syncMirroredFields(*this, placeableObjectDefinitionScript, maxHealth);
         health = placeableObjectDefinitionScript->health;
     }
     showModelForHealthBand();
@@ -200,8 +200,7 @@ std::string ObstacleScript::getHealthBarDisplayTextValue() {
 }
 
 void ObstacleScript::updatePropertiesOfDefinition() {
-    if (placeableObjectDefinitionScript)
-        placeableObjectDefinitionScript->health = health;
+    syncMirroredFields(*this, placeableObjectDefinitionScript, health);
 }
 
 void ObstacleScript::playBeingAttackedSound() {

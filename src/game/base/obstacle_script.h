@@ -2,6 +2,8 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/behaviour.h"
+#include "game/saves/mirrored_fields.h"
+#include "game/saves/placeable_object_definition.h"
 
 #include <array>
 #include <string>
@@ -10,7 +12,6 @@ namespace lw {
 
 class AlienScriptNew;
 class ObjectPlacementScript;
-class PlaceableObjectDefinition;
 
 // A structure that can be hurt and repaired: every placed object, and the base's blast door. Its colliders tagged
 // "obstacle" are direct children. One that has yet to be built keeps its colliders off until then.
@@ -135,5 +136,13 @@ private:
 
 // Switches every collider of the object and of its children, active or not.
 void setCollidersEnabled(const SceneObject& object, bool areEnabled);
+
+// The fields that a structure and its record hold alike. A health of -1 in the record keeps the template's, so
+// loading them is the placement's.
+template <class Visit>
+void forEachMirroredField(ObstacleScript& live, PlaceableObjectDefinition& record, Visit visit) {
+    visit(live.health, record.health, Mirror::ToRecord);
+    visit(live.maxHealth, record.maxHealth, Mirror::ToRecord);
+}
 
 } // namespace lw

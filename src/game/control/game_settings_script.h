@@ -2,215 +2,53 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/behaviour.h"
-#include "game/interface/equipment_markers.h"
-#include "game/layers.h"
+#include "game/base/placement_limits.h"
+#include "game/control/credits_and_tallies.h"
+#include "game/control/run_state.h"
+#include "game/control/save_links.h"
+#include "game/control/scene_links.h"
+#include "game/control/wave_parameters.h"
+#include "game/frontend/display_settings.h"
+#include "game/interface/console_links.h"
+#include "game/interface/display_state.h"
+#include "game/interface/selection_state.h"
+#include "game/interface/tutorial_locks.h"
+#include "game/marines/squad_state.h"
+#include "game/support/drone_state.h"
 
 #include <array>
-#include <map>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace lw {
 
-class DroneScript;
-class GameStateDefinition;
-class HandleObjectSelection;
-class MainCameraScript;
-class MarineScriptNew;
-class MenuOptionsControllerScript;
 class MinerOnMissionGenerator;
-class ObjectPlacementScript;
-class ObstacleScript;
-class QuakeScript;
-class SchematicCameraScript;
-class UniqueSaveManager;
-class VehicleScript;
 class WaveCompleteScreenScript;
 class WaveFailedScreenScript;
 
 // The game scene's controller. Its class-wide fields are the state of the game, which every subsystem reads and
-// several write; they outlive the scene, and resetStatics() prepares them for the next. Its operations are spread
-// over source files by job, each in the folder of the subsystem that it serves.
-class GameSettingsScript : public Behaviour {
+// several write; they outlive the scene, and resetStatics() prepares them for the next. They come in groups, each in
+// the folder of the subsystem that owns it and each with the reset of its own fields; the controller inherits them
+// all, so that every field is also the controller's. Its operations are spread over source files by job, each in the
+// folder of the subsystem that it serves.
+class GameSettingsScript : public Behaviour,
+                           public WaveParameters,
+                           public RunState,
+                           public CreditsAndTallies,
+                           public SaveLinks,
+                           public SceneLinks,
+                           public SquadState,
+                           public DroneState,
+                           public PlacementLimits,
+                           public SelectionState,
+                           public ConsoleLinks,
+                           public DisplayState,
+                           public TutorialLocks,
+                           public DisplaySettings {
 public:
     // ---- The run, its waves and its saves (control/) ----
 
-    static constexpr int GAME_PHASE_BUILD = 0;
-    static constexpr int GAME_PHASE_COMBAT = 1;
-    static constexpr int GAME_CONTROL_MODE_DRONE = 0;
-    static constexpr int GAME_CONTROL_MODE_MAP = 1;
-    static constexpr int LAYER_SCANNER = Layer::SCANNER;
-    static constexpr int LAYER_IS_VISIBLE = Layer::SCANNER_SHOWN;
-    static constexpr int MARINE_COUNT = 6;
-    static constexpr Vec3 POSITION_LAZARUS_CHAMBER{454.6f, 49.94f, 811.8f};
-    static constexpr Vec3 POSITION_LAZARUS_RESURRECTION_POINT{486, 38.17916f, 824};
-
     static inline Ref<GameSettingsScript> INSTANCE;
-
-    // The wave's parameters. Its length, its quake and its pod are timed in wave-seconds, which pass at half the
-    // speed of real ones; a time of 0 means that the event does not happen.
-    static inline int waveNumber = 0;
-    static inline float waveDurationSeconds = 180;
-    static inline int wavePreparationSeconds = 200;
-    static inline int waveNumberConcurrentXenomorphs = 3;
-    static inline int waveNestCount = 3;
-    static inline int waveNestCountStatic = 3;
-    static inline int countQueensInEachNest = 0;
-    static inline float queenSpawnFrequency = 0;
-    static inline float ratioOfArmouredXenos = 0;
-    static inline int waveCompletionReward = 200;
-    static inline int waveEarlyCompletionBonus = 0;
-    static inline int waveQuakeOccurenceSeconds = 0;
-    static inline int waveQuakeDamagePercentage = 0;
-    static inline int waveQuakeDuration = 0;
-    static inline float waveRecoverSupplyPodOccurenceSeconds = 0;
-    static inline int waveRecoverSupplyPodReward = 0;
-    static inline int waveRecoverPodLocationNumber = 0;
-    static inline int waveNumberOfMinersToRescue = 0;
-    static inline int waveNumberOfMinersGenerated = 0;
-    static inline float waveRescueMinersOccurenceSeconds = 0;
-    static inline std::string waveTimeOfDay = "night";
-    static inline bool waveDroneOutOfAction = false;
-    static inline float waveDroneOutOfActionDuration = 0;
-    static inline bool waveTrucksAreRepairable = true;
-    static inline int waveCountMarines = MARINE_COUNT;
-    // Only the nests of a sandbox run take these two.
-    static inline int waveNestStartHealth = 500;
-    static inline int waveNestDestructionReward = 500;
-    // Part of the save format, and of nothing else.
-    static inline int waveNumberConcurrentBerserkers = 1;
-    static inline float waveBerserkerSpawnFrequency = 30;
-
-    // The state of the run. Pause is a flag that everything tests: the clock runs on.
-    static inline int gamePhase = GAME_PHASE_BUILD;
-    static inline int gameControlMode = GAME_CONTROL_MODE_DRONE;
-    static inline bool isGamePaused = false;
-    static inline bool isObjectPlacementMode = false;
-    static inline bool isTutorialMode = false;
-    static inline bool isSandBoxGame = false;
-    static inline float waveElapsedTime = 0;
-    static inline int waveCompletionPercentage = 0;
-    static inline bool hasNestBeenDiscoveredYet = false;
-    // An end window is open or the scene is being left: the pause holds, whoever clears it.
-    static inline bool hasPlayStopped = false;
-    // The retry file holds the start of this very wave.
-    static inline bool canRetryWave = false;
-
-    // How the wave ends.
-    static inline bool waveCompleted = false;
-    static inline bool waveFailed = false;
-    static inline bool xenomorphsRetreat = false;
-    static inline bool waveCompletedPrematurely = false;
-    static inline std::string waveCompletedPrematurelyReason;
-    static inline bool isBlastDoorBreached = false;
-    static inline bool waveFailedLostTooManyMiners = false;
-    static inline bool waveFailedDidNotRescueEnoughMiners = false;
-
-    // The wave's timed events.
-    static inline bool haveHadQuake = false;
-    static inline bool haveHadSupplyPodPending = false;
-    static inline bool haveHadSupplyPodLand = false;
-    static inline bool isQuakeOccuring = false;
-
-    // Credits and the wave's tallies.
-    static inline int creditBalance = 800;
-    static inline int alienBountyCredits = 2;
-    static inline int creditsEarnedDuringWave = 0;
-    static inline int creditsSpentDuringWave = 0;
-    static inline int countHostilesDispatchedDuringWave = 0;
-    static inline int countNestsDestroyedInCurrentWave = 0;
-    static inline int countMinersArrivedAtBase = 0;
-    static inline int countMinersLostDuringWave = 0;
-    static inline int countActiveAliens = 0;
-    static inline int maxNumberOfAliensPermitted = 40;
-
-    // The squad, marine n at index n - 1, and its formation.
-    static inline std::array<Ref<SceneObject>, MARINE_COUNT> marine;
-    static inline std::array<Ref<MarineScriptNew>, MARINE_COUNT> marineScripts;
-    static inline std::array<Ref<SceneObject>, MARINE_COUNT> flameThrowerParticlesMarine;
-    static inline std::string formationCurrentlySelected = "disband";
-    static inline int formationDesiredSize = 0;
-    static inline Ref<SceneObject> formationLeader;
-    static inline Vec3 formationTargetLocation{};
-    static inline float formationCatchmentAreaRadius = 40;
-
-    // The drone, what has been bought for it and for the base, and the miners.
-    static inline int missileCount = 0;
-    static inline bool droneWeaponsSystemEnabled = false;
-    static inline bool lazarusChamberEnabled = false;
-    static inline bool isDroneTrackingMarine = false;
-    static inline bool droneTrackingMarineMovementComplete = false;
-    static inline float timeMainCameraLastMoved = 0;
-    static inline float mainCameraOrigRotationY = 0;
-    static inline int countMinersCurrentlyDeployedForVehicleRepair = 0;
-    // The mine entrance that this wave's miners are trapped in.
-    static inline Ref<SceneObject> activeTrappedMiners;
-    static inline bool minersLocatedForThisLevel = false;
-
-    // Where objects may be placed, and the weather.
-    static inline float maxAllowedDistanceFromBaseBuilding = 220;
-    static inline float minAllowedDistanceToBaseBuilding = 50;
-    static inline bool isRaining = true;
-
-    // The drone's display, which is saved with the game.
-    static inline float hudTransparencyValue = 0.5f;
-    static inline bool displayRotorBlades = true;
-
-    // The tutorial's locks on input, and the gun that it shows off.
-    static inline bool blockAltitudeChange = false;
-    static inline bool blockDroneAutonomousButtons = false;
-    static inline bool blockMarineSelection = false;
-    static inline bool blockObjectSelection = false;
-    static inline bool blockTargetWaypointSelection = false;
-    static inline Ref<SceneObject> tutorialSentryGun;
-
-    // The save manager and the game-state record. Whoever changes a field that the record has too changes both.
-    static inline Ref<SceneObject> saveGameHandler;
-    static inline Ref<UniqueSaveManager> uniqueSaveManagerScript;
-    static inline Ref<SceneObject> gameStateObj;
-    static inline Ref<GameStateDefinition> gameStateScript;
-
-    // Set in the scene: the shared objects of the game scene, and the drone's camera.
-    static inline Ref<SceneObject> sceneSelector;
-    static inline Ref<SceneObject> mainCanvas;
-    static inline Ref<SceneObject> mainTerrain;
-    static inline Ref<SceneObject> mainBaseBuilding;
-    static inline Ref<SceneObject> baseEntrance;
-    static inline Ref<SceneObject> drone;
-    static inline Ref<SceneObject> mainCameraStarsSkyBox;
-    static inline Ref<DroneScript> droneScript;
-    static inline Ref<Camera> mainCamera;
-    static inline Ref<MainCameraScript> mainCameraScript;
-    static inline Ref<SceneObject> lightDawn;
-    static inline Ref<SceneObject> lightDay;
-    static inline Ref<SceneObject> lightDusk;
-    static inline Ref<SceneObject> lightNight;
-    static inline Ref<MenuOptionsControllerScript> menuOptionsControllerScript;
-    static inline Ref<QuakeScript> quakeScript;
-    static inline Ref<ObjectPool> pingPool;
-    static inline Ref<ObjectPool> supplyPodPingPool;
-    static inline Ref<ObjectPool> supplyPodDirectionIndicatorPool;
-    // The audio source on the controller's own object.
-    static inline Ref<AudioSource> audioSourceStatic;
-
-    // The map camera, made at each wave's set-up.
-    static inline Ref<SceneObject> gameControlMapCameraObjectSt;
-    static inline Ref<Camera> gameControlMapCameraSt;
-    static inline Ref<SchematicCameraScript> schematicCameraScript;
-
-    // Class-wide, but set by the scene: the truck, the pointer's handler, "/CanvasVDU/border", the object that holds
-    // the countdown with its Start wave button, and the squad's voice clips.
-    static inline Ref<VehicleScript> mainTruckVehicleScript;
-    static inline Ref<HandleObjectSelection> handleObjectSelectionSt;
-    static inline Ref<SceneObject> border;
-    static inline Ref<SceneObject> buildPhasePromptSt;
-    static inline AudioClip audioYesSirSt;
-    static inline AudioClip audioAffirmativeSt;
-    static inline AudioClip audioMultipleSignalsSt;
-    static inline AudioClip audioShortControlledBurstsSt;
-    static inline AudioClip audioFormationSt;
-    static inline AudioClip audioDisbandSt;
 
     // Set by the scene: the objects with a MineEntranceScript, and where the engineer comes out.
     std::array<Ref<SceneObject>, 6> mineEntrance;
@@ -309,16 +147,9 @@ public:
 
     // ---- Aliens and base building (aliens/, base/) ----
 
-    // Aliens, their senses, mines and blasts stand still during a pause and while an object is being placed.
-    [[nodiscard]] static bool isPausedOrPlacing() { return isGamePaused || isObjectPlacementMode; }
-    [[nodiscard]] static bool isCombatRunning() { return gamePhase != GAME_PHASE_BUILD && !isPausedOrPlacing(); }
-
     // Heights count, and a point exactly at either limit is allowed.
     [[nodiscard]] static bool isTooFarFromBaseBuilding(Vec3 point);
     [[nodiscard]] static bool isTooCloseToBaseBuilding(Vec3 point, float minDistanceAllowed);
-
-    // The shop's open tab: "structural", "defensive" or "misc".
-    static inline std::string currentInventoryMode = "structural";
 
     // ---- The drone, the truck and the miners (support/) ----
 
@@ -373,7 +204,6 @@ public:
     void setDroneMovementPanelModeDock() { droneMovementPanelMode = "droneDock"; }
 
     // Looking through the drone or at the map.
-    [[nodiscard]] static bool isMapShown() { return gameControlMode == GAME_CONTROL_MODE_MAP; }
     void controlModeMapSelected();
     void controlModeDroneSelected();
     void controlModeDroneRedisplayStuffCorrectly();
@@ -398,10 +228,8 @@ public:
     void setDroneHUDTransparency();
     void toggleDisplayOfRotorBlades();
 
-    // Set in the scene: the missile models under the drone, the launch button, what a missile can be aimed at, and the
-    // weapons panel's states, with one counter for each number of missiles from 0 to 4.
-    static inline std::array<Ref<SceneObject>, 4> missile;
-    static inline Ref<SceneObject> weaponsLaunchButton;
+    // Set in the scene: what a missile can be aimed at, and the weapons panel's states, with one counter for each
+    // number of missiles from 0 to 4.
     LayerMask missileTargetLayerMask = 0;
     Ref<SceneObject> missileSystemActive, missileSystemInactive, missilesNotEquipped;
     std::array<Ref<SceneObject>, 5> missileCounterDisplay, missileCounterDisplayMinimized;
@@ -418,17 +246,6 @@ public:
 
     // ---- Selection, panels and advice (interface/) ----
 
-    // The current selection: at most one of the three kinds.
-    static inline Ref<SceneObject> currentlySelectedMarine;
-    static inline Ref<MarineScriptNew> currentlySelectedMarineScript;
-    static inline Ref<SceneObject> currentlySelectedObject;
-    static inline Ref<ObjectPlacementScript> currentlySelectedObjectPlacementScript;
-    static inline Ref<ObstacleScript> currentlySelectedObstacleScript;
-    static inline Ref<SceneObject> currentlySelectedVehicle;
-    static inline Ref<VehicleScript> currentlySelectedVehicleScript;
-    // The marine whose profile panel was opened last.
-    static inline Ref<MarineScriptNew> marineScript;
-
     // A follower in a formation hands the selection to its leader.
     static void setCurrentlySelectedMarine(Ref<SceneObject> marineObject);
     static void setCurrentlySelectedObject(Ref<SceneObject> placedObject);
@@ -438,10 +255,6 @@ public:
     static void unsetCurrentlySelectedObject();
     static void unsetCurrentlySelectedVehicle();
 
-    // The marker on the ground where the selected marine or truck is heading.
-    static inline Ref<SceneObject> targetMarker;
-    static inline Ref<MeshRenderer> targetMarkerMeshRenderer;
-
     static void setTargetMarkerIfNull();
     static void repositionTargetMarkerIcon();
     static void showTargetMarker();
@@ -450,27 +263,7 @@ public:
     static void hideTargetMarkerIfCurrentlySelectedMarine(Ref<SceneObject> marineObject);
     static void hideTargetMarkerIfCurrentlySelectedVehicle(Ref<SceneObject> vehicle);
 
-    // Set in the scene: the unit panels and their parts.
-    static inline Ref<SceneObject> profilePanel, profilePanelMinimized;
-    static inline Ref<SceneObject> tacticalPanel, tacticalPanelMinimized;
-    static inline Ref<SceneObject> objectPanel, objectPanelMinimized;
-    static inline Ref<SceneObject> vehiclePanel, vehiclePanelMinimized;
-    static inline Ref<SceneObject> vehicleMountedObjectPanel, vehicleMountedObjectPanelMinimized;
-    static inline Ref<Text> profilePanelHeadingText, profilePanelMinimizedHeadingText;
-    static inline Ref<Text> objectPanelHeadingText, objectPanelMinimizedHeadingText;
-    static inline Ref<Text> vehiclePanelMinimizedHeadingText;
-    static inline Ref<Text> marineNameTextField, marineRankTextField, marineSerialNumberTextField;
-    static inline Ref<Text> marineProfileHealthBar;
-    static inline EquipmentMarkers profileEquipment;
-    static inline Ref<Text> countMinersRescuedTextField;
-    static inline Ref<SceneObject> allMarineProfiles;
-    // The follow-marine buttons of the drone's movement panel and of its fly-to list, and their lit states.
-    static inline std::array<Ref<SceneObject>, 2> droneFollowMarineButtonUnselected;
-    static inline std::array<Ref<SceneObject>, 2> droneFollowMarineButton;
-
-    // Set in the scene: the profile panel's stock portraits, its custom photo and its health percentage.
-    static inline std::array<Ref<SceneObject>, 6> marineProfilePhoto;
-    static inline Ref<RawImage> marineCustomProfilePhoto;
+    // Set in the scene: the profile panel's health percentage.
     Ref<Text> healthTextField;
     // Set in the scene: the headings of the truck gun's panels, the tactical panel's toggle, the lamps that show
     // which marines are in a fight, and the two questions before a sale.
@@ -481,8 +274,6 @@ public:
 
     // At the start of the game scene: finds the target marker, and hides the unit panels.
     static void prepareConsolePanels();
-    // The console's share of resetStatics.
-    static void resetConsoleStatics();
 
     // A maximized profile or object panel pauses the game. Their other forms, and those of the vehicle panel, unpause.
     static void showProfilePanel(Ref<MarineScriptNew> shownMarine);
@@ -565,36 +356,16 @@ public:
     void unEquipTruckSentryGuns() { fitTruckSentryGun(0); }
     void fitTruckSentryGun(int gunNumber);
 
-    // The helmet camera: whose is shown, and the window that the player chose last.
-    static inline Ref<MarineScriptNew> marineScriptCurrentlyDisplayingHeadCam;
-    static inline bool marineHeadCamModeIsMaximized = false;
-    static inline bool marineHeadCamMinimizedIsLeftAligned = true;
-    // Set in the scene: the camera icons of the marines drop-down.
-    static inline std::array<Ref<SceneObject>, 6> marineDropDownMarineCamEnabledIcon;
-    static inline std::array<Ref<SceneObject>, 6> marineDropDownMarineCamDisabledIcon;
-
     static void enableHelmetCameraMarine(int marineNumber);
     static void disableAllHelmetCameras();
     static void redisplayHeadCamIfCurrentlyBeingDisplayed();
     static void flipHeadCamMinimizedAlignmentIfCurrentlyBeingDisplayed();
     static void hideHandHeldScannerInputForAllMarines();
 
-    // The labels and bars over the units, which enter themselves here at their start.
-    static inline std::vector<Ref<SceneObject>> registeredObjectsAffectedByOverlayTransparency;
-    static inline std::map<std::string, std::vector<Ref<SceneObject>>> registeredObjectsAffectedByHealthbarVisibility;
-    static inline std::vector<Ref<SceneObject>> registeredObjectsAffectedByNameLabelVisibility;
-
     static void registerObjectAffectedByOverlayTransparency(Ref<SceneObject> overlay);
     // The kinds are "healthBarMarines", "healthBarDefensive", "healthBarMisc" and "healthBarStructural".
     static void registerObjectAffectedByHealthbarVisibility(const std::string& kind, Ref<SceneObject> bar);
     static void registerObjectAffectedByNameLabelVisibility(Ref<SceneObject> marineObject);
-
-    // Set in the scene: the settings page's controls. Each calls the handler named after it when it changes.
-    static inline Ref<Slider> settingsTerminalOverlaysTransparencySlider;
-    static inline Ref<Slider> settingsDroneVideoGlitchSlider;
-    static inline Ref<Toggle> toggleHealthBarsMarines, toggleHealthBarsDefenses;
-    static inline Ref<Toggle> toggleHealthBarsMisc, toggleHealthBarsStructures;
-    static inline Ref<Toggle> toggleMarineLabels;
 
     static void setTerminalOverlaysTransparencyTo(float alpha);
     // The map keeps its overlays opaque, so the first acts only in the drone's view; the second acts in both.
@@ -606,9 +377,6 @@ public:
     static void settingsTerminalHealthbarVisibilityStructuralChanged();
     static void settingsDisplayNameLabelsVisibilityChanged();
     void settingsDroneVideoGlitchSliderChanged();
-
-    // Keeps the rain off the drone's lens while a page covers the view.
-    static inline bool hideRain = false;
 
     // Set in the scene: the advice windows, inactive, each with a button that hides it.
     Ref<SceneObject> adviceWindowDockDrone, adviceWindowOutOfCredits, adviceWindowBlastDoors;
@@ -638,32 +406,6 @@ public:
     [[nodiscard]] static bool restore_hasEverOpenedOperationsManual();
 
     // ---- Display settings (frontend/) ----
-
-    // The platform of the build. Only tests change it.
-#ifdef __ANDROID__
-    static inline std::string BUILD_DEVICE = "ANDROID";
-#else
-    static inline std::string BUILD_DEVICE = "DESKTOP";
-#endif
-
-    // The display, as measured at launch: its size in pixels, its height over its width, and the inverse of that.
-    static inline int deviceNativeScreenResolutionWidth = 800;
-    static inline int deviceNativeScreenResolutionHeight = 600;
-    static inline float deviceNativeScreenAspectRatio = 600.0f / 800;
-    static inline float deviceNaticeScreenAspectRatioInverse = 800.0f / 600;
-
-    // Copies of the settings file; PrintScreenResolutionsScript says what the values mean.
-    static inline int screenResolutionWidth = 800;
-    static inline int screenResolutionHeight = 600;
-    static inline int terrainTextureDrawDistance = 2;
-    static inline int terrainHasBoulders = 1;
-    static inline int terrainAdditionalBaseTheming = 1;
-    static inline int structuresDeform = 0;
-    static inline int weatherEffects = 1;
-    static inline int alienBloodEffects = 1;
-    static inline std::string droneCameraEffects = "MAX";
-    static inline std::string marineHeadcamEffects = "MAX";
-    static inline std::string mapEffects = "MAX";
 
     static void setScreenResTo(int width, int height);
     static void setScreenResToUserSelected();

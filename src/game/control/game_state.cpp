@@ -34,64 +34,20 @@ void resetOtherClasses() {
     QuakeScript::resetStatics();
 }
 
-// The wave's number, forces and rewards outlive the reset.
-void resetWave() {
-    Game::waveQuakeOccurenceSeconds = Game::waveQuakeDamagePercentage = Game::waveQuakeDuration = 0;
-    Game::waveNumberOfMinersToRescue = 0;
-    Game::waveTimeOfDay = "night";
-    Game::waveDroneOutOfAction = false;
-    Game::waveDroneOutOfActionDuration = 0;
-
-    Game::gamePhase = Game::GAME_PHASE_BUILD;
-    Game::waveCompletionPercentage = 0;
-    Game::haveHadQuake = Game::haveHadSupplyPodPending = Game::haveHadSupplyPodLand = Game::isQuakeOccuring = false;
-    Game::activeTrappedMiners = nullptr;
-    Game::minersLocatedForThisLevel = false;
-
-    Game::waveCompleted = Game::waveFailed = Game::xenomorphsRetreat = Game::waveCompletedPrematurely = false;
-    Game::waveCompletedPrematurelyReason.clear();
-    Game::isBlastDoorBreached = Game::waveFailedLostTooManyMiners = Game::waveFailedDidNotRescueEnoughMiners = false;
-}
-
-void resetCreditsAndTallies() {
-    Game::creditBalance = 800;
-    Game::creditsEarnedDuringWave = Game::creditsSpentDuringWave = 0;
-    Game::countHostilesDispatchedDuringWave = Game::countNestsDestroyedInCurrentWave = 0;
-    Game::countMinersArrivedAtBase = Game::countMinersLostDuringWave = 0;
-    Game::countActiveAliens = 0;
-    Game::maxNumberOfAliensPermitted = 40;
-    Game::missileCount = 0;
-    Game::droneWeaponsSystemEnabled = Game::lazarusChamberEnabled = false;
-}
-
-void resetControls() {
-    Game::isGamePaused = Game::hasPlayStopped = Game::isObjectPlacementMode = false;
-    Game::gameControlMode = Game::GAME_CONTROL_MODE_DRONE;
-    Game::isDroneTrackingMarine = Game::droneTrackingMarineMovementComplete = false;
-    Game::blockAltitudeChange = Game::blockDroneAutonomousButtons = Game::blockMarineSelection = false;
-    Game::blockObjectSelection = Game::blockTargetWaypointSelection = false;
-
-    Game::formationCurrentlySelected = "disband";
-    Game::formationDesiredSize = 1;
-    Game::formationCatchmentAreaRadius = 40;
-    Game::maxAllowedDistanceFromBaseBuilding = 250;
-    Game::minAllowedDistanceToBaseBuilding = 50;
-
-    Game::isRaining = true;
-    Game::hudTransparencyValue = 0.5f;
-    Game::displayRotorBlades = true;
-}
-
 } // namespace
 
 void GameSettingsScript::resetStatics() {
     resetOtherClasses();
-    resetConsoleStatics();
-    resetWave();
-    resetCreditsAndTallies();
-    resetControls();
-    gameStateObj = nullptr;
-    gameStateScript = nullptr;
+    WaveParameters::reset();
+    RunState::reset();
+    CreditsAndTallies::reset();
+    SaveLinks::reset();
+    SquadState::reset();
+    DroneState::reset();
+    PlacementLimits::reset();
+    SelectionState::reset();
+    DisplayState::reset();
+    TutorialLocks::reset();
 }
 
 Ref<Camera> GameSettingsScript::getMainCamera() {

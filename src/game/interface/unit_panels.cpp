@@ -53,18 +53,6 @@ void GameSettingsScript::prepareConsolePanels() {
     hideVehiclePanel();
 }
 
-void GameSettingsScript::resetConsoleStatics() {
-    currentlySelectedMarine = nullptr;
-    currentlySelectedMarineScript = nullptr;
-    currentlySelectedObject = nullptr;
-    currentlySelectedVehicle = nullptr;
-    registeredObjectsAffectedByOverlayTransparency.clear();
-    registeredObjectsAffectedByHealthbarVisibility.clear();
-    registeredObjectsAffectedByNameLabelVisibility.clear();
-    marineHeadCamModeIsMaximized = false;
-    hideRain = false;
-}
-
 void GameSettingsScript::pause() {
     isGamePaused = true;
 }

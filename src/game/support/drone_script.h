@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/scene/behaviour.h"
+#include "game/saves/drone_definition.h"
+#include "game/saves/mirrored_fields.h"
 
 #include <array>
 
 namespace lw {
 
 class AlienScriptNew;
-class DroneDefinition;
 class MainCameraScript;
 class rotateObject;
 
@@ -214,5 +215,25 @@ private:
     float knockedToRotation = 0;
     float previousCameraAngle = 0;
 };
+
+// The fields that the drone and its record hold alike. Every wave starts with a full battery, so the charge is only
+// recorded; the record keeps the camera's place and angles as well.
+template <class Visit>
+void forEachMirroredField(DroneScript& live, DroneDefinition& record, Visit visit) {
+    visit(live.armourLevel, record.armourLevel);
+    visit(live.batteryLevel, record.batteryLevel);
+    visit(live.chargerLevel, record.chargerLevel);
+    visit(live.armourHealthMedium, record.armourHealthMedium);
+    visit(live.armourHealthHeavy, record.armourHealthHeavy);
+    visit(live.hasBoughtArmourMedium, record.hasBoughtArmourMedium);
+    visit(live.hasBoughtArmourHeavy, record.hasBoughtArmourHeavy);
+    visit(live.hasBoughtBatteryMedium, record.hasBoughtBatteryMedium);
+    visit(live.hasBoughtBatteryHeavy, record.hasBoughtBatteryHeavy);
+    visit(live.hasBoughtChargerMedium, record.hasBoughtChargerMedium);
+    visit(live.hasBoughtChargerHeavy, record.hasBoughtChargerHeavy);
+    visit(live.currentHealthPercentage, record.currentHealthPercentage);
+    visit(live.isDead, record.isDead);
+    visit(live.batteryPercentage, record.batteryPercentage, Mirror::ToRecord);
+}
 
 } // namespace lw

@@ -60,7 +60,7 @@ TEST_F(AdviceTest, AFlagThatCannotBeWrittenIsLoggedAndKeptThroughTheNextWave) {
     Store::setDataFolder(folder.path() / "file" / "data");
     expectErrors(1);
     EXPECT_TRUE(opens(&GameSettingsScript::displayAdviceWindowDockDrone));
-    GameSettingsScript::resetConsoleStatics();
+    GameSettingsScript::resetStatics();
     GameSettingsScript::readAdviceFlags();
     EXPECT_FALSE(opens(&GameSettingsScript::displayAdviceWindowDockDrone));
 }

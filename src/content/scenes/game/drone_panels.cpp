@@ -5,6 +5,7 @@
 #include "content/screens/map_overlay.h"
 #include "content/screens/while_shown.h"
 #include "engine/graphics/image_effect.h"
+#include "engine/ui/painter.h"
 #include "game/base/handle_object_selection.h"
 #include "game/control/game_settings_script.h"
 #include "game/interface/menu_buttons_controller_script.h"
@@ -306,11 +307,36 @@ void addNotices(GameScene& scene) {
     scene.pointer.tooFarFromBuildingMessage = tooFar.hide();
 }
 
+// Fills clockwise from the top as a press nears a hold, so that a finger sees a selection coming.
+void addHoldRing(GameScene& scene) {
+    constexpr float SIDE = 72, WIDTH = 5;
+    constexpr int SEGMENTS = 48;
+    Drawing& ring =
+        Kit::drawing(scene.panel, "holdRing", Place::topLeft(0, 0, SIDE, SIDE),
+                     [&pointer = scene.pointer](Painter& painter, Vec2 size) {
+                         const Vec2 centre = size * 0.5f;
+                         const float radius = size.x * 0.5f - WIDTH;
+                         painter.ring(centre, radius + WIDTH * 0.5f + 1, WIDTH + 4, Theme::INK.withAlpha(0.55f));
+                         painter.ring(centre, radius, 1.5f, Theme::TEAL.withAlpha(0.45f));
+                         const int filled = roundToInt(pointer.holdProgress() * float(SEGMENTS));
+                         std::vector<Vec2> arc;
+                         for (int i = 0; i <= filled; ++i) {
+                             const float turn = glm::two_pi<float>() * float(i) / float(SEGMENTS);
+                             arc.push_back(centre + Vec2(std::sin(turn), -std::cos(turn)) * radius);
+                         }
+                         if (arc.size() > 1)
+                             painter.polyline(arc, WIDTH, Theme::TEAL);
+                     });
+    ring.blocksPointer = false;
+    scene.pointer.holdRing = ring.object().hide();
+}
+
 } // namespace
 
 void addDronePanels(GameScene& scene) {
     showWhile(addMapOverlay(scene.panel), Game::isMapShown);
     addNotices(scene);
+    addHoldRing(scene);
     addMovementPanels(scene);
     addFlyToList(scene);
     addLookPanels(scene);

@@ -1,6 +1,7 @@
 #include "content/scenes/game/game_scene.h"
 #include "content/screens/battle_layout.h"
 #include "content/screens/marine_widgets.h"
+#include "game/base/handle_object_selection.h"
 #include "game/base/inventory_item_prices.h"
 #include "game/control/game_settings_script.h"
 #include "game/interface/marine_profile_panel_script.h"
@@ -17,10 +18,12 @@ namespace {
 using Game = GameSettingsScript;
 using Theme::CONTROL_HEIGHT, Theme::MARGIN;
 
+// As the drone's movement commands do: the next tap on the ground orders nobody.
 void deselectMarine() {
     Game::unsetCurrentlySelectedMarine();
     Game::hideProfilePanel();
     Game::hideTacticalPanel();
+    Game::handleObjectSelectionSt->clearClickedGameObject();
 }
 
 void watchSelectedMarine() {

@@ -1,0 +1,33 @@
+#pragma once
+
+namespace lw {
+
+// Credits and the wave's tallies. The controller inherits them, and its credit operations are the only writers of the
+// balance outside the wave's rewards and the run types' start values.
+struct CreditsAndTallies {
+    static constexpr int START_CREDIT_BALANCE = 800;
+    static constexpr int START_MAX_NUMBER_OF_ALIENS_PERMITTED = 40;
+
+    static inline int creditBalance = START_CREDIT_BALANCE;
+    static inline int alienBountyCredits = 2;
+    static inline int creditsEarnedDuringWave = 0;
+    static inline int creditsSpentDuringWave = 0;
+    static inline int countHostilesDispatchedDuringWave = 0;
+    static inline int countNestsDestroyedInCurrentWave = 0;
+    static inline int countMinersArrivedAtBase = 0;
+    static inline int countMinersLostDuringWave = 0;
+    static inline int countActiveAliens = 0;
+    static inline int maxNumberOfAliensPermitted = START_MAX_NUMBER_OF_ALIENS_PERMITTED;
+
+    // The bounty per alien outlives the reset.
+    static void reset() {
+        creditBalance = START_CREDIT_BALANCE;
+        creditsEarnedDuringWave = creditsSpentDuringWave = 0;
+        countHostilesDispatchedDuringWave = countNestsDestroyedInCurrentWave = 0;
+        countMinersArrivedAtBase = countMinersLostDuringWave = 0;
+        countActiveAliens = 0;
+        maxNumberOfAliensPermitted = START_MAX_NUMBER_OF_ALIENS_PERMITTED;
+    }
+};
+
+} // namespace lw

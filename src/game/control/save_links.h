@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/fwd.h"
+#include "engine/scene/ref.h"
+
+namespace lw {
+
+class GameStateDefinition;
+class UniqueSaveManager;
+
+// The save manager and the game-state record. Whoever changes a field that the record has too changes both. The
+// controller inherits them.
+struct SaveLinks {
+    static inline Ref<SceneObject> saveGameHandler;
+    static inline Ref<UniqueSaveManager> uniqueSaveManagerScript;
+    static inline Ref<SceneObject> gameStateObj;
+    static inline Ref<GameStateDefinition> gameStateScript;
+
+    // The record belongs to the scene that is being left; the save manager outlives it.
+    static void reset() {
+        gameStateObj = nullptr;
+        gameStateScript = nullptr;
+    }
+};
+
+} // namespace lw

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/fwd.h"
+#include "engine/scene/ref.h"
+
+namespace lw {
+
+class DroneScript;
+class HandleObjectSelection;
+class MainCameraScript;
+class MenuOptionsControllerScript;
+class QuakeScript;
+class SchematicCameraScript;
+class VehicleScript;
+
+// The objects of the game scene that the controller keeps for everyone. They point at the old scene's objects until
+// the next scene's start-up replaces them, so nothing resets them. The controller inherits them.
+struct SceneLinks {
+    // Set by the scene, but for the three that the start-up takes from the objects' own components, and the pools.
+    static inline Ref<SceneObject> sceneSelector;
+    static inline Ref<SceneObject> mainCanvas;
+    static inline Ref<SceneObject> mainTerrain;
+    static inline Ref<SceneObject> mainBaseBuilding;
+    static inline Ref<SceneObject> baseEntrance;
+    static inline Ref<SceneObject> drone;
+    static inline Ref<SceneObject> mainCameraStarsSkyBox;
+    static inline Ref<DroneScript> droneScript;
+    static inline Ref<Camera> mainCamera;
+    static inline Ref<MainCameraScript> mainCameraScript;
+    static inline Ref<SceneObject> lightDawn;
+    static inline Ref<SceneObject> lightDay;
+    static inline Ref<SceneObject> lightDusk;
+    static inline Ref<SceneObject> lightNight;
+    static inline Ref<MenuOptionsControllerScript> menuOptionsControllerScript;
+    static inline Ref<QuakeScript> quakeScript;
+    static inline Ref<ObjectPool> pingPool;
+    static inline Ref<ObjectPool> supplyPodPingPool;
+    static inline Ref<ObjectPool> supplyPodDirectionIndicatorPool;
+    // The audio source on the controller's own object.
+    static inline Ref<AudioSource> audioSourceStatic;
+
+    // The map camera, made at each wave's set-up.
+    static inline Ref<SceneObject> gameControlMapCameraObjectSt;
+    static inline Ref<Camera> gameControlMapCameraSt;
+    static inline Ref<SchematicCameraScript> schematicCameraScript;
+
+    // Set by the scene: the truck, the pointer's handler, "/CanvasVDU/border", and the object that holds the countdown
+    // with its Start wave button.
+    static inline Ref<VehicleScript> mainTruckVehicleScript;
+    static inline Ref<HandleObjectSelection> handleObjectSelectionSt;
+    static inline Ref<SceneObject> border;
+    static inline Ref<SceneObject> buildPhasePromptSt;
+};
+
+} // namespace lw

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "game/marines/squad_size.h"
+
+#include <string>
+
+namespace lw {
+
+// The wave's parameters, which the wave set-up writes from the run type or the wave table. Its length, its quake and
+// its pod are timed in wave-seconds, which pass at half the speed of real ones; a time of 0 means that the event does
+// not happen. The controller inherits them.
+struct WaveParameters {
+    static constexpr const char* NIGHT = "night";
+
+    static inline int waveNumber = 0;
+    static inline float waveDurationSeconds = 180;
+    static inline int wavePreparationSeconds = 200;
+    static inline int waveNumberConcurrentXenomorphs = 3;
+    static inline int waveNestCount = 3;
+    static inline int waveNestCountStatic = 3;
+    static inline int countQueensInEachNest = 0;
+    static inline float queenSpawnFrequency = 0;
+    static inline float ratioOfArmouredXenos = 0;
+    static inline int waveCompletionReward = 200;
+    static inline int waveEarlyCompletionBonus = 0;
+    static inline int waveQuakeOccurenceSeconds = 0;
+    static inline int waveQuakeDamagePercentage = 0;
+    static inline int waveQuakeDuration = 0;
+    static inline float waveRecoverSupplyPodOccurenceSeconds = 0;
+    static inline int waveRecoverSupplyPodReward = 0;
+    static inline int waveRecoverPodLocationNumber = 0;
+    static inline int waveNumberOfMinersToRescue = 0;
+    static inline int waveNumberOfMinersGenerated = 0;
+    static inline float waveRescueMinersOccurenceSeconds = 0;
+    static inline std::string waveTimeOfDay = NIGHT;
+    static inline bool waveDroneOutOfAction = false;
+    static inline float waveDroneOutOfActionDuration = 0;
+    static inline bool waveTrucksAreRepairable = true;
+    // Set from a sandbox run's parameters; the squad is always whole.
+    static inline int waveCountMarines = SQUAD_SIZE;
+    // Only the nests of a sandbox run take these two.
+    static inline int waveNestStartHealth = 500;
+    static inline int waveNestDestructionReward = 500;
+    // Part of the save format, and of nothing else.
+    static inline int waveNumberConcurrentBerserkers = 1;
+    static inline float waveBerserkerSpawnFrequency = 30;
+
+    // The wave's number, forces and rewards outlive the reset; its quake, rescue, breakdown and hour do not.
+    static void reset() {
+        waveQuakeOccurenceSeconds = waveQuakeDamagePercentage = waveQuakeDuration = 0;
+        waveNumberOfMinersToRescue = 0;
+        waveTimeOfDay = NIGHT;
+        waveDroneOutOfAction = false;
+        waveDroneOutOfActionDuration = 0;
+    }
+};
+
+} // namespace lw

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/fwd.h"
+#include "engine/scene/ref.h"
+
+namespace lw {
+
+// The tutorial's locks on input, and the gun that it shows off. The controller inherits them.
+struct TutorialLocks {
+    static inline bool blockAltitudeChange = false;
+    static inline bool blockDroneAutonomousButtons = false;
+    static inline bool blockMarineSelection = false;
+    static inline bool blockObjectSelection = false;
+    static inline bool blockTargetWaypointSelection = false;
+    static inline Ref<SceneObject> tutorialSentryGun;
+
+    static void reset() {
+        blockAltitudeChange = blockDroneAutonomousButtons = blockMarineSelection = false;
+        blockObjectSelection = blockTargetWaypointSelection = false;
+    }
+};
+
+} // namespace lw

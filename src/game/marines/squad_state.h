@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/math.h"
+#include "engine/fwd.h"
+#include "engine/scene/ref.h"
+#include "game/layers.h"
+#include "game/marines/squad_size.h"
+
+#include <array>
+#include <string>
+
+namespace lw {
+
+class MarineScriptNew;
+
+// The squad, marine n at index n - 1, its formation and its voice. The controller inherits them.
+struct SquadState {
+    static constexpr int MARINE_COUNT = SQUAD_SIZE;
+    static constexpr int LAYER_SCANNER = Layer::SCANNER;
+    static constexpr int LAYER_IS_VISIBLE = Layer::SCANNER_SHOWN;
+    static constexpr Vec3 POSITION_LAZARUS_CHAMBER{454.6f, 49.94f, 811.8f};
+    static constexpr Vec3 POSITION_LAZARUS_RESURRECTION_POINT{486, 38.17916f, 824};
+    static constexpr const char* DISBANDED = "disband";
+    static constexpr float START_FORMATION_CATCHMENT_AREA_RADIUS = 40;
+
+    static inline std::array<Ref<SceneObject>, MARINE_COUNT> marine;
+    static inline std::array<Ref<MarineScriptNew>, MARINE_COUNT> marineScripts;
+    static inline std::array<Ref<SceneObject>, MARINE_COUNT> flameThrowerParticlesMarine;
+
+    // The one formation: "one", "two", "three" or "disband".
+    static inline std::string formationCurrentlySelected = DISBANDED;
+    static inline int formationDesiredSize = 0;
+    static inline Ref<SceneObject> formationLeader;
+    static inline Vec3 formationTargetLocation{};
+    static inline float formationCatchmentAreaRadius = START_FORMATION_CATCHMENT_AREA_RADIUS;
+
+    // Set by the scene: the squad's voice clips, which the console's controls play.
+    static inline AudioClip audioYesSirSt;
+    static inline AudioClip audioAffirmativeSt;
+    static inline AudioClip audioMultipleSignalsSt;
+    static inline AudioClip audioShortControlledBurstsSt;
+    static inline AudioClip audioFormationSt;
+    static inline AudioClip audioDisbandSt;
+
+    // The marines themselves, their leader and their target outlive the reset, which wants a formation of one: the
+    // program starts with none.
+    static void reset() {
+        formationCurrentlySelected = DISBANDED;
+        formationDesiredSize = 1;
+        formationCatchmentAreaRadius = START_FORMATION_CATCHMENT_AREA_RADIUS;
+    }
+};
+
+} // namespace lw

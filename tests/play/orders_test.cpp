@@ -1,0 +1,129 @@
+#include "engine/device/input.h"
+#include "engine/ui/ui_rect.h"
+#include "game/base/handle_object_selection.h"
+#include "game/marines/marine_script_new.h"
+#include "game/support/vehicle_script.h"
+#include "support/workshop_test.h"
+
+namespace lw {
+namespace {
+
+using Marine = MarineScriptNew;
+
+class OrdersPlay : public WorkshopTest {
+protected:
+    static Marine& marine(int n) { return *Game::marineScripts.at(std::size_t(n - 1)); }
+
+    void tapGround(Vec3 point) {
+        driver.wait(0.6f);
+        flyOver(point);
+        closeNotices();
+        driver.pressWorld(point, Driver::TAP_SECONDS);
+    }
+
+    [[nodiscard]] static bool isHeadingFor(const Marine& soldier, Vec3 point) {
+        return flatDistance(soldier.ultimateTargetPosition, point) < 0.5f;
+    }
+};
+
+TEST_F(OrdersPlay, ATapOnTheGroundOrdersTheSelectedMarineOrTruckAtOnce) {
+    begin(2000, 1);
+    Marine& okafor = marine(1);
+    select(okafor.object());
+    const Vec3 goal = site(300, 40);
+    tapGround(goal);
+    EXPECT_TRUE(isHeadingFor(okafor, goal));
+
+    VehicleScript& truck = *Game::mainTruckVehicleScript;
+    select(truck.object());
+    ASSERT_EQ(Game::currentlySelectedVehicleScript.get(), &truck);
+    const Vec3 parking = site(200, 40);
+    tapGround(parking);
+    EXPECT_LT(flatDistance(truck.ultimateTargetPosition, parking), 0.5f);
+}
+
+TEST_F(OrdersPlay, AHoldOnASecondMarineSelectsItAndMovesNobody) {
+    begin(2000, 1);
+    Marine& first = marine(1);
+    Marine& second = marine(2);
+    select(first.object());
+    const Vec3 firstGoal = first.ultimateTargetPosition, secondGoal = second.ultimateTargetPosition;
+    driver.wait(0.6f);
+    select(second.object());
+    EXPECT_EQ(Game::currentlySelectedMarineScript.get(), &second);
+    driver.wait(1);
+    EXPECT_EQ(first.ultimateTargetPosition, firstGoal);
+    EXPECT_EQ(second.ultimateTargetPosition, secondGoal);
+    EXPECT_EQ(first.state, Marine::STATE_IDLE);
+}
+
+TEST_F(OrdersPlay, AfterDeselectATapOnTheGroundMovesNobody) {
+    begin(2000, 1);
+    Marine& okafor = marine(1);
+    select(okafor.object());
+    driver.wait(0.6f);
+    tap("Deselect");
+    EXPECT_FALSE(Game::currentlySelectedMarine);
+    const Vec3 goal = site(300, 40);
+    tapGround(goal);
+    EXPECT_FALSE(isHeadingFor(okafor, goal));
+    EXPECT_EQ(okafor.state, Marine::STATE_IDLE);
+}
+
+TEST_F(OrdersPlay, ARingFillsUnderTheFingerWhileAPressMayBecomeAHold) {
+    begin(2000, 1);
+    const Ref<UiRect> ring = Scene::find<UiRect>(CONSOLE + "holdRing");
+    ASSERT_TRUE(ring);
+    const Vec3 ground = site(300, 40);
+    flyOver(ground);
+    closeNotices();
+    const Vec2 finger = *driver.toScreen(ground);
+    Input::feedFingerDown(0, finger);
+    driver.wait(0.3f);
+    EXPECT_TRUE(ring->object().isActive());
+    EXPECT_LT(distance(ring->screenPosition(), finger), 1);
+    EXPECT_NEAR(Game::handleObjectSelectionSt->holdProgress(), 0.6f, 0.1f);
+    if (const char* shot = std::getenv("HOLD_RING_SHOT"))
+        driver.shot(shot);
+    driver.wait(0.3f);
+    EXPECT_FALSE(ring->object().isActive()) << "once the hold has landed";
+    Input::feedFingerUp(0);
+    driver.wait(0.1f);
+
+    // A tap is over before it shows, and a press on a panel is none of its business.
+    driver.pressWorld(ground, Driver::TAP_SECONDS);
+    EXPECT_FALSE(ring->object().isActive());
+    Input::feedFingerDown(0, Scene::find<UiRect>(CONSOLE + "MenuBar")->screenPosition());
+    driver.wait(0.3f);
+    EXPECT_FALSE(ring->object().isActive());
+    Input::feedFingerUp(0);
+    driver.wait(0.1f);
+}
+
+// The placement panel lies over the ground that the object is dragged across.
+TEST_F(OrdersPlay, ADragFromTheGroundThatEndsOnAControlPressesNothing) {
+    begin(4000);
+    const Ref<SceneObject> gun = beginPlacing("sentryGun1", site(90, 60));
+    tap("Map view");
+    driver.wait(0.3f);
+    const Vec2 confirm =
+        Scene::find<UiRect>(CONSOLE + "objectPlacementControls/decision/confirm")->screenPosition() + Vec2(20, 20);
+    const Vec2 from = *driver.toScreen(gun->position());
+    driver.drag(from, confirm, 0.6f);
+
+    // And with the mouse.
+    Input::feedMouseMove(from);
+    driver.runFrame();
+    Input::feedMouseButton(true);
+    for (float step = 0; step <= 1; step += 0.1f) {
+        Input::feedMouseMove(from + (confirm - from) * step);
+        driver.runFrame();
+    }
+    Input::feedMouseButton(false);
+    driver.wait(1.5f);
+    EXPECT_TRUE(Game::isObjectPlacementMode);
+    EXPECT_EQ(Game::creditBalance, 4000);
+}
+
+} // namespace
+} // namespace lw
