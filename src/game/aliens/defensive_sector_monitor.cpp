@@ -30,7 +30,7 @@ void DefensiveSectorMonitor::resetDefensiveSectors() {
 void DefensiveSectorMonitor::setBaseBuildingVector() {
     if (baseBuilding)
         return;
-    baseBuilding = Scene::find("/baseBuilding1");
+    baseBuilding = GameSettingsScript::mainBaseBuilding;
     if (baseBuilding)
         baseBuildingVector = {baseBuilding->position().x, baseBuilding->position().z};
 }

@@ -66,7 +66,7 @@ void acknowledgeOrder() {
 
 void HandleObjectSelection::start() {
     mainCamera = Camera::main()->object();
-    menuOptionsControllerScript = Scene::find<MenuOptionsControllerScript>("/MenuOptionsController");
+    menuOptionsControllerScript = Game::menuOptionsControllerScript;
 }
 
 void HandleObjectSelection::frame() {

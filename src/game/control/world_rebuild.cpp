@@ -13,6 +13,7 @@
 #include "game/saves/placeable_object_definition.h"
 #include "game/saves/record_templates.h"
 #include "game/saves/unique_save_manager.h"
+#include "game/scene_paths.h"
 #include "game/support/drone_script.h"
 
 namespace lw {
@@ -55,7 +56,7 @@ bool loadRecords(std::string_view saveName) {
     try {
         DroneDefinition& drone =
             GameSettingsScript::uniqueSaveManagerScript->Load(UniqueSaveManager::fileNameOf(saveName));
-        if (!Scene::find("/GameStateDefinition(Clone)"))
+        if (!Scene::find(ScenePath::GAME_STATE_RECORD))
             throw std::runtime_error("it holds no game state");
         checkMarineNumbers();
         GameSettingsScript::droneScript->fromFlyWeight(drone);

@@ -25,7 +25,7 @@ constexpr float FOLLOW_HEIGHT_SLACK = 0.1f;
 
 void MainCameraScript::start() {
     droneScript = object().get<DroneScript>();
-    menuOptionsControllerScript = Scene::find<MenuOptionsControllerScript>("/MenuOptionsController");
+    menuOptionsControllerScript = Game::menuOptionsControllerScript;
     object().setEulerAngles(withY(object().eulerAngles(), 180));
     every(0, 0.05f, "applyCeilingAndRoll", &MainCameraScript::applyCeilingAndRoll);
 }

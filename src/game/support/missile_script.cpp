@@ -151,7 +151,9 @@ void MissileTriggerScript::showExplosion() {
 }
 
 void MissileTriggerScript::craterTerrain() {
-    Scene::find<TerrainDeformer>("/Terrain")->craterAt(Terrain::onGround(position()));
+    if (const Ref<SceneObject> terrain = GameSettingsScript::mainTerrain)
+        if (const Ref<TerrainDeformer> deformer = terrain->get<TerrainDeformer>())
+            deformer->craterAt(Terrain::onGround(position()));
 }
 
 } // namespace lw

@@ -84,14 +84,14 @@ using SectorTest = EngineTest;
 
 // A structure of a hand-edited save may stand nowhere at all; its score must still land in one of the sectors.
 TEST_F(SectorTest, APlaceThatIsNotANumberIsInTheLastSector) {
-    SceneObject::create("baseBuilding1", {100, 0, 100});
+    GameSettingsScript::mainBaseBuilding = SceneObject::create("baseBuilding1", {100, 0, 100});
     EXPECT_EQ(DefensiveSectorMonitor::whichSector({100, 0, 100}), 8);
     EXPECT_EQ(DefensiveSectorMonitor::whichSector({std::numeric_limits<float>::quiet_NaN(), 0, 100}), 8);
 }
 
 TEST_F(SectorTest, ScoresSpillOverButAreTakenBackFromOneSectorOnly) {
     using Monitor = DefensiveSectorMonitor;
-    SceneObject::create("baseBuilding1", {100, 0, 100});
+    GameSettingsScript::mainBaseBuilding = SceneObject::create("baseBuilding1", {100, 0, 100});
     EXPECT_EQ(Monitor::whichSector({50, 0, 100}), 8);
     EXPECT_EQ(Monitor::whichSector({50, 0, 99}), 1);
     EXPECT_EQ(Monitor::whichSector({100, 0, 50}), 2);

@@ -19,7 +19,7 @@ protected:
         SceneObject& weapons = panel.addChild("PanelWeaponsSystem");
         DroneScript::droneAutopilotEngagedPanel = weapons.addChild("autopilotEngaged");
         MenuOptionsControllerScript& menu = addIdle<MenuOptionsControllerScript>();
-        menu.object().setName("MenuOptionsController");
+        Game::menuOptionsControllerScript = menu;
         menu.droneAltitudeSlider = weapons.addChild("droneAltitudeSlider").add<Slider>();
         DroneScript::droneAltitudeSlider = menu.droneAltitudeSlider->object();
         menu.droneHUDAltitudeMarker = stub();

@@ -24,6 +24,8 @@ void addTargetMarker() {
     MeshRenderer& icon = addModel(marker, "targetMarkerIcon", cachedMesh("target marker", buildTargetMarker));
     icon.material = Material::overlay(Paint::AMBER.withAlpha(0.9f));
     icon.setEnabled(false);
+    GameSettingsScript::targetMarker = marker;
+    GameSettingsScript::targetMarkerMeshRenderer = icon;
 }
 
 DemoReactivatorMarineBlood& addBloodEffect(SceneObject& parent) {
