@@ -44,7 +44,7 @@ struct SceneLinks {
     static inline Ref<Camera> gameControlMapCameraSt;
     static inline Ref<SchematicCameraScript> schematicCameraScript;
 
-    // Set by the scene: the truck, the pointer's handler, "/CanvasVDU/border", and the object that holds the countdown
+    // Set by the scene: the truck, the pointer's handler, the console's frame, and the object that holds the countdown
     // with its Start wave button.
     static inline Ref<VehicleScript> mainTruckVehicleScript;
     static inline Ref<HandleObjectSelection> handleObjectSelectionSt;

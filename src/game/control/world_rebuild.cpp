@@ -19,6 +19,8 @@
 namespace lw {
 namespace {
 
+constexpr std::string_view MARINE_RECORD_TAG = "MarineDefinition";
+
 // Whether an object of that name is one that a save brings with it, or the record of one.
 bool comesFromASave(std::string_view name) {
     constexpr std::string_view OTHER_KINDS[] = {"Marine", "alienNest", "SupplyPod", "Xenomorph", "GameState"};
@@ -45,7 +47,7 @@ void discardLeftoverRecords(const DroneDefinition& droneInUse) {
 // whom nothing can reach.
 void checkMarineNumbers() {
     std::array<bool, GameSettingsScript::MARINE_COUNT> isTaken{};
-    for (const Ref<SceneObject>& record : Scene::findAllTagged("MarineDefinition")) {
+    for (const Ref<SceneObject>& record : Scene::findAllTagged(MARINE_RECORD_TAG)) {
         const int number = record->get<MarineDefinition>()->marineNumber;
         if (number < 1 || number > GameSettingsScript::MARINE_COUNT || std::exchange(isTaken[number - 1], true))
             throw std::runtime_error(fmt::format("it holds a marine numbered {}, or that number twice", number));
@@ -97,7 +99,7 @@ bool MenuOptionsControllerScript::reloadGame(std::string_view saveName) {
     for (const PlacedKind& kind : PLACED_KINDS)
         for (const Ref<SceneObject>& record : Scene::findAllTagged(kind.recordTag))
             rebuildPlacedObject(kind.objectTemplate, *record->get<PlaceableObjectDefinition>());
-    for (const Ref<SceneObject>& record : Scene::findAllTagged("MarineDefinition"))
+    for (const Ref<SceneObject>& record : Scene::findAllTagged(MARINE_RECORD_TAG))
         MarineScriptNew::fromFlyWeight(record);
 
     GameSettingsScript::INSTANCE->setValuesFromGameStateDefinition();

@@ -12,7 +12,7 @@ class AlienScriptNew;
 class MainCameraScript;
 class rotateObject;
 
-// The player's flying camera. It shares "/Drone/MainCameraStarsSkyBox" with the main camera and MainCameraScript, so
+// The player's flying camera. It shares its object with the main camera and MainCameraScript, so
 // moving one moves the other. Commands set its class-wide mode flags, and a step every 0.05 s flies the first mode
 // that is set. It has a battery that drains in the air, a hull, optional armour, and a plate on which it recovers.
 // A drone that has gone down stays down for the rest of the game.
