@@ -15,6 +15,7 @@
 #include "game/control/button_click_sound.h"
 #include "game/control/game_settings_script.h"
 #include "game/control/game_tag_comparer.h"
+#include "game/control/scene_links.h"
 #include "game/interface/console_widgets.h"
 #include "game/interface/menu_options_controller_script.h"
 #include "game/marines/marine_lookups.h"
@@ -28,8 +29,6 @@
 namespace lw {
 
 namespace {
-
-using Game = GameSettingsScript;
 
 constexpr float POINTER_RANGE = 10000;
 constexpr float WHEEL_ZOOM = 20;
@@ -66,7 +65,7 @@ void acknowledgeOrder() {
 
 void HandleObjectSelection::start() {
     mainCamera = Camera::main()->object();
-    menuOptionsControllerScript = Game::menuOptionsControllerScript;
+    menuOptionsControllerScript = SceneLinks::menuOptionsControllerScript;
 }
 
 void HandleObjectSelection::frame() {

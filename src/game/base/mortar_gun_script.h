@@ -15,7 +15,7 @@ class clusterMortarShellScript;
 // The mortar, which lobs cluster shells at a locked target: on the fire button, on a timer, or when its scanner at the
 // target senses an alien. Each mortar has its own fire-control panel, and mirrors its state into its save record.
 // Its whole object is turned to point at the target.
-class mortarGunScript : public Behaviour, public LandmineTriggerable {
+class mortarGunScript : public Behaviour, public LandmineTriggerable, public MortarUpgrades {
 public:
     static constexpr int FIRING_MODE_MANUAL = 0;
     static constexpr int FIRING_MODE_TIMER = 1;
@@ -80,19 +80,6 @@ public:
     Vec3 lockedTargetPosition{};
     bool isCurrentlyTargetting = false;
 
-    // Upgrades: grades are 0..2, and the two triggers unlock the timer and the scanner.
-    int mortarGrade = 0;
-    int shellsGrade = 0;
-    int bombletsGrade = 0;
-    bool hasBoughtMortarMedium = false;
-    bool hasBoughtMortarAdvanced = false;
-    bool hasBoughtShellsMedium = false;
-    bool hasBoughtShellsAdvanced = false;
-    bool hasBoughtBombletsMedium = false;
-    bool hasBoughtBombletsAdvanced = false;
-    bool hasBoughtTriggerMedium = false;
-    bool hasBoughtTriggerAdvanced = false;
-
     // The panel's controls.
     void fire();
     void startTargetting();
@@ -109,6 +96,8 @@ public:
     void hideControlPanel() { canvasControlPanel->hide(); }
     void enableFiringOptionsAccordingly();
     void setTargetPosition(Vec3 target, bool showPrompts = true);
+    // A new mortar's target, until the player chooses one: its own place.
+    void takeOwnPositionAsTarget();
     // "near", "far" or "ok".
     [[nodiscard]] std::string_view isTargetValidDistanceFromMortar(Vec3 point) const;
     void triggered() override;
@@ -164,17 +153,7 @@ void forEachMirroredField(mortarGunScript& live, MortarGunDefinition& record, Vi
     visit(live.timedFiringFrequency, record.timedFiringFrequency, Mirror::ToRecord);
     visit(live.targetPosition, record.targetPosition, Mirror::ToRecord);
     visit(live.lockedTargetPosition, record.lockedTargetPosition, Mirror::ToRecord);
-    visit(live.mortarGrade, record.mortarGrade);
-    visit(live.shellsGrade, record.shellsGrade);
-    visit(live.bombletsGrade, record.bombletsGrade);
-    visit(live.hasBoughtMortarMedium, record.hasBoughtMortarMedium);
-    visit(live.hasBoughtMortarAdvanced, record.hasBoughtMortarAdvanced);
-    visit(live.hasBoughtShellsMedium, record.hasBoughtShellsMedium);
-    visit(live.hasBoughtShellsAdvanced, record.hasBoughtShellsAdvanced);
-    visit(live.hasBoughtBombletsMedium, record.hasBoughtBombletsMedium);
-    visit(live.hasBoughtBombletsAdvanced, record.hasBoughtBombletsAdvanced);
-    visit(live.hasBoughtTriggerMedium, record.hasBoughtTriggerMedium);
-    visit(live.hasBoughtTriggerAdvanced, record.hasBoughtTriggerAdvanced);
+    visit(live.upgrades(), record.upgrades());
 }
 
 // Hides its object unless the mortar is being aimed with bomblets of this grade. Something else must show it again.

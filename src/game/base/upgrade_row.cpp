@@ -5,8 +5,6 @@
 
 namespace lw {
 
-using Game = GameSettingsScript;
-
 void UpgradeRow::showGrade(Grade grade, bool isOwned, bool isEquipped) const {
     if (!isMade())
         return;

@@ -5,8 +5,6 @@
 namespace lw {
 namespace {
 
-using Game = GameSettingsScript;
-
 void recordAndShowCredits() {
     Game::gameStateScript->creditBalance = Game::creditBalance;
     Game::gameStateScript->creditsEarnedDuringWave = Game::creditsEarnedDuringWave;

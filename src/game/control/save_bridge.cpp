@@ -13,8 +13,6 @@
 namespace lw {
 namespace {
 
-using Game = GameSettingsScript;
-
 // Calls `visit(live, saved)` for the values that reach the record only when the game is saved.
 template <class Visit>
 void forEachValueCopiedAtSave(GameStateDefinition& record, Visit visit) {

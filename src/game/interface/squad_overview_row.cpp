@@ -12,8 +12,6 @@
 
 namespace lw {
 
-using Game = GameSettingsScript;
-
 void SquadOverviewRow::show(const MarineScriptNew& marine) const {
     if (!isFound())
         return;

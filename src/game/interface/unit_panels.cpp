@@ -15,8 +15,6 @@ namespace lw {
 
 namespace {
 
-using Game = GameSettingsScript;
-
 enum class Form { Hidden, Minimized, Maximized };
 
 void setForm(Form form, Ref<SceneObject> maximized, Ref<SceneObject> minimized) {

@@ -20,7 +20,7 @@ class GrenadeShellScript;
 // One of the squad's six marines, on the root of the "Marine" template. It is always made from a save record, and
 // writes every lasting value into that record as the value changes. A state machine runs it once a physics step; a
 // change of state within half a second of the last is dropped, and the next step asks again.
-class MarineScriptNew : public PathFollower {
+class MarineScriptNew : public PathFollower, public MarineKit {
 public:
     // States, weapons and armour grades are stored in the record by these numbers.
     static constexpr int STATE_IDLE = 0;
@@ -174,24 +174,11 @@ public:
     float lastConsideredVictim = 0;
     float lastLandedHitOnTargetFlameThrower = 0;
 
-    // Weapons. Rates are seconds between shots. `grenadeCost` names the grade of shell being bought.
+    // Weapons, beside the kit.
     int primaryWeapon = PRIMARY_WEAPON_PULSE_RIFLE;
     bool firingGrenadesMode = false;
-    int bulletDamage = 1;
-    float gunFiringRate = 1;
-    int grenadeCost = 20;
-    int grenadeDamage = 100;
-    float grenadeBlastScale = 1;
-    float fireNextGrenadeAfterDuration = 1.5f;
-    float countGrenadeShellsRemainingStandard = 0;
-    float countGrenadeShellsRemainingMedium = 0;
-    float countGrenadeShellsRemainingHeavy = 0;
     int grenadeDamageLastFired = 20;
     float grenadeBlastScaleLastFired = 1;
-    bool hasBoughtBulletsMedium = false;
-    bool hasBoughtBulletsHeavy = false;
-    bool hasBoughtGrenadesMedium = false;
-    bool hasBoughtGrenadesHeavy = false;
 
     // The motion scanner.
     bool usingMotionTracker = false;
@@ -207,10 +194,6 @@ public:
     int health = 20;
     int maxHealth = 20;
     int armourLevel = ARMOUR_GRADE_STD;
-    int armourHealthMedium = 0;
-    int armourHealthHeavy = 0;
-    bool hasBoughtArmourMedium = false;
-    bool hasBoughtArmourHeavy = false;
     bool isDead = false;
     int waveKilledIn = 0;
     bool inLazarusChamber = false;
@@ -609,24 +592,8 @@ void forEachMirroredField(MarineScriptNew& live, MarineDefinition& record, Visit
     visit(live.primaryWeapon, record.primaryWeapon, Mirror::ToRecord);
     visit(live.usingMotionTracker, record.usingMotionTracker);
     visit(live.firingGrenadesMode, record.firingGrenadesMode);
-    visit(live.bulletDamage, record.bulletDamage);
-    visit(live.gunFiringRate, record.gunFiringRate);
-    visit(live.grenadeDamage, record.grenadeDamage);
-    visit(live.grenadeCost, record.grenadeCost);
-    visit(live.grenadeBlastScale, record.grenadeBlastScale);
-    visit(live.fireNextGrenadeAfterDuration, record.fireNextGrenadeAfterDuration);
-    visit(live.countGrenadeShellsRemainingStandard, record.countGrenadeShellsRemainingStandard);
-    visit(live.countGrenadeShellsRemainingMedium, record.countGrenadeShellsRemainingMedium);
-    visit(live.countGrenadeShellsRemainingHeavy, record.countGrenadeShellsRemainingHeavy);
     visit(live.armourLevel, record.armourLevel, Mirror::ToRecord);
-    visit(live.armourHealthMedium, record.armourHealthMedium);
-    visit(live.armourHealthHeavy, record.armourHealthHeavy);
-    visit(live.hasBoughtArmourMedium, record.hasBoughtArmourMedium);
-    visit(live.hasBoughtArmourHeavy, record.hasBoughtArmourHeavy);
-    visit(live.hasBoughtGrenadesMedium, record.hasBoughtGrenadesMedium);
-    visit(live.hasBoughtGrenadesHeavy, record.hasBoughtGrenadesHeavy);
-    visit(live.hasBoughtBulletsMedium, record.hasBoughtBulletsMedium);
-    visit(live.hasBoughtBulletsHeavy, record.hasBoughtBulletsHeavy);
+    visit(live.kit(), record.kit());
 }
 
 } // namespace lw

@@ -4,8 +4,37 @@
 
 namespace lw {
 
+// A marine's bought kit and what is left of it. The marine and its record both hold it. Rates are seconds between
+// shots; `grenadeCost` names the grade of shell being bought.
+struct MarineKit {
+    // Bullets and grenades.
+    int bulletDamage = 1;
+    float gunFiringRate = 0.1f;
+    int grenadeDamage = 30;
+    int grenadeCost = 20;
+    float grenadeBlastScale = 1;
+    float fireNextGrenadeAfterDuration = 1.2f;
+    float countGrenadeShellsRemainingStandard = 0;
+    float countGrenadeShellsRemainingMedium = 0;
+    float countGrenadeShellsRemainingHeavy = 0;
+
+    // What is left of each grade of armour.
+    int armourHealthMedium = 0;
+    int armourHealthHeavy = 0;
+
+    // Purchases.
+    bool hasBoughtArmourMedium = false;
+    bool hasBoughtArmourHeavy = false;
+    bool hasBoughtGrenadesMedium = false;
+    bool hasBoughtGrenadesHeavy = false;
+    bool hasBoughtBulletsMedium = false;
+    bool hasBoughtBulletsHeavy = false;
+
+    [[nodiscard]] MarineKit& kit() { return *this; }
+};
+
 // The record of one marine. The fields mirror the marine's own.
-class MarineDefinition : public SaveRecord {
+class MarineDefinition : public SaveRecord, public MarineKit {
 public:
     // Who it is.
     int marineNumber = 0;
@@ -29,35 +58,12 @@ public:
     float ultimateTargetZ = 0;
     bool isRidingOnTruck = false;
 
-    // What it holds. The fuel is in seconds of flame, and the firing rate in seconds between shots.
+    // What it holds and wears. The fuel is in seconds of flame.
     int primaryWeapon = 0;
     bool usingMotionTracker = false;
     bool firingGrenadesMode = false;
     float flameThrowerFuel = 5;
-    int bulletDamage = 1;
-    float gunFiringRate = 0.1f;
-
-    // Grenades.
-    int grenadeDamage = 30;
-    int grenadeCost = 20;
-    float grenadeBlastScale = 1;
-    float fireNextGrenadeAfterDuration = 1.2f;
-    float countGrenadeShellsRemainingStandard = 0;
-    float countGrenadeShellsRemainingMedium = 0;
-    float countGrenadeShellsRemainingHeavy = 0;
-
-    // Armour.
     int armourLevel = 0;
-    int armourHealthMedium = 0;
-    int armourHealthHeavy = 0;
-
-    // Purchases.
-    bool hasBoughtArmourMedium = false;
-    bool hasBoughtArmourHeavy = false;
-    bool hasBoughtGrenadesMedium = false;
-    bool hasBoughtGrenadesHeavy = false;
-    bool hasBoughtBulletsMedium = false;
-    bool hasBoughtBulletsHeavy = false;
 
     void forEachField(const FieldVisitor& visit) override;
 };

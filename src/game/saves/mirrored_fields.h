@@ -13,6 +13,14 @@
 // serves loading, writing through and syncing, so a field that is listed cannot be dropped from any of them.
 namespace lw {
 
+// Whether two fields share any bytes: one is the other, or holds it.
+template <class A, class B>
+[[nodiscard]] bool overlaps(const A& a, const B& b) {
+    const auto* aBegin = reinterpret_cast<const std::byte*>(&a);
+    const auto* bBegin = reinterpret_cast<const std::byte*>(&b);
+    return std::less<>{}(aBegin, bBegin + sizeof(B)) && std::less<>{}(bBegin, aBegin + sizeof(A));
+}
+
 // How a listed field travels. One that only reaches the record is read back by code of its own, such as an
 // operation that also fits what the value stands for.
 enum class Mirror { Both, ToRecord };
@@ -34,18 +42,15 @@ void syncEveryMirroredField(Live& live, Record& record) {
     });
 }
 
-// The record takes the values of the given live fields, each of which may be a whole struct of listed fields. Without
-// a record (an object that is never saved) nothing happens.
+// The record takes the values of the given live fields. A listed field that overlaps one of them is copied whole, so a
+// struct that both hold is listed once and copied whenever one of its members is set. Without a record (an object
+// that is never saved) nothing happens.
 template <class Live, class RecordHandle, class... Fields>
 void syncMirroredFields(Live& live, const RecordHandle& record, const Fields&... fields) {
     if (!record)
         return;
-    const auto lies = []<class Field>(const std::byte* at, const Field& field) {
-        const auto* begin = reinterpret_cast<const std::byte*>(&field);
-        return !std::less<>{}(at, begin) && std::less<>{}(at, begin + sizeof(Field));
-    };
     forEachMirroredField(live, *record, [&](const auto& liveField, auto& saved, Mirror = Mirror::Both) {
-        if ((lies(reinterpret_cast<const std::byte*>(&liveField), fields) || ...))
+        if ((overlaps(liveField, fields) || ...))
             saved = static_cast<std::remove_cvref_t<decltype(saved)>>(liveField);
     });
 }

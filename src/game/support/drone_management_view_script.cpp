@@ -1,8 +1,8 @@
 #include "game/support/drone_management_view_script.h"
 
 #include "engine/ui/slider.h"
-#include "game/control/game_settings_script.h"
 #include "game/support/drone_script.h"
+#include "game/support/drone_state.h"
 
 #include <fmt/format.h>
 
@@ -64,7 +64,7 @@ void DroneManagementViewScript::drawModel() {
         droneArmourHeavy->setActive(droneScript->armourLevel == DroneScript::ARMOUR_GRADE_HVY);
     for (int number = 1; const Ref<SceneObject>& missile : droneModelMissile) {
         if (missile)
-            missile->setActive(number <= GameSettingsScript::missileCount);
+            missile->setActive(number <= DroneState::missileCount);
         ++number;
     }
 }

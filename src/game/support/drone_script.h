@@ -16,7 +16,7 @@ class rotateObject;
 // moving one moves the other. Commands set its class-wide mode flags, and a step every 0.05 s flies the first mode
 // that is set. It has a battery that drains in the air, a hull, optional armour, and a plate on which it recovers.
 // A drone that has gone down stays down for the rest of the game.
-class DroneScript : public Behaviour {
+class DroneScript : public Behaviour, public DroneEquipment {
 public:
     static constexpr int STATE_OFFLINE = 0;
     static constexpr int STATE_ONLINE = 1;
@@ -100,19 +100,7 @@ public:
     // The roll of a knock, in degrees, which MainCameraScript gives to the camera.
     float currentRotationZ = 0;
 
-    // Equipment. The battery's grade changes nothing.
-    int armourLevel = ARMOUR_GRADE_STD;
-    int batteryLevel = BATTERY_GRADE_STD;
-    int chargerLevel = CHARGER_GRADE_STD;
-    int armourHealthMedium = 0;
-    int armourHealthHeavy = 0;
-    bool hasBoughtArmourMedium = false;
-    bool hasBoughtArmourHeavy = false;
-    bool hasBoughtBatteryMedium = false;
-    bool hasBoughtBatteryHeavy = false;
-    bool hasBoughtChargerMedium = false;
-    bool hasBoughtChargerHeavy = false;
-    // Seconds for each per cent.
+    // Seconds for each per cent of the battery, by the charger fitted.
     float batteryRechargeRate = 3.6f;
 
     Ref<DroneDefinition> droneDefinition;
@@ -220,17 +208,7 @@ private:
 // recorded; the record keeps the camera's place and angles as well.
 template <class Visit>
 void forEachMirroredField(DroneScript& live, DroneDefinition& record, Visit visit) {
-    visit(live.armourLevel, record.armourLevel);
-    visit(live.batteryLevel, record.batteryLevel);
-    visit(live.chargerLevel, record.chargerLevel);
-    visit(live.armourHealthMedium, record.armourHealthMedium);
-    visit(live.armourHealthHeavy, record.armourHealthHeavy);
-    visit(live.hasBoughtArmourMedium, record.hasBoughtArmourMedium);
-    visit(live.hasBoughtArmourHeavy, record.hasBoughtArmourHeavy);
-    visit(live.hasBoughtBatteryMedium, record.hasBoughtBatteryMedium);
-    visit(live.hasBoughtBatteryHeavy, record.hasBoughtBatteryHeavy);
-    visit(live.hasBoughtChargerMedium, record.hasBoughtChargerMedium);
-    visit(live.hasBoughtChargerHeavy, record.hasBoughtChargerHeavy);
+    visit(live.equipment(), record.equipment());
     visit(live.currentHealthPercentage, record.currentHealthPercentage);
     visit(live.isDead, record.isDead);
     visit(live.batteryPercentage, record.batteryPercentage, Mirror::ToRecord);

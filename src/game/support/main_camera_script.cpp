@@ -1,17 +1,17 @@
 #include "game/support/main_camera_script.h"
+#include "game/control/scene_links.h"
 
 #include "engine/scene/scene.h"
 #include "engine/terrain/terrain.h"
-#include "game/control/game_settings_script.h"
 #include "game/interface/menu_options_controller_script.h"
+#include "game/interface/tutorial_locks.h"
 #include "game/support/drone_script.h"
+#include "game/support/drone_state.h"
 #include "game/support/main_camera_ref.h"
 
 namespace lw {
 
 namespace {
-
-using Game = GameSettingsScript;
 
 constexpr float DOCKED_PITCH = 15;
 constexpr float ZOOM_GROUND_CLEARANCE = 1;
@@ -25,7 +25,7 @@ constexpr float FOLLOW_HEIGHT_SLACK = 0.1f;
 
 void MainCameraScript::start() {
     droneScript = object().get<DroneScript>();
-    menuOptionsControllerScript = Game::menuOptionsControllerScript;
+    menuOptionsControllerScript = SceneLinks::menuOptionsControllerScript;
     object().setEulerAngles(withY(object().eulerAngles(), 180));
     every(0, 0.05f, "applyCeilingAndRoll", &MainCameraScript::applyCeilingAndRoll);
 }
@@ -43,7 +43,7 @@ void MainCameraScript::frame() {
 }
 
 bool MainCameraScript::keepsGroundClearance() const {
-    return DroneScript::isAirborn && !DroneScript::isTakingOff && !Game::isDroneTrackingMarine &&
+    return DroneScript::isAirborn && !DroneScript::isTakingOff && !DroneState::isDroneTrackingMarine &&
            !DroneScript::isFlyingTowardsAnyMarine();
 }
 
@@ -55,7 +55,7 @@ void MainCameraScript::applyCeilingAndRoll() {
 }
 
 void MainCameraScript::adjustZoom(float zoomAmount) {
-    if (Game::blockAltitudeChange || droneScript->isOutOfAction())
+    if (TutorialLocks::blockAltitudeChange || droneScript->isOutOfAction())
         return;
     const float lowest = std::max(minCameraHeight, Terrain::groundHeight(position()) + ZOOM_GROUND_CLEARANCE);
     // Over very high ground the ceiling wins.

@@ -17,7 +17,6 @@
 namespace lw {
 namespace {
 
-using Game = GameSettingsScript;
 using Kit::Style;
 using Theme::CONTROL_HEIGHT, Theme::GAP, Theme::MARGIN;
 
