@@ -77,7 +77,7 @@ public:
     Ref<SceneObject> droneHUDAltitudeMarker;
     static inline Ref<SceneObject> droneHUDHealthMarker;
     LayerMask clickableLayerMask = 0;
-    // Found at start.
+    // Set in the scene: the weapons panel's altitude slider.
     Ref<Slider> droneAltitudeSlider;
 
     void dronePitchSliderChanged();
