@@ -14,8 +14,6 @@
 namespace lw {
 namespace {
 
-using Game = GameSettingsScript;
-
 const std::string CONSOLE = "/CanvasVDU/border/Panel/";
 
 struct Exception {
