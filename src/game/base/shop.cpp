@@ -41,20 +41,7 @@ void sellGrenadeShellTo(Ref<MarineScriptNew> marine, int price) {
 
 } // namespace
 
-void Shop::findShopControls() {
-    const SceneObject& panel = *Scene::find("/CanvasVDU/border/Panel");
-    inventoryMenuOptions = panel.find("optionsInventory");
-    inventoryStructures = panel.find(STRUCTURES_TAB.panelName);
-    inventoryDefences = panel.find(DEFENCES_TAB.panelName);
-    inventoryMiscellaneous = panel.find(MISCELLANEOUS_TAB.panelName);
-    buyButtons.clear();
-    for (const ShopItem& item : SHOP_ITEMS)
-        buyButtons.push_back(
-            panel.find(fmt::format("{}/inventoryPages/inventoryPage{}/BuyButton", item.tab->panelName, item.page)));
-
-    objectPlacementControls = panel.find("objectPlacementControls");
-    objectPlacementRotationSlider = objectPlacementControls->find("sliderRotation")->get<Slider>();
-    objectPlacementHeightSlider = objectPlacementControls->find("sliderHeight")->get<Slider>();
+void Shop::resetShopControls() {
     // The last scene may have ended in the middle of a confirmation.
     processingObjectPlacementConfirmClicked = false;
 }

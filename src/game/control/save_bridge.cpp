@@ -7,6 +7,7 @@
 #include "game/saves/drone_definition.h"
 #include "game/saves/game_state_definition.h"
 #include "game/saves/unique_save_manager.h"
+#include "game/scene_paths.h"
 #include "game/support/drone_script.h"
 
 namespace lw {
@@ -65,7 +66,7 @@ void takeMirroredValues(const GameStateDefinition& record) {
 void SaveLinks::setupSaveGameHandlerReferencesIfNull() {
     if (saveGameHandler)
         return;
-    saveGameHandler = Scene::find("/SaveGameHandler");
+    saveGameHandler = Scene::find(ScenePath::SAVE_GAME_HANDLER);
     uniqueSaveManagerScript = saveGameHandler->get<UniqueSaveManager>();
 }
 
@@ -78,7 +79,7 @@ void SaveLinks::saveGame(std::string_view saveName) {
 }
 
 void GameSettingsScript::setValuesFromGameStateDefinition() {
-    const Ref<SceneObject> reloaded = Scene::find("/GameStateDefinition(Clone)");
+    const Ref<SceneObject> reloaded = Scene::find(ScenePath::GAME_STATE_RECORD);
     setValuesFromFlyWeight(reloaded ? *reloaded : createRecordObject("GameStateDefinition"));
     setDroneHUDTransparency();
     droneRotors->setActive(displayRotorBlades);

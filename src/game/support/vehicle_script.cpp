@@ -36,14 +36,6 @@ bool isWaveUnderWay() {
 // The wave's set-up may repair the truck before it has started.
 void VehicleScript::onCreate() {
     graphMask = TRUCK_GRAPH_MASK;
-    rechargingDetector = object().findDescendant("rechargingDetector");
-    powerLowIndicator = object().findDescendant("powerLowIndicator");
-    powerRechargingIndicator = object().findDescendant("powerRechargingIndicator");
-    healthLowIndicator = object().findDescendant("healthLowIndicator");
-    healthRechargingIndicator = object().findDescendant("healthRechargingIndicator");
-    healthBarLabel = object().findDescendant("healthBarLabel");
-    powerBarLabel = object().findDescendant("powerBarLabel");
-    repairFromWreckedProgressBarLabel = object().findDescendant("repairFromWreckedProgressBarLabel");
 }
 
 void VehicleScript::start() {
@@ -56,7 +48,6 @@ void VehicleScript::start() {
             setAsJunkOnLandscape();
     }
     Game::mainTruckVehicleScript = this;
-    rechargingPlate = Scene::find("/Helipad/top/rechargingPlate");
 
     every(batteryDepletionRate, batteryDepletionRate, "depleteBattery", &VehicleScript::depleteBattery);
     every(0, batteryRechargeRate, "rechargeBattery", &VehicleScript::rechargeBattery);

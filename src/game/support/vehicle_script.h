@@ -15,13 +15,10 @@ class VehicleProfileScript;
 class wheelSteeringScript;
 
 // The squad's truck. It follows a path inside the obstacle-avoidance area and drives straight outside it, carries
-// marines and miners, and recovers on "/Helipad/top/rechargingPlate". With its health or its battery gone it is a wreck
+// marines and miners, and recovers on the helipad's recharging plate. With its health or its battery gone it is a wreck
 // until an engineer repairs it. Every change is written at once into the game-state record.
 //
-// It must start after the game controller. The scene sets the follower's `speed` and `rotationSpeed`, and gives the
-// truck these children: rechargingDetector, powerLowIndicator, powerRechargingIndicator, healthLowIndicator,
-// healthRechargingIndicator, and, each with a TextMesh, healthBarLabel, powerBarLabel and
-// repairFromWreckedProgressBarLabel.
+// It must start after the game controller. The scene sets the follower's `speed` and `rotationSpeed`.
 class VehicleScript : public PathFollower {
 public:
     static constexpr int STATE_IDLE = 0;
@@ -44,6 +41,12 @@ public:
     std::array<Ref<sitOnLandscapeEachStep>, 6> wheelSitOnLandscapeScript;
     // Degrees a second.
     float wheelRotationSpeed = -30;
+
+    // Set in the scene: the point that must lie over the recharging plate, the labels over the truck (the three bars
+    // each with a TextMesh) and the plate itself.
+    Ref<SceneObject> rechargingDetector, rechargingPlate;
+    Ref<SceneObject> powerLowIndicator, powerRechargingIndicator, healthLowIndicator, healthRechargingIndicator;
+    Ref<SceneObject> healthBarLabel, powerBarLabel, repairFromWreckedProgressBarLabel;
 
     // Set in the scene: the truck's panel, a marker for the end of its route (not a child), and what can halt it.
     Ref<VehicleProfileScript> vehicleProfileScript;
@@ -135,9 +138,6 @@ private:
     void updateBars();
     void updateRepairFromWreckedProgressBar();
 
-    Ref<SceneObject> rechargingDetector, rechargingPlate;
-    Ref<SceneObject> powerLowIndicator, powerRechargingIndicator, healthLowIndicator, healthRechargingIndicator;
-    Ref<SceneObject> healthBarLabel, powerBarLabel, repairFromWreckedProgressBarLabel;
     std::vector<Ref<SceneObject>> minersOnboard;
     bool hasBeenSetAsRepairedYet = false;
     bool hasBeenSetAsWreckedYet = false;
