@@ -28,8 +28,8 @@ constexpr float FOOTER = Theme::CONTROL_HEIGHT;
 constexpr Color BLOCKED = Color::hex(0x05090b, 0.74f);
 constexpr Color HIGHLIGHT = Theme::AMBER;
 
-// A card lies in a corner or the middle of the view, its buttons along its foot; a strip lies along the foot of the
-// screen, over a page, its buttons down its right.
+// A card lies in a corner or the middle of the view, its buttons along its foot; a strip lies along the foot or the
+// head of the screen, clear of a page or over its edge, its buttons down its right.
 enum class Form { Card, Strip };
 
 struct SlidePlace {
@@ -46,6 +46,8 @@ const Place YOUR_TURN = Place::topLeft(16, 52, 480, 216);
 const Place YOUR_TURN_AT_THE_TOP = Place::top(0, 52, 480, 216);
 const Place BESIDE_A_LARGE_PANEL = Place::topLeft(16, 52, 470, 270);
 const SlidePlace OVER_A_PAGE{Place::bottom(0, 6, 920, 156), Form::Strip};
+// The shop leaves the top of the screen to the build phase's prompt, and a strip there leaves the shop whole.
+const SlidePlace ABOVE_THE_SHOP{Place::top(0, 2, 920, 146), Form::Strip};
 const std::array<SlidePlace, TutorialController::SLIDE_COUNT> SLIDE_PLACES{
     TALK,                                 // welcome
     OVER_THE_MENU_BAR,                    // the base
@@ -63,8 +65,8 @@ const std::array<SlidePlace, TutorialController::SLIDE_COUNT> SLIDE_PLACES{
     Place::topLeft(16, 52, 600, 240),     // the tactical panel
     YOUR_TURN,                            // form a squad
     OVER_THE_MENU_BAR,                    // building
-    OVER_A_PAGE,                          // equip
-    OVER_A_PAGE,                          // structures
+    ABOVE_THE_SHOP,                       // equip
+    ABOVE_THE_SHOP,                       // structures
     Place::topLeft(16, 52, 560, 240),     // placing
     YOUR_TURN,                            // place it
     BESIDE_A_LARGE_PANEL,                 // a placed object
