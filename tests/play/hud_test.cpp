@@ -2,6 +2,7 @@
 #include "engine/ui/placement.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "game/control/game_settings_script.h"
 #include "game/marines/marine_script_new.h"
 #include "support/workshop_test.h"
 

@@ -62,19 +62,19 @@ void takeMirroredValues(const GameStateDefinition& record) {
 
 } // namespace
 
-void GameSettingsScript::setupSaveGameHandlerReferencesIfNull() {
+void SaveLinks::setupSaveGameHandlerReferencesIfNull() {
     if (saveGameHandler)
         return;
     saveGameHandler = Scene::find("/SaveGameHandler");
     uniqueSaveManagerScript = saveGameHandler->get<UniqueSaveManager>();
 }
 
-void GameSettingsScript::saveGame(std::string_view saveName) {
+void SaveLinks::saveGame(std::string_view saveName) {
     setupSaveGameHandlerReferencesIfNull();
     forEachValueCopiedAtSave(*gameStateScript, [](const auto& live, auto& saved) { saved = live; });
-    gameStateScript->waveRescueMinersOccurenceSeconds = waveRescueMinersOccurenceSeconds;
-    droneScript->syncValuesToFlyWeight();
-    uniqueSaveManagerScript->Save(UniqueSaveManager::fileNameOf(saveName), *droneScript->droneDefinition);
+    gameStateScript->waveRescueMinersOccurenceSeconds = Game::waveRescueMinersOccurenceSeconds;
+    Game::droneScript->syncValuesToFlyWeight();
+    uniqueSaveManagerScript->Save(UniqueSaveManager::fileNameOf(saveName), *Game::droneScript->droneDefinition);
 }
 
 void GameSettingsScript::setValuesFromGameStateDefinition() {
