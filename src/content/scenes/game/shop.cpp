@@ -16,15 +16,16 @@ namespace {
 
 using Theme::CONTROL_HEIGHT, Theme::GAP, Theme::MARGIN;
 
-// On the left, so that a selection's panel keeps its place beside it from 16:9 on, and at 4:3 is wholly under it.
-const Place WINDOW = Place::topLeft(16, 48, 928, 604);
+// On the left, so that a selection's panel keeps its place beside it from 16:9 on, and at 4:3 is wholly under it; and
+// below the build phase's prompt, which stays in view while the shop reopens after each placement.
+const Place WINDOW = Place::topLeft(16, 150, 928, 502);
 constexpr float CONTENTS_TOP = Kit::WINDOW_HEADER_HEIGHT + 12;
 
 // Each tab has a tile for every item on the left, and the chosen item's page on the right.
 constexpr int TILE_COLUMNS = 4;
-constexpr Vec2 TILE{132, 166};
+constexpr Vec2 TILE{132, 136};
 constexpr float PAGE_WIDTH = 328;
-constexpr float PICTURE_HEIGHT = 212;
+constexpr float PICTURE_HEIGHT = 120;
 
 Place tilePlace(int page) {
     const Vec2 corner = Vec2((page - 1) % TILE_COLUMNS, (page - 1) / TILE_COLUMNS) * (TILE + GAP);
@@ -43,11 +44,11 @@ void addTile(SceneObject& tab, Shelf& shelf, InventoryPages& pages, const ShopIt
     tile.object().get<Image>()->color = SHOWROOM_BACKGROUND;
     // A long name takes a second line rather than shrinking.
     Text& name = Kit::labelOf(tile);
-    name.style = Theme::LABEL.sized(16).aligned(Align::Centre, Align::End).fitted(TextFit::Wrap);
-    name.object().get<UiRect>()->place = Place::bottom(5, 28, 0, 38);
-    shelf.addPicture(tile, "picture", Place::top(0, 6, 96, 96), addItemModel(tab, item)).blocksPointer = false;
+    name.style = Theme::LABEL.sized(15).aligned(Align::Centre, Align::End).fitted(TextFit::Wrap);
+    name.object().get<UiRect>()->place = Place::bottom(5, 24, 0, 34);
+    shelf.addPicture(tile, "picture", Place::top(0, 4, 74, 74), addItemModel(tab, item)).blocksPointer = false;
 
-    Text& price = Kit::label(tile, "price", Place::bottom(5, 7, 0, 20), fmt::format("{} cr", item.price),
+    Text& price = Kit::label(tile, "price", Place::bottom(5, 5, 0, 18), fmt::format("{} cr", item.price),
                              Theme::CREDITS.sized(15).centred());
     Kit::whileShown(tile, [&price, &item] { price.setColor(item.canBeBought() ? Theme::AMBER : Theme::DIM); });
 }
@@ -82,9 +83,9 @@ Text& addPage(InventoryPages& pages, MenuOptionsControllerScript& shop, const Sh
     spin(model);
 
     const CatalogueEntry entry = catalogueEntry(item);
-    Kit::label(page, "name", line(PICTURE_HEIGHT + 6, 32), entry.name, Theme::TITLE.sized(25));
-    Kit::label(page, "description", line(PICTURE_HEIGHT + 42, 92), entry.description, Theme::BODY.sized(17));
-    Kit::label(page, "figures", line(PICTURE_HEIGHT + 138, 76), entry.figures,
+    Kit::label(page, "name", line(PICTURE_HEIGHT + 4, 32), entry.name, Theme::TITLE.sized(25));
+    Kit::label(page, "description", line(PICTURE_HEIGHT + 40, 84), entry.description, Theme::BODY.sized(17));
+    Kit::label(page, "figures", line(PICTURE_HEIGHT + 128, 80), entry.figures,
                Theme::CAPTION.sized(14).aligned(Align::Start, Align::Start));
     buyButton = addBuyButton(page, shop, item);
     return Kit::label(page, "price", Place::bottomRight(MARGIN, 74, PAGE_WIDTH, 26), "", Theme::CREDITS.sized(19));
