@@ -144,7 +144,7 @@ void gunTurretScript::reloadToPercentage(int percentage) {
 void gunTurretScript::storeAmmunitionCount() {
     recalculateAmmunitionPercentage();
     if (isMountedOnTruck)
-        GameSettingsScript::gameStateScript->truckGunTurretAmmunitionCount = ammunitionCount;
+        syncMirroredFields(*this, GameSettingsScript::gameStateScript, ammunitionCount);
     else
         syncMirroredFields(*this, objectPlacementScript->placeableObjectDefinitionScript, ammunitionCount);
 }

@@ -1,4 +1,5 @@
 #include "game/control/game_settings_script.h"
+#include "game/control/game_state_fields.h"
 #include "game/interface/menu_options_controller_script.h"
 #include "game/saves/game_state_definition.h"
 
@@ -8,9 +9,7 @@ namespace {
 using Game = GameSettingsScript;
 
 void recordAndShowCredits() {
-    Game::gameStateScript->creditBalance = Game::creditBalance;
-    Game::gameStateScript->creditsEarnedDuringWave = Game::creditsEarnedDuringWave;
-    Game::gameStateScript->creditsSpentDuringWave = Game::creditsSpentDuringWave;
+    syncGameState(Game::creditBalance, Game::creditsEarnedDuringWave, Game::creditsSpentDuringWave);
     Game::menuOptionsControllerScript->redisplayCreditAmount();
 }
 
@@ -48,7 +47,7 @@ void GameSettingsScript::incrementCountMinersArrivedBackAtBase() {
 }
 
 void GameSettingsScript::decrementCountActiveAliens() {
-    gameStateScript->countActiveAliens = --countActiveAliens;
+    writeThroughGameState(countActiveAliens, countActiveAliens - 1);
 }
 
 } // namespace lw

@@ -4,10 +4,10 @@
 #include "engine/physics/collider.h"
 #include "game/aliens/alien_nest_script.h"
 #include "game/control/game_settings_script.h"
+#include "game/control/game_state_fields.h"
 #include "game/control/game_tag_comparer.h"
 #include "game/control/general_dialog_window.h"
 #include "game/marines/marine_lookups.h"
-#include "game/saves/game_state_definition.h"
 #include "game/support/drone_script.h"
 
 namespace lw {
@@ -49,8 +49,7 @@ void MarinesInVicinityDetectorScript::toggleDetectingDroneForFirstTime() {
         return;
     GeneralDialogWindow::displayMessage("NEST DISCOVERED",
                                         "They have nests! Destroying nests would stem the flow of hostiles.");
-    GameSettingsScript::hasNestBeenDiscoveredYet = true;
-    GameSettingsScript::gameStateScript->hasNestBeenDiscoveredYet = true;
+    writeThroughGameState(GameSettingsScript::hasNestBeenDiscoveredYet, true);
     alienNestScript->nestLabelForSchematicView->show();
 }
 

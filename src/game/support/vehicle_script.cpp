@@ -162,7 +162,7 @@ void VehicleScript::setAsJunkOnLandscape() {
 }
 
 void VehicleScript::takeOutOfService() {
-    Game::gameStateScript->truckIsDead = isDead = true;
+    writeThrough(*this, Game::gameStateScript, isDead, true);
     state = STATE_WRECKED;
     repairFromWreckedProgress = 0;
     for (const Ref<SceneObject>& sign :
@@ -180,8 +180,8 @@ int VehicleScript::repairTheVehicle() {
 }
 
 void VehicleScript::vehicleIsRepaired() {
-    Game::gameStateScript->truckIsDead = isDead = false;
-    Game::gameStateScript->truckHasEverBeenRepaired = hasBeenSetAsRepairedYet = true;
+    writeThrough(*this, Game::gameStateScript, isDead, false);
+    writeThrough(*this, Game::gameStateScript, hasBeenSetAsRepairedYet, true);
     state = STATE_IDLE;
     healthBarLabel->show();
     powerBarLabel->show();
@@ -206,8 +206,7 @@ void VehicleScript::setInTipTopCondition() {
 }
 
 void VehicleScript::levelsChanged() {
-    Game::gameStateScript->truckHealth = health;
-    Game::gameStateScript->truckBatteryLevel = batteryLevel;
+    syncMirroredFields(*this, Game::gameStateScript, health, batteryLevel);
     updateBars();
 }
 
