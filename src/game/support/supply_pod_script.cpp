@@ -24,7 +24,7 @@ SceneObject& SupplyPodScript::fromFlyWeight(SceneObject& recordObject) {
     placeAsRecorded(pod, record);
 
     SupplyPodScript& script = *pod.get<SupplyPodScript>();
-    script.isSupplyPodRecoverable = record.isSupplyPodRecoverable;
+    loadMirroredFields(script, record);
     script.supplyPodDefinition = record;
     activeSupplyPods.emplace_back(pod);
     return pod;
@@ -53,9 +53,7 @@ bool SupplyPodScript::isWithinReachOfSquad() const {
 }
 
 void SupplyPodScript::setRecoverable(bool recoverable) {
-    isSupplyPodRecoverable = recoverable;
-    if (supplyPodDefinition)
-        supplyPodDefinition->isSupplyPodRecoverable = recoverable;
+    writeThrough(*this, supplyPodDefinition, isSupplyPodRecoverable, recoverable);
 }
 
 } // namespace lw
