@@ -11,6 +11,7 @@ endif()
 
 option(LONGWATCH_QUICK_BUILD "Leave the game, its content and the tests unoptimised, so that they compile faster" OFF)
 option(LONGWATCH_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(LONGWATCH_TSAN "Build with the thread sanitizer" OFF)
 
 # Fused multiply-adds would make a seeded game depend on the processor.
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers -ffp-contract=off)
@@ -23,6 +24,13 @@ if(LONGWATCH_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g1
                         -Wno-maybe-uninitialized)
     add_link_options(-fsanitize=address,undefined)
+endif()
+if(LONGWATCH_TSAN)
+    if(LONGWATCH_SANITIZE)
+        message(FATAL_ERROR "The thread sanitizer cannot be combined with the address sanitizer")
+    endif()
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -g1 -Wno-maybe-uninitialized -Wno-tsan)
+    add_link_options(-fsanitize=thread)
 endif()
 
 find_program(CCACHE ccache)

@@ -1,4 +1,5 @@
 #include "content/content.h"
+#include "engine/core/fatal_signals.h"
 #include "engine/device/device.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
@@ -42,6 +43,8 @@ void play(const Options& options) {
 } // namespace lw
 
 int main(int argc, char** argv) {
+    // A crash says which signal it was and where, even when nothing else is logged.
+    lw::FatalSignals::install();
     lw::Options options;
     CLI::App app("Long Watch: hold a mining colony through thirty waves. F11 switches to the full screen and back.",
                  "longwatch");

@@ -13,8 +13,6 @@
 namespace lw {
 namespace {
 
-using Game = GameSettingsScript;
-
 class AliensPlayTest : public PlayTest {
 protected:
     void startCombat(int wave) {
@@ -119,10 +117,10 @@ TEST_F(AliensPlayTest, ANestUnderFireSendsGuardsAndItsDeathPaysOnceAndEndsTheWav
     EXPECT_EQ(Game::INSTANCE->waveCompleteEarlyCompletionField->isActive(), Game::waveEarlyCompletionBonus > 0);
 }
 
-TEST_F(AliensPlayTest, AnAnswerAboutANestThatHasGoneEndsTheWaitAndReleasesTheRadio) {
+TEST_F(AliensPlayTest, AQuestionAboutANestThatHasGoneClosesUnansweredAndReleasesTheRadio) {
     approachQuietNest()->inflictDamage(5000);
     driver.wait(1);
-    driver.tap("Grant");
+    EXPECT_FALSE(driver.sees("Grant"));
     driver.untilText("NEST DESTROYED", 15);
     EXPECT_FALSE(Game::marineScripts[0]->alienNestCombatWaitingForPermission);
     EXPECT_NE(Game::marineScripts[0]->state, MarineScriptNew::STATE_ALIEN_NEST_COMBAT);

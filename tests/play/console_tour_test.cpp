@@ -17,7 +17,6 @@
 namespace lw {
 namespace {
 
-using Game = GameSettingsScript;
 using Shop = MenuOptionsControllerScript;
 using Paths = std::vector<std::string>;
 

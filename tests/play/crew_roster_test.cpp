@@ -4,7 +4,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/control/game_settings_script.h"
 #include "game/control/level_start_state_script.h"
 #include "game/frontend/edit_crew_member_panel_script.h"
 #include "game/frontend/edit_marine_panel_script.h"
@@ -13,6 +12,7 @@
 #include "game/frontend/scene_selector_script.h"
 #include "game/frontend/team_members_script.h"
 #include "game/marines/marine_script_new.h"
+#include "game/marines/squad_state.h"
 #include "game/saves/settings_string.h"
 #include "support/play_test.h"
 
@@ -110,7 +110,7 @@ TEST_F(CrewRoster, SavedDetailsReachTheFileTheCardAndTheNextGameAsTheyStand) {
     EXPECT_EQ(textAt(card(3, "rank")), "Lieutenant");
 
     driver.startCampaign();
-    const MarineScriptNew& marine = *GameSettingsScript::marineScripts[2];
+    const MarineScriptNew& marine = *SquadState::marineScripts[2];
     EXPECT_EQ(marine.surname, "");
     EXPECT_EQ(marine.firstName, "Zoë Ångström-Łuk");
     EXPECT_EQ(marine.serialNumber, "ΣΩ/7");
@@ -140,10 +140,10 @@ TEST_F(CrewRoster, ACroppedPhotoIsStoredShownAndTakenIntoTheGame) {
     EXPECT_FALSE(isShown(card(2, "Image")));
 
     driver.startCampaign();
-    const PicturePtr inGame = GameSettingsScript::marineScripts[1]->customProfilePhoto;
+    const PicturePtr inGame = SquadState::marineScripts[1]->customProfilePhoto;
     ASSERT_TRUE(inGame);
     EXPECT_EQ(inGame->pixel(75, 75), file->pixel(75, 75));
-    EXPECT_FALSE(GameSettingsScript::marineScripts[0]->customProfilePhoto);
+    EXPECT_FALSE(SquadState::marineScripts[0]->customProfilePhoto);
 }
 
 TEST_F(CrewRoster, ThePhotoFileChangesOnlyWhenTheSaveFollowsAChange) {
@@ -182,7 +182,7 @@ TEST_F(CrewRoster, ThePhotoFileChangesOnlyWhenTheSaveFollowsAChange) {
     EXPECT_FALSE(hasPhotoFile(1));
     EXPECT_TRUE(isShown(card(1, "Image")));
     driver.startCampaign();
-    EXPECT_FALSE(GameSettingsScript::marineScripts[0]->customProfilePhoto);
+    EXPECT_FALSE(SquadState::marineScripts[0]->customProfilePhoto);
 }
 
 TEST_F(CrewRoster, TheGalleryListsThePicturesOfTheFolderNewestFirst) {
@@ -321,7 +321,7 @@ TEST_F(CrewRoster, InBattleAPhotoIsCroppedAt800x600AndChangesTheMarineOnly) {
     EXPECT_GT(firstColumn, 38 * 300 / 225 + 10);
     driver.tap("Save");
 
-    EXPECT_EQ(GameSettingsScript::marineScripts[1]->customProfilePhoto, cropped);
+    EXPECT_EQ(SquadState::marineScripts[1]->customProfilePhoto, cropped);
     EXPECT_FALSE(hasPhotoFile(2));
 }
 

@@ -110,7 +110,11 @@ TEST_F(DefencesPlay, EachFiringModeOfTheMortarHitsItsTarget) {
     pay(trigger + "hvyBuyConfirmPurchase");
     tap("/MortarManagementView/Header/Close");
 
+    // Before a target is chosen it aims at its own place.
     tap("Fire control");
+    EXPECT_EQ(mortar.targetPosition, mortar.position());
+    EXPECT_EQ(mortar.lockedTargetPosition, mortar.position());
+    EXPECT_TRUE(shows("0.00m"));
     tap("Select target");
     const Vec3 beyond = site(0, 300);
     flyOver(beyond);

@@ -12,8 +12,6 @@
 namespace lw {
 namespace {
 
-using Game = GameSettingsScript;
-
 // What a player sees of a wave's start: the credits on the bar and where everyone and everything stands.
 struct WaveStart {
     std::string credits;

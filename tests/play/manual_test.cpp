@@ -1,3 +1,5 @@
+#include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "game/control/game_settings_script.h"
 #include "game/frontend/performance.h"
 #include "game/frontend/print_screen_resolutions_script.h"
@@ -15,11 +17,11 @@ namespace {
 
 // Each line of the contents, and the page that it opens at.
 const std::pair<const char*, int> CONTENTS[]{
-    {"Introduction", 4}, {"Control interface", 6}, {"Managing marines", 8}, {"Managing assets", 16},
-    {"Iconography", 20}, {"Status bar", 26},       {"Menu bar", 28},        {"Head-up display", 32},
-    {"Move pad", 36},    {"Weapons system", 40},   {"Look pad", 42},        {"Console pages", 28},
-    {"Maintenance", 44}, {"Marines", 48},          {"Helmet cameras", 52},  {"Squad management", 56},
-    {"Equip", 60},       {"Powered assets", 66},   {"Settings", 70},        {"Map view", 74},
+    {"Introduction", 4},     {"Control interface", 6}, {"Managing marines", 8}, {"Managing assets", 16},
+    {"Iconography", 20},     {"Status bar", 26},       {"Menu bar", 28},        {"Console pages", 28},
+    {"Head-up display", 32}, {"Move pad", 36},         {"Weapons system", 40},  {"Look pad", 42},
+    {"Maintenance", 44},     {"Marines", 48},          {"Helmet cameras", 52},  {"Squad management", 56},
+    {"Equip", 60},           {"Powered assets", 66},   {"Settings", 70},        {"Map view", 74},
     {"Drone", 78},
 };
 
@@ -90,6 +92,15 @@ TEST_F(ManualTest, TheContentsOpenEveryChapterAtItsFirstPage) {
     EXPECT_TRUE(GameHasBeenRunBefore::hasBeenRunBefore());
     EXPECT_EQ(driver.objects("New").size(), 2u);
     openTheManual();
+    // In page order, from the top.
+    std::vector<std::string> listed;
+    for (const SceneObject* entry : Scene::find<UiRect>("/Canvas/Page/Contents/Chapters")->object().children())
+        listed.push_back(Scene::find<Text>(entry->path() + "/PageNumber")->text());
+    std::vector<std::string> expected;
+    for (const auto& [title, page] : CONTENTS)
+        expected.push_back(std::to_string(page));
+    EXPECT_TRUE(std::ranges::is_sorted(CONTENTS, {}, &std::pair<const char*, int>::second));
+    EXPECT_EQ(listed, expected);
     for (const auto& [title, page] : CONTENTS) {
         tapContentsEntry(title);
         driver.wait(1);
@@ -131,11 +142,15 @@ TEST_F(ManualTest, PagesTurnByButtonTapAndSwipe) {
     driver.tap("Previous");
     driver.wait(1);
     EXPECT_TRUE(shows(spread(0)));
+    EXPECT_FALSE(driver.canTap("Previous"));
+    EXPECT_FALSE(driver.canTap("First page"));
+    EXPECT_TRUE(driver.canTap("Next"));
 
     driver.tap("Last page");
     driver.wait(3);
     EXPECT_TRUE(shows(spread(80)));
     EXPECT_TRUE(shows("The truck"));
+    EXPECT_FALSE(driver.canTap("Next"));
     driver.tap("First page");
     driver.wait(3);
     EXPECT_TRUE(shows(spread(0)));

@@ -42,6 +42,20 @@ TEST_F(OrdersPlay, ATapOnTheGroundOrdersTheSelectedMarineOrTruckAtOnce) {
     EXPECT_LT(flatDistance(truck.ultimateTargetPosition, parking), 0.5f);
 }
 
+// The selected marine leads; the formation goes where the leader is sent.
+TEST_F(OrdersPlay, AFormationsLeaderTakesATapOnTheGround) {
+    begin(2000, 1);
+    Marine& leader = marine(1);
+    select(leader.object());
+    tap("Tactical");
+    tap("Star");
+    driver.wait(2);
+    ASSERT_TRUE(leader.isInFormation);
+    const Vec3 goal = site(300, 40);
+    tapGround(goal);
+    driver.until([&] { return flatDistance(leader.position(), goal) < 3; }, 30, "the formation's arrival");
+}
+
 TEST_F(OrdersPlay, AHoldOnASecondMarineSelectsItAndMovesNobody) {
     begin(2000, 1);
     Marine& first = marine(1);

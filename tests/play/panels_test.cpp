@@ -11,8 +11,6 @@
 namespace lw {
 namespace {
 
-using Game = GameSettingsScript;
-
 const std::string CONSOLE = "/CanvasVDU/border/Panel/";
 
 class Panels : public PlayTest {
@@ -229,6 +227,8 @@ TEST_F(Panels, AdviceIsGivenOnceForAnInstallation) {
     const auto countOpened = [this] {
         return std::ranges::count_if(FLAGGED_ADVICE, [this](const Advice& advice) {
             ((*Game::INSTANCE).*advice.open)();
+            // The column of windows places it at the end of the frame.
+            driver.runFrame();
             const bool isOpen = driver.sees(advice.title);
             if (isOpen)
                 driver.tap("Close");

@@ -12,8 +12,6 @@
 namespace lw {
 namespace {
 
-using Game = GameSettingsScript;
-
 // How a run begins, from the menus, when its save is missing, damaged or cannot be written.
 class RunStartPlay : public PlayTest {
 protected:

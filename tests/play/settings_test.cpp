@@ -8,8 +8,8 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
-#include "game/control/game_settings_script.h"
 #include "game/control/tip_windows_script.h"
+#include "game/frontend/display_settings.h"
 #include "game/frontend/print_screen_resolutions_script.h"
 #include "game/frontend/scene_selector_script.h"
 #include "game/frontend/settings_menu.h"
@@ -21,8 +21,6 @@
 
 namespace lw {
 namespace {
-
-using Game = GameSettingsScript;
 using Settings = PrintScreenResolutionsScript;
 
 const std::string PAGE = "/Canvas/Page/Columns/";
@@ -33,13 +31,13 @@ class SettingsTest : public testing::Test {
 protected:
     ~SettingsTest() override {
         driver.reset();
-        Game::BUILD_DEVICE = "DESKTOP";
+        DisplaySettings::BUILD_DEVICE = "DESKTOP";
         EXPECT_EQ(Log::errorCount(), errorsAtStart) << "errors logged";
     }
 
     void launch(Resolution display = {1280, 720}, const char* device = "DESKTOP") {
         driver.reset();
-        Game::BUILD_DEVICE = device;
+        DisplaySettings::BUILD_DEVICE = device;
         driver.emplace(Driver::Options{.dataFolder = folder.path(), .display = display});
         // The launch scene measures the display in its first frame.
         driver->wait(0.1f);
@@ -122,11 +120,11 @@ TEST_F(SettingsTest, ChoicesAreStoredAtOnceAndSurviveARestart) {
     openSettings();
     const std::string mapLevels = PAGE + "Effects/Rows/Map levels/";
     driver->tap(mapLevels + "MED/Button");
-    EXPECT_EQ(Game::mapEffects, "MED");
+    EXPECT_EQ(DisplaySettings::mapEffects, "MED");
     driver->tap(PAGE + "Display/Rows/DrawDistance/SHORT/Button");
     driver->tap("Dents in walls");
     driver->tap("Hints and tips");
-    EXPECT_EQ(Game::structuresDeform, 1);
+    EXPECT_EQ(DisplaySettings::structuresDeform, 1);
     EXPECT_FALSE(TipWindowsScript::areTipWindowsEnabled());
 
     launch();
@@ -234,8 +232,17 @@ TEST_F(SettingsTest, TheFooterOpensThePrivacyPageAndTheGraphicsMenu) {
     launch();
     openSettings();
     std::string opened;
-    Device::provide({.openUrl = [&opened](const std::string& url) { opened = url; }});
+    // Without a browser it says so, and says where the page is.
     driver->tap("Privacy");
+    EXPECT_TRUE(driver->sees("No browser could open the privacy page. It is at /"));
+    EXPECT_TRUE(driver->sees("privacy.html"));
+
+    Device::provide({.openUrl = [&opened](const std::string& url) {
+        opened = url;
+        return true;
+    }});
+    driver->tap("Privacy");
+    EXPECT_FALSE(driver->sees("No browser"));
     ASSERT_TRUE(opened.starts_with("file://"));
     const std::optional<std::vector<std::uint8_t>> page = readFile(opened.substr(7));
     ASSERT_TRUE(page);

@@ -10,8 +10,6 @@
 namespace lw {
 namespace {
 
-using Game = GameSettingsScript;
-
 // Generous: the longest, the prologue, runs for 146 s.
 constexpr float LONGEST_SCENE = 160;
 

@@ -14,8 +14,6 @@
 namespace lw {
 namespace {
 
-using Game = GameSettingsScript;
-
 // Longer than the wait that the tutorial keeps between two slides.
 constexpr float BETWEEN_TAPS = 0.6f;
 constexpr int LAST_SLIDE = TutorialController::SLIDE_COUNT - 1;

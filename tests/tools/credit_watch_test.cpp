@@ -5,8 +5,6 @@
 namespace lw {
 namespace {
 
-using Game = GameSettingsScript;
-
 class CreditWatchPlay : public PlayTest {
 protected:
     CreditWatchPlay() : PlayTest({.firstScene = {}}) {}

@@ -147,6 +147,7 @@ TEST_F(DriverTest, AShotShowsACamerasTextureTheRightWayUp) {
 }
 
 // Words are measured as they are drawn, a window's contents are its own, and a modal means to cover what is under it.
+// Labels in the world, here in the middle of the screen under a window, meet only one another.
 TEST_F(DriverTest, LayoutFindsWhatOverlapsAndWhatAFingerCannotReach) {
     Kit::label(screen, "heading", Place::top(0, 0, 0, 40), "HDG");
     Kit::label(screen, "gauge", Place::topRight(0, 0, 100, 40), "207");
@@ -158,6 +159,11 @@ TEST_F(DriverTest, LayoutFindsWhatOverlapsAndWhatAFingerCannotReach) {
     Kit::window(screen, "upper", Place::topLeft(600, 150, 400, 200), "Request", close);
     Kit::button(screen, "start", Place::bottomLeft(10, 20, 100, 44), "Start");
     Kit::label(screen, "over", Place::bottomLeft(10, 20, 100, 44), "LOW");
+    SceneObject::create("camera", {50, 100, 70}).setEulerAngles({90, 0, 0}).add<Camera>();
+    SceneObject::create("okafor", {50, 0, 70}).add<TextMesh>("[Okafor]").asLabel();
+    SceneObject::create("sato", {51, 0, 70}).add<TextMesh>("[Sato]").asLabel();
+    SceneObject::create("brandt", {80, 0, 70}).add<TextMesh>("[Brandt]").asLabel();
+    driver.wait(0.1f);
 
     using Pairs = std::vector<std::pair<std::string, std::string>>;
     const auto overlaps = [&] {
@@ -168,15 +174,17 @@ TEST_F(DriverTest, LayoutFindsWhatOverlapsAndWhatAFingerCannotReach) {
     };
     EXPECT_EQ(overlaps(), (Pairs{{"/screen/first", "/screen/second"},
                                  {"/screen/lower", "/screen/upper"},
-                                 {"/screen/start/Text", "/screen/over"}}));
+                                 {"/screen/start/Text", "/screen/over"},
+                                 {"/okafor", "/sato"}}));
     EXPECT_EQ(run("layout"),
               R"({"ok":true,"overlaps":[{"a":"/screen/first","b":"/screen/second"},)"
-              R"({"a":"/screen/lower","b":"/screen/upper"},{"a":"/screen/start/Text","b":"/screen/over"}],)"
+              R"({"a":"/screen/lower","b":"/screen/upper"},{"a":"/screen/start/Text","b":"/screen/over"},)"
+              R"({"a":"/okafor","b":"/sato"}],)"
               R"("covered":[{"path":"/screen/lower/Close","label":"Close","by":"/screen/upper/Frame"}]})"
               "\n");
 
     Kit::modal(screen, "shop", Place::centre(0, 250, 300, 100), "Shop");
-    EXPECT_EQ(overlaps().size(), 3u);
+    EXPECT_EQ(overlaps().size(), 4u);
     EXPECT_TRUE(driver.layout().covered.empty());
 }
 

@@ -29,8 +29,6 @@ namespace lw {
 
 namespace {
 
-using Game = GameSettingsScript;
-
 // Where the squad brings miners home: the open ground before the blast door.
 constexpr Vec3 HOME{486, 0, 800};
 // How close to a nest an order aims: inside a marine's sight of it, short of its guards.
@@ -270,9 +268,13 @@ void Autoplayer::startCombat() {
     driver.until([] { return Game::gamePhase == Game::GAME_PHASE_COMBAT; }, SCENE_LIMIT, "combat");
 }
 
+// The tips and the advice stand in a column, several at a time.
 void Autoplayer::answerRequests() {
     tryTap(driver, "Grant");
-    tryTap(driver, "Close");
+    for (const Driver::SeenControl& control : driver.controls())
+        if (control.label == "Close" &&
+            (control.path.starts_with("/CanvasTips/") || control.path.starts_with(CONSOLE + "adviceWindow")))
+            driver.tap(control.path);
 }
 
 void Autoplayer::command() {

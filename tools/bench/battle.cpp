@@ -22,8 +22,6 @@
 namespace lw::Bench {
 namespace {
 
-using Game = GameSettingsScript;
-
 constexpr int STRUCTURES = 100;
 
 // As the nests' own generators send them out.

@@ -20,8 +20,6 @@
 namespace lw::Bench {
 namespace {
 
-using Game = GameSettingsScript;
-
 // Wall-clock milliseconds, the mean of `calls` calls: a save waits for the disk, and a processor clock would not
 // count that.
 template <class Work>

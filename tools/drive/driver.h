@@ -93,7 +93,7 @@ public:
     // Nothing when the point is out of view.
     [[nodiscard]] std::optional<Vec2> toScreen(Vec3 point) const;
     [[nodiscard]] Stats stats() const;
-    // What overlaps on the interface now; labels in the world are not included.
+    // What overlaps on the screen now, as docs/driver.md describes it.
     [[nodiscard]] LayoutReport layout() const;
     [[nodiscard]] Picture capture();
     FrameCost shot(const std::filesystem::path& file);

@@ -1,4 +1,5 @@
 #include "drive/driver.h"
+#include "drive/on_screen.h"
 #include "engine/core/log.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/text_mesh.h"
@@ -9,28 +10,6 @@
 
 namespace lw {
 namespace {
-
-std::vector<const TextMesh*> visibleWorldLabels() {
-    std::vector<const TextMesh*> labels;
-    for (const Renderer* renderer : Renderer::live()) {
-        if (renderer->kind() != Renderer::Kind::Text)
-            continue;
-        const auto* label = static_cast<const TextMesh*>(renderer);
-        if (!label->text().empty() && label->color().a > 0 && label->isVisible())
-            labels.push_back(label);
-    }
-    return labels;
-}
-
-// The main camera, unless one that draws later covers its whole picture.
-Ref<Camera> cameraOnScreen() {
-    Ref<Camera> shown = Camera::main();
-    for (Camera* camera : Camera::live())
-        if (shown && camera->depth > shown->depth && !camera->targetTexture &&
-            camera->clear != Camera::Clear::DepthOnly && camera->viewport == Vec4(0, 0, 1, 1))
-            shown = camera;
-    return shown;
-}
 
 // FNV-1a.
 class Digest {
@@ -65,17 +44,39 @@ public:
 
 } // namespace
 
+std::vector<const TextMesh*> OnScreen::worldLabels() {
+    std::vector<const TextMesh*> labels;
+    for (const Renderer* renderer : Renderer::live()) {
+        if (renderer->kind() != Renderer::Kind::Text)
+            continue;
+        const auto* label = static_cast<const TextMesh*>(renderer);
+        if (!label->text().empty() && label->color().a > 0 && label->isVisible())
+            labels.push_back(label);
+    }
+    return labels;
+}
+
+// The main camera, unless one that draws later covers its whole picture.
+Ref<Camera> OnScreen::camera() {
+    Ref<Camera> shown = Camera::main();
+    for (Camera* camera : Camera::live())
+        if (shown && camera->depth > shown->depth && !camera->targetTexture &&
+            camera->clear != Camera::Clear::DepthOnly && camera->viewport == Vec4(0, 0, 1, 1))
+            shown = camera;
+    return shown;
+}
+
 bool Driver::sees(std::string_view text) const {
     const auto contains = [&](const std::string& shown) { return shown.find(text) != std::string::npos; };
     return std::ranges::any_of(Ui::visibleTexts(), contains, &Ui::VisibleText::text) ||
-           std::ranges::any_of(visibleWorldLabels(), contains, &TextMesh::text);
+           std::ranges::any_of(OnScreen::worldLabels(), contains, &TextMesh::text);
 }
 
 std::vector<Driver::SeenText> Driver::texts() const {
     std::vector<SeenText> seen;
     for (const Ui::VisibleText& text : Ui::visibleTexts())
         seen.push_back({text.object->path(), text.text});
-    for (const TextMesh* label : visibleWorldLabels())
+    for (const TextMesh* label : OnScreen::worldLabels())
         seen.push_back({label->object().path(), label->text()});
     return seen;
 }
@@ -97,7 +98,7 @@ std::vector<Driver::SeenObject> Driver::objects(std::string_view tagOrName) cons
 }
 
 std::optional<Vec2> Driver::toScreen(Vec3 point) const {
-    const Ref<Camera> camera = cameraOnScreen();
+    const Ref<Camera> camera = OnScreen::camera();
     if (!camera)
         return std::nullopt;
     const Vec3 projected = camera->worldToScreenPoint(point);

@@ -1,10 +1,12 @@
 #include "drive/driver.h"
+#include "drive/on_screen.h"
 #include "engine/device/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/placement.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
+#include "platform/render/view.h"
 
 #include <ranges>
 #include <set>
@@ -25,6 +27,7 @@ struct Shown {
     const SceneObject* owner;
     Box2 box;
     bool isWindow;
+    bool isInWorld = false;
 };
 
 bool isWithin(const SceneObject& object, const SceneObject& ancestor) {
@@ -91,6 +94,35 @@ std::vector<Shown> textsAndWindows(const std::vector<PlacedElement>& elements) {
     return shown;
 }
 
+// Where the renderer draws a label's glyphs, on the canvas; nothing when it is behind the camera.
+std::optional<Box2> canvasBoxOf(const TextMesh& label, const Camera& camera) {
+    const std::span<const TextQuad> quads = label.quads();
+    if (quads.empty())
+        return std::nullopt;
+    Box2 ems{quads.front().min, quads.front().max};
+    for (const TextQuad& quad : quads)
+        ems = {glm::min(ems.min, quad.min), glm::max(ems.max, quad.max)};
+    const TextPlane plane = planeOf(label, View(camera, static_cast<float>(Screen::height())));
+    Box2 box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec2 corner : {ems.min, ems.max, Vec2(ems.min.x, ems.max.y), Vec2(ems.max.x, ems.min.y)}) {
+        const Vec3 onScreen = camera.worldToScreenPoint(plane.at(corner));
+        if (onScreen.z <= 0)
+            return std::nullopt;
+        const Vec2 point = screenToCanvas(Vec2(onScreen));
+        box = {glm::min(box.min, point), glm::max(box.max, point)};
+    }
+    return box.overlap({{0, 0}, Ui::canvasSize()});
+}
+
+void addWorldLabels(std::vector<Shown>& shown) {
+    const Ref<Camera> camera = OnScreen::camera();
+    if (!camera)
+        return;
+    for (const TextMesh* label : OnScreen::worldLabels())
+        if (const std::optional<Box2> box = canvasBoxOf(*label, *camera); box && !box->isEmpty())
+            shown.push_back({&label->object(), &label->object(), *box, false, true});
+}
+
 bool overlap(const Box2& a, const Box2& b) {
     const Vec2 shared = a.overlap(b).size() * Ui::pixelsPerUnit();
     return shared.x >= LEAST_OVERLAP_PIXELS && shared.y >= LEAST_OVERLAP_PIXELS;
@@ -104,8 +136,9 @@ const SceneObject* windowHolding(const SceneObject& object, const std::set<const
     return nullptr;
 }
 
-// Each pair once, the one drawn first as `a`. A text in its own window, or a window in another, is where it belongs.
-// Where two windows overlap, that one pair is reported rather than every pair of their contents.
+// Each pair once, the one drawn first as `a`; labels in the world come after the interface, and are compared only
+// with one another, as the interface is drawn over the world. A text in its own window, or a window in another, is
+// where it belongs. Where two windows overlap, that one pair is reported rather than every pair of their contents.
 std::vector<Driver::Overlap> overlapsAmong(const std::vector<Shown>& shown) {
     std::set<const SceneObject*> windows;
     for (const Shown& seen : shown)
@@ -119,7 +152,8 @@ std::vector<Driver::Overlap> overlapsAmong(const std::vector<Shown>& shown) {
         for (std::size_t j = i + 1; j < shown.size(); ++j) {
             const Shown& a = shown[i];
             const Shown& b = shown[j];
-            if (isWithin(*a.object, *b.owner) || isWithin(*b.object, *a.owner) || !overlap(a.box, b.box))
+            if (a.isInWorld != b.isInWorld || isWithin(*a.object, *b.owner) || isWithin(*b.object, *a.owner) ||
+                !overlap(a.box, b.box))
                 continue;
             const SceneObject* windowOfA = windowHolding(*a.object, windows);
             const SceneObject* windowOfB = windowHolding(*b.object, windows);
@@ -171,7 +205,9 @@ const PlacedElement* coverOf(const std::vector<PlacedElement>& elements, const P
 
 Driver::LayoutReport Driver::layout() const {
     const std::vector<PlacedElement> elements = placeElements();
-    LayoutReport report{overlapsAmong(textsAndWindows(elements)), {}};
+    std::vector<Shown> shown = textsAndWindows(elements);
+    addWorldLabels(shown);
+    LayoutReport report{overlapsAmong(shown), {}};
     for (const PlacedElement& placed : elements) {
         const auto* control = dynamic_cast<const Control*>(placed.element);
         if (!control || !control->blocksPointer || !isSeen(placed))

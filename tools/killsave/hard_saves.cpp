@@ -24,7 +24,6 @@ namespace lw {
 namespace {
 
 namespace fs = std::filesystem;
-using Game = GameSettingsScript;
 using Bytes = std::vector<std::uint8_t>;
 using Clock = std::chrono::steady_clock;
 

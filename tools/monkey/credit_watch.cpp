@@ -10,8 +10,6 @@
 namespace lw {
 namespace {
 
-using Game = GameSettingsScript;
-
 // Resale values are rounded when paid, once for each structure sold.
 constexpr float ROUNDING = 0.5f;
 

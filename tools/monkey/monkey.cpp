@@ -1,4 +1,5 @@
 #include "monkey/monkey.h"
+#include "monkey/typed_texts.h"
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
@@ -19,20 +20,6 @@ namespace {
 
 // A screen whose controls have not changed for this long, while the monkey keeps touching it, has no way out.
 constexpr double STUCK_SECONDS = 600;
-
-// What a player might type into a name or a form: ordinary, empty, long, foreign, and the awkward.
-constexpr std::array TYPED_TEXTS{"Okafor",
-                                 "",
-                                 "x",
-                                 "de Vries",
-                                 "ÅSA ØSTBY-ŁUKASZ",
-                                 "名前",
-                                 "Robert'); DROP TABLE",
-                                 "../../etc/passwd",
-                                 "%s%s%n{}",
-                                 "\"quoted\"",
-                                 "a\tb\nc",
-                                 "A very long name that goes on and on past any field's width and then some more"};
 
 enum class Gesture { TapControl, HoldControl, Press, LongPress, Drag, Pinch, Wheel, Type, Pick, Back, Wait };
 

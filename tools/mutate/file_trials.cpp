@@ -23,8 +23,6 @@ namespace lw {
 namespace {
 
 namespace fs = std::filesystem;
-using Game = GameSettingsScript;
-
 constexpr std::chrono::seconds TRIAL_LIMIT{120};
 
 // The game took a damaged save for a good one.

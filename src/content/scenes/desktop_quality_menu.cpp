@@ -2,7 +2,7 @@
 #include "content/screens/kit.h"
 #include "engine/graphics/quality.h"
 #include "engine/scene/scene.h"
-#include "game/control/game_settings_script.h"
+#include "game/frontend/display_settings.h"
 #include "game/frontend/settings_menu.h"
 
 namespace lw {
@@ -86,7 +86,7 @@ void addResolutionList(SceneObject& menuRoot, Menu& menu) {
 } // namespace
 
 void addDesktopQualityMenu() {
-    if (GameSettingsScript::BUILD_DEVICE == "ANDROID" || Scene::find<Menu>("/QualityMenu"))
+    if (DisplaySettings::BUILD_DEVICE == "ANDROID" || Scene::find<Menu>("/QualityMenu"))
         return;
     defineResolutionButton();
     SceneObject& canvas = Kit::canvas("QualityMenu", SORTING_ORDER);

@@ -15,12 +15,13 @@ inline const Place HELMET_CAMERA_LEFT = Place::topLeft(16, 52, 264, 190);
 inline const Place FLY_TO_LIST = Place::bottomLeft(16, 68, 232, 392);
 inline const Place MOVEMENT_PANEL = Place::bottomLeft(16, 68, 232, 212);
 
-// Down the middle. A question or a piece of advice stays above the centre of the view.
+// Down the middle. Notices, questions, advice and tips share a column below the countdown, and in a fight above the
+// centre of the view, which places them; these give their sizes.
 inline const Place COUNTDOWN = Place::top(0, 52, 320, 92);
 inline const Place NOTICE = Place::top(0, 150, 360, 60);
 inline const Place QUESTION = Place::top(0, 150, 360, 170);
 inline const Place ADVICE = Place::top(0, 150, 360, 210);
-// Below the advice, which can open while the drone is down.
+// The column ends above it.
 inline const Place SIGNAL_LOST = Place::top(0, 376, 400, 110);
 inline const Place HELMET_CAMERA_LARGE = Place::fill(256, 150, 304, 188);
 inline const Place MESSAGE_WINDOW{{0.5f, 1}, {0.9f, 1}, {-224, -152}, {-304, -68}};

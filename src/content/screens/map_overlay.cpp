@@ -5,7 +5,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/terrain/terrain.h"
 #include "engine/ui/painter.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/scene_links.h"
 
 #include <fmt/format.h>
 
@@ -106,7 +106,7 @@ void drawWayHome(const Chart& chart) {
 }
 
 void paintChart(Painter& painter, Vec2 size) {
-    const Camera& camera = *GameSettingsScript::gameControlMapCameraSt;
+    const Camera& camera = *SceneLinks::gameControlMapCameraSt;
     const Vec3 eye = camera.drawnPose().position;
     const Chart chart{painter, size, {eye.x, eye.z}, size.y / 2 / camera.orthographicSize};
     drawContours(chart);

@@ -2,7 +2,7 @@
 
 #include "content/screens/battle_layout.h"
 #include "content/screens/while_shown.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/credits_and_tallies.h"
 
 #include <fmt/format.h>
 
@@ -81,7 +81,7 @@ SceneObject& addCanvas(std::string name, std::string title, Kit::Action onClose)
     SceneObject& header = Kit::group(canvas, "Header", band(0, 10, Theme::CONTROL_HEIGHT));
     Kit::label(header, "Title", Place::fill(0, 0, 340, 0), std::move(title), Theme::TITLE);
     Kit::keepCurrent(Kit::label(header, "Credits", Place::right(124, 0, 200, 0), "", Theme::CREDITS.rightAligned()),
-                     [] { return fmt::format("Cr Bal [{}]", GameSettingsScript::creditBalance); });
+                     [] { return fmt::format("Cr Bal [{}]", CreditsAndTallies::creditBalance); });
     Kit::button(header, "Close", Place::right(0, 0, 104, 0), "Close", std::move(onClose));
     return canvas;
 }

@@ -5,15 +5,16 @@
 #include "engine/graphics/model.h"
 #include "engine/graphics/text_mesh.h"
 #include "engine/physics/collider.h"
-#include "game/control/game_settings_script.h"
 #include "game/control/game_tag_comparer.h"
+#include "game/interface/selection_state.h"
 #include "game/layers.h"
 #include "game/marines/marine_script_new.h"
 
 namespace lw {
 namespace {
 
-constexpr Vec3 OVERHEAD{0, 8.2f, 0};
+// Just clear of the helmet, so that a name reads as this marine's.
+constexpr Vec3 OVERHEAD{0, 6.9f, 0};
 // The game scales a marine's labels and bars by about this much.
 constexpr float LABEL_SCALE = 74;
 
@@ -23,10 +24,12 @@ public:
     Ref<SceneObject> ring;
 
 private:
-    void frame() override { ring->setActive(GameSettingsScript::currentlySelectedMarine == object()); }
+    void frame() override { ring->setActive(SelectionState::currentlySelectedMarine == object()); }
 };
 
+// A name also gets a plate, so that it reads on white tanks by day as on the dark ground by night.
 TextMesh& scaled(TextMesh& label) {
+    label.backing = Paint::SOOT.withAlpha(0.6f);
     label.size /= LABEL_SCALE;
     label.object().setLocalScale(LABEL_SCALE);
     return label;

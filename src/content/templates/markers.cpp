@@ -60,7 +60,7 @@ SceneObject& addMapMark(SceneObject& parent, Color color, float radius, std::str
     SceneObject& mark = parent.addChild("mapMark");
     addFlatMarker(mark, "diamond", mesh, Material::overlay(color)).setLocalScale(radius).show();
     if (!caption.empty())
-        addTextLabel(mark, "caption", ORIGIN, color, -2, std::move(caption));
+        addTextLabel(mark, "caption", ORIGIN, color, -3, std::move(caption)).backing = Paint::SOOT.withAlpha(0.7f);
     return mark.setLayerWithChildren(Layer::MAP_ONLY);
 }
 

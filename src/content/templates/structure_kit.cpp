@@ -15,7 +15,6 @@
 #include "game/base/in_vicinity_of_power_source_script.h"
 #include "game/base/object_placement_script.h"
 #include "game/base/obstacle_script.h"
-#include "game/control/game_settings_script.h"
 #include "game/control/game_tag_comparer.h"
 #include "game/control/quake_script.h"
 #include "game/layers.h"

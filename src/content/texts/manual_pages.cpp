@@ -7,11 +7,11 @@
 #include "game/base/canvas_marines_kit_view_script.h"
 #include "game/base/inventory_item_prices.h"
 #include "game/base/mortar_gun_script.h"
-#include "game/control/game_settings_script.h"
 #include "game/control/wave_table.h"
 #include "game/interface/service_prices.h"
 #include "game/marines/marine_script_new.h"
 #include "game/support/drone_management_view_script.h"
+#include "game/support/drone_state.h"
 
 #include <fmt/format.h>
 
@@ -160,9 +160,10 @@ void writeIconography(Writer& book) {
               "The console speaks in a few colours. Teal is yours and selected; amber is credits, warnings and the "
               "main action; red is danger.",
               symbol(Icon::Eye));
-    book.page("Bars",
-              "Health and armour read as ten cells. Each empty cell is a tenth lost. H marks health, a marks armour.",
-              picture(ManualPicture::Bars));
+    book.page(
+        "Bars",
+        "Health and armour read as ten cells. Each empty cell is a tenth lost. A cross marks health, a shield armour.",
+        picture(ManualPicture::Bars));
     book.page("Credits",
               "Prices read as a number followed by cr. One that reads n/a cannot be had now: the job is done, or it "
               "is out of reach.",
@@ -245,7 +246,7 @@ void writeWeapons(Writer& book) {
     book.page("Weapons system",
               format("The drone's weapons system costs {} cr and carries {} missiles, at {} cr each. Buy both from "
                      "Equip.",
-                     Prices::DRONE_WEAPONS_SYSTEM, GameSettingsScript::missile.size(), Prices::MISSILE),
+                     Prices::DRONE_WEAPONS_SYSTEM, DroneState::missile.size(), Prices::MISSILE),
               item("Drone weapons"));
     book.page("Firing",
               format("Aim, then Fire: the missile strikes what lies under the sight. Its {:g} m blast spares nobody, "

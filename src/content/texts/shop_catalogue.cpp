@@ -5,8 +5,8 @@
 #include "content/tuning/structures.h"
 #include "game/base/mortar_gun_script.h"
 #include "game/base/shop_items.h"
-#include "game/control/game_settings_script.h"
 #include "game/interface/menu_options_controller_script.h"
+#include "game/support/drone_state.h"
 
 #include <fmt/format.h>
 
@@ -33,7 +33,7 @@ constexpr std::array<const char*, InventoryItemPrices::SHOP_ITEM_COUNT> DESCRIPT
     "A burning trench that sets fire to whatever crosses it. Repairs refuel it.",
     "A row of gas jets: shorter than the trench, but hotter and longer lasting. Repairs refuel it.",
     "Picks its own targets and fires until it runs dry. It needs power, or can ride on the truck.",
-    "Hits harder, faster and further than the light gun. It needs power, or can ride on the truck.",
+    "Hits harder and further than the light gun. It needs power, or can ride on the truck.",
     "Launch rails and a sight for the drone. Missiles are sold separately.",
     "Fired from the drone at the point under its sight. The blast spares nobody, so keep the squad clear.",
     "Mud that holds whatever wades in to a quarter of its speed, your own side too. It dries out unless it is "
@@ -96,7 +96,7 @@ std::string placeableFigures(const Tuning::Structure& structure) {
 CatalogueEntry catalogueEntry(const ShopItem& item) {
     const char* description = DESCRIPTIONS.at(std::size_t(&item - SHOP_ITEMS.data()));
     if (item.buyClicked == &Shop::buyDroneWeaponsSystemClicked)
-        return {"Drone weapons", description, figure("CARRIES", "{} missiles", GameSettingsScript::missile.size())};
+        return {"Drone weapons", description, figure("CARRIES", "{} missiles", DroneState::missile.size())};
     if (item.buyClicked == &Shop::buyDroneMissile1Clicked)
         return {"Drone missile", description, figure("BLAST", "{:g} m", Tuning::MISSILE_BLAST_RADIUS)};
     if (item.buyClicked == &Shop::buyLazarusChamberClicked)
@@ -111,7 +111,7 @@ const char* whyNotForSale(const ShopItem& item) {
         return "Not enough credits";
     if (item.buyClicked != &Shop::buyDroneMissile1Clicked)
         return "Owned";
-    return GameSettingsScript::droneWeaponsSystemEnabled ? "Fully loaded" : "Needs drone weapons";
+    return DroneState::droneWeaponsSystemEnabled ? "Fully loaded" : "Needs drone weapons";
 }
 
 } // namespace lw

@@ -16,9 +16,10 @@ struct AlienKind {
 
 inline constexpr AlienKind ALIEN{
     .size = 1, .speed = 12, .biteDamage = 1, .secondsBetweenBites = 0.5f, .sightRange = 45};
-// A queen's bite is what tears down the defences late in the campaign, and it is as hard on a marine.
+// A queen makes for the base and notices only who comes near it, so that late in the campaign it is the defences
+// that she tears down. Her bite is as hard on a marine who does come near.
 inline constexpr AlienKind QUEEN{
-    .size = 3, .speed = 10, .biteDamage = 5, .secondsBetweenBites = 0.6f, .sightRange = 60};
+    .size = 3, .speed = 10, .biteDamage = 7, .secondsBetweenBites = 0.6f, .sightRange = 30};
 
 inline constexpr int NEST_HEALTH = 1000;
 // Until the spawn director takes over, a quarter of a minute into the wave.

@@ -59,13 +59,13 @@ inline constexpr std::array<Structure, 22> STRUCTURES{{
 
 // The tables below go by grade, the cheapest first. Ranges and radii are in world units.
 // The guns reach little beyond a ring round the bunker, so that a late wave's crowd comes close enough to bite them:
-// a heavy gun kills an ordinary alien with each shot, and needs seven for a queen.
+// a heavy gun kills an ordinary alien with each shot, but needs seven for a queen, who crosses its reach in 4 s.
 struct SentryGun {
     int damage;
     float secondsBetweenShots;
     float range;
 };
-inline constexpr std::array<SentryGun, 2> SENTRY_GUNS{{{30, 1, 50}, {45, 1, 60}}};
+inline constexpr std::array<SentryGun, 2> SENTRY_GUNS{{{30, 1, 35}, {45, 1, 40}}};
 inline constexpr int SENTRY_GUN_SHOTS = 100;
 
 struct Blast {

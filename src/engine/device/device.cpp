@@ -25,9 +25,8 @@ const std::filesystem::path& picturesFolder() {
     return provided.picturesFolder;
 }
 
-void openUrl(const std::string& url) {
-    if (provided.openUrl)
-        provided.openUrl(url);
+bool openUrl(const std::string& url) {
+    return provided.openUrl && provided.openUrl(url);
 }
 
 void quit() {

@@ -12,7 +12,8 @@ struct Services {
     int memoryMegabytes = 8192;
     int processorMegahertz = 3000;
     std::filesystem::path picturesFolder;
-    std::function<void(const std::string& url)> openUrl;
+    // False when nothing could show the page.
+    std::function<bool(const std::string& url)> openUrl;
 };
 
 // Also withdraws a request to quit.
@@ -22,7 +23,8 @@ void provide(Services services);
 [[nodiscard]] int processorMegahertz();
 // Where the player keeps pictures; empty when that is not known.
 [[nodiscard]] const std::filesystem::path& picturesFolder();
-void openUrl(const std::string& url);
+// False when the page could not be shown, as on a machine without a browser.
+[[nodiscard]] bool openUrl(const std::string& url);
 
 // The host ends the program after this frame.
 void quit();

@@ -3,6 +3,7 @@
 #include "engine/scene/ref.h"
 #include "engine/ui/ui_rect.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ namespace lw::Ui {
 [[nodiscard]] bool isOverUi(Vec2 screenPosition);
 // The same at the mouse's position.
 [[nodiscard]] bool isPointerOverUi();
+// Whether the interface lies over any of these screen positions, laid out once for all of them.
+[[nodiscard]] bool isOverUiAnywhere(std::span<const Vec2> screenPositions);
 
 // Screen pixels to a unit, and the screen's size in units.
 [[nodiscard]] float pixelsPerUnit();

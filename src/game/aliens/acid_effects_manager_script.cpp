@@ -1,6 +1,6 @@
 #include "game/aliens/acid_effects_manager_script.h"
 
-#include "game/control/game_settings_script.h"
+#include "game/frontend/display_settings.h"
 
 namespace lw {
 
@@ -46,7 +46,7 @@ void AcidEffectsManagerScript::start() {
     INSTANCE = this;
     const auto stock = [](Stack& stack, const Effects& effects) {
         for (const Ref<DemoReactivator>& effect : effects) {
-            if (GameSettingsScript::alienBloodEffects > 0)
+            if (DisplaySettings::alienBloodEffects > 0)
                 stack.push_back(effect);
             else
                 effect->object().destroy();

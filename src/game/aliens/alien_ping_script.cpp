@@ -2,7 +2,7 @@
 
 #include "engine/scene/object_pool.h"
 #include "game/aliens/alien_script_new.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/scene_links.h"
 #include "game/support/supply_pod_script.h"
 
 namespace lw {
@@ -25,8 +25,8 @@ void AlienPingScript::death() {
     supplyPodScript = nullptr;
 
     // What was pinged may be gone and can no longer tell the pool; only the one that lent the blip takes it.
-    for (const Ref<ObjectPool>& pool : {GameSettingsScript::pingPool, GameSettingsScript::supplyPodPingPool,
-                                        GameSettingsScript::supplyPodDirectionIndicatorPool})
+    for (const Ref<ObjectPool>& pool :
+         {SceneLinks::pingPool, SceneLinks::supplyPodPingPool, SceneLinks::supplyPodDirectionIndicatorPool})
         if (pool)
             pool->giveBack(object());
 }

@@ -3,8 +3,8 @@
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "game/aliens/xeno_sound_effects.h"
-#include "game/control/game_settings_script.h"
 #include "game/marines/marine_script_new.h"
+#include "game/marines/squad_state.h"
 #include "game/marines/voice_lines.h"
 
 namespace lw {
@@ -145,7 +145,7 @@ void AlienScriptNew::considerPlayingApproachingDialog() {
 }
 
 bool AlienScriptNew::isCloseToAnyMarines() const {
-    return std::ranges::any_of(GameSettingsScript::marineScripts, [&](const Ref<MarineScriptNew>& marine) {
+    return std::ranges::any_of(SquadState::marineScripts, [&](const Ref<MarineScriptNew>& marine) {
         return marine && !marine->isDead && distance(marine->position(), position()) < APPROACH_WARNING_DISTANCE;
     });
 }

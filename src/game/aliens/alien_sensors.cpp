@@ -2,8 +2,8 @@
 
 #include "engine/physics/physics.h"
 #include "game/aliens/alien_lookups.h"
-#include "game/control/game_settings_script.h"
 #include "game/control/game_tag_comparer.h"
+#include "game/control/run_state.h"
 #include "game/marines/marine_lookups.h"
 
 namespace lw {
@@ -23,7 +23,7 @@ AlienScriptNew& AlienSensor::alien() {
 }
 
 void AlienColliderScript::onTriggerStay(Collider& other) {
-    if (GameSettingsScript::isPausedOrPlacing() || Time::now() < timeConsiderNext)
+    if (RunState::isPausedOrPlacing() || Time::now() < timeConsiderNext)
         return;
     SceneObject& touched = other.object();
     if (alien().victimTarget == touched || GameTagComparer::isAlien(touched))
@@ -46,8 +46,7 @@ void AlienColliderScript::onTriggerStay(Collider& other) {
 
 void AlienColliderScript::onTriggerExit(Collider& other) {
     SceneObject& touched = other.object();
-    if (!GameSettingsScript::isPausedOrPlacing() &&
-        (GameTagComparer::isMarine(touched) || GameTagComparer::isDrone(touched)))
+    if (!RunState::isPausedOrPlacing() && (GameTagComparer::isMarine(touched) || GameTagComparer::isDrone(touched)))
         alien().considerForgettingVictim(touched);
 }
 
@@ -59,7 +58,7 @@ bool AlienColliderScript::canSeeTarget(const SceneObject& probe) const {
 }
 
 void BaseVisibleColliderScript::onTriggerStay(Collider& other) {
-    if (GameSettingsScript::isPausedOrPlacing())
+    if (RunState::isPausedOrPlacing())
         return;
     alien().disableBaseVisibleCollider();
     if (GameTagComparer::isBase(other.object()))
@@ -67,12 +66,12 @@ void BaseVisibleColliderScript::onTriggerStay(Collider& other) {
 }
 
 void BaseVisibleColliderScript::onTriggerExit(Collider& other) {
-    if (!GameSettingsScript::isPausedOrPlacing() && GameTagComparer::isBase(other.object()))
+    if (!RunState::isPausedOrPlacing() && GameTagComparer::isBase(other.object()))
         alien().unTargetBaseStructure(other.object());
 }
 
 void AttackingObstacleScript::onTriggerStay(Collider& other) {
-    if (GameSettingsScript::isPausedOrPlacing())
+    if (RunState::isPausedOrPlacing())
         return;
     SceneObject& touched = other.object();
     const bool isHandled = GameTagComparer::isVehicle(touched)
@@ -85,8 +84,7 @@ void AttackingObstacleScript::onTriggerStay(Collider& other) {
 
 void AttackingObstacleScript::onTriggerExit(Collider& other) {
     SceneObject& touched = other.object();
-    if (!GameSettingsScript::isPausedOrPlacing() &&
-        (GameTagComparer::isVehicle(touched) || GameTagComparer::isObstacle(touched)))
+    if (!RunState::isPausedOrPlacing() && (GameTagComparer::isVehicle(touched) || GameTagComparer::isObstacle(touched)))
         alien().stopAttackingObstacle();
 }
 

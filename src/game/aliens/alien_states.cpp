@@ -2,7 +2,7 @@
 
 #include "game/aliens/alien_nest_script.h"
 #include "game/base/obstacle_script.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/run_state.h"
 #include "game/marines/marine_script_new.h"
 #include "game/marines/voice_lines.h"
 #include "game/support/drone_script.h"
@@ -30,7 +30,7 @@ constexpr float STRUCTURE_BITING_RANGE = 25;
 void AlienScriptNew::physicsStep() {
     burn();
     recalcRunningSpeed();
-    if (!isDead && GameSettingsScript::isCombatRunning())
+    if (!isDead && RunState::isCombatRunning())
         performStateStep();
 }
 
@@ -66,8 +66,7 @@ void AlienScriptNew::performStateStep() {
 }
 
 bool AlienScriptNew::shouldRetreat() const {
-    return GameSettingsScript::xenomorphsRetreat ||
-           (isNestGuard && originNestScript && !originNestScript->marinesInVicinity);
+    return RunState::xenomorphsRetreat || (isNestGuard && originNestScript && !originNestScript->marinesInVicinity);
 }
 
 void AlienScriptNew::retreatBackToNest() {

@@ -2,8 +2,8 @@
 
 #include "engine/scene/scene.h"
 #include "game/base/object_placement_script.h"
-#include "game/control/game_settings_script.h"
 #include "game/marines/marine_script_new.h"
+#include "game/marines/squad_state.h"
 
 #include <numeric>
 
@@ -77,7 +77,7 @@ DefensiveSectorMonitor::Sectors DefensiveSectorMonitor::leastDefendedSectorsInOr
 Routine DefensiveSectorMonitor::calculateDefensiveScoresIncludingMarinePositions() {
     co_await nextFrame();
     defensiveScoresIncludingMarines = defensiveScores;
-    for (const Ref<MarineScriptNew>& marine : GameSettingsScript::marineScripts) {
+    for (const Ref<MarineScriptNew>& marine : SquadState::marineScripts) {
         co_await nextFrame();
         if (marine && !marine->isDead)
             defensiveScoresIncludingMarines[whichSector(marine->position()) - 1] +=

@@ -3,7 +3,8 @@
 #include "engine/core/random.h"
 #include "game/aliens/alien_lookups.h"
 #include "game/aliens/alien_pool.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/run_state.h"
+#include "game/control/wave_parameters.h"
 #include "game/saves/xenomorph_definition.h"
 
 namespace lw {
@@ -45,7 +46,7 @@ void GeneratorScript::changeTimeFrequencyTo(float timeFreq) {
 void GeneratorScript::generate() {
     if (isDead)
         cancelTimer("generate");
-    else if (GameSettingsScript::isCombatRunning() && !(isPausable && isPaused) && countGenerated < generationCap)
+    else if (RunState::isCombatRunning() && !(isPausable && isPaused) && countGenerated < generationCap)
         launchAlien();
 }
 
@@ -58,7 +59,7 @@ void GeneratorScript::launchAlien() {
     startAt(record, position());
     record.health = ALIEN_HEALTH;
     record.isNestGuard = isGeneratingNestGuards;
-    record.hasArmour = Random::play().value() < GameSettingsScript::ratioOfArmouredXenos;
+    record.hasArmour = Random::play().value() < WaveParameters::ratioOfArmouredXenos;
     record.armourHealth = record.hasArmour ? ARMOUR_HEALTH : 0;
     if (isGeneratingNestGuards)
         record.victimTarget = parentNestScript->lastMarineWhoFiredGunAtNest;
@@ -91,16 +92,16 @@ void MiniNestGeneratorScript::launchAlien() {
 }
 
 void AlienQueenGenerator::start() {
-    if (GameSettingsScript::countQueensInEachNest > 0)
-        after(GameSettingsScript::queenSpawnFrequency, "launchQueens", [this] { startRoutine(launchQueensLogic()); });
+    if (WaveParameters::countQueensInEachNest > 0)
+        after(WaveParameters::queenSpawnFrequency, "launchQueens", [this] { startRoutine(launchQueensLogic()); });
 }
 
 Routine AlienQueenGenerator::launchQueensLogic() {
-    while (countAlienQueensSpawned < GameSettingsScript::countQueensInEachNest) {
+    while (countAlienQueensSpawned < WaveParameters::countQueensInEachNest) {
         const Ref<AlienNestScript> nest = AlienNestScriptCache::retrieve(object().parent());
-        if ((nest && nest->isDead) || GameSettingsScript::hasPlayStopped)
+        if ((nest && nest->isDead) || RunState::hasPlayStopped)
             co_return;
-        co_await waitSeconds(launchQueen() ? GameSettingsScript::queenSpawnFrequency : 1);
+        co_await waitSeconds(launchQueen() ? WaveParameters::queenSpawnFrequency : 1);
     }
 }
 

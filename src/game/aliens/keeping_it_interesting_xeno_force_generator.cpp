@@ -2,7 +2,8 @@
 
 #include "game/aliens/alien_nest_script.h"
 #include "game/aliens/generator_script.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/run_state.h"
+#include "game/control/wave_parameters.h"
 
 namespace lw {
 
@@ -36,7 +37,7 @@ void Director::start() {
 }
 
 void Director::prioritiseNestsInLeastDefendedSectors() {
-    if (GameSettingsScript::isCombatRunning())
+    if (RunState::isCombatRunning())
         startRoutine(prioritiseNestsInLeastDefendedSectorsRoutine());
 }
 
@@ -49,7 +50,7 @@ Routine Director::prioritiseNestsInLeastDefendedSectorsRoutine() {
         if (!nest || !nest->generator)
             continue;
         GeneratorScript& generator = *nest->generator;
-        generator.isPaused = runningCount >= GameSettingsScript::waveNestCountStatic || !generator.object().isActive();
+        generator.isPaused = runningCount >= WaveParameters::waveNestCountStatic || !generator.object().isActive();
         if (generator.isPaused)
             generator.timeFrequency = PAUSED_INTERVAL;
         else

@@ -2,15 +2,16 @@
 
 #include "engine/physics/collider.h"
 #include "game/aliens/alien_lookups.h"
-#include "game/control/game_settings_script.h"
 #include "game/control/game_tag_comparer.h"
+#include "game/control/run_state.h"
+#include "game/control/scene_links.h"
 #include "game/support/miner_script.h"
 #include "game/support/vehicle_script.h"
 
 namespace lw {
 
 void PhysicalCollisionScript::onTriggerStay(Collider& other) {
-    if (GameSettingsScript::isPausedOrPlacing())
+    if (RunState::isPausedOrPlacing())
         return;
     SceneObject& toucher = other.object();
     if (const Ref<AlienScriptNew> alien = alienOf(other)) {
@@ -18,7 +19,7 @@ void PhysicalCollisionScript::onTriggerStay(Collider& other) {
     } else if (GameTagComparer::isMiner(toucher)) {
         offerVehicleToMiner(toucher);
     } else if (isVehicle && GameTagComparer::isObstacle(toucher) && toucher.name() != "mineEntrancePhysicalCollider") {
-        GameSettingsScript::mainTruckVehicleScript->timeMovementLastBlocked = Time::now();
+        SceneLinks::mainTruckVehicleScript->timeMovementLastBlocked = Time::now();
     }
 }
 

@@ -7,11 +7,30 @@
 #include "game/marines/marine_lookups.h"
 
 namespace lw {
+namespace {
+
+// How often an open request is checked against the battle, in seconds.
+constexpr float OVERTAKEN_CHECK_PERIOD = 0.5f;
+
+} // namespace
 
 using NestDialog = RequestingPermissionToEngageNestScript;
 
 void NestDialog::start() {
     requestPermissionToEngageNestPanel->hide();
+    every(OVERTAKEN_CHECK_PERIOD, OVERTAKEN_CHECK_PERIOD, "withdrawIfOvertaken", &NestDialog::withdrawIfOvertaken);
+}
+
+// Nobody can answer a question about a nest that is gone, and until it is answered the radio says nothing else, not
+// even that the wave is won.
+void NestDialog::withdrawIfOvertaken() {
+    if (!requestPermissionToEngageNestPanel || !requestPermissionToEngageNestPanel->isActiveSelf())
+        return;
+    const Ref<MarineScriptNew> marine = marineScriptRequestingPermissionToEngageNest;
+    const Ref<AlienNestScript> nest = targetNest ? AlienNestScriptCache::retrieve(targetNest) : nullptr;
+    if (marine && !marine->isDead && nest && !nest->isDead)
+        return;
+    finishRequest();
 }
 
 void NestDialog::resetStatics() {

@@ -9,7 +9,9 @@ namespace lw {
 class MarineScriptNew;
 
 // The dialog in which a marine asks to attack a nest. It shows one request at a time, and every answer releases the
-// radio message queue. The component sits on an object that stays active, not on the window itself.
+// radio message queue. A request that events overtake while it is open, its nest destroyed or its marine fallen,
+// closes by itself with no answer, as the queue drops one that they overtake before it opens. The component sits on
+// an object that stays active, not on the window itself.
 class RequestingPermissionToEngageNestScript : public Behaviour {
 public:
     // Set by the scene: the window "/CanvasVDU/border/Panel/requestingPermissionToEngageNestWindow", which has a Text
@@ -29,6 +31,7 @@ public:
 
 private:
     void start() override;
+    void withdrawIfOvertaken();
     static void rememberAnswer(bool isPermitted);
     static void finishRequest();
 

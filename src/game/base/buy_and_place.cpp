@@ -9,6 +9,7 @@
 #include "game/base/handle_object_selection.h"
 #include "game/base/in_vicinity_of_power_source_script.h"
 #include "game/base/landmine_script.h"
+#include "game/base/mortar_gun_script.h"
 #include "game/base/object_placement_buttons_script.h"
 #include "game/base/object_placement_script.h"
 #include "game/base/sentry_gun_script.h"
@@ -24,7 +25,6 @@ namespace lw {
 
 namespace {
 
-using Game = GameSettingsScript;
 using Shop = MenuOptionsControllerScript;
 
 // A drone that looks down by less than the first is tilted to the second, so that it has ground in the middle of view.
@@ -161,6 +161,9 @@ void Shop::objectPlacementOkayClicked() {
     placement->disablePlaceableObjectCollider();
     placement->purchaseConfirmed();
     placement->queuePathUpdate();
+    // It was bought where the drone looked and dragged from there; its record began with no target at all.
+    if (const Ref<mortarGunScript> mortar = objectPlaced->get<mortarGunScript>())
+        mortar->takeOwnPositionAsTarget();
     isMountingOnTruck = false;
     awaitFinalisation();
 }

@@ -15,7 +15,6 @@ namespace lw {
 
 namespace {
 
-using Game = GameSettingsScript;
 using Kit = CanvasMarinesKitViewScript;
 
 template <class Grade>

@@ -7,7 +7,7 @@
 #include "game/aliens/alien_lookups.h"
 #include "game/base/landmine_script.h"
 #include "game/base/obstacle_script.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/run_state.h"
 #include "game/marines/marine_script_new.h"
 #include "game/support/miner_script.h"
 
@@ -60,7 +60,7 @@ bool clusterMortarWarheadScript::isFirstHitOn(Ref<Victim> victim) {
 }
 
 void clusterMortarWarheadScript::onTriggerStay(Collider& other) {
-    if (GameSettingsScript::isPausedOrPlacing())
+    if (RunState::isPausedOrPlacing())
         return;
     SceneObject& touched = other.object();
     if (const auto alien = alienOf(other)) {

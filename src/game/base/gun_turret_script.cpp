@@ -5,8 +5,10 @@
 #include "game/aliens/alien_lookups.h"
 #include "game/base/ammunition_readout.h"
 #include "game/base/object_placement_script.h"
-#include "game/control/game_settings_script.h"
 #include "game/control/general_dialog_window.h"
+#include "game/control/run_state.h"
+#include "game/control/save_links.h"
+#include "game/control/scene_links.h"
 #include "game/saves/game_state_definition.h"
 #include "game/saves/placeable_object_definition.h"
 #include "game/support/vehicle_script.h"
@@ -45,11 +47,11 @@ bool gunTurretScript::isOperational() const {
 }
 
 bool gunTurretScript::isOnDeadTruck() const {
-    return isMountedOnTruck && GameSettingsScript::mainTruckVehicleScript->isDead;
+    return isMountedOnTruck && SceneLinks::mainTruckVehicleScript->isDead;
 }
 
 void gunTurretScript::onTriggerStay(Collider& other) {
-    if (GameSettingsScript::isPausedOrPlacing() || !isOperational() || !GameTagComparer::isAlien(other.object()))
+    if (RunState::isPausedOrPlacing() || !isOperational() || !GameTagComparer::isAlien(other.object()))
         return;
     // An alien that hides the candidate will do just as well.
     const Ref<Collider> seen = firstThingSeenTowards(other.object());
@@ -112,15 +114,15 @@ void gunTurretScript::lateFrame() {
 }
 
 void gunTurretScript::nextFiringTime() {
-    if (GameSettingsScript::isGamePaused || isOnDeadTruck())
+    if (RunState::isGamePaused || isOnDeadTruck())
         return;
     if (isOperational() && gunTarget && ammunitionCount > 0 && alienScript && !alienScript->isDead) {
         shoot();
         return;
     }
     gunTarget = nullptr;
-    if (GameSettingsScript::baseEntrance)
-        rotateAwayFrom(GameSettingsScript::baseEntrance->position());
+    if (SceneLinks::baseEntrance)
+        rotateAwayFrom(SceneLinks::baseEntrance->position());
 }
 
 void gunTurretScript::shoot() {
@@ -144,7 +146,7 @@ void gunTurretScript::reloadToPercentage(int percentage) {
 void gunTurretScript::storeAmmunitionCount() {
     recalculateAmmunitionPercentage();
     if (isMountedOnTruck)
-        syncMirroredFields(*this, GameSettingsScript::gameStateScript, ammunitionCount);
+        syncMirroredFields(*this, SaveLinks::gameStateScript, ammunitionCount);
     else
         syncMirroredFields(*this, objectPlacementScript->placeableObjectDefinitionScript, ammunitionCount);
 }
@@ -153,7 +155,7 @@ void gunTurretScript::drawReadout() {
     const AmmunitionLevel level = ammunitionCount < 1                     ? AmmunitionLevel::Empty
                                   : ammunitionCount < CRITICAL_SHOT_COUNT ? AmmunitionLevel::Critical
                                                                           : AmmunitionLevel::Enough;
-    if (isOnDeadTruck() && !GameSettingsScript::isTutorialMode)
+    if (isOnDeadTruck() && !RunState::isTutorialMode)
         ammoReadout->setText("");
     else if (const auto text = ammunitionReadout(level, ammunutionPercentage))
         ammoReadout->setText(*text);

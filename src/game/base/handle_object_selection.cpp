@@ -29,8 +29,6 @@ namespace lw {
 
 namespace {
 
-using Game = GameSettingsScript;
-
 constexpr float POINTER_RANGE = 10000;
 constexpr float WHEEL_ZOOM = 20;
 constexpr float LONG_PRESS_SECONDS = 0.5f;

@@ -1,7 +1,7 @@
 #include "game/base/in_vicinity_of_power_source_script.h"
 
 #include "game/base/object_placement_script.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/run_state.h"
 
 namespace lw {
 
@@ -13,8 +13,8 @@ Ref<PowerSupplyScript> liveSupply(Ref<SceneObject> source, const SceneObject& co
         return nullptr;
     if (source->name() != "baseBuilding1") {
         const ObjectPlacementScript& placement = *source->getInParents<ObjectPlacementScript>();
-        const bool isReady = placement.state == ObjectPlacementScript::STATE_BUILT ||
-                             GameSettingsScript::gamePhase == GameSettingsScript::GAME_PHASE_BUILD;
+        const bool isReady =
+            placement.state == ObjectPlacementScript::STATE_BUILT || RunState::gamePhase == RunState::GAME_PHASE_BUILD;
         if (!placement.isOperational || !isReady)
             return nullptr;
     }
@@ -37,8 +37,7 @@ void InVicinityOfPowerSourceScript::unregisterPowerSource(Ref<SceneObject> sourc
 }
 
 bool InVicinityOfPowerSourceScript::isObjectInVicinityOfPowerSource(const SceneObject& consumer) {
-    return GameSettingsScript::isTutorialMode ||
-           std::ranges::any_of(listPowerSources, [&](const Ref<SceneObject>& source) {
+    return RunState::isTutorialMode || std::ranges::any_of(listPowerSources, [&](const Ref<SceneObject>& source) {
                const Ref<PowerSupplyScript> supply = liveSupply(source, consumer);
                return supply && flatDistance(consumer.position(), source->position()) < supply->powerRange;
            });

@@ -5,7 +5,7 @@
 #include "engine/terrain/terrain.h"
 #include "game/aliens/alien_lookups.h"
 #include "game/base/mortar_gun_script.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/run_state.h"
 
 namespace lw {
 
@@ -20,7 +20,7 @@ void LandmineScript::start() {
 }
 
 void LandmineScript::onTriggerStay(Collider& other) {
-    if (GameSettingsScript::isPausedOrPlacing() || Time::now() <= considerNext)
+    if (RunState::isPausedOrPlacing() || Time::now() <= considerNext)
         return;
     considerNext = Time::now() + frequencyToConsiderExploding;
     const Ref<AlienScriptNew> alien = alienOf(other);

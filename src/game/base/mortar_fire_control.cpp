@@ -36,6 +36,12 @@ void mortarGunScript::confirmTargetting() {
     mortarAutoFireSensorCollider->setPosition(lockedTargetPosition);
 }
 
+void mortarGunScript::takeOwnPositionAsTarget() {
+    writeThrough(targetPosition, position());
+    writeThrough(lockedTargetPosition, position());
+    mortarAutoFireSensorCollider->setPosition(lockedTargetPosition);
+}
+
 void mortarGunScript::cancelTargetting() {
     setTargetting(false);
     showRangeWarnings();

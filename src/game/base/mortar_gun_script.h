@@ -96,6 +96,8 @@ public:
     void hideControlPanel() { canvasControlPanel->hide(); }
     void enableFiringOptionsAccordingly();
     void setTargetPosition(Vec3 target, bool showPrompts = true);
+    // A new mortar's target, until the player chooses one: its own place.
+    void takeOwnPositionAsTarget();
     // "near", "far" or "ok".
     [[nodiscard]] std::string_view isTargetValidDistanceFromMortar(Vec3 point) const;
     void triggered() override;

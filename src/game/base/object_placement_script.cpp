@@ -17,8 +17,6 @@ namespace lw {
 
 namespace {
 
-using Game = GameSettingsScript;
-
 constexpr float BUILD_TICK_SECONDS = 5;
 constexpr int NOT_RECORDED = -1;
 

@@ -7,7 +7,8 @@
 #include "engine/scene/scene.h"
 #include "engine/terrain/terrain.h"
 #include "game/aliens/alien_script_new.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/scene_links.h"
+#include "game/frontend/display_settings.h"
 
 namespace lw {
 
@@ -30,7 +31,7 @@ constexpr float DOOR_BLOW_STAND_OFF = 3;
 constexpr float DENT_REPAIR_BONUS = 1.5f;
 
 bool areDentsShown() {
-    return GameSettingsScript::structuresDeform == 1;
+    return DisplaySettings::structuresDeform == 1;
 }
 
 } // namespace
@@ -80,7 +81,7 @@ bool ObstacleScript::dentAlong(Vec3 from, Vec3 towards, float reach, float force
 void ObstacleScript::dentBlastDoor(int damage) {
     const Vec3 one = deformationPointOne->position();
     const Vec3 two = deformationPointTwo->position();
-    const Vec3 entrance = GameSettingsScript::baseEntrance ? GameSettingsScript::baseEntrance->position() : position();
+    const Vec3 entrance = SceneLinks::baseEntrance ? SceneLinks::baseEntrance->position() : position();
     const float force = float(damage) * deformationAmountPerDamagePoint / DOOR_BLOW_DIVISOR;
     for (const Vec3 target : {one, lerp(one, two, 0.5f), two}) {
         const Vec3 inside = entrance + Random::decoration().onUnitSphere() * BLOW_SCATTER;

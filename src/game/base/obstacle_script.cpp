@@ -23,8 +23,6 @@ namespace lw {
 
 namespace {
 
-using Game = GameSettingsScript;
-
 // Fractions of health. The tutorial shows everything a little over half, so that there is a repair to demonstrate.
 constexpr float TUTORIAL_HEALTH = 0.51f;
 constexpr float NEEDS_REPAIR_BELOW = 0.5f;

@@ -1,8 +1,8 @@
 #include "game/base/options_inventory.h"
 
 #include "engine/ui/text.h"
+#include "game/base/placement_limits.h"
 #include "game/base/shop_items.h"
-#include "game/control/game_settings_script.h"
 #include "game/interface/menu_options_controller_script.h"
 
 #include <fmt/format.h>
@@ -35,7 +35,7 @@ void OptionsInventory::showOpenTab() {
 
 void OptionsInventory::highlightOpenTab() {
     const auto highlight = [](const ShopTab& tab, SceneObject& plain, SceneObject& selected) {
-        const bool isOpen = GameSettingsScript::currentInventoryMode == tab.mode;
+        const bool isOpen = PlacementLimits::currentInventoryMode == tab.mode;
         plain.setActive(!isOpen);
         selected.setActive(isOpen);
     };

@@ -1,14 +1,14 @@
 #include "game/base/schematic_camera_script.h"
 
 #include "engine/graphics/camera.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/run_state.h"
+#include "game/interface/tutorial_locks.h"
+#include "game/marines/squad_state.h"
 
 namespace lw {
 
-using Game = GameSettingsScript;
-
 void SchematicCameraScript::adjustZoom(float zoomAmount) {
-    if (!Game::blockAltitudeChange)
+    if (!TutorialLocks::blockAltitudeChange)
         camera->orthographicSize = std::clamp(camera->orthographicSize + zoomAmount, minCameraHeight, maxCameraHeight);
 }
 
@@ -17,11 +17,11 @@ void SchematicCameraScript::returnToHomePosition() {
 }
 
 void SchematicCameraScript::flyToMarine(int marineNumber) {
-    object().setPosition(withY(Game::marine.at(marineNumber - 1)->position(), position().y));
+    object().setPosition(withY(SquadState::marine.at(marineNumber - 1)->position(), position().y));
 }
 
 void HideIfInSchemaMode::physicsStep() {
-    objectToHide->setActive(Game::gameControlMode != Game::GAME_CONTROL_MODE_MAP);
+    objectToHide->setActive(RunState::gameControlMode != RunState::GAME_CONTROL_MODE_MAP);
 }
 
 } // namespace lw

@@ -16,7 +16,6 @@ namespace lw {
 
 namespace {
 
-using Game = GameSettingsScript;
 using Shop = MenuOptionsControllerScript;
 
 constexpr float MAX_GRENADE_SHELLS = 20;

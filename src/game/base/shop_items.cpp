@@ -1,26 +1,25 @@
 #include "game/base/shop_items.h"
 
-#include "game/control/game_settings_script.h"
+#include "game/control/credits_and_tallies.h"
 #include "game/interface/menu_options_controller_script.h"
+#include "game/support/drone_state.h"
 
 namespace lw {
 
 namespace {
-
-using Game = GameSettingsScript;
 using Prices = InventoryItemPrices;
 using Shop = MenuOptionsControllerScript;
 
 bool lacksWeaponsSystem() {
-    return !Game::droneWeaponsSystemEnabled;
+    return !DroneState::droneWeaponsSystemEnabled;
 }
 
 bool hasRoomForMissile() {
-    return Game::droneWeaponsSystemEnabled && Game::missileCount < int(Game::missile.size());
+    return DroneState::droneWeaponsSystemEnabled && DroneState::missileCount < int(DroneState::missile.size());
 }
 
 bool lacksLazarusChamber() {
-    return !Game::lazarusChamberEnabled;
+    return !DroneState::lazarusChamberEnabled;
 }
 
 } // namespace
@@ -56,7 +55,7 @@ constexpr std::array<ShopItem, Prices::SHOP_ITEM_COUNT> SHOP_ITEMS{{
 }};
 
 bool ShopItem::canBeBought() const {
-    return Game::creditBalance >= price && (!isOnOffer || isOnOffer());
+    return CreditsAndTallies::creditBalance >= price && (!isOnOffer || isOnOffer());
 }
 
 } // namespace lw

@@ -5,8 +5,6 @@
 
 namespace lw {
 
-using Game = GameSettingsScript;
-
 void UpgradeRow::findIn(const SceneObject& parent) {
     const SceneObject& row = *parent.find(folder);
     const auto findGrade = [&row](const std::string& grade) {

@@ -6,8 +6,6 @@
 namespace lw {
 namespace {
 
-using Game = GameSettingsScript;
-
 void recordAndShowCredits() {
     syncGameState(Game::creditBalance, Game::creditsEarnedDuringWave, Game::creditsSpentDuringWave);
     Game::menuOptionsControllerScript->redisplayCreditAmount();

@@ -446,4 +446,7 @@ private:
     int missionTimerRandomSecondsOffset = 0;
 };
 
+// The controller, as the rest of the game names it.
+using Game = GameSettingsScript;
+
 } // namespace lw

@@ -17,8 +17,6 @@
 namespace lw {
 namespace {
 
-using Game = GameSettingsScript;
-
 // By the mission's clock, waves are sixteen hours apart.
 constexpr int SECONDS_BETWEEN_WAVES = 16 * 3600;
 

@@ -4,8 +4,9 @@
 #include "game/aliens/alien_nest_script.h"
 #include "game/aliens/requesting_permission_to_engage_nest_script.h"
 #include "game/control/dialog_message_window_script.h"
-#include "game/control/game_settings_script.h"
 #include "game/control/game_tag_comparer.h"
+#include "game/control/run_state.h"
+#include "game/control/scene_links.h"
 #include "game/marines/marine_script_new.h"
 #include "game/support/miner_script.h"
 #include "game/support/truck_permission_dialogs.h"
@@ -36,7 +37,7 @@ Ref<MinerScript> sendingMiner(const Message& message) {
 
 // Whether events have overtaken a message while it waited.
 bool isStale(const Message& message) {
-    const Ref<VehicleScript> truck = GameSettingsScript::mainTruckVehicleScript;
+    const Ref<VehicleScript> truck = SceneLinks::mainTruckVehicleScript;
     if (isAboutTruckDoors(message))
         return truck->doorsOpen || !message.alienNest;
 
@@ -129,11 +130,11 @@ void GeneralDialogWindow::start() {
 }
 
 void GeneralDialogWindow::displayNextQueuedMessage() {
-    if (GameSettingsScript::isTutorialMode) {
+    if (RunState::isTutorialMode) {
         cancelTimers();
         return;
     }
-    if (GameSettingsScript::isPausedOrPlacing() || queueMessagesToDisplay.empty() || isCurrentlyDisplayingMessage)
+    if (RunState::isPausedOrPlacing() || queueMessagesToDisplay.empty() || isCurrentlyDisplayingMessage)
         return;
 
     const Message& next = queueMessagesToDisplay.front();

@@ -1,7 +1,7 @@
 #include "game/control/lighting_module_script.h"
 
 #include "game/base/object_placement_script.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/run_state.h"
 #include "game/interface/menu_options_controller_script.h"
 
 namespace lw {
@@ -17,9 +17,9 @@ void LightingModuleScript::periodicallyCheckIsOperational() {
 
 bool LightingModuleScript::shouldBeLit() const {
     const bool isReady = objectPlacementScript->state == ObjectPlacementScript::STATE_BUILT ||
-                         GameSettingsScript::gamePhase == GameSettingsScript::GAME_PHASE_BUILD;
+                         RunState::gamePhase == RunState::GAME_PHASE_BUILD;
     const bool isBeingPlaced =
-        GameSettingsScript::isObjectPlacementMode && MenuOptionsControllerScript::objectPlacedStatic.get() == &object();
+        RunState::isObjectPlacementMode && MenuOptionsControllerScript::objectPlacedStatic.get() == &object();
     return (isReady && objectPlacementScript->isOperational) || isBeingPlaced;
 }
 

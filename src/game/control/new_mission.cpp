@@ -1,12 +1,13 @@
 #include "engine/scene/scene.h"
 #include "game/aliens/defensive_sector_monitor.h"
 #include "game/base/object_placement_script.h"
-#include "game/control/game_settings_script.h"
 #include "game/control/level_start_state_script.h"
 #include "game/frontend/survival_start_game_parameters.h"
 #include "game/interface/all_interactable_objects_panel_script.h"
+#include "game/interface/tutorial_locks.h"
 #include "game/marines/flame_thrower_script.h"
 #include "game/marines/marine_script_new.h"
+#include "game/marines/squad_state.h"
 #include "game/saves/marine_definition.h"
 #include "game/saves/placeable_object_definition.h"
 #include "game/saves/record_templates.h"
@@ -84,7 +85,7 @@ SceneObject& place(const StartStructure& structure) {
 
 void LevelStartStateScript::initialize() {
     startObjects.clear();
-    for (int marineNumber = 1; marineNumber <= GameSettingsScript::MARINE_COUNT; ++marineNumber)
+    for (int marineNumber = 1; marineNumber <= SquadState::MARINE_COUNT; ++marineNumber)
         startObjects.push_back(initMarine(marineNumber));
     for (const StartStructure& barrier : START_BARRIERS)
         startObjects.emplace_back(place(barrier));
@@ -94,7 +95,7 @@ void LevelStartStateScript::placeTutorialSentryGun() {
     SceneObject& gun = place(TUTORIAL_SENTRY_GUN);
     const Vec3 angles = gun.eulerAngles();
     gun.setEulerAngles({270, angles.y, angles.z});
-    GameSettingsScript::tutorialSentryGun = gun;
+    TutorialLocks::tutorialSentryGun = gun;
 }
 
 void LevelStartStateScript::clearStartObjects() {

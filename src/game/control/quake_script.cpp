@@ -3,8 +3,8 @@
 #include "engine/audio/audio_source.h"
 #include "game/base/object_placement_script.h"
 #include "game/base/obstacle_script.h"
-#include "game/control/game_settings_script.h"
 #include "game/control/general_dialog_window.h"
+#include "game/control/run_state.h"
 
 namespace lw {
 namespace {
@@ -20,9 +20,9 @@ void QuakeScript::start() {
 }
 
 void QuakeScript::quake(int duration) {
-    if (GameSettingsScript::isTutorialMode)
+    if (RunState::isTutorialMode)
         return;
-    GameSettingsScript::isQuakeOccuring = true;
+    RunState::isQuakeOccuring = true;
     play(quakeFadeInSound);
     const float fadeIn = quakeFadeInSound.length();
     every(0.2f, sirenSound.length(), "sirens", [this] { play(sirenSound); });
@@ -45,9 +45,9 @@ void QuakeScript::stopShaking() {
     play(quakeFadeOutSound);
     object().setPosition(origTerrainPosition);
     after(quakeFadeOutSound.length(), "stopSirens", [this] { cancelTimer("sirens"); });
-    if (!GameSettingsScript::hasPlayStopped)
+    if (!RunState::hasPlayStopped)
         damageObjects();
-    GameSettingsScript::isQuakeOccuring = false;
+    RunState::isQuakeOccuring = false;
 }
 
 void QuakeScript::damageObjects() const {

@@ -25,8 +25,6 @@
 namespace lw {
 namespace {
 
-using Game = GameSettingsScript;
-
 constexpr int KILL_BOUNTY = 4;
 constexpr int NEW_MISSION_CREDITS = 300;
 constexpr Vec3 TRUCK_START_POSITION{396.7f, 34.8f, 777.7f};

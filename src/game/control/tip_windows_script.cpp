@@ -2,7 +2,7 @@
 
 #include "engine/core/random.h"
 #include "game/control/button_click_sound.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/run_state.h"
 #include "game/saves/settings_string.h"
 #include "game/saves/stored_flag.h"
 
@@ -31,7 +31,7 @@ void TipWindowsScript::setAndStoreTipWindowsDisabled() {
 
 void TipWindowsScript::start() {
     hasBeenClosed = false;
-    if (GameSettingsScript::isTutorialMode)
+    if (RunState::isTutorialMode)
         close();
     else
         after(FIRST_TIP_DELAY, "startDelayed", &TipWindowsScript::startDelayed);
@@ -39,7 +39,7 @@ void TipWindowsScript::start() {
 
 void TipWindowsScript::startDelayed() {
     // The benchmark is in combat from its start.
-    if (areTipWindowsEnabled() && GameSettingsScript::gamePhase == GameSettingsScript::GAME_PHASE_BUILD)
+    if (areTipWindowsEnabled() && RunState::gamePhase == RunState::GAME_PHASE_BUILD)
         showTipWindow(0);
     else
         object().hide();

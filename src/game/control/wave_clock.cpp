@@ -16,8 +16,6 @@
 namespace lw {
 namespace {
 
-using Game = GameSettingsScript;
-
 // Real seconds.
 constexpr float TICK_PERIOD = 10;
 constexpr float QUAKE_WARNING_TIME = 5;

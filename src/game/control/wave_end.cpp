@@ -13,8 +13,6 @@
 namespace lw {
 namespace {
 
-using Game = GameSettingsScript;
-
 constexpr float RETREAT_TIME = 15;
 
 bool areEnoughMinersHome() {

@@ -8,8 +8,6 @@
 namespace lw {
 namespace {
 
-using Game = GameSettingsScript;
-
 // A window that the scene leaves active is enabled before there is a controller.
 void clearTheView() {
     if (Game::INSTANCE)

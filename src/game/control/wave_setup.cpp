@@ -28,8 +28,6 @@
 namespace lw {
 namespace {
 
-using Game = GameSettingsScript;
-
 constexpr int MISSILES_IN_FLIGHT = 4;
 constexpr int FIRST_WAVE_WITH_AN_ENGINEER = 7;
 constexpr int UNBREAKABLE_HEALTH = 99999999;

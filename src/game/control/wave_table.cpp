@@ -1,7 +1,8 @@
 #include "game/control/wave_table.h"
 
 #include "engine/core/random.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/credits_and_tallies.h"
+#include "game/control/wave_parameters.h"
 #include "game/frontend/survival_start_game_parameters.h"
 
 #include <cctype>
@@ -9,8 +10,6 @@
 
 namespace lw::WaveTable {
 namespace {
-
-using Game = GameSettingsScript;
 
 // The duration, and the times of the quake and the pod, are in wave-seconds; every other time is in real ones.
 struct Forces {
@@ -131,59 +130,59 @@ constexpr int FIRST_WAVE_CREDITS = 200;
 constexpr int POD_PLACE_COUNT = 6;
 
 void apply(Quake quake) {
-    Game::waveQuakeOccurenceSeconds = quake.at;
-    Game::waveQuakeDamagePercentage = quake.damagePercentage;
-    Game::waveQuakeDuration = quake.duration;
+    WaveParameters::waveQuakeOccurenceSeconds = quake.at;
+    WaveParameters::waveQuakeDamagePercentage = quake.damagePercentage;
+    WaveParameters::waveQuakeDuration = quake.duration;
 }
 
 void apply(Pod pod) {
-    Game::waveRecoverSupplyPodOccurenceSeconds = pod.at;
-    Game::waveRecoverSupplyPodReward = pod.reward;
+    WaveParameters::waveRecoverSupplyPodOccurenceSeconds = pod.at;
+    WaveParameters::waveRecoverSupplyPodReward = pod.reward;
     if (pod.place != KEPT)
-        Game::waveRecoverPodLocationNumber = pod.place;
+        WaveParameters::waveRecoverPodLocationNumber = pod.place;
 }
 
 void apply(Miners miners) {
-    Game::waveNumberOfMinersToRescue = miners.toRescue;
-    Game::waveNumberOfMinersGenerated = miners.generated;
-    Game::waveRescueMinersOccurenceSeconds = miners.delay;
+    WaveParameters::waveNumberOfMinersToRescue = miners.toRescue;
+    WaveParameters::waveNumberOfMinersGenerated = miners.generated;
+    WaveParameters::waveRescueMinersOccurenceSeconds = miners.delay;
 }
 
 void apply(const Forces& forces) {
-    Game::waveDurationSeconds = forces.duration;
-    Game::wavePreparationSeconds = forces.preparation;
-    Game::waveNumberConcurrentXenomorphs = forces.aliens;
-    Game::waveNestCount = forces.nests;
-    Game::countQueensInEachNest = forces.queensPerNest;
-    Game::queenSpawnFrequency = forces.queenInterval;
-    Game::ratioOfArmouredXenos = forces.armouredShare;
-    Game::waveCompletionReward = forces.completionReward;
-    Game::waveEarlyCompletionBonus = forces.earlyBonus;
-    Game::waveNestDestructionReward = forces.nestReward;
-    Game::waveNestStartHealth = forces.nestHealth;
-    Game::waveBerserkerSpawnFrequency = forces.berserkerInterval;
+    WaveParameters::waveDurationSeconds = forces.duration;
+    WaveParameters::wavePreparationSeconds = forces.preparation;
+    WaveParameters::waveNumberConcurrentXenomorphs = forces.aliens;
+    WaveParameters::waveNestCount = forces.nests;
+    WaveParameters::countQueensInEachNest = forces.queensPerNest;
+    WaveParameters::queenSpawnFrequency = forces.queenInterval;
+    WaveParameters::ratioOfArmouredXenos = forces.armouredShare;
+    WaveParameters::waveCompletionReward = forces.completionReward;
+    WaveParameters::waveEarlyCompletionBonus = forces.earlyBonus;
+    WaveParameters::waveNestDestructionReward = forces.nestReward;
+    WaveParameters::waveNestStartHealth = forces.nestHealth;
+    WaveParameters::waveBerserkerSpawnFrequency = forces.berserkerInterval;
 }
 
 void apply(const Events& events) {
-    Game::waveTimeOfDay = events.timeOfDay;
+    WaveParameters::waveTimeOfDay = events.timeOfDay;
     apply(events.quake);
     apply(events.pod);
     apply(events.miners);
-    Game::waveDroneOutOfAction = events.droneRepairDelay > 0;
-    Game::waveDroneOutOfActionDuration = events.droneRepairDelay;
+    WaveParameters::waveDroneOutOfAction = events.droneRepairDelay > 0;
+    WaveParameters::waveDroneOutOfActionDuration = events.droneRepairDelay;
 }
 
 // What the tutorial and the benchmark have in common.
 void applyDemonstration(float duration, int nests, int miners) {
-    Game::waveDurationSeconds = duration;
-    Game::waveNestCount = nests;
-    Game::waveNumberConcurrentXenomorphs = 30;
-    Game::waveNumberConcurrentBerserkers = 30;
-    Game::waveBerserkerSpawnFrequency = 5;
-    Game::waveNestDestructionReward = 25000;
-    Game::waveNestStartHealth = 4000;
-    Game::waveCompletionReward = 15000;
-    Game::waveTimeOfDay = "day";
+    WaveParameters::waveDurationSeconds = duration;
+    WaveParameters::waveNestCount = nests;
+    WaveParameters::waveNumberConcurrentXenomorphs = 30;
+    WaveParameters::waveNumberConcurrentBerserkers = 30;
+    WaveParameters::waveBerserkerSpawnFrequency = 5;
+    WaveParameters::waveNestDestructionReward = 25000;
+    WaveParameters::waveNestStartHealth = 4000;
+    WaveParameters::waveCompletionReward = 15000;
+    WaveParameters::waveTimeOfDay = "day";
     apply(Quake{1500, 50, 0});
     apply(Pod{5, 6000, 6});
     apply(Miners{miners, miners, 3});
@@ -203,28 +202,28 @@ std::string lowerCase(std::string text) {
 
 void applySandboxForces() {
     using Chosen = SurvivalStartGameParameters;
-    Game::waveNumberConcurrentXenomorphs = Chosen::countXenos;
-    Game::ratioOfArmouredXenos = Chosen::ratioOfArmouredXenos;
-    Game::countQueensInEachNest = Chosen::countQueensInEachNest;
-    Game::queenSpawnFrequency = Chosen::queenSpawnFrequency;
-    Game::waveNumberConcurrentBerserkers = 1;
-    Game::waveBerserkerSpawnFrequency = 30;
-    Game::waveNestCount = Chosen::countNests;
-    Game::waveNestDestructionReward = Chosen::nestReward;
+    WaveParameters::waveNumberConcurrentXenomorphs = Chosen::countXenos;
+    WaveParameters::ratioOfArmouredXenos = Chosen::ratioOfArmouredXenos;
+    WaveParameters::countQueensInEachNest = Chosen::countQueensInEachNest;
+    WaveParameters::queenSpawnFrequency = Chosen::queenSpawnFrequency;
+    WaveParameters::waveNumberConcurrentBerserkers = 1;
+    WaveParameters::waveBerserkerSpawnFrequency = 30;
+    WaveParameters::waveNestCount = Chosen::countNests;
+    WaveParameters::waveNestDestructionReward = Chosen::nestReward;
     if (const std::optional<int> strength = indexOfLevel(Chosen::nestStrength))
-        Game::waveNestStartHealth = SANDBOX_NEST_HEALTH[*strength];
+        WaveParameters::waveNestStartHealth = SANDBOX_NEST_HEALTH[*strength];
 }
 
 void applySandboxEvents() {
     using Chosen = SurvivalStartGameParameters;
-    Game::waveTimeOfDay = lowerCase(Chosen::timeOfDay);
+    WaveParameters::waveTimeOfDay = lowerCase(Chosen::timeOfDay);
     if (const std::optional<int> severity = indexOfLevel(Chosen::quakeSeverity))
         apply(SANDBOX_QUAKE[*severity]);
     apply(Chosen::podsEnabled ? Pod{60, Chosen::podReward, Random::play().rangeInt(1, POD_PLACE_COUNT + 1)} : Pod{});
     apply(Miners{Chosen::minCountMinersToRescue, Chosen::countMiners, Chosen::minCountMinersToRescue > 0 ? 15.0f : 0});
-    Game::waveDroneOutOfAction = Chosen::droneMalfunctioning;
+    WaveParameters::waveDroneOutOfAction = Chosen::droneMalfunctioning;
     if (Chosen::droneMalfunctioning)
-        Game::waveDroneOutOfActionDuration = float(Chosen::droneMalfunctioningDuration * 60);
+        WaveParameters::waveDroneOutOfActionDuration = float(Chosen::droneMalfunctioningDuration * 60);
 }
 
 } // namespace
@@ -234,16 +233,16 @@ void applyCampaignWave(int waveNumber) {
         return;
     apply(FORCES[waveNumber - 1]);
     apply(EVENTS[waveNumber - 1]);
-    Game::waveNumberConcurrentBerserkers = waveNumber;
-    Game::waveTrucksAreRepairable = true;
+    WaveParameters::waveNumberConcurrentBerserkers = waveNumber;
+    WaveParameters::waveTrucksAreRepairable = true;
     if (waveNumber == 1)
-        Game::creditBalance = FIRST_WAVE_CREDITS;
+        CreditsAndTallies::creditBalance = FIRST_WAVE_CREDITS;
 }
 
 void applyTutorial() {
     applyDemonstration(99999, 0, 5);
-    Game::wavePreparationSeconds = 9999999;
-    Game::creditBalance = 10000;
+    WaveParameters::wavePreparationSeconds = 9999999;
+    CreditsAndTallies::creditBalance = 10000;
 }
 
 void applyBenchmark() {
@@ -252,13 +251,13 @@ void applyBenchmark() {
 
 void applySandbox() {
     using Chosen = SurvivalStartGameParameters;
-    Game::waveNumber = 1;
-    Game::creditBalance = Chosen::startingBalance;
-    Game::waveCountMarines = Chosen::countMarines;
-    Game::waveDurationSeconds = float(Chosen::waveDuration * 60);
-    Game::wavePreparationSeconds = 300;
-    Game::waveCompletionReward = 200;
-    Game::waveTrucksAreRepairable = true;
+    WaveParameters::waveNumber = 1;
+    CreditsAndTallies::creditBalance = Chosen::startingBalance;
+    WaveParameters::waveCountMarines = Chosen::countMarines;
+    WaveParameters::waveDurationSeconds = float(Chosen::waveDuration * 60);
+    WaveParameters::wavePreparationSeconds = 300;
+    WaveParameters::waveCompletionReward = 200;
+    WaveParameters::waveTrucksAreRepairable = true;
     applySandboxForces();
     applySandboxEvents();
 }

@@ -10,7 +10,6 @@ namespace lw {
 
 namespace {
 
-using Game = GameSettingsScript;
 using Settings = PrintScreenResolutionsScript;
 
 // A tag of the file, and what it reads as while the file lacks it.

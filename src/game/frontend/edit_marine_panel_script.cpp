@@ -3,7 +3,7 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/scene_links.h"
 #include "game/interface/marine_identity.h"
 #include "game/interface/menu_options_controller_script.h"
 #include "game/marines/marine_script_new.h"
@@ -13,7 +13,7 @@ namespace lw {
 namespace {
 
 MenuOptionsControllerScript& console() {
-    return *GameSettingsScript::menuOptionsControllerScript;
+    return *SceneLinks::menuOptionsControllerScript;
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "engine/device/screen.h"
 #include "engine/store/store.h"
 #include "engine/ui/text.h"
-#include "game/control/game_settings_script.h"
+#include "game/frontend/display_settings.h"
 #include "game/frontend/print_screen_resolutions_script.h"
 #include "game/saves/settings_string.h"
 
@@ -36,7 +36,7 @@ void SetSysSettingsBasedOnSysMemScript::start() {
     if (Settings::getHasEverCalibratedSettings())
         return;
     const int memory = Device::memoryMegabytes();
-    const bool isCapable = GameSettingsScript::BUILD_DEVICE == "IOS" ||
+    const bool isCapable = DisplaySettings::BUILD_DEVICE == "IOS" ||
                            (memory >= HIGH_PROFILE_MEGABYTES && Device::processorMegahertz() >= HIGH_PROFILE_MEGAHERTZ);
     Settings::storeTerrainHasAdditionalBaseThemingEnabled(isCapable);
     Settings::storeWeatherEffectsEnabled(isCapable);
@@ -63,8 +63,10 @@ void benchmarkPerformanceScript::frame() {
     if (!gatheringStats)
         return;
     ++numberOfFramesProcessed;
+    // The count goes on for as long as the wave does; the countdown stops at nothing rather than run below zero.
+    const int secondsLeft = roundToInt(completionTime - Time::now());
     if (benchMarkValue)
-        benchMarkValue->setText(std::to_string(roundToInt(completionTime - Time::now())));
+        benchMarkValue->setText(secondsLeft >= 0 ? std::to_string(secondsLeft) : "");
 }
 
 void benchmarkPerformanceScript::saveBenchmarkValue() {

@@ -1,7 +1,7 @@
 #include "engine/core/picture.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
-#include "game/control/game_settings_script.h"
+#include "game/frontend/display_settings.h"
 #include "game/frontend/photo_crop.h"
 #include "game/frontend/photo_picking.h"
 #include "game/frontend/screen_resolution.h"
@@ -9,8 +9,6 @@
 // Dragging a photo under the cropping frame, and cutting it to the frame.
 namespace lw {
 namespace {
-
-using Game = GameSettingsScript;
 
 Vec2 sizeOf(const SceneObject& object) {
     return object.get<UiRect>()->size();
@@ -113,7 +111,7 @@ void PhotoCroppingPanel::OnDrag(Vec2 pointer) {
     // The roster's panel steps across by the display's native aspect, within bounds twice as wide as the battle's; the
     // crop keeps inside the picture either way.
     if (road == PhotoRoad::Roster)
-        deltaX *= Game::deviceNaticeScreenAspectRatioInverse;
+        deltaX *= DisplaySettings::deviceNaticeScreenAspectRatioInverse;
 
     SceneObject& picture = photoToCrop->object();
     float x = picture.localPosition().x + deltaX;
@@ -151,7 +149,8 @@ void PhotoCroppingPanel::cropAndSave() {
 
 void PhotoCroppingPanel::closeWindow() {
     if (road == PhotoRoad::InGame)
-        SetScreenResolution::stChangeTo(Game::screenResolutionWidth, Game::screenResolutionHeight);
+        SetScreenResolution::stChangeTo(DisplaySettings::screenResolutionWidth,
+                                        DisplaySettings::screenResolutionHeight);
     isActive = false;
     workingPrompt->hide();
     photoCroppingPanel->hide();

@@ -15,7 +15,6 @@ namespace lw {
 
 namespace {
 
-using Game = GameSettingsScript;
 using Settings = PrintScreenResolutionsScript;
 
 // The sizes that are offered on a display of exactly this height over width. Places left over are empty.

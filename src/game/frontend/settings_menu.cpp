@@ -12,7 +12,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
-#include "game/control/game_settings_script.h"
+#include "game/frontend/display_settings.h"
 #include "game/frontend/print_screen_resolutions_script.h"
 #include "game/saves/settings_string.h"
 
@@ -24,8 +24,6 @@
 namespace lw {
 
 namespace {
-
-using Game = GameSettingsScript;
 
 constexpr std::array<const char*, 4> SHADOW_NAMES{"Low", "Medium", "High", "VeryHigh"};
 constexpr std::array<const char*, 4> TEXTURE_NAMES{"Eighth Res", "Quarter Res", "Half Res", "Full Res"};
@@ -147,8 +145,8 @@ void settingsMenu::SetValues() {
     vSyncToggle->setOn(Screen::hasVerticalSync());
     LoadPreferences();
     // The game's own setting decides the resolution at launch; the menu's stored one only echoes it.
-    wantedResX = Game::screenResolutionWidth;
-    wantedResY = Game::screenResolutionHeight;
+    wantedResX = DisplaySettings::screenResolutionWidth;
+    wantedResY = DisplaySettings::screenResolutionHeight;
     showWantedResolution();
     SetQuality();
 }

@@ -1,6 +1,6 @@
 #include "engine/ui/toggle.h"
-#include "game/control/game_settings_script.h"
 #include "game/control/tip_windows_script.h"
+#include "game/frontend/display_settings.h"
 #include "game/frontend/print_screen_resolutions_script.h"
 
 #include <array>
@@ -9,8 +9,6 @@
 namespace lw {
 
 namespace {
-
-using Game = GameSettingsScript;
 using Settings = PrintScreenResolutionsScript;
 
 constexpr std::array<const char*, 4> DRAW_DISTANCES{"OFF", "SHORT", "MEDIUM", "LONG"};
@@ -54,11 +52,11 @@ void Settings::readQualitySettings() {
     const int alienBlood = getAlienBloodEffectsFromFile();
     const int structuresDeform = getStructuresDeformFromFile();
 
-    currentDroneCamEffects = Game::droneCameraEffects = getDroneCameraEffectsFromFile();
+    currentDroneCamEffects = DisplaySettings::droneCameraEffects = getDroneCameraEffectsFromFile();
     highlightDroneCamEffectsButtonsToReflectState();
-    currentMarineHeadCamEffects = Game::marineHeadcamEffects = getMarineHeadcamEffectsFromFile();
+    currentMarineHeadCamEffects = DisplaySettings::marineHeadcamEffects = getMarineHeadcamEffectsFromFile();
     highlightMarineHeadCamEffectsButtonsToReflectState();
-    currentMapEffects = Game::mapEffects = getMapEffectsFromFile();
+    currentMapEffects = DisplaySettings::mapEffects = getMapEffectsFromFile();
     highlightMapEffectsButtonsToReflectState();
 
     toggleTerrainAdditionalBaseTheming->setOn(baseTheming == 1);

@@ -2,9 +2,9 @@
 
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
-#include "game/control/game_settings_script.h"
 #include "game/interface/squad_overview_row.h"
 #include "game/marines/marine_script_new.h"
+#include "game/marines/squad_state.h"
 
 #include <fmt/format.h>
 
@@ -40,7 +40,7 @@ void AllMarineProfilesScript::frame() {
         return;
     for (std::size_t i = 0; i < marineSurnameText.size(); ++i) {
         if (marineSurnameText[i])
-            marineSurnameText[i]->setText(GameSettingsScript::marineScripts[i]->surname);
+            marineSurnameText[i]->setText(SquadState::marineScripts[i]->surname);
     }
     if (Time::now() > timeLastSyncd + SYNC_PERIOD) {
         timeLastSyncd = Time::now();
@@ -50,7 +50,7 @@ void AllMarineProfilesScript::frame() {
 
 void AllMarineProfilesScript::syncValues() {
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const Ref<MarineScriptNew> marine = GameSettingsScript::marineScripts[i];
+        const Ref<MarineScriptNew> marine = SquadState::marineScripts[i];
         if (rows[i].isFound() && marine)
             rows[i].show(*marine);
     }

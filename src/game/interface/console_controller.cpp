@@ -10,8 +10,6 @@
 // The console's start-up, its pages and its read-outs.
 namespace lw {
 
-using Game = GameSettingsScript;
-
 void MenuOptionsControllerScript::start() {
     findConsoleObjects();
     findShopControls();

@@ -2,7 +2,7 @@
 
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/wave_parameters.h"
 
 #include <charconv>
 
@@ -42,7 +42,7 @@ void WorkingPromptScript::onDisable() {
 }
 
 void displayWaveNumber::showWaveNumber() {
-    object().get<Text>()->setText(std::to_string(GameSettingsScript::waveNumber));
+    object().get<Text>()->setText(std::to_string(WaveParameters::waveNumber));
 }
 
 } // namespace lw

@@ -1,7 +1,8 @@
 #include "engine/graphics/camera.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/slider.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/run_state.h"
+#include "game/control/scene_links.h"
 #include "game/interface/menu_options_controller_script.h"
 #include "game/support/main_camera_ref.h"
 #include "game/support/main_camera_script.h"
@@ -37,7 +38,7 @@ void MenuOptionsControllerScript::dronePitchSliderChanged() {
 }
 
 void MenuOptionsControllerScript::cameraPitchChanged(float fraction) {
-    if (GameSettingsScript::gameControlMode != GameSettingsScript::GAME_CONTROL_MODE_DRONE)
+    if (RunState::gameControlMode != RunState::GAME_CONTROL_MODE_DRONE)
         return;
     const Vec3 angles = droneCamera().eulerAngles();
     droneCamera().setEulerAngles({fraction * STRAIGHT_DOWN, angles.y, angles.z});
@@ -58,7 +59,7 @@ void MenuOptionsControllerScript::dronePositionSliderChanged() {
 }
 
 void MenuOptionsControllerScript::droneAltitudeSliderChanged() {
-    GameSettingsScript::mainCameraScript->zoomToPercentage(droneAltitudeSlider->value() * 100);
+    SceneLinks::mainCameraScript->zoomToPercentage(droneAltitudeSlider->value() * 100);
 }
 
 void MenuOptionsControllerScript::setAltitudeSliderValue(float fraction) {

@@ -2,7 +2,7 @@
 
 #include "engine/graphics/renderer.h"
 #include "engine/ui/slider.h"
-#include "game/control/game_settings_script.h"
+#include "game/interface/console_links.h"
 
 namespace lw {
 
@@ -20,7 +20,7 @@ void HealthBarScript::start() {
 
 void HealthBarScript::periodicallySetTransparency() {
     // Outside the game scene there is no slider.
-    if (const Ref<Slider> slider = GameSettingsScript::settingsTerminalOverlaysTransparencySlider)
+    if (const Ref<Slider> slider = ConsoleLinks::settingsTerminalOverlaysTransparencySlider)
         healthBar->material.color.a = slider->value();
 }
 

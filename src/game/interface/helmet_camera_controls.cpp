@@ -11,7 +11,6 @@ namespace lw {
 
 namespace {
 
-using Game = GameSettingsScript;
 using Cameras = HelmetCameraManagerScript;
 
 int preferredAlignment() {

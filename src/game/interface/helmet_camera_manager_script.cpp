@@ -15,8 +15,6 @@ namespace lw {
 
 namespace {
 
-using Game = GameSettingsScript;
-
 constexpr float LIVE_FAR_CLIP = 300;
 constexpr float DEAD_FAR_CLIP = 0.011f;
 constexpr int UNUSED_LAYER = 13;

@@ -1,26 +1,25 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
-#include "game/control/game_settings_script.h"
 #include "game/frontend/edit_marine_panel_script.h"
 #include "game/interface/all_marine_profiles_script.h"
 #include "game/interface/marine_identity.h"
 #include "game/interface/marine_profile_panel_script.h"
 #include "game/interface/menu_options_controller_script.h"
+#include "game/interface/selection_state.h"
 #include "game/marines/marine_script_new.h"
+#include "game/marines/squad_state.h"
 
 // Opening the in-game marine editor, and writing its entries back to the marine.
 namespace lw {
 
-using Game = GameSettingsScript;
-
 void MenuOptionsControllerScript::editMarineClicked(int marineNumber) {
-    EditMarinePanelScript::editMarine(Game::marineScripts.at(marineNumber - 1));
+    EditMarinePanelScript::editMarine(SquadState::marineScripts.at(marineNumber - 1));
 }
 
 void MenuOptionsControllerScript::editCurrentlySelectedMarineDetails() {
-    if (Game::marineScript)
-        EditMarinePanelScript::editMarine(Game::marineScript);
+    if (SelectionState::marineScript)
+        EditMarinePanelScript::editMarine(SelectionState::marineScript);
 }
 
 void MenuOptionsControllerScript::closeEditMarineDetails() {
@@ -29,8 +28,8 @@ void MenuOptionsControllerScript::closeEditMarineDetails() {
 }
 
 void MenuOptionsControllerScript::storeUpdatedMarineDetails() {
-    if (marineNumberBeingEdited >= 1 && marineNumberBeingEdited <= Game::MARINE_COUNT) {
-        MarineScriptNew& marine = *Game::marineScripts[marineNumberBeingEdited - 1];
+    if (marineNumberBeingEdited >= 1 && marineNumberBeingEdited <= SquadState::MARINE_COUNT) {
+        MarineScriptNew& marine = *SquadState::marineScripts[marineNumberBeingEdited - 1];
         marine.setFirstName(editMarineFirstnameField->text());
         marine.setSurname(editMarineSurnameField->text());
         if (EditMarinePanelScript::photoChanged)

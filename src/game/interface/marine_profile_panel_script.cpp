@@ -16,8 +16,6 @@ namespace lw {
 
 namespace {
 
-using Game = GameSettingsScript;
-
 constexpr float MAX_GRENADE_SHELLS = 20;
 
 int pulseBand(float beatsPerMinute) {

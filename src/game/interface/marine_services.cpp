@@ -10,8 +10,6 @@ namespace lw {
 
 namespace {
 
-using Game = GameSettingsScript;
-
 // A marine in better health than this is refused a medikit.
 constexpr float MEDIKIT_MAX_HEALTH_FRACTION = 0.9f;
 

@@ -13,8 +13,6 @@ namespace lw {
 
 namespace {
 
-using Game = GameSettingsScript;
-
 void showWeather(bool isShown) {
     if (MenuButtonsControllerScript::lightning)
         MenuButtonsControllerScript::lightning->setActive(isShown);

@@ -13,8 +13,6 @@ namespace lw {
 
 namespace {
 
-using Game = GameSettingsScript;
-
 // The tutorial shows every object as about half worn, so that there is something to buy.
 constexpr float TUTORIAL_FRACTION = 0.51f;
 

@@ -1,7 +1,7 @@
 #include "game/interface/service_prices.h"
 
 #include "engine/ui/text.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/credits_and_tallies.h"
 #include "game/marines/marine_script_new.h"
 
 #include <fmt/format.h>
@@ -26,7 +26,7 @@ std::optional<int> servicePrice(float fraction, int percentage, float costPerPer
 void showMedikitOffer(const MarineScriptNew& marine, SceneObject& button, SceneObject& insufficientFunds) {
     const bool isWounded = !marine.isDead && marine.health < marine.maxHealth;
     button.setActive(isWounded);
-    insufficientFunds.setActive(isWounded && GameSettingsScript::creditBalance < MEDIKIT_PRICE);
+    insufficientFunds.setActive(isWounded && CreditsAndTallies::creditBalance < MEDIKIT_PRICE);
 }
 
 void ServiceLevelButtons::findIn(const SceneObject& section, const char* service) {
@@ -43,7 +43,7 @@ void ServiceLevelButtons::findIn(const SceneObject& section, const char* service
 void ServiceLevelButtons::showPrices(float fraction, float costPerPercentagePoint) const {
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const std::optional<int> price = servicePrice(fraction, SERVICE_LEVELS[i], costPerPercentagePoint);
-        const bool canBeBought = price && *price <= GameSettingsScript::creditBalance;
+        const bool canBeBought = price && *price <= CreditsAndTallies::creditBalance;
         const Level& level = levels[i];
         level.button->setActive(canBeBought);
         level.unavailable->setActive(!canBeBought);

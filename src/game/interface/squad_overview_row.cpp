@@ -12,8 +12,6 @@
 
 namespace lw {
 
-using Game = GameSettingsScript;
-
 void SquadOverviewRow::findIn(const SceneObject& row) {
     findHealthCapsule(*row.find("healthCapsule"));
     weaponsSection = row.find("weapons");

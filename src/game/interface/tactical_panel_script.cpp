@@ -9,8 +9,6 @@
 
 namespace lw {
 
-using Game = GameSettingsScript;
-
 void TacticalPanelScript::start() {
     setInstance(this);
     every(0, 0.3f, "refreshDetails", &TacticalPanelScript::refreshDetails);

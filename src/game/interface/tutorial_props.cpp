@@ -1,4 +1,4 @@
-#include "game/control/game_settings_script.h"
+#include "game/control/run_state.h"
 #include "game/interface/tutorial_controller.h"
 
 namespace lw {
@@ -27,7 +27,7 @@ void hideIfNotTutorialMode::physicsStep() {
 }
 
 void hideIfNotTutorialMode::apply() {
-    objectToHide->setActive(GameSettingsScript::isTutorialMode);
+    objectToHide->setActive(RunState::isTutorialMode);
 }
 
 } // namespace lw

@@ -10,8 +10,6 @@ namespace lw {
 
 namespace {
 
-using Game = GameSettingsScript;
-
 // Where the slides put the drone's camera, and what they look at. The camera looks straight up, at a calm sky behind
 // the words, on the slides that only talk.
 constexpr float PITCH_AT_THE_SKY = -90;

@@ -15,8 +15,6 @@ namespace lw {
 
 namespace {
 
-using Game = GameSettingsScript;
-
 EquipmentMarkers profileEquipment;
 
 void findProfilePanel(const SceneObject& console) {

@@ -3,8 +3,8 @@
 #include "engine/physics/physics.h"
 #include "game/aliens/alien_lookups.h"
 #include "game/aliens/alien_script_new.h"
-#include "game/control/game_settings_script.h"
 #include "game/control/game_tag_comparer.h"
+#include "game/control/run_state.h"
 #include "game/marines/marine_lookups.h"
 #include "game/support/miner_script.h"
 
@@ -51,7 +51,7 @@ void CloseQuartersColliderScript::onTriggerExit(Collider& other) {
 }
 
 Ref<AlienScriptNew> CloseQuartersColliderScript::alienToInvolve(const SceneObject& body) const {
-    if (GameSettingsScript::isPausedOrPlacing() || !isVictim(body) || !body.parent())
+    if (RunState::isPausedOrPlacing() || !isVictim(body) || !body.parent())
         return nullptr;
     return AlienScriptCache::getScriptFromObject(object().parent());
 }

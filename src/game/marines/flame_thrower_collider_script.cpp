@@ -1,8 +1,8 @@
 #include "game/marines/flame_thrower_collider_script.h"
 
 #include "game/aliens/alien_script_new.h"
-#include "game/control/game_settings_script.h"
 #include "game/marines/marine_script_new.h"
+#include "game/marines/squad_state.h"
 
 namespace lw {
 namespace {
@@ -37,14 +37,14 @@ void FlameThrowerColliderScript::flameThrowerCollision(Ref<SceneObject> other) {
 }
 
 int FlameThrowerColliderScript::getMarineNumberFromFlameThrower(Ref<SceneObject> particles) {
-    const auto& flames = GameSettingsScript::flameThrowerParticlesMarine;
+    const auto& flames = SquadState::flameThrowerParticlesMarine;
     const auto found = std::ranges::find(flames, particles);
     return particles && found != flames.end() ? int(found - flames.begin()) + 1 : 0;
 }
 
 void FlameThrowerColliderScript::landHit(int marineNumber) {
     const auto index = std::size_t(marineNumber - 1);
-    GameSettingsScript::marineScripts[index]->lastLandedHitOnTargetFlameThrower = Time::now();
+    SquadState::marineScripts[index]->lastLandedHitOnTargetFlameThrower = Time::now();
     if (Time::now() <= burns[index].timeLastHitByMarine + inflictDamageFrequency)
         return;
     burns[index].timeLastHitByMarine = Time::now();
@@ -71,7 +71,7 @@ void FlameThrowerColliderScript::physicsStep() {
 }
 
 void FlameThrowerColliderScript::inflictDamageByMarine(int marineNumber, int damage) {
-    alienScript->inflictDamage(damage, *GameSettingsScript::marineScripts[std::size_t(marineNumber - 1)]);
+    alienScript->inflictDamage(damage, *SquadState::marineScripts[std::size_t(marineNumber - 1)]);
 }
 
 void FlameThrowerColliderScript::resetState() {

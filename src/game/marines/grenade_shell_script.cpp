@@ -7,8 +7,8 @@
 #include "game/aliens/alien_lookups.h"
 #include "game/aliens/alien_nest_script.h"
 #include "game/aliens/alien_script_new.h"
-#include "game/control/game_settings_script.h"
 #include "game/control/game_tag_comparer.h"
+#include "game/control/run_state.h"
 #include "game/marines/marine_script_new.h"
 
 namespace lw {
@@ -43,7 +43,7 @@ void GrenadeShellScript::enableCollider() {
 }
 
 void GrenadeShellScript::onTriggerEnter(Collider& other) {
-    if (!GameSettingsScript::isPausedOrPlacing() && marineWhoFiredBullet)
+    if (!RunState::isPausedOrPlacing() && marineWhoFiredBullet)
         performExplosion(position() + WORLD_UP * hurt(other.object()));
 }
 

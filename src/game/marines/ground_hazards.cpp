@@ -5,8 +5,8 @@
 #include "game/aliens/alien_script_new.h"
 #include "game/base/object_placement_script.h"
 #include "game/base/obstacle_script.h"
-#include "game/control/game_settings_script.h"
 #include "game/control/game_tag_comparer.h"
+#include "game/control/run_state.h"
 #include "game/marines/marine_script_new.h"
 #include "game/support/miner_script.h"
 
@@ -41,14 +41,14 @@ void GroundHazard::start() {
 }
 
 void GroundHazard::onTriggerStay(Collider& other) {
-    if (GameSettingsScript::isPausedOrPlacing() || Time::now() <= considerNext)
+    if (RunState::isPausedOrPlacing() || Time::now() <= considerNext)
         return;
     considerNext = Time::now() + frequencyToConsiderBurns;
     affect(other.object());
 }
 
 void GroundHazard::fireBurningAway() {
-    if (GameSettingsScript::isCombatRunning() &&
+    if (RunState::isCombatRunning() &&
         object().getInParents<ObjectPlacementScript>()->state != ObjectPlacementScript::STATE_BUILDING)
         obstacleScript->inflictDamage(roundToInt(obstacleHealthDamagePerSecond * WEAR_PER_TICK));
 }

@@ -1,5 +1,5 @@
 #include "engine/core/random.h"
-#include "game/control/game_settings_script.h"
+#include "game/interface/display_state.h"
 #include "game/interface/helmet_camera_manager_script.h"
 #include "game/marines/marine_script_new.h"
 #include "game/marines/rig_poses.h"
@@ -20,7 +20,7 @@ void turnCameras(Vec3 angles, float maxTurn) {
 } // namespace
 
 bool MarineScriptNew::isHelmetCameraShown() const {
-    return GameSettingsScript::marineScriptCurrentlyDisplayingHeadCam.get() == this;
+    return DisplayState::marineScriptCurrentlyDisplayingHeadCam.get() == this;
 }
 
 void MarineScriptNew::repositionHeadCamRotationDependingOnAnimationNameForCurrentState() {

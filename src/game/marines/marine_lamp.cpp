@@ -1,7 +1,7 @@
 #include "engine/core/random.h"
 #include "engine/graphics/light.h"
-#include "game/control/game_settings_script.h"
 #include "game/control/general_dialog_window.h"
+#include "game/control/wave_parameters.h"
 #include "game/marines/marine_script_new.h"
 
 namespace lw {
@@ -14,7 +14,7 @@ constexpr float RELIABILITY = 0.995f;
 } // namespace
 
 void MarineScriptNew::setUpShoulderLight() {
-    const bool isDay = GameSettingsScript::waveTimeOfDay == "day";
+    const bool isDay = WaveParameters::waveTimeOfDay == "day";
     shoulderLightLight->intensity = isDay ? 0 : FULL_BEAM;
     if (!isDay)
         scheduleLightCheck();

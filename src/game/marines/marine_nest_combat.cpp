@@ -1,6 +1,6 @@
 #include "game/aliens/alien_nest_script.h"
-#include "game/control/game_settings_script.h"
 #include "game/control/general_dialog_window.h"
+#include "game/control/run_state.h"
 #include "game/marines/marine_script_new.h"
 
 namespace lw {
@@ -18,8 +18,7 @@ void MarineScriptNew::considerAlienNest(Ref<SceneObject> nest) {
     const bool isBusy = isCloseQuartersState(state) || state == STATE_ALIEN_NEST_COMBAT;
     const bool hasJustAsked =
         Time::now() < alienNestCombatTimeLastAskedForPermission + alienNestCombatAskForPermissionFrequency;
-    if (isDead || isBusy || hasJustAsked || alienNestCombatWaitingForPermission ||
-        GameSettingsScript::isPausedOrPlacing())
+    if (isDead || isBusy || hasJustAsked || alienNestCombatWaitingForPermission || RunState::isPausedOrPlacing())
         return;
     const Ref<AlienNestScript> script = getAlienNestScript(nest);
     if (!script || !canSeeNest(script->nestIsVisible))

@@ -1,9 +1,10 @@
 #include "game/marines/marine_script_new.h"
 
 #include "engine/scene/scene.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/run_state.h"
 #include "game/interface/heart_monitor_display_manager.h"
 #include "game/marines/grenade_shell_script.h"
+#include "game/marines/squad_state.h"
 #include "game/saves/marine_definition.h"
 
 namespace lw {
@@ -23,7 +24,7 @@ void MarineScriptNew::start() {
         return;
     }
     if (hasSquadNumber())
-        GameSettingsScript::flameThrowerParticlesMarine[squadIndex()] = flameThrowerParticles;
+        SquadState::flameThrowerParticlesMarine[squadIndex()] = flameThrowerParticles;
     PathFollower::start();
     newGrenadeShellScript = Scene::instantiate("Grenade", ORIGIN).get<GrenadeShellScript>();
     nextFiringBulletTime = Time::now();
@@ -51,7 +52,7 @@ void MarineScriptNew::startTimers() {
 }
 
 void MarineScriptNew::physicsStep() {
-    if (GameSettingsScript::isPausedOrPlacing())
+    if (RunState::isPausedOrPlacing())
         return;
     updatePulse();
     repositionEquipment();
@@ -74,7 +75,7 @@ void MarineScriptNew::lateFrame() {
     aimUpperBody();
     repositionHeadCamRotationDependingOnAnimationNameForCurrentState();
     if (inLazarusChamber)
-        object().setPosition(GameSettingsScript::POSITION_LAZARUS_CHAMBER);
+        object().setPosition(SquadState::POSITION_LAZARUS_CHAMBER);
 }
 
 void MarineScriptNew::setState(int newState) {

@@ -1,14 +1,14 @@
 #include "game/marines/marine_triggers.h"
 
 #include "engine/physics/collider.h"
-#include "game/control/game_settings_script.h"
 #include "game/control/game_tag_comparer.h"
+#include "game/control/run_state.h"
 #include "game/marines/marine_script_new.h"
 
 namespace lw {
 
 void TargettingAlienScript::onTriggerStay(Collider& other) {
-    if (GameSettingsScript::isPausedOrPlacing())
+    if (RunState::isPausedOrPlacing())
         return;
     const bool isAlien = GameTagComparer::isAlien(other.object());
     if (isAlien && !marineScript->considerAlienTarget(other.object()))

@@ -3,10 +3,12 @@
 #include "engine/graphics/camera.h"
 #include "engine/physics/collider.h"
 #include "game/aliens/alien_nest_script.h"
-#include "game/control/game_settings_script.h"
 #include "game/control/game_state_fields.h"
 #include "game/control/game_tag_comparer.h"
 #include "game/control/general_dialog_window.h"
+#include "game/control/run_state.h"
+#include "game/control/save_links.h"
+#include "game/control/scene_links.h"
 #include "game/marines/marine_lookups.h"
 #include "game/support/drone_script.h"
 
@@ -35,7 +37,7 @@ void MarinesInVicinityDetectorScript::toggleDetectingMarines() {
 }
 
 void MarinesInVicinityDetectorScript::onTriggerStay(Collider& other) {
-    if (GameSettingsScript::isGamePaused || !detectingMarines || !GameTagComparer::isMarine(other.object()))
+    if (RunState::isGamePaused || !detectingMarines || !GameTagComparer::isMarine(other.object()))
         return;
     timeLastMarineDetectedInVicinity = Time::now();
     if (const Ref<MarineScriptNew> marine = MarineScriptCache::getScriptFromObject(other.object().parent()))
@@ -43,22 +45,22 @@ void MarinesInVicinityDetectorScript::onTriggerStay(Collider& other) {
 }
 
 void MarinesInVicinityDetectorScript::toggleDetectingDroneForFirstTime() {
-    if (GameSettingsScript::hasNestBeenDiscoveredYet)
+    if (RunState::hasNestBeenDiscoveredYet)
         return cancelTimer("toggleDetectingDroneForFirstTime");
     if (!isSeenByDrone())
         return;
     GeneralDialogWindow::displayMessage("NEST DISCOVERED",
                                         "They have nests! Destroying nests would stem the flow of hostiles.");
-    writeThroughGameState(GameSettingsScript::hasNestBeenDiscoveredYet, true);
+    writeThroughGameState(RunState::hasNestBeenDiscoveredYet, true);
     alienNestScript->nestLabelForSchematicView->show();
 }
 
 bool MarinesInVicinityDetectorScript::isSeenByDrone() const {
-    if (!GameSettingsScript::mainCamera || !GameSettingsScript::droneScript)
+    if (!SceneLinks::mainCamera || !SceneLinks::droneScript)
         return false;
     const SceneObject& landmark = *alienNestScript->isVisibleGameObject;
-    return distance(landmark.position(), GameSettingsScript::mainCamera->position()) < DISCOVERY_RANGE &&
-           GameSettingsScript::droneScript->isFacingObject(landmark);
+    return distance(landmark.position(), SceneLinks::mainCamera->position()) < DISCOVERY_RANGE &&
+           SceneLinks::droneScript->isFacingObject(landmark);
 }
 
 } // namespace lw

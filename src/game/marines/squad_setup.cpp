@@ -1,14 +1,15 @@
 #include "game/marines/squad_setup.h"
 
-#include "game/control/game_settings_script.h"
+#include "game/control/wave_parameters.h"
 #include "game/frontend/survival_start_game_parameters.h"
 #include "game/interface/all_marine_profiles_script.h"
+#include "game/marines/squad_state.h"
 
 namespace lw {
 
 void ResetCountMarines::frame() {
-    SurvivalStartGameParameters::countMarines = GameSettingsScript::MARINE_COUNT;
-    GameSettingsScript::waveCountMarines = GameSettingsScript::MARINE_COUNT;
+    SurvivalStartGameParameters::countMarines = SquadState::MARINE_COUNT;
+    WaveParameters::waveCountMarines = SquadState::MARINE_COUNT;
 }
 
 void SetupAllMarineProfilesReferences::start() {

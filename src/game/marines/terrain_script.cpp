@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/run_state.h"
 
 namespace lw {
 
@@ -12,7 +12,7 @@ void TerrainScript::start() {
 
 void TerrainScript::stuff() {
     AudioSource& wind = *object().get<AudioSource>();
-    if (GameSettingsScript::isGamePaused) {
+    if (RunState::isGamePaused) {
         wind.stop();
     } else if (Time::now() > nextWindSoundEffectTime) {
         wind.volume = Random::decoration().range(0.5f, 0.8f);

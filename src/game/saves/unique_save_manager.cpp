@@ -2,7 +2,8 @@
 
 #include "engine/store/record_registry.h"
 #include "engine/store/store.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/run_state.h"
+#include "game/control/wave_parameters.h"
 #include "game/saves/drone_definition.h"
 #include "game/saves/settings_string.h"
 
@@ -55,8 +56,8 @@ void UniqueSaveManager::Save(const std::string& createdObjectFile, DroneDefiniti
 
     Store::Transaction transaction(createdObjectFile, Store::Transaction::ReplaceFile);
     Store::save(stored(createdObjectFile, "createdObjectCount"), count);
-    Store::save(stored(createdObjectFile, "waveNumber"), GameSettingsScript::waveNumber);
-    Store::save(stored(createdObjectFile, "waveCompletionPercentage"), GameSettingsScript::waveCompletionPercentage);
+    Store::save(stored(createdObjectFile, "waveNumber"), WaveParameters::waveNumber);
+    Store::save(stored(createdObjectFile, "waveCompletionPercentage"), RunState::waveCompletionPercentage);
     Store::save(stored(createdObjectFile, "saveDate"), today());
     for (int index = 0; index < count; ++index)
         SaveObject(*records[index], index, createdObjectFile);

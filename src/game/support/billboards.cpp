@@ -1,12 +1,12 @@
 #include "game/support/billboards.h"
 
 #include "engine/graphics/camera.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/run_state.h"
+#include "game/control/scene_links.h"
+#include "game/support/drone_state.h"
 #include "game/support/main_camera_ref.h"
 
 namespace lw {
-
-using Game = GameSettingsScript;
 
 void LookAtCamera::start() {
     every(frequency, frequency, "lookAtCamera", &LookAtCamera::lookAtCamera);
@@ -18,10 +18,10 @@ void LookAtCamera::lookAtCamera() {
 }
 
 void MainCameraBillboard::faceViewer() {
-    if (Game::isMapShown())
+    if (RunState::isMapShown())
         object().setEulerAngles({mapRotX, mapRotY, mapRotZ});
-    else if (Game::mainCamera)
-        object().lookAt(Game::mainCamera->position());
+    else if (SceneLinks::mainCamera)
+        object().lookAt(SceneLinks::mainCamera->position());
 }
 
 void LookAtMainCamera::start() {
@@ -30,7 +30,7 @@ void LookAtMainCamera::start() {
 }
 
 void LookAtMainCamera::lookAtCamera() {
-    if (onlyIfCameraHasMoved && timeLastLookedAtCamera >= Game::timeMainCameraLastMoved)
+    if (onlyIfCameraHasMoved && timeLastLookedAtCamera >= DroneState::timeMainCameraLastMoved)
         return;
     timeLastLookedAtCamera = Time::now();
     faceViewer();
@@ -40,7 +40,7 @@ void positionRelativeToObject::frame() {
     if (!relativeToObject)
         return;
     const Vec3 anchor = relativeToObject->position();
-    if (!Game::isMapShown())
+    if (!RunState::isMapShown())
         object().setPosition(anchor + Vec3(fallbackAdjustX, fallbackAdjustY, fallbackAdjustZ));
     else if (northSouth)
         object().setPosition(anchor + WORLD_FORWARD * northSouthOffset);

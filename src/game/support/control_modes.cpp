@@ -11,8 +11,6 @@ namespace lw {
 
 namespace {
 
-using Game = GameSettingsScript;
-
 constexpr Vec3 PARKING_PLACE{10000};
 // The map shows a marine's health bar this much further back than the drone does.
 constexpr Vec3 HEALTH_BAR_SHIFT{0, 0, 5};

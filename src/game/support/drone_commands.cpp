@@ -10,8 +10,6 @@ namespace lw {
 
 namespace {
 
-using Game = GameSettingsScript;
-
 constexpr float TAKE_OFF_SECONDS = 5;
 
 void setFollowing(bool following) {

@@ -16,8 +16,6 @@ namespace lw {
 
 namespace {
 
-using Game = GameSettingsScript;
-
 constexpr float FLIGHT_STEP = 0.05f;
 constexpr float LANDED_PITCH = 10;
 constexpr float SIGHT_RANGE = 100000;
@@ -226,6 +224,9 @@ void DroneScript::landOnPlate() {
 
 void DroneScript::fallToGround() {
     DroneWarningAlarm::off();
+    // A wreck has nothing left to dock for.
+    hudBatteryCriticalMessage->hide();
+    hudArmourCriticalMessage->hide();
     dustFromGroundProximity->hide();
     dustFromGround->hide();
     DroneMaintenanceScreenDroneIsLostMessage->show();

@@ -1,8 +1,8 @@
 #include "game/support/drone_management_view_script.h"
 
 #include "engine/ui/slider.h"
-#include "game/control/game_settings_script.h"
 #include "game/support/drone_script.h"
+#include "game/support/drone_state.h"
 
 #include <fmt/format.h>
 
@@ -63,8 +63,8 @@ void DroneManagementViewScript::drawModel() {
     const SceneObject& model = *theCanvas->find("droneModel");
     model.find("droneArmourMed")->setActive(droneScript->armourLevel == DroneScript::ARMOUR_GRADE_MED);
     model.find("droneArmourHeavy")->setActive(droneScript->armourLevel == DroneScript::ARMOUR_GRADE_HVY);
-    for (int number = 1; number <= std::ssize(GameSettingsScript::missile); ++number)
-        model.find(fmt::format("missiles/missile{}", number))->setActive(number <= GameSettingsScript::missileCount);
+    for (int number = 1; number <= std::ssize(DroneState::missile); ++number)
+        model.find(fmt::format("missiles/missile{}", number))->setActive(number <= DroneState::missileCount);
 }
 
 void DroneManagementViewScript::closeSt() {

@@ -1,16 +1,17 @@
 #include "game/support/drone_panels.h"
 
 #include "engine/ui/text.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/run_state.h"
+#include "game/interface/selection_state.h"
 #include "game/marines/marine_script_new.h"
+#include "game/marines/squad_state.h"
+#include "game/support/drone_state.h"
 
 namespace lw {
 
-using Game = GameSettingsScript;
-
 void PanelDroneMovementScript::physicsStep() {
-    buttonFollowMarine->setActive(Game::currentlySelectedMarine &&
-                                  Game::gameControlMode == Game::GAME_CONTROL_MODE_DRONE);
+    buttonFollowMarine->setActive(SelectionState::currentlySelectedMarine &&
+                                  RunState::gameControlMode == RunState::GAME_CONTROL_MODE_DRONE);
 }
 
 void PanelFlyToPointOfInterestScript::start() {
@@ -18,15 +19,15 @@ void PanelFlyToPointOfInterestScript::start() {
 }
 
 void PanelFlyToPointOfInterestScript::displayCorrectNames() {
-    for (int i = 0; i < Game::MARINE_COUNT; ++i) {
-        const Ref<MarineScriptNew> marine = Game::marineScripts[i];
+    for (int i = 0; i < SquadState::MARINE_COUNT; ++i) {
+        const Ref<MarineScriptNew> marine = SquadState::marineScripts[i];
         if (!marine)
             continue;
         withoutBezelButtonMarineTextField[i]->setText(marine->surname);
         buttonMarineDeadTextField[i]->setText(marine->surname);
         buttonMarineDead[i]->setActive(marine->isDead);
     }
-    buttonFollowMarine->setActive(bool(Game::currentlySelectedMarine));
+    buttonFollowMarine->setActive(bool(SelectionState::currentlySelectedMarine));
 }
 
 void DroneWeaponsPanelScript::start() {
@@ -34,7 +35,7 @@ void DroneWeaponsPanelScript::start() {
 }
 
 void DroneWeaponsPanelScript::refreshTimed() {
-    const bool isArmed = Game::missileCount > 0;
+    const bool isArmed = DroneState::missileCount > 0;
     launchButton->setActive(isArmed);
     missileCrossHair->setActive(isArmed && droneWeaponsPanelMaximized->isActiveSelf());
 }

@@ -2,7 +2,8 @@
 #include "engine/graphics/image_effect.h"
 #include "engine/graphics/text_mesh.h"
 #include "engine/particles/particle_system.h"
-#include "game/control/game_settings_script.h"
+#include "game/frontend/display_settings.h"
+#include "game/interface/display_state.h"
 #include "game/interface/menu_options_controller_script.h"
 #include "game/layers.h"
 #include "game/support/drone_script.h"
@@ -10,8 +11,6 @@
 namespace lw {
 
 namespace {
-
-using Game = GameSettingsScript;
 
 // The further up the lens points, the more rain it catches.
 int rainDropLimit(float pitch) {
@@ -67,10 +66,10 @@ void DroneScript::disableRotorsAndCamFeed() {
 }
 
 void DroneScript::processRainFall() {
-    if (Game::weatherEffects == 0)
+    if (DisplaySettings::weatherEffects == 0)
         return;
     rainDropsParticleSystem->settings.maxParticles = rainDropLimit(droneCamera->object().eulerAngles().x);
-    cameraRain->setActive(Game::isRaining && !Game::hideRain && Game::weatherEffects == 1);
+    cameraRain->setActive(DisplayState::isRaining && !DisplayState::hideRain && DisplaySettings::weatherEffects == 1);
 }
 
 void DroneScript::showAutopilotEngaged(bool engaged) {

@@ -11,8 +11,6 @@ namespace lw {
 
 namespace {
 
-using Game = GameSettingsScript;
-
 constexpr int FULL_BATTERY = 100;
 constexpr int CRITICAL_BATTERY = 24;
 constexpr int CRITICAL_ARMOUR = 24;

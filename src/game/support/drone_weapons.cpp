@@ -12,8 +12,6 @@ namespace lw {
 
 namespace {
 
-using Game = GameSettingsScript;
-
 constexpr float AIMING_RANGE = 50000;
 
 void setMissileCount(int count) {

@@ -1,16 +1,17 @@
 #include "game/support/main_camera_ref.h"
 
 #include "engine/graphics/camera.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/scene_links.h"
+#include "game/support/drone_state.h"
 
 namespace lw {
 
 void SetGameSettingsScriptMainCamera::start() {
-    MainCameraRef::INSTANCE = GameSettingsScript::mainCamera = Camera::main();
+    MainCameraRef::INSTANCE = SceneLinks::mainCamera = Camera::main();
 }
 
 void stampMainCameraMove() {
-    GameSettingsScript::timeMainCameraLastMoved = Time::now();
+    DroneState::timeMainCameraLastMoved = Time::now();
 }
 
 } // namespace lw

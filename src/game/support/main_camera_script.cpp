@@ -2,16 +2,15 @@
 
 #include "engine/scene/scene.h"
 #include "engine/terrain/terrain.h"
-#include "game/control/game_settings_script.h"
 #include "game/interface/menu_options_controller_script.h"
+#include "game/interface/tutorial_locks.h"
 #include "game/support/drone_script.h"
+#include "game/support/drone_state.h"
 #include "game/support/main_camera_ref.h"
 
 namespace lw {
 
 namespace {
-
-using Game = GameSettingsScript;
 
 constexpr float DOCKED_PITCH = 15;
 constexpr float ZOOM_GROUND_CLEARANCE = 1;
@@ -43,7 +42,7 @@ void MainCameraScript::frame() {
 }
 
 bool MainCameraScript::keepsGroundClearance() const {
-    return DroneScript::isAirborn && !DroneScript::isTakingOff && !Game::isDroneTrackingMarine &&
+    return DroneScript::isAirborn && !DroneScript::isTakingOff && !DroneState::isDroneTrackingMarine &&
            !DroneScript::isFlyingTowardsAnyMarine();
 }
 
@@ -55,7 +54,7 @@ void MainCameraScript::applyCeilingAndRoll() {
 }
 
 void MainCameraScript::adjustZoom(float zoomAmount) {
-    if (Game::blockAltitudeChange || droneScript->isOutOfAction())
+    if (TutorialLocks::blockAltitudeChange || droneScript->isOutOfAction())
         return;
     const float lowest = std::max(minCameraHeight, Terrain::groundHeight(position()) + ZOOM_GROUND_CLEARANCE);
     // Over very high ground the ceiling wins.

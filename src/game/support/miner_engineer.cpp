@@ -9,8 +9,6 @@ namespace lw {
 
 namespace {
 
-using Game = GameSettingsScript;
-
 // From a vehicle: where the engineer leaves his escort, where he sees that it needs parts, and where he starts work.
 constexpr float DETOUR_DISTANCE = 35;
 constexpr float WRONG_TRUCK_DISTANCE = 30;

@@ -9,8 +9,6 @@ namespace lw {
 
 namespace {
 
-using Game = GameSettingsScript;
-
 constexpr float ACTIVATION_RETRY_SECONDS = 2;
 
 MinerDefinition& createMinerRecord(Vec3 place) {

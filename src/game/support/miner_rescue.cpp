@@ -9,8 +9,6 @@ namespace lw {
 
 namespace {
 
-using Game = GameSettingsScript;
-
 // Over the ground: a miner stops this near to where he is going, and sets off again when it is further than that.
 constexpr float STOPPING_DISTANCE = 1;
 constexpr float STARTING_DISTANCE = 2.5f;

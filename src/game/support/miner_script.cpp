@@ -8,8 +8,11 @@
 #include "engine/scene/scene.h"
 #include "engine/terrain/terrain.h"
 #include "game/aliens/alien_script_new.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/credits_and_tallies.h"
 #include "game/control/general_dialog_window.h"
+#include "game/control/run_state.h"
+#include "game/control/save_links.h"
+#include "game/control/scene_links.h"
 #include "game/saves/game_state_definition.h"
 #include "game/saves/miner_definition.h"
 #include "game/support/base_commander_dialog_controller.h"
@@ -19,8 +22,6 @@
 namespace lw {
 
 namespace {
-
-using Game = GameSettingsScript;
 
 constexpr float GROUND_CLEARANCE = 0.2f;
 constexpr float BOG_SLOWDOWN = 0.25f;
@@ -49,7 +50,7 @@ void MinerScript::start() {
 }
 
 void MinerScript::physicsStep() {
-    if (isDead || Game::isPausedOrPlacing())
+    if (isDead || RunState::isPausedOrPlacing())
         return;
 
     alienCollider->object().setActive(bool(targetMarine));
@@ -67,7 +68,7 @@ void MinerScript::act() {
     case STATE_IDLE:
         return standIdle();
     case STATE_RUN_TO_BASE:
-        return runTowards(Game::baseEntrance->position());
+        return runTowards(SceneLinks::baseEntrance->position());
     case STATE_FOLLOW_MARINE:
         return followMarine();
     case STATE_CLOSE_QUARTERS_COMBAT:
@@ -163,7 +164,7 @@ void MinerScript::removeByBlast() {
 
 void MinerScript::reportLoss() {
     if (!isOnRepairVehicleMission)
-        ++Game::countMinersLostDuringWave;
+        ++CreditsAndTallies::countMinersLostDuringWave;
     GeneralDialogWindow::displayMessageForced("Miner Down!", "We lost a miner");
     BaseCommanderDialogController::playMinerDown();
 }
@@ -173,7 +174,7 @@ void MinerScript::setDead() {
         return;
     isDead = true;
     releaseDispatch();
-    --Game::gameStateScript->totalNumberOfMiners;
+    --SaveLinks::gameStateScript->totalNumberOfMiners;
 
     playAnimation("death1");
     object().get<AudioSource>()->playOneShot(Random::decoration().value() > 0.5f ? death1Sound : death2Sound);

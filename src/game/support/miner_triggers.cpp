@@ -2,8 +2,8 @@
 
 #include "engine/physics/physics.h"
 #include "game/base/base_lookups.h"
-#include "game/control/game_settings_script.h"
 #include "game/control/game_tag_comparer.h"
+#include "game/control/run_state.h"
 #include "game/support/miner_script.h"
 
 namespace lw {
@@ -11,7 +11,7 @@ namespace lw {
 using namespace GameTagComparer;
 
 void MinerTrigger::onTriggerStay(Collider& other) {
-    if (GameSettingsScript::isPausedOrPlacing() || Time::now() <= lastConsideredVictim + frequencyToConsiderVictims)
+    if (RunState::isPausedOrPlacing() || Time::now() <= lastConsideredVictim + frequencyToConsiderVictims)
         return;
     lastConsideredVictim = Time::now();
     consider(other.object());

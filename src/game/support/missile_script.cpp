@@ -10,8 +10,8 @@
 #include "game/base/ground_dust_explosion_pool.h"
 #include "game/base/landmine_script.h"
 #include "game/base/obstacle_script.h"
-#include "game/control/game_settings_script.h"
 #include "game/control/game_tag_comparer.h"
+#include "game/control/run_state.h"
 #include "game/marines/marine_script_new.h"
 #include "game/marines/terrain_deformer.h"
 #include "game/saves/missile_definition.h"
@@ -76,7 +76,7 @@ void MissileScript::physicsStep() {
 }
 
 void MissileScript::onTriggerStay(Collider& other) {
-    if (GameSettingsScript::isPausedOrPlacing() || !missileLaunched)
+    if (RunState::isPausedOrPlacing() || !missileLaunched)
         return;
 
     using namespace GameTagComparer;
@@ -125,7 +125,7 @@ void MissileTriggerScript::setExplosionObject(Ref<SceneObject> effect) {
 }
 
 void MissileTriggerScript::explode() {
-    if (hasTriggeredYet || GameSettingsScript::isPausedOrPlacing() || !parentMissileScript->missileLaunched)
+    if (hasTriggeredYet || RunState::isPausedOrPlacing() || !parentMissileScript->missileLaunched)
         return;
     hasTriggeredYet = true;
     parentMissileScript->missileDestroyed();

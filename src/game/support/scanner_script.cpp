@@ -7,18 +7,19 @@
 #include "game/aliens/alien_ping_script.h"
 #include "game/aliens/alien_script_new.h"
 #include "game/base/object_placement_script.h"
-#include "game/control/game_settings_script.h"
 #include "game/control/game_tag_comparer.h"
+#include "game/control/run_state.h"
+#include "game/control/scene_links.h"
+#include "game/control/wave_parameters.h"
 #include "game/interface/menu_options_controller_script.h"
 #include "game/marines/marine_script_new.h"
+#include "game/support/drone_state.h"
 #include "game/support/steering.h"
 #include "game/support/supply_pod_script.h"
 
 namespace lw {
 
 namespace {
-
-using Game = GameSettingsScript;
 
 // A sweep turns back at `reach` degrees to either side. Yaws below `divide` count as the right side.
 struct SweepArc {
@@ -44,7 +45,7 @@ void ScannerScript::start() {
 
 void ScannerScript::physicsStep() {
     keepLevel(object());
-    if (Game::isGamePaused)
+    if (RunState::isGamePaused)
         return;
     display->setEnabled(isEnabled);
     if (isEnabled)
@@ -113,15 +114,16 @@ void ScannerSweepScript::plotSupplyPods() {
 
 void ScannerSweepScript::performSupplyPodPing(SceneObject& pod) {
     SupplyPodScript& script = *pod.get<SupplyPodScript>();
-    if (!script.isSupplyPodRecoverable || script.isBeingPinged || !Game::supplyPodPingPool)
+    if (!script.isSupplyPodRecoverable || script.isBeingPinged || !SceneLinks::supplyPodPingPool)
         return;
-    Game::supplyPodPingPool->borrow(pod.position()).get<AlienPingScript>()->supplyPodScript = script;
+    SceneLinks::supplyPodPingPool->borrow(pod.position()).get<AlienPingScript>()->supplyPodScript = script;
     script.isBeingPinged = true;
 }
 
 void ScannerSweepScript::plotTrappedMiners() {
-    if (!Game::minersLocatedForThisLevel && Game::waveNumberOfMinersToRescue > 0 && Game::activeTrappedMiners)
-        pointArrow(*trappedMinersDirectionIndicator, Game::activeTrappedMiners->position());
+    if (!DroneState::minersLocatedForThisLevel && WaveParameters::waveNumberOfMinersToRescue > 0 &&
+        DroneState::activeTrappedMiners)
+        pointArrow(*trappedMinersDirectionIndicator, DroneState::activeTrappedMiners->position());
     else
         trappedMinersDirectionIndicator->hide();
 }
@@ -133,7 +135,7 @@ void ScannerSweepScript::pointArrow(SceneObject& arrow, Vec3 target) const {
 }
 
 void scannerSweepColliderScript::onTriggerEnter(Collider& other) {
-    if (Game::isGamePaused || !GameTagComparer::isAlien(other.object()))
+    if (RunState::isGamePaused || !GameTagComparer::isAlien(other.object()))
         return;
     const Ref<AlienScriptNew> alien = other.object().getInParents<AlienScriptNew>();
     if (!alien || alien->isBeingPinged)
@@ -144,7 +146,7 @@ void scannerSweepColliderScript::onTriggerEnter(Collider& other) {
 }
 
 void pingBlipCollisionScript::onTriggerEnter(Collider& other) {
-    if (Game::isGamePaused || alienScript->isBeingPinged || other.object().name() != "scannerSweepCollider")
+    if (RunState::isGamePaused || alienScript->isBeingPinged || other.object().name() != "scannerSweepCollider")
         return;
     other.object().getInParents<ScannerScript>()->playPingFor(other.position());
     alienScript->performPing();
@@ -157,14 +159,14 @@ void FixedScannerScript::start() {
 void FixedScannerScript::periodicallyCheckIsOperational() {
     if (!scanner || !objectPlacementScript)
         return;
-    const bool isReady =
-        objectPlacementScript->state == ObjectPlacementScript::STATE_BUILT || Game::gamePhase == Game::GAME_PHASE_BUILD;
+    const bool isReady = objectPlacementScript->state == ObjectPlacementScript::STATE_BUILT ||
+                         RunState::gamePhase == RunState::GAME_PHASE_BUILD;
     const bool isBeingPlaced =
-        Game::isObjectPlacementMode && MenuOptionsControllerScript::objectPlacedStatic.get() == &object();
+        RunState::isObjectPlacementMode && MenuOptionsControllerScript::objectPlacedStatic.get() == &object();
     const bool isShown = (objectPlacementScript->isOperational && isReady) || isBeingPlaced;
     scanner->setActive(isShown);
-    boxCollider->setEnabled(isShown && !Game::isObjectPlacementMode);
-    sphereCollider->setEnabled(isShown && !Game::isObjectPlacementMode);
+    boxCollider->setEnabled(isShown && !RunState::isObjectPlacementMode);
+    sphereCollider->setEnabled(isShown && !RunState::isObjectPlacementMode);
 }
 
 } // namespace lw

@@ -12,8 +12,6 @@ namespace lw {
 
 namespace {
 
-using Game = GameSettingsScript;
-
 constexpr float SECURING_DISTANCE = 20;
 
 } // namespace

@@ -11,8 +11,6 @@ namespace lw {
 
 namespace {
 
-using Game = GameSettingsScript;
-
 constexpr float UNITS_PER_PIXEL = 0.5f;
 
 } // namespace

@@ -15,8 +15,6 @@ namespace lw {
 
 namespace {
 
-using Game = GameSettingsScript;
-
 constexpr float MIN_SECONDS_BETWEEN_ORDERS = 0.3f;
 constexpr float ARRIVAL_MARGIN = 0.6f;
 constexpr float GROUND_CLEARANCE = 0.2f;

@@ -2,14 +2,14 @@
 
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
-#include "game/control/game_settings_script.h"
 #include "game/control/game_tag_comparer.h"
+#include "game/control/run_state.h"
 #include "game/support/vehicle_script.h"
 
 namespace lw {
 
 void VehicleRamColliderScript::onTriggerStay(Collider& other) {
-    if (GameSettingsScript::isPausedOrPlacing())
+    if (RunState::isPausedOrPlacing())
         return;
     if (GameTagComparer::isAlien(other.object()))
         vehicleScript->hasHitAlien(other.object());

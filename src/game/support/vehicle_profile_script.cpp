@@ -8,8 +8,6 @@
 
 namespace lw {
 
-using Game = GameSettingsScript;
-
 void TruckPanel::showGunPanelIfFitted() {
     if (!Game::INSTANCE->fittedTruckSentryGun()) {
         objectProfileTruckMounted->hide();

@@ -16,8 +16,6 @@ namespace lw {
 
 namespace {
 
-using Game = GameSettingsScript;
-
 constexpr int TRUCK_GRAPH_MASK = 2;
 constexpr float DOCKING_DISTANCE = 8;
 constexpr float DOORS_OPEN_SECONDS = 15;

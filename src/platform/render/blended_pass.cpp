@@ -46,31 +46,6 @@ Vec3 pictureUv(const Bounds& bounds, Vec3 point) {
     return {within.x, 1 - (size.y < size.z * 0.01f ? within.z : within.y), 0};
 }
 
-// A text's origin and the directions of its lines and columns, an em long.
-struct TextPlane {
-    Vec3 origin, across, up;
-
-    [[nodiscard]] Vec3 at(Vec2 ems) const { return origin + across * ems.x + up * ems.y; }
-};
-
-TextPlane planeOf(const TextMesh& text, const View& view) {
-    const SceneObject& object = text.object();
-    const Mat4 matrix = view.carries(object) ? view.trail * object.worldMatrix() : object.worldMatrix();
-    TextPlane plane{matrix[3], Vec3(matrix[0]) * text.size, Vec3(matrix[1]) * text.size};
-    if (text.facesCamera)
-        plane = {plane.origin, view.right * length(plane.up), view.up * length(plane.up)};
-
-    const float pixels =
-        length(plane.up) * view.pixelsPerUnit(view.depthOf(plane.origin)) * View::REFERENCE_HEIGHT / view.pictureHeight;
-    const float wanted = std::max(text.maxPixels > 0 ? std::min(pixels, text.maxPixels) : pixels, text.minPixels);
-    if (pixels > 0) {
-        plane.across *= wanted / pixels;
-        plane.up *= wanted / pixels;
-    }
-    plane.origin = plane.at(text.offset);
-    return plane;
-}
-
 } // namespace
 
 BlendedPass::BlendedPass()

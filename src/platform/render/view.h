@@ -7,6 +7,8 @@
 
 namespace lw {
 
+class TextMesh;
+
 // A square of the ground plane.
 struct GroundPatch {
     Vec3 centre{};
@@ -51,5 +53,14 @@ struct View {
 private:
     float pixelsAtUnitDistance;
 };
+
+// A text's origin and the directions of its lines and columns, an em long, as a view draws it.
+struct TextPlane {
+    Vec3 origin, across, up;
+
+    [[nodiscard]] Vec3 at(Vec2 ems) const { return origin + across * ems.x + up * ems.y; }
+};
+
+[[nodiscard]] TextPlane planeOf(const TextMesh& text, const View& view);
 
 } // namespace lw

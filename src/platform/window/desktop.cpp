@@ -40,9 +40,11 @@ std::filesystem::path picturesFolder() {
     return std::filesystem::is_directory(folder, ignored) ? folder : home;
 }
 
-void openUrl(const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) != 0)
-        Log::warning("cannot open {}: {}", url, SDL_GetError());
+bool openUrl(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) == 0)
+        return true;
+    Log::warning("cannot open {}: {}", url, SDL_GetError());
+    return false;
 }
 
 } // namespace

@@ -11,8 +11,6 @@
 namespace lw {
 namespace {
 
-using Game = GameSettingsScript;
-
 // A finished wave, with just enough of the game scene to save it and leave it. Nothing in it has started.
 class BetweenWavesTest : public SaveTest {
 protected:

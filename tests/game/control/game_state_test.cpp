@@ -4,8 +4,6 @@
 namespace lw {
 namespace {
 
-using Game = GameSettingsScript;
-
 class GameStateTest : public EngineTest {};
 
 // Each test runs in a process of its own, so these are the values that the program starts with.

@@ -1,13 +1,11 @@
 #include "game/base/object_placement_script.h"
-#include "game/control/game_settings_script.h"
 #include "game/control/lighting_module_script.h"
+#include "game/control/run_state.h"
 #include "game/interface/menu_options_controller_script.h"
 #include "support/engine_test.h"
 
 namespace lw {
 namespace {
-
-using Game = GameSettingsScript;
 
 struct Case {
     int phase;
@@ -21,8 +19,8 @@ class LightingModuleTest : public EngineTest, public testing::WithParamInterface
 
 TEST_P(LightingModuleTest, TheBulbFollowsBuildPowerAndPlacement) {
     const Case& given = GetParam();
-    Game::gamePhase = given.phase;
-    Game::isObjectPlacementMode = given.isBeingPlaced;
+    RunState::gamePhase = given.phase;
+    RunState::isObjectPlacementMode = given.isBeingPlaced;
 
     // The placement component only holds the module's state here.
     SceneObject& module = SceneObject::create("LightingModule1(Clone)").hide();
@@ -39,13 +37,13 @@ TEST_P(LightingModuleTest, TheBulbFollowsBuildPowerAndPlacement) {
     runFrames(2);
     EXPECT_EQ(light.bulb->isActive(), given.isLit);
 
-    Game::gamePhase = Game::GAME_PHASE_BUILD;
-    Game::isObjectPlacementMode = false;
+    RunState::gamePhase = RunState::GAME_PHASE_BUILD;
+    RunState::isObjectPlacementMode = false;
     MenuOptionsControllerScript::objectPlacedStatic = nullptr;
 }
 
-constexpr int BUILD = GameSettingsScript::GAME_PHASE_BUILD;
-constexpr int COMBAT = GameSettingsScript::GAME_PHASE_COMBAT;
+constexpr int BUILD = RunState::GAME_PHASE_BUILD;
+constexpr int COMBAT = RunState::GAME_PHASE_COMBAT;
 constexpr int BUILDING = ObjectPlacementScript::STATE_BUILDING;
 constexpr int BUILT = ObjectPlacementScript::STATE_BUILT;
 

@@ -1,15 +1,13 @@
 #include "engine/audio/audio_source.h"
 #include "game/base/object_placement_script.h"
 #include "game/base/obstacle_script.h"
-#include "game/control/game_settings_script.h"
 #include "game/control/general_dialog_window.h"
 #include "game/control/quake_script.h"
+#include "game/control/run_state.h"
 #include "support/engine_test.h"
 
 namespace lw {
 namespace {
-
-using Game = GameSettingsScript;
 
 // The terrain with its quake, and structures registered for its damage. The structures do nothing by themselves.
 class QuakeTest : public EngineTest {
@@ -22,7 +20,7 @@ protected:
         quake.percentageDamageToInflict = 30;
         runFrames(1);
     }
-    ~QuakeTest() override { Game::isTutorialMode = false; }
+    ~QuakeTest() override { RunState::isTutorialMode = false; }
 
     static ObstacleScript& addStructure(bool isBeingBuilt) {
         SceneObject& structure = SceneObject::create("wall1(Clone)").hide();
@@ -55,11 +53,11 @@ TEST_F(QuakeTest, TheGroundShakesAfterTheFadeInAndDamagesOnlyFinishedStructuresW
 
     quake.quake(10);
     runSeconds(shakingTime - 0.1f);
-    EXPECT_TRUE(Game::isQuakeOccuring);
+    EXPECT_TRUE(RunState::isQuakeOccuring);
     EXPECT_EQ(built.health, 100);
 
     runSeconds(0.2f);
-    EXPECT_FALSE(Game::isQuakeOccuring);
+    EXPECT_FALSE(RunState::isQuakeOccuring);
     EXPECT_EQ(terrain.position(), Vec3(0, 0, 0));
     EXPECT_EQ(built.health, 70);
     EXPECT_EQ(building.health, 100);
@@ -67,11 +65,11 @@ TEST_F(QuakeTest, TheGroundShakesAfterTheFadeInAndDamagesOnlyFinishedStructuresW
 }
 
 TEST_F(QuakeTest, ThereIsNoQuakeInTheTutorial) {
-    Game::isTutorialMode = true;
+    RunState::isTutorialMode = true;
     ObstacleScript& built = addStructure(false);
     quake.quake(10);
     runSeconds(12 + clip.length());
-    EXPECT_FALSE(Game::isQuakeOccuring);
+    EXPECT_FALSE(RunState::isQuakeOccuring);
     EXPECT_EQ(terrain.position(), Vec3(0, 0, 0));
     EXPECT_EQ(built.health, 100);
     EXPECT_FALSE(isDamageReported());

@@ -1,7 +1,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/aliens/alien_nest_script.h"
+#include "game/aliens/requesting_permission_to_engage_nest_script.h"
 #include "game/control/dialog_message_window_script.h"
-#include "game/control/game_settings_script.h"
 #include "game/control/general_dialog_window.h"
 #include "game/marines/marine_script_new.h"
 #include "support/engine_test.h"
@@ -90,6 +91,45 @@ TEST_F(RadioTest, NothingLeftOverBlocksTheQueue) {
 
     runSeconds(11.5f);
     EXPECT_EQ(history.text(), "Still : here");
+}
+
+// The radio says nothing else while the question is open, so one that nobody can answer any more must not stay.
+TEST_F(RadioTest, AQuestionAboutANestClosesUnansweredWhenItsNestOrItsMarineIsGone) {
+    using Dialog = RequestingPermissionToEngageNestScript;
+    SceneObject& panel = SceneObject::create("question");
+    panel.addChild("marineName").add<Text>();
+    for (Ref<SceneObject>& portrait : Dialog::defaultProfilePhotoMarine)
+        portrait = panel.addChild("portrait");
+    Dialog::marineProfilePhoto = panel.addChild("photo").add<RawImage>();
+    Dialog::requestPermissionToEngageNestPanel = panel;
+    SceneObject::create("dialog").add<Dialog>();
+
+    enum class Overtaken { NestDestroyed, NestDead, MarineDead };
+    for (const Overtaken overtaken : {Overtaken::NestDestroyed, Overtaken::NestDead, Overtaken::MarineDead}) {
+        SCOPED_TRACE(static_cast<int>(overtaken));
+        MarineScriptNew& marine = addMarine(4);
+        auto& nest = SceneObject::create("nest").hide().add<AlienNestScript>();
+        nest.nestNumber = 3;
+        Radio::displayMessage(marine.object(), nest.object(), "", "", Radio::TYPE_NEST_PERMISSION);
+        runSeconds(5.5f);
+        ASSERT_TRUE(panel.isActive());
+        marine.alienNestCombatWaitingForPermission = true;
+        Radio::displayMessage("WAVE COMPLETE!", "");
+
+        if (overtaken == Overtaken::NestDestroyed)
+            nest.object().destroyNow();
+        else if (overtaken == Overtaken::NestDead)
+            nest.isDead = true;
+        else
+            marine.isDead = true;
+        runSeconds(0.6f);
+        EXPECT_FALSE(panel.isActive());
+        EXPECT_FALSE(marine.alienNestCombatWaitingForPermission);
+        EXPECT_TRUE(marine.hasPermissionToAttackNest[2]);
+        runSeconds(3);
+        EXPECT_TRUE(history.text().starts_with("WAVE COMPLETE!")) << history.text();
+        runSeconds(5);
+    }
 }
 
 } // namespace

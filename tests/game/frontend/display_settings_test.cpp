@@ -15,7 +15,6 @@
 namespace lw {
 namespace {
 
-using Game = GameSettingsScript;
 using Settings = PrintScreenResolutionsScript;
 
 class DisplaySettingsTest : public EngineTest {
@@ -199,8 +198,10 @@ TEST_F(DisplaySettingsTest, TheBenchmarkCountsEveryFrameOfItsWaveAndTellsThePlay
     SceneObject& panel = SceneObject::create("benchmark");
     Benchmark& benchmark = panel.add<Benchmark>();
     benchmark.benchMarkValue = panel.addChild("countdown").add<Text>();
-    runSeconds(90);
-    EXPECT_EQ(benchmark.benchMarkValue->text(), "-30");
+    runSeconds(20);
+    EXPECT_EQ(benchmark.benchMarkValue->text(), "40");
+    runSeconds(70);
+    EXPECT_EQ(benchmark.benchMarkValue->text(), "") << "past its minute";
     Benchmark::saveBenchmarkValue();
     EXPECT_EQ(Benchmark::retrieveBenchmarkValue(), Benchmark::numberOfFramesProcessed);
     EXPECT_NEAR(Benchmark::numberOfFramesProcessed, 90 / 0.02f, 2);

@@ -1,6 +1,6 @@
 #include "engine/device/screen.h"
 #include "engine/store/store.h"
-#include "game/control/game_settings_script.h"
+#include "game/frontend/display_settings.h"
 #include "game/frontend/print_screen_resolutions_script.h"
 #include "game/frontend/survival_start_game_parameters.h"
 #include "support/engine_test.h"
@@ -10,22 +10,20 @@
 
 namespace lw {
 namespace {
-
-using Game = GameSettingsScript;
 using Settings = PrintScreenResolutionsScript;
 
 class ScreenResolutionTest : public EngineTest {
 protected:
     ScreenResolutionTest() { Store::setDataFolder(folder.path()); }
     ~ScreenResolutionTest() override {
-        Game::BUILD_DEVICE = "DESKTOP";
+        DisplaySettings::BUILD_DEVICE = "DESKTOP";
         SurvivalStartGameParameters::type = RunType::NEW_GAME;
     }
 
     // A fresh settings file on this display, measured as the launch does.
     static void launch(const char* device, Resolution display) {
         Store::remove("systemSettings.txt");
-        Game::BUILD_DEVICE = device;
+        DisplaySettings::BUILD_DEVICE = device;
         Screen::describeDisplay(display);
         start<StoreNativeScreenResolutionScript>();
         Store::remove("systemSettings.txt");

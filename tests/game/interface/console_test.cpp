@@ -26,8 +26,6 @@
 namespace lw {
 namespace {
 
-using Game = GameSettingsScript;
-
 // The object at that path, made if need be. Every part gets a text, so that any can stand for a read-out.
 SceneObject& part(const std::string& path) {
     if (const Ref<SceneObject> found = Scene::find(path))

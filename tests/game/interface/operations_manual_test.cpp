@@ -15,8 +15,6 @@ namespace lw {
 namespace {
 
 using Book = ExampleUIController;
-using Game = GameSettingsScript;
-
 // A book of 82 blank pages, the contents' highlights, all hidden, and the manual's screen script.
 class OperationsManualTest : public EngineTest {
 protected:

@@ -1,6 +1,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/run_state.h"
+#include "game/control/wave_parameters.h"
 #include "game/saves/drone_definition.h"
 #include "game/saves/game_state_definition.h"
 #include "game/saves/marine_definition.h"
@@ -46,7 +47,7 @@ Values valuesOf(SaveRecord& record) {
 class SaveFileTest : public SaveTest {
 protected:
     void saveAtWave(int waveNumber, const std::string& file = SLOT_ONE) {
-        GameSettingsScript::waveNumber = waveNumber;
+        WaveParameters::waveNumber = waveNumber;
         DroneDefinition drone;
         saves->Save(file, drone);
     }
@@ -146,7 +147,7 @@ TEST_F(SaveFileTest, ThePassPhraseMayHoldAnyCharacters) {
 }
 
 TEST_F(SaveFileTest, ASlotPanelShowsWhatTheFilesHold) {
-    GameSettingsScript::waveCompletionPercentage = 55;
+    RunState::waveCompletionPercentage = 55;
     saveAtWave(12);
     damage("slotThree_saveGame.txt");
 

@@ -2,17 +2,26 @@
 #include "content/screens/battle_layout.h"
 #include "content/screens/kit.h"
 #include "content/templates/effects.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/text.h"
+#include "game/aliens/requesting_permission_to_engage_nest_script.h"
 #include "game/base/inventory_item_prices.h"
 #include "game/control/game_settings_script.h"
+#include "game/control/tip_windows_script.h"
 #include "game/interface/service_prices.h"
+#include "game/interface/window_column.h"
 
 #include <fmt/format.h>
 
 namespace lw {
 namespace {
 
-using Game = GameSettingsScript;
 using Prices = InventoryItemPrices;
+
+// Of an advice card, in units: its margin, its Close and the height of its title row.
+constexpr float CARD_INSET = 14;
+constexpr float CLOSE_WIDTH = 104;
+constexpr float CARD_HEADER = 60;
 
 struct Advice {
     Ref<SceneObject> Game::*window;
@@ -59,19 +68,58 @@ std::vector<Advice> allAdvice() {
     };
 }
 
+// A compact card: a title beside its Close, and the advice below, as long as it needs. The column of windows at the
+// top of the view places it and gives it its size.
+Ref<Text> addAdviceCard(GameScene& scene, const Advice& advice) {
+    Ref<SceneObject>& field = scene.settings.*advice.window;
+    SceneObject& card = Kit::group(scene.panel, fmt::format("adviceWindow{}", advice.name), BattleLayout::ADVICE);
+    Kit::panel(card, "Frame", Place::fill(), Theme::AMBER, Theme::INK);
+    const Place titlePlace{{0, 0}, {1, 0}, {CARD_INSET, Theme::GAP}, {-CARD_INSET - CLOSE_WIDTH, CARD_HEADER}};
+    Kit::label(card, "Title", titlePlace, advice.title, Theme::TITLE.sized(22).coloured(Theme::AMBER));
+    Kit::button(card, "Close", Place::topRight(Theme::GAP, Theme::GAP, CLOSE_WIDTH - Theme::GAP, Theme::CONTROL_HEIGHT),
+                "Close", [&field] { field->hide(); });
+    SceneObject& body = Kit::group(card, "Body", Place::fill(CARD_INSET, CARD_HEADER, CARD_INSET, CARD_INSET));
+    Text& text = Kit::label(body, "advice", {}, advice.text, Theme::BODY.sized(16).fitted(TextFit::Grow));
+    // Advice opens unasked, often in a fight, so it chimes as the console's messages do.
+    addConsoleSound(card, "message", Playing::OnEnable);
+    field = card.hide();
+    return text;
+}
+
 } // namespace
 
 void addAdviceWindows(GameScene& scene) {
+    for (const Advice& advice : allAdvice())
+        addAdviceCard(scene, advice);
+}
+
+// Questions first, as they wait for an answer; then short notices, the advice and the tips. Made last, when all of
+// them exist.
+void addWindowColumn(GameScene& scene) {
+    enum Rank { QUESTION, NOTICE, ADVICE, TIP };
+    auto& column = scene.panel.add<WindowColumn>();
+    const auto add = [&](Ref<SceneObject> window, int rank, Ref<Text> text = {}, Vec2 around = {}) {
+        column.windows.push_back({window, rank, text, around});
+    };
+    add(RequestingPermissionToEngageNestScript::requestPermissionToEngageNestPanel, QUESTION);
+    add(scene.panel.find("requestingPermissionToOpenTruckDoors"), QUESTION);
+    add(scene.panel.find("requestingPermissionToLeaveVehicle"), QUESTION);
+    add(scene.panel.find("orderTooFarFromBuilding"), NOTICE);
+    add(Scene::find("/CanvasTips/tipWindowsDisabled"), NOTICE);
+    const Vec2 aroundAdvice{2 * CARD_INSET, CARD_HEADER + CARD_INSET};
     for (const Advice& advice : allAdvice()) {
-        Ref<SceneObject>& field = scene.settings.*advice.window;
-        const Kit::Window window = Kit::window(
-            scene.panel, fmt::format("adviceWindow{}", advice.name), BattleLayout::ADVICE, advice.title,
-            [&field] { field->hide(); }, Theme::AMBER);
-        Kit::label(window.body, "advice", {}, advice.text, Theme::BODY.sized(17));
-        // Advice opens unasked, often in a fight, so it chimes as the console's messages do.
-        addConsoleSound(window.root, "message", Playing::OnEnable);
-        field = window.root.hide();
+        const Ref<SceneObject> card = scene.settings.*advice.window;
+        add(card, ADVICE, card->find("Body")->find("advice")->get<Text>(), aroundAdvice);
     }
+    for (int number = 1; number <= TipWindowsScript::numberTipWindows; ++number)
+        add(Scene::find(fmt::format("/CanvasTips/tips/tipWindow{}", number)), TIP);
+
+    column.above.push_back(GameSettingsScript::buildPhasePromptSt);
+    column.below.push_back(scene.panel.find("messageSlot")->find("messageWindow"));
+    column.below.push_back(scene.panel.find("droneSignalLost"));
+    column.top = Theme::TOP_BAR_HEIGHT + 12;
+    column.gap = Theme::GAP;
+    column.bottom = Theme::MENU_BAR_HEIGHT + Theme::GAP;
 }
 
 } // namespace lw

@@ -2,6 +2,7 @@
 
 #include "content/screens/battle_layout.h"
 #include "content/screens/kit.h"
+#include "content/screens/while_shown.h"
 #include "content/templates/effects.h"
 #include "engine/audio/audio_source.h"
 #include "game/control/build_phase_auto_countdown.h"
@@ -33,10 +34,13 @@ void addCountdown(GameScene& scene) {
     countdown.countDownText =
         Kit::label(strip, "Seconds", Place::right(8, 0, 60, 22), "[--]", Theme::CREDITS.centred());
 
+    // It reads on white tanks by day as on dark ground by night.
+    SceneObject& backing = Kit::box(prompt, "workingBacking", Place::top(0, 0, 320, 46), Theme::PANEL).object();
     Text& working =
         Kit::label(prompt, "Working", Place::top(0, 22, 0, 16), "", Theme::CAPTION.sized(10).coloured(Theme::TEAL));
     Kit::label(working, "Caption", Place::top(0, -20, 0, 20), "BUILD PHASE - CONSOLE STARTING", caption.centred());
     working.object().hide();
+    Kit::whileShown(prompt, [&backing, &working] { backing.setActive(working.object().isActiveSelf()); });
     countdown.workingText = working;
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/scenes/game/game_scene.h"
 #include "content/screens/theme.h"
+#include "engine/device/screen.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/model.h"
 #include "engine/graphics/text_mesh.h"
@@ -25,6 +26,9 @@ constexpr float GAUGE_HEIGHT = 100, GAUGE_SPACING = 42;
 // The middle of the first gauge, from the middle of the left edge.
 constexpr Vec3 FIRST_GAUGE{34, 6, 0};
 constexpr Color BRIGHT = Color::hex(0xeafffc);
+// What the gauges, their heading and the notices beside them take up, from the middle of the left edge.
+const Box2 GAUGE_AREA{{14, -78}, {180, 108}};
+const Box2 NOTICE_AREA{{184, -12}, {292, 56}};
 
 struct Gauge {
     SceneObject& scale;
@@ -51,6 +55,33 @@ private:
         armour->setText(plating > 0 ? std::to_string(plating) : "--");
         power->setColor(hull->color());
         armour->setColor(hull->color());
+    }
+};
+
+// Shows the gauges only while the console is up and nothing of it lies over them: a panel that opens on the left,
+// or a window that ends the wave, hides them whole rather than cutting a piece out of them.
+class GaugeCover : public Behaviour {
+public:
+    Ref<SceneObject> cluster;
+
+private:
+    void lateFrame() override {
+        cluster->setActive(GameSettingsScript::mainCanvas && GameSettingsScript::mainCanvas->isActive() &&
+                           !Ui::isOverUiAnywhere(samplePoints()));
+    }
+
+    // A grid over each area, on the screen.
+    static std::vector<Vec2> samplePoints() {
+        constexpr int STEPS = 4;
+        const float scale = float(Screen::height()) / 720;
+        const Vec2 middleOfLeftEdge{0, float(Screen::height()) / 2};
+        std::vector<Vec2> points;
+        for (const Box2& area : {GAUGE_AREA, NOTICE_AREA})
+            for (int across = 0; across <= STEPS; ++across)
+                for (int up = 0; up <= STEPS; ++up)
+                    points.push_back(middleOfLeftEdge +
+                                     (area.min + area.size() * Vec2(across, up) / float(STEPS)) * scale);
+        return points;
     }
 };
 
@@ -99,7 +130,13 @@ Gauge addGauge(SceneObject& cluster, int column, const char* caption) {
             addText(gauge, "value", {0, -GAUGE_HEIGHT / 2 - 17}, "")};
 }
 
+// A panel's backing behind the gauges, so that the base's clutter does not show through their ticks.
+void drawBacking(MeshBuilder& b) {
+    b.grain(0).color(Theme::SOLID_PANEL.withAlpha(0.92f)).quad(Vec3(GAUGE_AREA.centre(), 0), Vec2(GAUGE_AREA.size()));
+}
+
 void addGauges(GameScene& scene, SceneObject& cluster) {
+    addFigure(cluster, "backing", drawBacking).setLocalPosition({0, 0, 1});
     const Gauge altitude = addGauge(cluster, 0, "ALT"), power = addGauge(cluster, 1, "PWR");
     const Gauge hull = addGauge(cluster, 2, "HULL"), armour = addGauge(cluster, 3, "ARM");
     auto& figures = cluster.add<GaugeCluster>();
@@ -169,6 +206,7 @@ void addSight(GameScene& scene, SceneObject& hud) {
 void addDroneHud(GameScene& scene) {
     SceneObject& hud = addGlass(*scene.drone.droneCamera, "HUD");
     SceneObject& cluster = hud.addChild("gauges");
+    hud.add<GaugeCover>().cluster = cluster;
     scene.drone.HUD = hud;
     addGauges(scene, cluster);
     addHeading(scene, cluster);

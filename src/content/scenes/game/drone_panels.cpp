@@ -20,8 +20,6 @@
 namespace lw {
 namespace {
 
-using Game = GameSettingsScript;
-
 constexpr float KEY = Theme::CONTROL_HEIGHT;
 constexpr float SMALL_PAD = 140;
 constexpr float INSET = 6, SPACING = 4;
@@ -205,8 +203,10 @@ Slider& addAltitudeSlider(SceneObject& panel, std::function<void(float)> onChang
     return slider;
 }
 
+// It takes the slider's place, frame and all, while the autopilot holds the height.
 SceneObject& addAutopilotNotice(SceneObject& panel) {
-    SceneObject& notice = Kit::group(panel, "autopilotEngaged", BattleLayout::ALTITUDE_SLIDER);
+    SceneObject& notice = Kit::panel(panel, "autopilotEngaged", BattleLayout::ALTITUDE_SLIDER, Theme::AMBER);
+    showWhile(*panel.find("altitude"), [&notice] { return !notice.isActiveSelf(); });
     Text& words = Kit::label(notice, "Text", Place::centre(0, 12, 160, 20), "AUTOPILOT ENGAGED",
                              Theme::CAPTION.centred().coloured(Theme::AMBER));
     words.object().setLocalEulerAngles({0, 0, 90});

@@ -15,6 +15,7 @@
 #include "game/frontend/performance.h"
 #include "game/frontend/scene_selector_script.h"
 #include "game/frontend/screen_resolution.h"
+#include "game/interface/marine_label_stacking.h"
 #include "game/interface/menu_buttons_controller_script.h"
 #include "game/interface/menu_options_controller_script.h"
 #include "game/marines/squad_setup.h"
@@ -33,7 +34,7 @@ constexpr void (*PARTS[])(GameScene&) = {
     addMarinePanels, addObjectPanels,    addTruckPanels,   addPlacementControls, addSquadPages,    addSettingsPage,
     addShop,         addMaintenancePage, addGamePage,      addStatusAndMenuBars, addMarineEditor,  addTruckDialogs,
     addNestDialog,   addAdviceWindows,   addKitView,       addMortarView,        addDroneScreen,   addTips,
-    addTutorial,     addBenchmark,       addEndWindows,    addScreenPanel};
+    addTutorial,     addBenchmark,       addEndWindows,    addScreenPanel,       addWindowColumn};
 
 template <class T>
 T& addOwnObject(const char* name, int startOrder = 0) {
@@ -95,6 +96,7 @@ void addHousekeeping(GameScene& scene) {
     controller.add<TargetFrameRateScript>().targetFrRate = 60;
     controller.add<setTheScreenResAsUserSelected>();
     controller.add<ResetCountMarines>();
+    SceneObject::create("MarineLabels").add<MarineLabelStacking>();
 }
 
 } // namespace

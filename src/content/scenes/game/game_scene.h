@@ -71,6 +71,8 @@ void addMarineEditor(GameScene& scene);
 void addTruckDialogs(GameScene& scene);
 void addNestDialog(GameScene& scene);
 void addAdviceWindows(GameScene& scene);
+// Places the questions, notices, advice and tips, once they all exist.
+void addWindowColumn(GameScene& scene);
 
 // What lies on canvases of its own.
 void addKitView(GameScene& scene);

@@ -3,7 +3,6 @@
 #include "content/screens/crew_editor.h"
 #include "content/screens/photo_cropper.h"
 #include "content/screens/picture_gallery.h"
-#include "game/control/game_settings_script.h"
 #include "game/frontend/edit_marine_panel_script.h"
 #include "game/interface/menu_options_controller_script.h"
 

@@ -15,7 +15,6 @@
 namespace lw {
 namespace {
 
-using Game = GameSettingsScript;
 using Theme::CONTROL_HEIGHT, Theme::MARGIN;
 
 // As the drone's movement commands do: the next tap on the ground orders nobody.

@@ -53,7 +53,7 @@ void addHistory(GameScene& scene) {
     SceneObject& radio = Kit::group(scene.panel, "messageHistory");
     SceneObject& page = Kit::raise(Kit::group(radio, "Page"), BattleLayout::CONSOLE_ORDER + 1).hide();
     const Kit::Window log =
-        Kit::window(page, "Window", Place::topRight(16, 48, 460, 400), "Radio log", [&page] { page.hide(); });
+        Kit::window(page, "Window", Place::topRight(16, 48, 460, 320), "Radio log", [&page] { page.hide(); });
     radio.add<GeneralDialogWindow>().historicalMessagesText =
         Kit::label(log.body, "Entries", Place::fill(), "Nothing on the radio yet.",
                    Theme::READOUT.sized(14).aligned(Align::Start, Align::Start).fitted(TextFit::Wrap));

@@ -16,7 +16,6 @@
 namespace lw {
 namespace {
 
-using Game = GameSettingsScript;
 using Kit::Style;
 using Theme::CONTROL_HEIGHT, Theme::GAP, Theme::MARGIN;
 

@@ -7,7 +7,6 @@
 namespace lw {
 namespace {
 
-using Game = GameSettingsScript;
 using Theme::CONTROL_HEIGHT;
 
 constexpr float DEFAULT_GLITCH = 0.1f;

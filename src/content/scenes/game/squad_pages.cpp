@@ -18,7 +18,6 @@
 namespace lw {
 namespace {
 
-using Game = GameSettingsScript;
 using Menu = MenuOptionsControllerScript;
 using Kit::Style;
 using Theme::CONTROL_HEIGHT;

@@ -5,9 +5,9 @@
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/model.h"
 #include "engine/particles/particle_system.h"
-#include "game/control/game_settings_script.h"
 #include "game/layers.h"
 #include "game/marines/marine_blood.h"
+#include "game/marines/squad_state.h"
 #include "game/marines/voice_lines.h"
 
 namespace lw {
@@ -75,12 +75,12 @@ void addVoices() {
     addVoiceLine<WeAreReadyLetsDoThis>(voices, "marineReady");
     addVoiceLine<ShortControlledBursts>(voices, "marineBursts");
 
-    GameSettingsScript::audioYesSirSt = AudioClip::named("marineYesSir");
-    GameSettingsScript::audioAffirmativeSt = AudioClip::named("marineAffirmative");
-    GameSettingsScript::audioMultipleSignalsSt = AudioClip::named("marineSignals");
-    GameSettingsScript::audioShortControlledBurstsSt = AudioClip::named("marineBursts");
-    GameSettingsScript::audioFormationSt = AudioClip::named("marineFormation");
-    GameSettingsScript::audioDisbandSt = AudioClip::named("marineDisband");
+    SquadState::audioYesSirSt = AudioClip::named("marineYesSir");
+    SquadState::audioAffirmativeSt = AudioClip::named("marineAffirmative");
+    SquadState::audioMultipleSignalsSt = AudioClip::named("marineSignals");
+    SquadState::audioShortControlledBurstsSt = AudioClip::named("marineBursts");
+    SquadState::audioFormationSt = AudioClip::named("marineFormation");
+    SquadState::audioDisbandSt = AudioClip::named("marineDisband");
 }
 
 } // namespace

@@ -9,7 +9,6 @@
 namespace lw {
 namespace {
 
-using Game = GameSettingsScript;
 using Theme::CONTROL_HEIGHT;
 
 constexpr float INSET = 12;

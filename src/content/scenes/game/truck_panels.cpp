@@ -11,8 +11,6 @@
 namespace lw {
 namespace {
 
-using Game = GameSettingsScript;
-
 constexpr float INSET = 12;
 constexpr float BUTTON = Theme::CONTROL_HEIGHT;
 constexpr TextStyle NOTE = Theme::BODY.sized(16);

@@ -58,7 +58,8 @@ struct ContentsEntry {
     Book::Highlight highlight;
 };
 
-// Two chapters share the menu bar's pages: the bar itself, and the console pages that it opens.
+// In the order of their pages. Two chapters share the menu bar's pages: the bar itself, and the console pages that it
+// opens.
 const ContentsEntry CONTENTS[]{
     {"Introduction", 4, &Book::jumpToIntroduction, &Book::introductionSelected},
     {"Control interface", 6, &Book::jumpToControlInterface, &Book::controlInterfaceSelected},
@@ -67,11 +68,11 @@ const ContentsEntry CONTENTS[]{
     {"Iconography", 20, &Book::jumpToIconography, &Book::iconographySelected},
     {"Status bar", 26, &Book::jumpToStatusBar, &Book::statusBarSelected},
     {"Menu bar", 28, &Book::jumpToOptions, &Book::optionsBarSelected},
+    {"Console pages", 28, &Book::jumpToOptions2, &Book::optionsBar2Selected},
     {"Head-up display", 32, &Book::jumpToHUD, &Book::headUpDisplaySelected},
     {"Move pad", 36, &Book::jumpToPostionTouchPad, &Book::positionTouchPadSelected},
     {"Weapons system", 40, &Book::jumpToWeapons, &Book::weaponsSystemSelected},
     {"Look pad", 42, &Book::jumpToAttitude, &Book::attitudeTouchPadSelected},
-    {"Console pages", 28, &Book::jumpToOptions2, &Book::optionsBar2Selected},
     {"Maintenance", 44, &Book::jumpToMaintenance, &Book::maintenanceSelected},
     {"Marines", 48, &Book::jumpToMarines, &Book::marinesSelected},
     {"Helmet cameras", 52, &Book::jumpToHeadcams, &Book::marinesHeadCamsSelected},
@@ -313,17 +314,24 @@ void addPaging(SceneObject& room, Book& controller, BookViewer& viewer) {
     // The ends are square symbols, so that a narrow screen leaves the words of the two turns room for one line.
     const Place end = Place::cell(PAGING_HEIGHT - 4);
     SceneObject& left = Kit::row(bar, "Back", Place::between({0, 0}, {0.38f, 1}));
-    Kit::iconButton(left, "FirstPage", end, Icon::ArrowLeft, "First page",
-                    [&controller] { controller.GoToFirstPage(); });
-    Kit::button(left, "PreviousPage", Place::cell(), Icon::ChevronLeft, "Previous",
-                [&controller] { controller.PrevPage(); });
+    Control& first = Kit::iconButton(left, "FirstPage", end, Icon::ArrowLeft, "First page",
+                                     [&controller] { controller.GoToFirstPage(); });
+    Control& previous = Kit::button(left, "PreviousPage", Place::cell(), Icon::ChevronLeft, "Previous",
+                                    [&controller] { controller.PrevPage(); });
     SceneObject& right = Kit::row(bar, "Forward", Place::between({0.62f, 0}, {1, 1}));
-    Kit::button(right, "NextPage", Place::cell(), Icon::ChevronRight, "Next", [&controller] { controller.NextPage(); });
-    Kit::iconButton(right, "LastPage", end, Icon::ArrowRight, "Last page",
-                    [&controller] { controller.GoToLastPage(); });
+    Control& next = Kit::button(right, "NextPage", Place::cell(), Icon::ChevronRight, "Next",
+                                [&controller] { controller.NextPage(); });
+    Control& last = Kit::iconButton(right, "LastPage", end, Icon::ArrowRight, "Last page",
+                                    [&controller] { controller.GoToLastPage(); });
     Text& shown = Kit::label(bar, "Pages", Place::between({0.38f, 0}, {0.62f, 1}, 4), "",
                              Theme::READOUT.coloured(Theme::DIM).centred());
-    viewer.onSpreadShown = [&shown, &viewer](int left) {
+    // There is nothing to turn back to on the first spread, nor on to on the last.
+    viewer.onSpreadShown = [&first, &previous, &next, &last, &shown, &viewer](int left) {
+        const int lastLeft = (viewer.pageCount() - 1) / 2 * 2;
+        for (Control* back : {&first, &previous})
+            back->setInteractable(left > 0);
+        for (Control* on : {&next, &last})
+            on->setInteractable(left >= 0 && left < lastLeft);
         shown.setText(left < 0 ? ""
                                : fmt::format("pp. {}-{} of {}", left, std::min(left + 1, viewer.pageCount() - 1),
                                              viewer.pageCount()));

@@ -2,7 +2,6 @@
 #include "content/scenes/menus/menus.h"
 #include "engine/core/files.h"
 #include "engine/scene/scene.h"
-#include "game/control/game_settings_script.h"
 #include "game/frontend/print_screen_resolutions_script.h"
 #include "game/frontend/privacy_policy_link.h"
 #include "game/frontend/settings_menu.h"
@@ -119,6 +118,8 @@ void addFooter(SceneObject& page) {
         Kit::button(footer, "Graphics", Place::cell(240), Icon::Gear, "Graphics (Esc)",
                     [graphics] { graphics->OpenQualitySettingMenu(); });
     }
+    privacy.failureNotice = Kit::label(footer, "PrivacyNotOpened", Place::cell(), "",
+                                       Theme::CAPTION.coloured(Theme::AMBER).aligned(Align::Start, Align::Centre));
 }
 
 } // namespace

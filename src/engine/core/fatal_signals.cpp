@@ -1,0 +1,106 @@
+#include "engine/core/fatal_signals.h"
+
+#include <array>
+#include <csignal>
+#include <cstdint>
+#include <cstring>
+#include <execinfo.h>
+#include <string_view>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace lw::FatalSignals {
+namespace {
+
+struct Fatal {
+    int signal;
+    const char* name;
+};
+
+constexpr std::array<Fatal, 5> FATALS{
+    {{SIGSEGV, "SIGSEGV"}, {SIGBUS, "SIGBUS"}, {SIGFPE, "SIGFPE"}, {SIGILL, "SIGILL"}, {SIGABRT, "SIGABRT"}}};
+bool installed = false;
+// A fault within the report ends the program at once.
+volatile std::sig_atomic_t reporting = 0;
+// A stack overflow leaves no room on the thread's own stack for the report.
+std::array<char, 64 * 1024> alternateStack;
+
+// Only calls that are safe in a signal handler from here on: no allocation, no locks, no stdio.
+void put(std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = ::write(STDERR_FILENO, text.data(), text.size());
+        if (written <= 0)
+            return;
+        text.remove_prefix(std::size_t(written));
+    }
+}
+
+void putNumber(std::uintptr_t value, unsigned base) {
+    std::array<char, 24> digits{};
+    std::size_t start = digits.size();
+    do {
+        digits[--start] = "0123456789abcdef"[value % base];
+        value /= base;
+    } while (value != 0 && start > 0);
+    if (base == 16)
+        put("0x");
+    put({digits.data() + start, digits.size() - start});
+}
+
+void report(int signal, siginfo_t* info, void*) {
+    if (reporting != 0) {
+        std::signal(signal, SIG_DFL);
+        raise(signal);
+        return;
+    }
+    reporting = 1;
+    const char* name = "?";
+    for (const Fatal& fatal : FATALS)
+        if (fatal.signal == signal)
+            name = fatal.name;
+
+    put("error: fatal signal ");
+    put(name);
+    put(" (");
+    putNumber(std::uintptr_t(signal), 10);
+    put(")");
+    // A fault names the address it could not use; a signal sent by a process or by abort() has none.
+    if (info && info->si_code > 0 && signal != SIGABRT) {
+        put(" at address ");
+        putNumber(reinterpret_cast<std::uintptr_t>(info->si_addr), 16);
+    }
+    put(" in thread ");
+    putNumber(std::uintptr_t(::syscall(SYS_gettid)), 10);
+    put("; backtrace:\n");
+    std::array<void*, 64> frames{};
+    backtrace_symbols_fd(frames.data(), backtrace(frames.data(), int(frames.size())), STDERR_FILENO);
+
+    // Dies of the signal, as it would have.
+    std::signal(signal, SIG_DFL);
+    raise(signal);
+}
+
+} // namespace
+
+void install() {
+    if (installed)
+        return;
+    installed = true;
+    // The first call loads the unwinder, which may allocate: done here, not in a handler.
+    std::array<void*, 4> warmUp{};
+    static_cast<void>(backtrace(warmUp.data(), int(warmUp.size())));
+
+    stack_t stack{};
+    stack.ss_sp = alternateStack.data();
+    stack.ss_size = alternateStack.size();
+    sigaltstack(&stack, nullptr);
+
+    struct sigaction action {};
+    action.sa_sigaction = report;
+    action.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_NODEFER;
+    sigemptyset(&action.sa_mask);
+    for (const Fatal& fatal : FATALS)
+        sigaction(fatal.signal, &action, nullptr);
+}
+
+} // namespace lw::FatalSignals

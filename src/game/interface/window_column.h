@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+#include "engine/ui/ui_rect.h"
+
+#include <vector>
+
+namespace lw {
+
+// The windows that open unasked at the top of the view: questions that wait for an answer, short notices, tips and
+// advice. They share one column down the middle of the view, in order of rank, each whole and none over another; of
+// one rank the newest is highest. A window for which there is no room yet waits above the screen, still open, until
+// one above it closes. In a fight the column keeps to the upper half, so that the middle of the view stays clear.
+// Whoever opens or closes a window needs to know nothing of this: the column looks at them after every frame.
+class WindowColumn : public Behaviour {
+public:
+    struct Member {
+        Ref<SceneObject> window;
+        // Lower ranks lie higher.
+        int rank = 0;
+        // A card is as wide as the column allows and as high as its text needs, with `around` about the text.
+        // Without a text the window keeps the size that its place gives it.
+        Ref<Text> text;
+        Vec2 around{};
+    };
+
+    // Set by the scene. Each window's parent covers the screen.
+    std::vector<Member> windows;
+    // While shown, the column begins below `above` and ends above `below`.
+    std::vector<Ref<SceneObject>> above;
+    std::vector<Ref<SceneObject>> below;
+    // In units of the interface: where the column may begin, its gaps, the room kept at each side for the panels
+    // there, and its cards' least and greatest width. `bottom` is kept clear of the bottom of the screen.
+    float top = 52;
+    float gap = 8;
+    float bottom = 68;
+    float sides = 296;
+    float narrowestCard = 360;
+    float widestCard = 520;
+
+private:
+    struct Placed {
+        Vec2 size{};
+        // When it was last seen to open, for newest first.
+        std::uint64_t openedAt = 0;
+        bool wasOpen = false;
+    };
+
+    void lateFrame() override;
+    [[nodiscard]] Box2 room() const;
+    [[nodiscard]] Vec2 sizeOf(const Member& member, const Placed& placed, float cardWidth) const;
+
+    std::vector<Placed> placed;
+    std::uint64_t openings = 0;
+};
+
+} // namespace lw

@@ -1,0 +1,67 @@
+#include "engine/graphics/text_mesh.h"
+#include "game/marines/marine_script_new.h"
+#include "support/workshop_test.h"
+
+namespace lw {
+namespace {
+
+class HudPlay : public WorkshopTest {
+protected:
+    static SceneObject& gauges() { return *Game::droneScript->HUD->find("gauges"); }
+    static MarineScriptNew& marine(int n) { return *Game::marineScripts[n - 1]; }
+    static float nameHeight(int n, const Ref<TextMesh> MarineScriptNew::*label) { return (marine(n).*label)->offset.y; }
+};
+
+// A panel that opens over the gauges, or a window that ends the wave, hides them whole rather than in part.
+TEST_F(HudPlay, TheGaugesGoWholeWhenAnythingCoversThem) {
+    begin(2000);
+    driver.wait(0.5f);
+    EXPECT_TRUE(gauges().isActive());
+
+    driver.tap("Marines");
+    EXPECT_FALSE(gauges().isActive()) << "the marines drop-down covers the left of the view";
+    driver.tap(CONSOLE + "marinesDropDown/header/close");
+    EXPECT_TRUE(gauges().isActive());
+
+    tap("Start wave");
+    Game::INSTANCE->baseBreached();
+    driver.untilText("Retry wave", 40);
+    EXPECT_FALSE(gauges().isActive());
+}
+
+TEST_F(HudPlay, ADroneThatFallsCallsForNoDock) {
+    begin(2000);
+    tap("Start wave");
+    driver.wait(2);
+    Game::droneScript->hudBatteryCriticalMessage->show();
+    Game::droneScript->setDead();
+    driver.wait(0.5f);
+    EXPECT_FALSE(Game::droneScript->hudBatteryCriticalMessage->isActiveSelf());
+}
+
+// Two marines on one spot: their names, bars and all, stand one block above the other, in the view and on the map.
+TEST_F(HudPlay, MarinesStandingTogetherKeepTheirLabelsApart) {
+    begin(2000);
+    // The second walks back to his post, so is brought back a moment before each look.
+    const auto together = [this] {
+        marine(2).object().setPosition(marine(1).position() + Vec3(1, 0, 0));
+        driver.wait(0.1f);
+    };
+    together();
+    const auto apart = [](const Ref<TextMesh> MarineScriptNew::*label) {
+        return std::abs(nameHeight(1, label) - nameHeight(2, label));
+    };
+    // The bar and the name, in the name's ems.
+    EXPECT_GT(apart(&MarineScriptNew::nameLabelAliveTextMesh), 1.5f);
+
+    tap("Map view");
+    together();
+    EXPECT_GT(apart(&MarineScriptNew::nameLabelAliveTextMesh), 1.5f);
+
+    marine(2).object().setPosition(marine(1).position() + Vec3(80, 0, 0));
+    driver.wait(0.1f);
+    EXPECT_LT(apart(&MarineScriptNew::nameLabelAliveTextMesh), 0.01f) << "once apart, each rests in its place";
+}
+
+} // namespace
+} // namespace lw

@@ -1,0 +1,137 @@
+#include "content/map.h"
+#include "content/models/ground.h"
+#include "engine/device/screen.h"
+#include "engine/graphics/text_mesh.h"
+#include "engine/scene/scene.h"
+#include "game/aliens/alien_nest_script.h"
+#include "game/aliens/generator_script.h"
+#include "game/control/game_settings_script.h"
+#include "game/marines/marine_script_new.h"
+#include "support/play_test.h"
+
+#include <fmt/format.h>
+
+namespace lw {
+namespace {
+
+using Game = GameSettingsScript;
+
+const std::string CONSOLE = "/CanvasVDU/border/Panel/";
+
+struct Exception {
+    std::string a;
+    std::string b;
+    const char* reason;
+};
+
+// Overlaps that are meant, each once, with the reason. None is met at these moments: a label over its own bar, or
+// any text on its own panel, lies within that panel, which the check already counts as the text's own.
+const std::vector<Exception> MEANT;
+
+// Still to mend (issue 17): what the layout gets wrong today. Each goes when it is mended.
+const std::vector<Exception> STILL_TO_MEND{
+    {CONSOLE + "PanelWeaponsSystemMinimized/altitude", CONSOLE + "PanelWeaponsSystemMinimized/autopilotEngaged/Text",
+     "\"AUTOPILOT ENGAGED\" is written inside the ALT slider's frame"},
+};
+
+// The labels in the world, names over units and their bars, are not the console's layout.
+bool isInWorld(const std::string& path) {
+    const Ref<SceneObject> object = Scene::find(path);
+    return object && object->get<TextMesh>();
+}
+
+bool isExcepted(const std::string& a, const std::string& b) {
+    const auto matches = [&](const Exception& exception) { return exception.a == a && exception.b == b; };
+    return std::ranges::any_of(MEANT, matches) || std::ranges::any_of(STILL_TO_MEND, matches);
+}
+
+struct Size {
+    const char* name;
+    // The display; on the widest the resolution is then chosen in the console's settings, as a player would.
+    Resolution display;
+    bool isChosenInSettings;
+};
+
+class LayoutPlayTest : public PlayTest, public testing::WithParamInterface<Size> {
+protected:
+    LayoutPlayTest() : PlayTest({.display = GetParam().display}) {}
+
+    void startAt(int wave) {
+        driver.startCampaign(wave);
+        if (GetParam().isChosenInSettings) {
+            driver.tap("Settings");
+            driver.tap("Screen");
+            driver.tap(fmt::format("{}x{}", GetParam().display.width, GetParam().display.height));
+            driver.tap(CONSOLE + "screenResolution/Close");
+            driver.tap(CONSOLE + "optionsSettings/Close");
+        }
+        ASSERT_EQ(Screen::size(), Vec2(GetParam().display.width, GetParam().display.height));
+    }
+
+    // Nothing overlaps or is covered but what the lists above allow.
+    void expectClean(const std::string& moment) {
+        const Driver::LayoutReport layout = driver.layout();
+        for (const auto& [a, b] : layout.overlaps)
+            EXPECT_TRUE(isInWorld(a) || isExcepted(a, b)) << moment << ": " << a << " overlaps " << b;
+        for (const auto& [path, label, by] : layout.covered)
+            EXPECT_TRUE(isExcepted(by, path)) << moment << ": \"" << label << "\" " << path << " is under " << by;
+    }
+
+    void expectCleanInCombat(float seconds, float every = 15) {
+        for (float waited = every; waited <= seconds; waited += every) {
+            driver.wait(every);
+            expectClean(fmt::format("{:.0f} s into the fight", waited));
+        }
+    }
+};
+
+// Left alone, the squad stands at the base while the advice comes up, and nobody closes any of it.
+TEST_P(LayoutPlayTest, AnIdleWaveSix) {
+    startAt(6);
+    driver.until([&] { return driver.canTap("Close"); }, 30, "the first tip");
+    expectClean("the first tip");
+    driver.tap("Close");
+    driver.until([&] { return driver.canTap("Start wave"); }, 10, "the Start wave button");
+    expectClean("the build phase");
+    driver.tap("Start wave");
+    expectCleanInCombat(180);
+    driver.tap("Map view");
+    expectClean("the map view");
+    driver.tap("Drone view");
+    expectCleanInCombat(60);
+}
+
+// The first tip is still open when a marine asks about a nest, and advice about the squad comes on top.
+TEST_P(LayoutPlayTest, AQuestionInWaveOneWithTipsOn) {
+    startAt(1);
+    driver.until([&] { return driver.canTap("Close"); }, 30, "the first tip");
+    expectClean("the first tip");
+
+    Game::INSTANCE->buildPhaseCompleteButtonClicked();
+    const Ref<SceneObject> nest = Scene::findAllTagged("AlienNest").at(0);
+    nest->get<AlienNestScript>()->alienGenerator->get<GeneratorScript>()->generationCap = 0;
+    Game::marineScripts[0]->object().setPosition(onGround(moveTowards(nest->position(), Map::BUNKER, 45)));
+    driver.until([&] { return driver.sees("Grant"); }, 40, "the question");
+    expectClean("a question under the tip");
+    Game::INSTANCE->displayAdviceMarineLowHealth();
+    driver.wait(1);
+    Game::INSTANCE->displayAdviceMarineKilled();
+    driver.wait(1);
+    expectClean("a question with advice");
+    for (const char* answer : {"Grant", "Delay", "Deny"})
+        EXPECT_TRUE(driver.canTap(answer)) << answer;
+    expectCleanInCombat(30, 10);
+    // What had to wait is still open, and comes into view once the question is answered.
+    EXPECT_TRUE(Game::INSTANCE->adviceWindowMarineKilled->isActive());
+    driver.tap("Grant");
+    EXPECT_TRUE(driver.sees("Marine down"));
+    expectCleanInCombat(60);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LayoutPlayTest,
+                         testing::Values(Size{"At800x600", {800, 600}, false}, Size{"At1280x720", {1280, 720}, false},
+                                         Size{"At2376x1080", {2376, 1080}, true}),
+                         [](const testing::TestParamInfo<Size>& size) { return size.param.name; });
+
+} // namespace
+} // namespace lw

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct _XDisplay;
+
+namespace lw {
+
+// A window's place on the X screen, in pixels from the top left.
+struct WindowBox {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// A connection to an X server that finds the game's window and sends it real input through the XTest extension, as a
+// mouse and a keyboard would: the events reach the game through the server, its queue and SDL, as a player's do.
+class XDisplay {
+public:
+    // Throws std::runtime_error when the display cannot be opened or lacks XTest.
+    explicit XDisplay(const std::string& name);
+    XDisplay(const XDisplay&) = delete;
+    XDisplay& operator=(const XDisplay&) = delete;
+    ~XDisplay();
+
+    // The top-level window of that title, if one is mapped.
+    [[nodiscard]] std::optional<unsigned long> findWindow(const std::string& title) const;
+    [[nodiscard]] std::optional<WindowBox> boxOf(unsigned long window) const;
+    [[nodiscard]] WindowBox screen() const;
+
+    // Points are in pixels of the screen.
+    void moveTo(int x, int y);
+    void button(unsigned button, bool down);
+    void key(const char* keysym, bool down);
+    void resize(unsigned long window, int width, int height);
+    // A digest of the screen's pixels, which changes whenever what shows does.
+    [[nodiscard]] std::uint64_t pictureDigest();
+
+private:
+    void flush();
+
+    _XDisplay* display;
+};
+
+} // namespace lw
