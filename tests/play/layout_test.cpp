@@ -123,6 +123,7 @@ TEST_P(LayoutPlayTest, AQuestionInWaveOneWithTipsOn) {
     expectCleanInCombat(30, 10);
     // What had to wait is still open, and comes into view once the question is answered.
     EXPECT_TRUE(Game::INSTANCE->adviceWindowMarineKilled->isActive());
+    EXPECT_TRUE(driver.sees("more waiting"));
     driver.tap("Grant");
     EXPECT_TRUE(driver.sees("Marine down"));
     expectCleanInCombat(60);

@@ -113,7 +113,33 @@ void Animator::animate() {
         pendingMoment = now();
         hasPendingPose = true;
         pendingPoseIsWorkedOut = false;
+        if (!std::exchange(isListedAsWaiting, true))
+            listAsWaiting();
     }
+}
+
+// A program that never draws never settles them, so as the list grows it forgets those that have gone or settled.
+void Animator::listAsWaiting() {
+    static std::size_t forgetAt = 64;
+    if (waiting.size() >= forgetAt) {
+        std::erase_if(waiting, [](const Ref<Animator>& animator) {
+            if (animator && animator->hasPendingPose)
+                return false;
+            if (animator)
+                animator->isListedAsWaiting = false;
+            return true;
+        });
+        forgetAt = std::max<std::size_t>(64, waiting.size() * 2);
+    }
+    waiting.emplace_back(*this);
+}
+
+void Animator::settleWaitingPoses() {
+    for (const Ref<Animator>& animator : std::exchange(waiting, {}))
+        if (Animator* listed = animator.get()) {
+            listed->isListedAsWaiting = false;
+            listed->settleTransforms();
+        }
 }
 
 void Animator::workOutPendingPose() {

@@ -26,6 +26,12 @@ public:
     [[nodiscard]] const std::string& currentState() const { return stateName; }
     [[nodiscard]] bool isPlaying(std::string_view state) const { return !stopped && stateName == state; }
 
+    // Gives every seen figure the pose that waits for it, so that reading its joints, or the parts that hang on them,
+    // moves nothing until the next frame's animation. A renderer that reads the scene on several threads at once needs
+    // this first: a read that settles a pose moves whatever hangs on the joints, and another thread's next read of
+    // that would then write it.
+    static void settleWaitingPoses();
+
     float speed = 1;
     // Above 0, the joints stay as they are while no camera sees a sphere of this radius round the object; time runs on.
     // Only for figures whose joints carry no collider and nothing else that hears of their moves.
@@ -61,6 +67,7 @@ private:
     void workOutPendingPose();
     void applyPose(const std::vector<Displacement>& pose);
     [[nodiscard]] bool isSeen() const;
+    void listAsWaiting();
 
     AnimationSetPtr set;
     std::vector<Joint> joints;
@@ -83,6 +90,9 @@ private:
     bool hasPendingPose = false;
     bool pendingPoseIsWorkedOut = false;
     std::vector<Displacement> pendingPose;
+    // Whether it is in the list of those whose pose may wait, where each is once.
+    bool isListedAsWaiting = false;
+    static inline std::vector<Ref<Animator>> waiting;
 };
 
 // One of the states "<family>1" to "<family><count>", drawn from the decoration generator: a crowd's variants of a

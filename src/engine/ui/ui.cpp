@@ -49,6 +49,10 @@ bool isOverUi(Vec2 screenPosition) {
     return router.holdsPressAt(screenPosition) || hitTest(placeElements(), screenPosition).isOverUi;
 }
 
+bool tookWheel() {
+    return router.tookWheel();
+}
+
 bool isOverUiAnywhere(std::span<const Vec2> screenPositions) {
     const std::vector<PlacedElement> elements = placeElements();
     return std::ranges::any_of(screenPositions, [&](Vec2 point) { return hitTest(elements, point).isOverUi; });

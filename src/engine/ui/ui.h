@@ -20,6 +20,8 @@ namespace lw::Ui {
 [[nodiscard]] bool isOverUi(Vec2 screenPosition);
 // The same at the mouse's position.
 [[nodiscard]] bool isPointerOverUi();
+// Whether a control of the interface, such as a list, took this frame's turn of the wheel; if not, it is the world's.
+[[nodiscard]] bool tookWheel();
 // Whether the interface lies over any of these screen positions, laid out once for all of them.
 [[nodiscard]] bool isOverUiAnywhere(std::span<const Vec2> screenPositions);
 

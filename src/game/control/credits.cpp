@@ -13,38 +13,38 @@ void recordAndShowCredits() {
 
 } // namespace
 
-void GameSettingsScript::spendCredit(int spendAmount) {
+void CreditsAndTallies::spendCredit(int spendAmount) {
     creditBalance = std::max(creditBalance - spendAmount, 0);
     creditsSpentDuringWave += spendAmount;
     if (creditBalance == 0)
-        INSTANCE->displayAdviceWindowOutOfCredits();
+        Game::INSTANCE->displayAdviceWindowOutOfCredits();
     recordAndShowCredits();
 }
 
-void GameSettingsScript::addCredit(int addAmount, bool fromResale) {
+void CreditsAndTallies::addCredit(int addAmount, bool fromResale) {
     creditBalance += addAmount;
     if (!fromResale)
         creditsEarnedDuringWave += addAmount;
     recordAndShowCredits();
 }
 
-void GameSettingsScript::depositBounty(int bountyAmount) {
+void CreditsAndTallies::depositBounty(int bountyAmount) {
     addCredit(bountyAmount);
 }
 
-void GameSettingsScript::incrementCountHostilesDispatchedDuringWave() {
+void CreditsAndTallies::incrementCountHostilesDispatchedDuringWave() {
     ++countHostilesDispatchedDuringWave;
 }
 
-void GameSettingsScript::incrementCountMinersArrivedBackAtBase() {
-    if (waveNumberOfMinersToRescue > 0) {
+void CreditsAndTallies::incrementCountMinersArrivedBackAtBase() {
+    if (Game::waveNumberOfMinersToRescue > 0) {
         ++countMinersArrivedAtBase;
-        ++gameStateScript->totalNumberOfMiners;
+        ++Game::gameStateScript->totalNumberOfMiners;
     }
-    displayCountMinersText();
+    Game::displayCountMinersText();
 }
 
-void GameSettingsScript::decrementCountActiveAliens() {
+void CreditsAndTallies::decrementCountActiveAliens() {
     writeThroughGameState(countActiveAliens, countActiveAliens - 1);
 }
 

@@ -19,19 +19,19 @@ void forEachMirroredField(ObstacleScript& blastDoor, GameStateDefinition& record
     visit(blastDoor.maxHealth, record.baseMaxHealth, Mirror::AtSave);
 }
 
-void GameSettingsScript::setupSaveGameHandlerReferencesIfNull() {
+void SaveLinks::setupSaveGameHandlerReferencesIfNull() {
     if (saveGameHandler)
         return;
     saveGameHandler = Scene::find("/SaveGameHandler");
     uniqueSaveManagerScript = saveGameHandler->get<UniqueSaveManager>();
 }
 
-void GameSettingsScript::saveGame(std::string_view saveName) {
+void SaveLinks::saveGame(std::string_view saveName) {
     setupSaveGameHandlerReferencesIfNull();
     syncFieldsCopiedAtSave(CONTROLLER_FIELDS, *gameStateScript);
-    syncFieldsCopiedAtSave(*baseEntrance->get<ObstacleScript>(), *gameStateScript);
-    droneScript->syncValuesToFlyWeight();
-    uniqueSaveManagerScript->Save(UniqueSaveManager::fileNameOf(saveName), *droneScript->droneDefinition);
+    syncFieldsCopiedAtSave(*Game::baseEntrance->get<ObstacleScript>(), *gameStateScript);
+    Game::droneScript->syncValuesToFlyWeight();
+    uniqueSaveManagerScript->Save(UniqueSaveManager::fileNameOf(saveName), *Game::droneScript->droneDefinition);
 }
 
 void GameSettingsScript::setValuesFromGameStateDefinition() {

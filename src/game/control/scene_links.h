@@ -50,6 +50,9 @@ struct SceneLinks {
     static inline Ref<HandleObjectSelection> handleObjectSelectionSt;
     static inline Ref<SceneObject> border;
     static inline Ref<SceneObject> buildPhasePromptSt;
+
+    // The map camera in map mode, and otherwise the drone's.
+    [[nodiscard]] static Ref<Camera> getMainCamera();
 };
 
 } // namespace lw

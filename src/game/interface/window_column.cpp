@@ -6,6 +6,8 @@
 #include "engine/ui/ui.h"
 #include "game/control/game_settings_script.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace lw {
@@ -39,7 +41,7 @@ Vec2 WindowColumn::sizeOf(const Member& member, const Placed& own, float cardWid
     return {cardWidth, textHeight + member.around.y};
 }
 
-void WindowColumn::lateFrame() {
+std::vector<std::size_t> WindowColumn::openInOrder() {
     if (placed.size() != windows.size()) {
         placed.resize(windows.size());
         for (std::size_t i = 0; i < windows.size(); ++i)
@@ -58,18 +60,41 @@ void WindowColumn::lateFrame() {
         return windows[a].rank != windows[b].rank ? windows[a].rank < windows[b].rank
                                                   : placed[a].openedAt > placed[b].openedAt;
     });
+    return open;
+}
 
+void WindowColumn::lateFrame() {
+    const std::vector<std::size_t> open = openInOrder();
     const Box2 column = room();
     const float cardWidth = std::clamp(column.size().x - 2 * sides, narrowestCard, widestCard);
-    float y = column.min.y;
-    bool hasRoom = true;
-    for (const std::size_t i : open) {
-        const Vec2 size = sizeOf(windows[i], placed[i], cardWidth);
-        // The first always shows: it is the one that matters most.
-        hasRoom &= i == open.front() || y + size.y <= column.max.y;
-        windows[i].window->get<UiRect>()->place = Place::top(0, hasRoom ? y : -(size.y + top), size.x, size.y);
-        y += size.y + gap;
-    }
+    std::vector<Vec2> sizes;
+    for (const std::size_t i : open)
+        sizes.push_back(sizeOf(windows[i], placed[i], cardWidth));
+
+    // The first always shows: it is the one that matters most. If some must wait, the note of them needs room too.
+    std::vector<float> tops{column.min.y};
+    while (tops.size() <= open.size() && (tops.size() == 1 || tops.back() + sizes[tops.size() - 1].y <= column.max.y))
+        tops.push_back(tops.back() + sizes[tops.size() - 1].y + gap);
+    std::size_t shown = tops.size() - 1;
+    const float noteHeight = waitingNote ? sizeOfPlace(*waitingNote).y : 0;
+    while (shown > 1 && shown < open.size() && tops[shown] + noteHeight > column.max.y)
+        --shown;
+
+    for (std::size_t k = 0; k < open.size(); ++k)
+        windows[open[k]].window->get<UiRect>()->place =
+            Place::top(0, k < shown ? tops[k] : -(sizes[k].y + top), sizes[k].x, sizes[k].y);
+    showWaiting(open.size() - shown, tops[shown]);
+}
+
+void WindowColumn::showWaiting(std::size_t count, float y) {
+    if (!waitingNote)
+        return;
+    waitingNote->setActive(count > 0);
+    if (count == 0)
+        return;
+    const Vec2 size = sizeOfPlace(*waitingNote);
+    waitingNote->get<UiRect>()->place = Place::top(0, y, size.x, size.y);
+    waitingCount->setText(fmt::format("{} more waiting", count));
 }
 
 } // namespace lw

@@ -1,5 +1,6 @@
 #include "platform/render/scene_renderer.h"
 
+#include "engine/animation/animator.h"
 #include "engine/graphics/quality.h"
 #include "platform/render/blended_pass.h"
 #include "platform/render/finishing_pass.h"
@@ -203,6 +204,9 @@ void SceneRenderer::Passes::finishScene(const Camera& camera, Resolution size, c
 void SceneRenderer::Passes::drawWorld(const View& view, const Gl::Target& target) {
     const Camera& camera = view.camera;
     const Lighting lighting(view);
+    // Once every waiting pose is taken, placing the models works out every placement that the passes read, and
+    // nothing moves any more, so that their reads write nothing.
+    Animator::settleWaitingPoses();
     models.clear();
     for (const Renderer* renderer : Renderer::live())
         if (renderer->kind() == Renderer::Kind::Mesh && view.shows(renderer->object()))

@@ -24,6 +24,13 @@ AnimationSetPtr states() {
     return set;
 }
 
+// Hears each move of its object, as a collider would.
+struct MoveCounter : Component {
+    void onCreate() override { watchPlacement(); }
+    void placementChanged() override { ++moves; }
+    int moves = 0;
+};
+
 class AnimatorTest : public EngineTest {
 protected:
     float liftAfter(float seconds) {
@@ -112,6 +119,26 @@ TEST_F(AnimatorTest, ASeenFiguresJointsTakeThePoseBeforeTheyAreReadOrWritten) {
     animator.removeFromObject();
     runFrames(1);
     EXPECT_NEAR(liftAfter(0.5f), 5.6f, 0.01f);
+}
+
+// What a renderer asks before its threads read the scene side by side: afterwards no read of a joint moves anything.
+TEST_F(AnimatorTest, EveryWaitingPoseIsTakenWhenAsked) {
+    SceneObject& camera = SceneObject::create("camera", {0, 0, 10});
+    camera.add<Camera>();
+    camera.lookAt(ORIGIN);
+    SceneObject& hand = arm.addChild("hand", {0, 1, 0});
+    const MoveCounter& handMoves = hand.add<MoveCounter>();
+    animator.cullingRadius = 3;
+    animator.play("wave");
+    runSeconds(0.5f);
+    EXPECT_NEAR(hand.position().y, 8, 0.01f);
+    runFrames(1);
+
+    const int before = handMoves.moves;
+    Animator::settleWaitingPoses();
+    EXPECT_EQ(handMoves.moves, before + 1);
+    EXPECT_NEAR(arm.localPosition().y - 2, 5.2f, 0.01f);
+    EXPECT_EQ(handMoves.moves, before + 1);
 }
 
 TEST_F(AnimatorTest, ASeenFigureKeepsItsFadeWhenTheNextBeginsBeforeItIsRead) {

@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/image_effect.h"
 #include "engine/graphics/light.h"
@@ -167,6 +168,35 @@ TEST_F(SceneRendererTest, ACrowdCostsNoMoreDrawCallsThanOneModel) {
     const FrameCost crowd = renderer.draw(SIZE);
     EXPECT_EQ(crowd.drawCalls, alone.drawCalls);
     EXPECT_GT(crowd.triangles, alone.triangles + 400);
+}
+
+// The solids are gathered on a second thread while the shadows are drawn, and both read each model's placement: had a
+// part that hangs on a joint been placed before the read of that joint took the figure's waiting pose, both would
+// work the part's placement out again at once (which the thread sanitizer catches). The part shows where the pose
+// that waited puts it.
+TEST_F(SceneRendererTest, APartThatHangsOnAJointIsDrawnWithTheWaitingPose) {
+    addSun();
+    const auto states = std::make_shared<AnimationSet>();
+    const auto reach = [](float x) { return Pose{{"arm", {}, {x, 0, 0}}}; };
+    states->loop("sway", 2, {{0, reach(20), Ease::Linear}, {1, reach(40), Ease::Linear}});
+    SceneObject& figure = SceneObject::create("figure", {-15, 20, 0});
+    SceneObject& arm = figure.addChild("arm");
+    SceneObject& hand = arm.addChild("hand", {0, 2, 0});
+    // Listed before the arm's, which takes the pose when it is placed.
+    setModel(hand, makeMesh([](MeshBuilder& b) { b.grain(0).color({1, 0, 0}).box({}, {8, 2, 8}); }));
+    setModel(arm, makeMesh([](MeshBuilder& b) { b.grain(0).color({0, 0, 1}).box({}, {2, 2, 2}); }));
+    figure.add<Animator>(states, "sway").cullingRadius = 60;
+
+    for (int frame = 0; frame < 4; ++frame) {
+        runFrames(1);
+        static_cast<void>(renderer.draw(SIZE));
+    }
+    runFrames(1);
+    const Picture picture = renderer.capture(SIZE);
+    const Vec3 onScreen = camera.worldToScreenPoint(hand.position() + Vec3(0, 1, 0));
+    EXPECT_GT(hand.position().x, 5);
+    const Color seen = picture.pixel(int(onScreen.x), SIZE.height - 1 - int(onScreen.y));
+    EXPECT_GT(seen.r, seen.b + 0.2f);
 }
 
 // Without a GPU the picture is finished while the game runs its next frame, and shown after it.

@@ -41,10 +41,11 @@ void addTile(SceneObject& tab, Shelf& shelf, InventoryPages& pages, const ShopIt
     Button& tile = Kit::button(tab, fmt::format("tile{}", item.page), tilePlace(item.page), catalogueEntry(item).name,
                                [&pages, page = item.page] { pages.showPage(page); });
     tile.object().get<Image>()->color = SHOWROOM_BACKGROUND;
+    // A long name takes a second line rather than shrinking.
     Text& name = Kit::labelOf(tile);
-    name.style = Theme::LABEL.sized(16).centred();
-    name.object().get<UiRect>()->place = Place::bottom(5, 28, 0, 22);
-    shelf.addPicture(tile, "picture", Place::top(0, 8, 108, 108), addItemModel(tab, item)).blocksPointer = false;
+    name.style = Theme::LABEL.sized(16).aligned(Align::Centre, Align::End).fitted(TextFit::Wrap);
+    name.object().get<UiRect>()->place = Place::bottom(5, 28, 0, 38);
+    shelf.addPicture(tile, "picture", Place::top(0, 6, 96, 96), addItemModel(tab, item)).blocksPointer = false;
 
     Text& price = Kit::label(tile, "price", Place::bottom(5, 7, 0, 20), fmt::format("{} cr", item.price),
                              Theme::CREDITS.sized(15).centred());

@@ -70,7 +70,7 @@ void addDropDownEntry(GameScene& scene, SceneObject& entry, int n, MarinesDropDo
 
 void addDropDown(GameScene& scene) {
     SceneObject& panel =
-        Kit::panel(scene.panel, "marinesDropDown", BattleLayout::FLY_TO_LIST, Theme::EDGE, Theme::INK).hide();
+        Kit::panel(scene.panel, "marinesDropDown", BattleLayout::MARINES_DROP_DOWN, Theme::EDGE, Theme::INK).hide();
     scene.menuButtons.marinesDropDown = panel;
 
     SceneObject& header = Kit::row(panel, "header", Place::top(8, 8, 0, CONTROL_HEIGHT), 4);

@@ -4,6 +4,7 @@
 #include "content/models/palette.h"
 #include "content/models/space.h"
 #include "content/scenes/front_end.h"
+#include "content/screens/while_shown.h"
 #include "content/templates/effects.h"
 #include "content/texts/story_texts.h"
 #include "engine/audio/audio_source.h"
@@ -135,11 +136,17 @@ void addOrders(const Stage& stage, SceneObject& canvas) {
     hint.objectToActivate =
         Kit::label(orders.body, "Hint", foot, "TAP TO READ IT ALL", Theme::CAPTION.centred()).object().hide();
     hint.timeDelaySeconds = 3;
-    typewriter.callBackObjectToEnable =
+    SceneObject& launch =
         Kit::button(
             orders.body, "Launch", foot, "Launch", [stage] { stage.selector.goToCrashCutScene1(); }, Kit::Style::Main)
             .object()
             .hide();
+    typewriter.callBackObjectToEnable = launch;
+    // Once all is shown there is nothing left to tap for, however late the hint's time comes.
+    Kit::whileShown(orders.root, [&hint = *hint.objectToActivate, &launch] {
+        if (launch.isActiveSelf())
+            hint.hide();
+    });
 }
 
 void addSilenceReadOut(const Stage& stage, SceneObject& canvas) {
