@@ -5,10 +5,10 @@
 #include "game/base/handle_object_selection.h"
 #include "game/base/shop_items.h"
 #include "game/control/game_settings_script.h"
+#include "game/control/game_state_fields.h"
 #include "game/interface/all_marine_profiles_script.h"
 #include "game/marines/flame_thrower_script.h"
 #include "game/marines/marine_script_new.h"
-#include "game/saves/game_state_definition.h"
 
 #include <fmt/format.h>
 
@@ -127,7 +127,7 @@ bool Shop::payAtOnce(void (Shop::*buyClicked)()) {
 void Shop::buyDroneWeaponsSystemClicked() {
     if (!payAtOnce(&Shop::buyDroneWeaponsSystemClicked))
         return;
-    Game::droneWeaponsSystemEnabled = Game::gameStateScript->droneWeaponsSystemEnabled = true;
+    writeThroughGameState(Game::droneWeaponsSystemEnabled, true);
     gameSettingsScript->refreshDroneWeaponsDisplay();
     showInventoryOptionsNicely();
 }
@@ -143,7 +143,7 @@ void Shop::buyDroneMissile1Clicked() {
 void Shop::buyLazarusChamberClicked() {
     if (!payAtOnce(&Shop::buyLazarusChamberClicked))
         return;
-    Game::lazarusChamberEnabled = Game::gameStateScript->lazarusChamberEnabled = true;
+    writeThroughGameState(Game::lazarusChamberEnabled, true);
     showInventoryOptionsNicely();
 }
 

@@ -2,12 +2,12 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
 #include "game/control/game_settings_script.h"
+#include "game/control/game_state_fields.h"
 #include "game/control/general_dialog_window.h"
 #include "game/control/wave_end_screens.h"
 #include "game/frontend/performance.h"
 #include "game/frontend/scene_selector_script.h"
 #include "game/frontend/survival_start_game_parameters.h"
-#include "game/saves/game_state_definition.h"
 
 #include <fmt/format.h>
 
@@ -72,7 +72,7 @@ void GameSettingsScript::waveComingToAnEnd() {
     }
     if (areEnoughMinersHome())
         GeneralDialogWindow::displayMessage("WAVE COMPLETE!", "Good job team!");
-    gameStateScript->xenomorphsRetreat = xenomorphsRetreat = true;
+    writeThroughGameState(xenomorphsRetreat, true);
     waveCompleted = true;
     after(RETREAT_TIME, "waveComplete", &GameSettingsScript::waveComplete);
 }

@@ -115,7 +115,7 @@ void MissileScript::missileDestroyedLogic() {
 void MissileScript::writeRecord() {
     if (!missileDefinition)
         return;
-    missileDefinition->missileLaunched = missileLaunched;
+    syncMirroredFields(*this, missileDefinition, missileLaunched);
     storePosition(*missileDefinition, position());
     storeRotation(*missileDefinition, object().rotation());
 }

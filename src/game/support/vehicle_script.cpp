@@ -151,7 +151,7 @@ void VehicleScript::setAsJunkOnLandscape() {
 }
 
 void VehicleScript::takeOutOfService() {
-    Game::gameStateScript->truckIsDead = isDead = true;
+    writeThrough(*this, Game::gameStateScript, isDead, true);
     state = STATE_WRECKED;
     repairFromWreckedProgress = 0;
     for (const Ref<SceneObject>& sign :
@@ -169,8 +169,8 @@ int VehicleScript::repairTheVehicle() {
 }
 
 void VehicleScript::vehicleIsRepaired() {
-    Game::gameStateScript->truckIsDead = isDead = false;
-    Game::gameStateScript->truckHasEverBeenRepaired = hasBeenSetAsRepairedYet = true;
+    writeThrough(*this, Game::gameStateScript, isDead, false);
+    writeThrough(*this, Game::gameStateScript, hasBeenSetAsRepairedYet, true);
     state = STATE_IDLE;
     healthBarLabel->show();
     powerBarLabel->show();
@@ -195,8 +195,7 @@ void VehicleScript::setInTipTopCondition() {
 }
 
 void VehicleScript::levelsChanged() {
-    Game::gameStateScript->truckHealth = health;
-    Game::gameStateScript->truckBatteryLevel = batteryLevel;
+    syncMirroredFields(*this, Game::gameStateScript, health, batteryLevel);
     updateBars();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "game/marines/path_follower.h"
+#include "game/saves/game_state_definition.h"
+#include "game/saves/mirrored_fields.h"
 
 #include <array>
 #include <string>
@@ -139,7 +141,10 @@ private:
     void updateRepairFromWreckedProgressBar();
 
     std::vector<Ref<SceneObject>> minersOnboard;
+    // Kept in the game-state record.
     bool hasBeenSetAsRepairedYet = false;
+    template <class Visit>
+    friend void forEachMirroredField(VehicleScript& live, GameStateDefinition& record, Visit visit);
     bool hasBeenSetAsWreckedYet = false;
 
     bool isUsingObstacleAvoidanceRoute = false;
@@ -155,5 +160,15 @@ private:
     float timeMovementLastBlockedMessageLastShown = 0;
     float timeLastDisplayedMessageTruckBeingAttacked = 0;
 };
+
+// The truck's fields that the game-state record keeps. Every wave starts with the truck as good as new, so none is
+// read back.
+template <class Visit>
+void forEachMirroredField(VehicleScript& live, GameStateDefinition& record, Visit visit) {
+    visit(live.isDead, record.truckIsDead, Mirror::ToRecord);
+    visit(live.hasBeenSetAsRepairedYet, record.truckHasEverBeenRepaired, Mirror::ToRecord);
+    visit(live.health, record.truckHealth, Mirror::ToRecord);
+    visit(live.batteryLevel, record.truckBatteryLevel, Mirror::ToRecord);
+}
 
 } // namespace lw
