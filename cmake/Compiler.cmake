@@ -67,9 +67,10 @@ endfunction()
 
 # Makes the build fail when a file of `layer` includes a header of one of the layers named after it.
 function(longwatch_forbid_includes layer)
-    list(JOIN ARGN "|" forbidden)
+    list(JOIN ARGN "," forbidden)
     add_custom_command(TARGET longwatch_${layer} PRE_LINK
-        COMMAND sh -c "! grep -rnE '^#include \"(${forbidden})/' src/${layer}"
+        COMMAND ${CMAKE_COMMAND} -DFORBIDDEN=${forbidden} -DFOLDER=src/${layer}
+                -P ${PROJECT_SOURCE_DIR}/cmake/ForbidIncludes.cmake
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
         VERBATIM)
 endfunction()

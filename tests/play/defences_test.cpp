@@ -5,6 +5,7 @@
 #include "game/base/landmine_script.h"
 #include "game/base/mortar_gun_script.h"
 #include "game/base/sentry_gun_script.h"
+#include "game/control/game_settings_script.h"
 #include "game/marines/marine_script_new.h"
 #include "game/saves/xenomorph_definition.h"
 #include "game/support/vehicle_script.h"

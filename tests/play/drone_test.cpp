@@ -1,6 +1,7 @@
 #include "game/aliens/alien_lookups.h"
 #include "game/aliens/alien_pool.h"
 #include "game/aliens/alien_script_new.h"
+#include "game/control/game_settings_script.h"
 #include "game/marines/marine_script_new.h"
 #include "game/saves/xenomorph_definition.h"
 #include "game/support/drone_management_view_script.h"
@@ -60,6 +61,29 @@ TEST_F(DronePlay, FliesToAMarineFocusesOnHimFollowsHimAndDocksToRecharge) {
     ASSERT_LT(charge, 100);
     driver.wait(10);
     EXPECT_GT(Game::droneScript->batteryPercentage, charge);
+}
+
+// On its plate from the first moment, it loses nothing; in the air it loses 2 % every 10 s.
+TEST_F(DronePlay, TheBatteryDrainsOnlyInFlight) {
+    driver.startCampaign(1, 2000);
+    driver.wait(1);
+    ASSERT_TRUE(Drone::isDocked);
+    EXPECT_EQ(Game::droneScript->batteryPercentage, 100);
+    awaitConsole();
+
+    openAutopilot();
+    tap("Fly to");
+    tap(FLY_TO + "marine3/flyTo");
+    driver.until([] { return !Drone::isDocked; }, 10, "the take-off");
+    std::vector<int> steps;
+    for (int last = Game::droneScript->batteryPercentage; steps.size() < 4;) {
+        driver.runFrame();
+        if (const int now = Game::droneScript->batteryPercentage; now != last) {
+            steps.push_back(last - now);
+            last = now;
+        }
+    }
+    EXPECT_EQ(steps, std::vector<int>(4, 2));
 }
 
 TEST_F(DronePlay, ADrainedDroneFallsAndIsLostForTheWave) {

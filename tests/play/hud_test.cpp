@@ -1,4 +1,8 @@
 #include "engine/graphics/text_mesh.h"
+#include "engine/ui/placement.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
+#include "game/control/game_settings_script.h"
 #include "game/marines/marine_script_new.h"
 #include "support/workshop_test.h"
 
@@ -61,6 +65,47 @@ TEST_F(HudPlay, MarinesStandingTogetherKeepTheirLabelsApart) {
     marine(2).object().setPosition(marine(1).position() + Vec3(80, 0, 0));
     driver.wait(0.1f);
     EXPECT_LT(apart(&MarineScriptNew::nameLabelAliveTextMesh), 0.01f) << "once apart, each rests in its place";
+}
+
+// It shows its names from its first frame, and a long one at a size that reads.
+TEST_F(HudPlay, TheMarinesDropDownOpensWithItsNamesWhole) {
+    begin(2000);
+    marine(1).setSurname("Nakamura-Vasquez");
+    SceneObject& dropDown = *Scene::find(CONSOLE + "marinesDropDown");
+    dropDown.show();
+    const Text& name = *Scene::find<Text>(CONSOLE + "marinesDropDown/entries/marine1/alive/Text");
+    EXPECT_EQ(name.text(), "Nakamura-Vasquez");
+    driver.runFrame();
+    EXPECT_GE(name.fittedTo(frameOf(name.object()).size).size, 16);
+}
+
+// The shop reopens after each placement, and the way to start the wave stays in reach beside it.
+TEST_F(HudPlay, TheShopLeavesTheBuildPhasesPromptInView) {
+    begin(2000);
+    tap("Equip");
+    EXPECT_TRUE(driver.canTap("Start wave"));
+    for (const Driver::Overlap& overlap : driver.layout().overlaps)
+        EXPECT_FALSE(overlap.a.find("buildPhasePrompt") != std::string::npos ||
+                     overlap.b.find("buildPhasePrompt") != std::string::npos)
+            << overlap.a << " | " << overlap.b;
+}
+
+// The long list of a late wave's base, under the mouse's wheel and under a finger.
+TEST_F(HudPlay, TheMaintenanceListScrollsByWheelAndByDrag) {
+    begin(2000, 27);
+    tap("Maintenance");
+    const ScrollView& list = *Scene::find<ScrollView>(CONSOLE + "allObjectProfiles/Body/list/Body");
+    const float height = Game::mainCamera->object().position().y;
+    // On the names' column, where a press does nothing but bring the mouse there.
+    driver.press({100, 420}, Driver::TAP_SECONDS);
+    driver.wheel(-3);
+    driver.runFrame();
+    const float wheeled = list.offset();
+    EXPECT_GT(wheeled, 100);
+    EXPECT_EQ(Game::mainCamera->object().position().y, height) << "the drone stays put under the page";
+
+    driver.drag({100, 200}, {100, 500}, 0.5f);
+    EXPECT_GT(list.offset(), wheeled + 100);
 }
 
 } // namespace

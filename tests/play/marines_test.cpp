@@ -2,6 +2,7 @@
 #include "game/aliens/alien_lookups.h"
 #include "game/aliens/alien_pool.h"
 #include "game/aliens/generator_script.h"
+#include "game/control/game_settings_script.h"
 #include "game/control/general_dialog_window.h"
 #include "game/layers.h"
 #include "game/marines/flame_thrower_script.h"

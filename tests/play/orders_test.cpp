@@ -1,7 +1,12 @@
 #include "engine/device/input.h"
 #include "engine/ui/ui_rect.h"
 #include "game/base/handle_object_selection.h"
+#include "game/control/credits_and_tallies.h"
+#include "game/control/run_state.h"
+#include "game/control/scene_links.h"
+#include "game/interface/selection_state.h"
 #include "game/marines/marine_script_new.h"
+#include "game/marines/squad_state.h"
 #include "game/support/vehicle_script.h"
 #include "support/workshop_test.h"
 
@@ -12,7 +17,7 @@ using Marine = MarineScriptNew;
 
 class OrdersPlay : public WorkshopTest {
 protected:
-    static Marine& marine(int n) { return *Game::marineScripts.at(std::size_t(n - 1)); }
+    static Marine& marine(int n) { return *SquadState::marineScripts.at(std::size_t(n - 1)); }
 
     void tapGround(Vec3 point) {
         driver.wait(0.6f);
@@ -34,9 +39,9 @@ TEST_F(OrdersPlay, ATapOnTheGroundOrdersTheSelectedMarineOrTruckAtOnce) {
     tapGround(goal);
     EXPECT_TRUE(isHeadingFor(okafor, goal));
 
-    VehicleScript& truck = *Game::mainTruckVehicleScript;
+    VehicleScript& truck = *SceneLinks::mainTruckVehicleScript;
     select(truck.object());
-    ASSERT_EQ(Game::currentlySelectedVehicleScript.get(), &truck);
+    ASSERT_EQ(SelectionState::currentlySelectedVehicleScript.get(), &truck);
     const Vec3 parking = site(200, 40);
     tapGround(parking);
     EXPECT_LT(flatDistance(truck.ultimateTargetPosition, parking), 0.5f);
@@ -64,7 +69,7 @@ TEST_F(OrdersPlay, AHoldOnASecondMarineSelectsItAndMovesNobody) {
     const Vec3 firstGoal = first.ultimateTargetPosition, secondGoal = second.ultimateTargetPosition;
     driver.wait(0.6f);
     select(second.object());
-    EXPECT_EQ(Game::currentlySelectedMarineScript.get(), &second);
+    EXPECT_EQ(SelectionState::currentlySelectedMarineScript.get(), &second);
     driver.wait(1);
     EXPECT_EQ(first.ultimateTargetPosition, firstGoal);
     EXPECT_EQ(second.ultimateTargetPosition, secondGoal);
@@ -77,7 +82,7 @@ TEST_F(OrdersPlay, AfterDeselectATapOnTheGroundMovesNobody) {
     select(okafor.object());
     driver.wait(0.6f);
     tap("Deselect");
-    EXPECT_FALSE(Game::currentlySelectedMarine);
+    EXPECT_FALSE(SelectionState::currentlySelectedMarine);
     const Vec3 goal = site(300, 40);
     tapGround(goal);
     EXPECT_FALSE(isHeadingFor(okafor, goal));
@@ -96,7 +101,7 @@ TEST_F(OrdersPlay, ARingFillsUnderTheFingerWhileAPressMayBecomeAHold) {
     driver.wait(0.3f);
     EXPECT_TRUE(ring->object().isActive());
     EXPECT_LT(distance(ring->screenPosition(), finger), 1);
-    EXPECT_NEAR(Game::handleObjectSelectionSt->holdProgress(), 0.6f, 0.1f);
+    EXPECT_NEAR(SceneLinks::handleObjectSelectionSt->holdProgress(), 0.6f, 0.1f);
     if (const char* shot = std::getenv("HOLD_RING_SHOT"))
         driver.shot(shot);
     driver.wait(0.3f);
@@ -135,8 +140,8 @@ TEST_F(OrdersPlay, ADragFromTheGroundThatEndsOnAControlPressesNothing) {
     }
     Input::feedMouseButton(false);
     driver.wait(1.5f);
-    EXPECT_TRUE(Game::isObjectPlacementMode);
-    EXPECT_EQ(Game::creditBalance, 4000);
+    EXPECT_TRUE(RunState::isObjectPlacementMode);
+    EXPECT_EQ(CreditsAndTallies::creditBalance, 4000);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "game/aliens/alien_pool.h"
+#include "game/control/game_settings_script.h"
 #include "game/control/general_dialog_window.h"
 #include "game/marines/marine_script_new.h"
 #include "game/support/miner_script.h"

@@ -1,5 +1,10 @@
 #include "engine/audio/audio_source.h"
+#include "game/control/credits_and_tallies.h"
+#include "game/control/run_state.h"
+#include "game/control/scene_links.h"
 #include "game/marines/marine_script_new.h"
+#include "game/marines/squad_state.h"
+#include "game/support/drone_state.h"
 #include "game/support/scanner_script.h"
 #include "game/support/supply_pod_script.h"
 #include "support/workshop_test.h"
@@ -13,7 +18,7 @@ protected:
     void beginCombat(int wave) {
         begin(2000, wave);
         tap("Start wave");
-        driver.until([] { return Game::gamePhase == Game::GAME_PHASE_COMBAT; }, 30, "the combat phase");
+        driver.until([] { return RunState::gamePhase == RunState::GAME_PHASE_COMBAT; }, 30, "the combat phase");
         silenceNests();
         marine().health = 10000;
         tap("Marines");
@@ -24,7 +29,7 @@ protected:
     }
 
     [[nodiscard]] static bool isControllerSaying(std::string_view clip) {
-        return std::ranges::any_of(Game::audioSourceStatic->voices(),
+        return std::ranges::any_of(SceneLinks::audioSourceStatic->voices(),
                                    [&](const AudioSource::Voice& voice) { return voice.clip.name() == clip; });
     }
 
@@ -43,7 +48,7 @@ protected:
         return *marine().scannerObject->getInChildren<ScannerSweepScript>();
     }
 
-    [[nodiscard]] static MarineScriptNew& marine() { return *Game::marineScripts[0]; }
+    [[nodiscard]] static MarineScriptNew& marine() { return *SquadState::marineScripts[0]; }
 };
 
 TEST_F(ScannerPlay, TheTrackerPointsToAPodAndPingsItAndThePodPaysOnce) {
@@ -53,27 +58,28 @@ TEST_F(ScannerPlay, TheTrackerPointsToAPodAndPingsItAndThePodPaysOnce) {
     SupplyPodScript& supplies = *pod->get<SupplyPodScript>();
     driver.until([&] { return supplies.isSupplyPodRecoverable; }, 60, "the pod to be recoverable");
     driver.wait(1);
+    EXPECT_NEAR(pod->position().y, Terrain::groundHeight(pod->position()), 1e-3f) << "on its landing place's pad";
     EXPECT_TRUE(pointsTowards(*sweep().supplyPodDirectionIndicator, pod->position()));
 
     walkTo(Terrain::onGround(moveTowards(pod->position(), marine().position(), 50)));
     driver.until([&] { return supplies.isBeingPinged; }, 10, "a ping on the pod");
     EXPECT_FALSE(sweep().supplyPodDirectionIndicator->isActive());
 
-    const int before = Game::creditBalance;
+    const int before = CreditsAndTallies::creditBalance;
     walkTo(Terrain::onGround(moveTowards(pod->position(), marine().position(), 4)));
     driver.untilText("SUPPLY POD SECURED", 10);
-    EXPECT_EQ(Game::creditBalance, before + supplies.rewardAmount);
+    EXPECT_EQ(CreditsAndTallies::creditBalance, before + supplies.rewardAmount);
     EXPECT_GT(supplies.rewardAmount, 0);
     walkTo(Terrain::onGround(moveTowards(pod->position(), marine().position(), -40)));
     walkTo(Terrain::onGround(moveTowards(pod->position(), marine().position(), 4)));
     driver.wait(12);
-    EXPECT_EQ(Game::creditBalance, before + supplies.rewardAmount);
+    EXPECT_EQ(CreditsAndTallies::creditBalance, before + supplies.rewardAmount);
 }
 
 TEST_F(ScannerPlay, TheTrackerPointsToTheTrappedMinersAndPingsAliens) {
     beginCombat(6);
     EXPECT_TRUE(isControllerSaying("marineSignals"));
-    const Vec3 mine = Game::activeTrappedMiners->position();
+    const Vec3 mine = DroneState::activeTrappedMiners->position();
     driver.wait(1);
     EXPECT_TRUE(pointsTowards(*sweep().trappedMinersDirectionIndicator, mine));
 

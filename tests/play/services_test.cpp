@@ -2,6 +2,7 @@
 #include "game/base/canvas_marines_kit_view_script.h"
 #include "game/base/mortar_gun_script.h"
 #include "game/base/sentry_gun_script.h"
+#include "game/control/game_settings_script.h"
 #include "game/interface/all_interactable_objects_panel_script.h"
 #include "game/marines/marine_script_new.h"
 #include "game/saves/placeable_object_definition.h"

@@ -1,6 +1,7 @@
 #include "engine/graphics/text_mesh.h"
 #include "game/base/mortar_gun_script.h"
 #include "game/base/sentry_gun_script.h"
+#include "game/control/game_settings_script.h"
 #include "support/workshop_test.h"
 
 namespace lw {

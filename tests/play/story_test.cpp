@@ -33,6 +33,25 @@ TEST_F(StoryPlayTest, AFirstRunLeftUntouchedPlaysTheWholeIntroAndEndsAtTheMenu) 
     EXPECT_TRUE(shows("Campaign"));
 }
 
+// Each warning replaces the one before, and the last stays up after the cut to the aliens' view.
+TEST_F(StoryPlayTest, TheDescentsCockpitWarningsFollowItsTimeline) {
+    driver.load(SCENE_CRASH_CUT_SCENE_1);
+    const std::pair<float, const char*> timeline[]{{6, "[[ BEACON DETECTED ]]"},
+                                                   {16, "[[ AUTOPILOT ENGAGED ]]"},
+                                                   {26, "[[ MALFUNCTION ]]"},
+                                                   {45, "[[ MALFUNCTION ]]"}};
+    float elapsed = 0;
+    for (const auto& [at, warning] : timeline) {
+        driver.wait(at - elapsed);
+        elapsed = at;
+        std::vector<std::string> shown;
+        for (const Driver::SeenText& seen : driver.texts())
+            if (seen.text.starts_with("[[ "))
+                shown.push_back(seen.text);
+        EXPECT_EQ(shown, std::vector<std::string>{warning}) << "at " << at << " s";
+    }
+}
+
 class SkippedScenePlayTest : public StoryPlayTest, public testing::WithParamInterface<int> {};
 
 TEST_P(SkippedScenePlayTest, SkipReachesTheMenuWithinASecond) {
@@ -62,6 +81,14 @@ TEST_P(DatelinePlayTest, TheDatelineIsDrawnOverTheBlackBars) {
 INSTANTIATE_TEST_SUITE_P(BarredScenes, DatelinePlayTest,
                          testing::Values(SCENE_CRASH_CUT_SCENE_1, SCENE_CRASH_CUT_SCENE_2, SCENE_SETTING_THE_SCENE,
                                          SCENE_RESCUE_PARTY_ARRIVAL, SCENE_MINERS_CAN_REPAIR_TRUCK));
+
+TEST_F(StoryPlayTest, TheBriefingsHintToTapGoesOnceATapHasShownItAll) {
+    driver.untilScene(SCENE_MISSION_BRIEFING, LONGEST_SCENE);
+    driver.untilText("TAP TO READ IT ALL", 5);
+    driver.tap("Read on");
+    driver.untilText("Launch", 2);
+    EXPECT_FALSE(driver.sees("TAP TO READ IT ALL"));
+}
 
 TEST_F(StoryPlayTest, ThePrologueMovesOnALineATapAndItsLastTapLeadsToTheMenu) {
     driver.untilScene(SCENE_SETTING_THE_SCENE, LONGEST_SCENE);

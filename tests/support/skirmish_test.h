@@ -9,8 +9,12 @@
 #include "game/aliens/alien_script_new.h"
 #include "game/aliens/alien_sensors.h"
 #include "game/base/obstacle_script.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/credits_and_tallies.h"
+#include "game/control/run_state.h"
+#include "game/control/save_links.h"
+#include "game/control/scene_links.h"
 #include "game/interface/menu_options_controller_script.h"
+#include "game/layers.h"
 #include "game/saves/game_state_definition.h"
 #include "game/saves/xenomorph_definition.h"
 #include "support/save_test.h"
@@ -20,16 +24,14 @@ namespace lw {
 // Combat on flat ground, with bare aliens and just enough of the two controllers to count credits.
 class SkirmishTest : public SaveTest {
 protected:
-    using Game = GameSettingsScript;
-
     SkirmishTest() {
-        Game::gamePhase = Game::GAME_PHASE_COMBAT;
-        Game::isGamePaused = false;
-        Game::creditBalance = 1000;
-        Game::gameStateScript = SceneObject::create("state").add<GameStateDefinition>();
+        RunState::gamePhase = RunState::GAME_PHASE_COMBAT;
+        RunState::isGamePaused = false;
+        CreditsAndTallies::creditBalance = 1000;
+        SaveLinks::gameStateScript = SceneObject::create("state").add<GameStateDefinition>();
         SceneObject& console = SceneObject::create("console").hide();
-        Game::menuOptionsControllerScript = console.add<MenuOptionsControllerScript>();
-        Game::menuOptionsControllerScript->creditAmountTextField = console.add<Text>();
+        SceneLinks::menuOptionsControllerScript = console.add<MenuOptionsControllerScript>();
+        SceneLinks::menuOptionsControllerScript->creditAmountTextField = console.add<Text>();
         Scene::defineTemplate("Xenomorph", furnishAlien);
         Scene::defineTemplate("XenomorphQueen", [](SceneObject& root) { furnishAlien(root).isQueen = true; });
     }

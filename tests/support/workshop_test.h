@@ -12,7 +12,10 @@
 #include "game/base/object_placement_script.h"
 #include "game/base/obstacle_script.h"
 #include "game/base/shop_items.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/credits_and_tallies.h"
+#include "game/control/run_state.h"
+#include "game/control/save_links.h"
+#include "game/control/scene_links.h"
 #include "game/frontend/scene_selector_script.h"
 #include "game/frontend/survival_start_game_parameters.h"
 #include "game/interface/menu_options_controller_script.h"
@@ -28,7 +31,6 @@ namespace lw {
 // A campaign's build phase, and the taps by which a player buys, places and selects things.
 class WorkshopTest : public PlayTest {
 protected:
-    using Game = GameSettingsScript;
     static inline const std::string CONSOLE = "/CanvasVDU/border/Panel/";
 
     void begin(int credits, int wave = 2) {
@@ -37,7 +39,7 @@ protected:
     }
 
     void saveAndLoad() {
-        Game::saveGame(UniqueSaveManager::slotSaveName(1));
+        SaveLinks::saveGame(UniqueSaveManager::slotSaveName(1));
         Scene::find<SceneSelectorScript>("/SceneSelector")->resetStatics();
         SurvivalStartGameParameters::setTypeSaveGameSlot(1);
         driver.load(SCENE_GAME);
@@ -111,7 +113,7 @@ protected:
 
     void flyOver(Vec3 point) {
         DroneScript::isReturningToHomeHoveringPosition = false;
-        Game::getMainCamera()->object().setPosition(point + Vec3(0, 90, 30)).lookAt(point);
+        SceneLinks::getMainCamera()->object().setPosition(point + Vec3(0, 90, 30)).lookAt(point);
         driver.runFrame();
     }
 
@@ -130,11 +132,11 @@ protected:
         openPageOf(itemFor(kind));
         tap("Buy");
         driver.wait(0.2f);
-        return Game::menuOptionsControllerScript->objectPlaced;
+        return SceneLinks::menuOptionsControllerScript->objectPlaced;
     }
 
     void awaitPayment() {
-        driver.until([] { return !Game::isObjectPlacementMode; }, 5, "the payment");
+        driver.until([] { return !RunState::isObjectPlacementMode; }, 5, "the payment");
     }
 
     void closeShop() { tap(CONSOLE + "optionsInventory/Close"); }
@@ -166,10 +168,10 @@ protected:
 
     // The button must change the balance by just what it says.
     void pay(const std::string& button) {
-        const int expected = Game::creditBalance - priceOn(button);
-        EXPECT_LT(expected, Game::creditBalance) << button;
+        const int expected = CreditsAndTallies::creditBalance - priceOn(button);
+        EXPECT_LT(expected, CreditsAndTallies::creditBalance) << button;
         tap(button);
-        EXPECT_EQ(Game::creditBalance, expected) << button;
+        EXPECT_EQ(CreditsAndTallies::creditBalance, expected) << button;
     }
 
     [[nodiscard]] static std::size_t countOf(std::string_view name) {

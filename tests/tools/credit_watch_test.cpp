@@ -1,4 +1,4 @@
-#include "game/control/game_settings_script.h"
+#include "game/control/credits_and_tallies.h"
 #include "monkey/credit_watch.h"
 #include "support/play_test.h"
 
@@ -14,16 +14,16 @@ TEST_F(CreditWatchPlay, CreditsMayRiseOnlyByWhatWasEarned) {
     driver.startCampaign();
     CreditWatch watch;
     EXPECT_FALSE(watch.look());
-    Game::addCredit(50);
-    Game::spendCredit(500);
+    CreditsAndTallies::addCredit(50);
+    CreditsAndTallies::spendCredit(500);
     EXPECT_FALSE(watch.look());
 
-    Game::creditBalance += 10;
+    CreditsAndTallies::creditBalance += 10;
     EXPECT_TRUE(watch.look());
     EXPECT_FALSE(watch.look());
 
     // A resale must be paid for by a structure that stood at the last look.
-    Game::addCredit(10, true);
+    CreditsAndTallies::addCredit(10, true);
     EXPECT_TRUE(watch.look());
 }
 

@@ -4,7 +4,10 @@
 #include "engine/scene/scene.h"
 #include "engine/store/store.h"
 #include "game/base/obstacle_script.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/credits_and_tallies.h"
+#include "game/control/save_links.h"
+#include "game/control/scene_links.h"
+#include "game/control/wave_parameters.h"
 #include "game/frontend/scene_selector_script.h"
 #include "game/saves/unique_save_manager.h"
 
@@ -47,7 +50,7 @@ std::optional<Bytes> slotBytes(const fs::path& folder) {
 // In a child, which must end without unwinding anything of the parent's.
 [[noreturn]] void saveAndExit() {
     try {
-        Game::saveGame(SLOT);
+        SaveLinks::saveGame(SLOT);
     } catch (const std::exception&) {
         _exit(1);
     }
@@ -98,7 +101,7 @@ HardSaves::~HardSaves() {
 // The bytes that a save of the game as it stands gives, written in another folder.
 Bytes HardSaves::saveElsewhere() {
     Store::setDataFolder(scratch);
-    Game::saveGame(SLOT);
+    SaveLinks::saveGame(SLOT);
     Store::setDataFolder(folder);
     return slotBytes(scratch).value();
 }
@@ -131,7 +134,7 @@ int HardSaves::killDuringSaves(int count) {
     for (int i = 1; i <= count; ++i) {
         driver.wait(0.3f);
         // Every save differs from the one before, so that the two can be told apart.
-        Game::creditBalance = FIRST_BALANCE + i;
+        CreditsAndTallies::creditBalance = FIRST_BALANCE + i;
         const std::optional<Bytes> old = slotBytes(folder);
         const Bytes expected = saveElsewhere();
         const double delay = moment(dice);
@@ -164,10 +167,10 @@ void HardSaves::playToTheEndOfAWave() {
     if (driver.canTap("Slot 1"))
         return;
     // The door holds and no miner needs fetching, so the wave is won once its clock runs out.
-    ObstacleScript& door = *Game::baseEntrance->get<ObstacleScript>();
+    ObstacleScript& door = *SceneLinks::baseEntrance->get<ObstacleScript>();
     door.health = door.maxHealth = 1e9f;
-    Game::waveNumberOfMinersToRescue = 0;
-    Game::waveDurationSeconds = 30;
+    WaveParameters::waveNumberOfMinersToRescue = 0;
+    WaveParameters::waveDurationSeconds = 30;
     driver.untilText("Slot 1", 600);
 }
 

@@ -5,8 +5,8 @@
 #include "engine/scene/scene.h"
 #include "engine/store/file_format.h"
 #include "engine/store/store.h"
-#include "game/control/game_settings_script.h"
 #include "game/control/level_start_state_script.h"
+#include "game/control/save_links.h"
 #include "game/frontend/scene_selector_script.h"
 #include "game/saves/settings_string.h"
 #include "game/saves/unique_save_manager.h"
@@ -69,7 +69,7 @@ void FileTrials::writeOriginals() {
     driver.untilText("Start wave", 10);
     driver.tap("Start wave");
     driver.wait(10);
-    Game::saveGame(UniqueSaveManager::slotSaveName(1));
+    SaveLinks::saveGame(UniqueSaveManager::slotSaveName(1));
     const std::string crew = LevelStartStateScript::teamMembersFileName;
     for (const auto& [tag, value] : {std::pair{"firstNameMarine1", "Ada"},
                                      {"surnameMarine1", "Okafor"},

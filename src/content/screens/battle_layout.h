@@ -13,6 +13,8 @@ inline const Place PAGE = Place::fill(16, 48, 16, 68);
 // Down the left.
 inline const Place HELMET_CAMERA_LEFT = Place::topLeft(16, 52, 264, 190);
 inline const Place FLY_TO_LIST = Place::bottomLeft(16, 68, 232, 392);
+// Wide enough for a long surname at full size beside its heart monitor and camera button.
+inline const Place MARINES_DROP_DOWN = Place::bottomLeft(16, 68, 300, 392);
 inline const Place MOVEMENT_PANEL = Place::bottomLeft(16, 68, 232, 212);
 
 // Down the middle. Notices, questions, advice and tips share a column below the countdown, and in a fight above the

@@ -63,8 +63,7 @@ void PointerRouter::dispatch() {
         follow(PointerEvent::MOUSE, Input::mousePosition(), Input::isMouseHeld());
     for (const Touch& touch : Input::touches())
         follow(touch.finger, touch.position, touch.phase != TouchPhase::Ended);
-    if (Input::wheel() != 0)
-        turnWheel(Input::wheel() / Input::WHEEL_PER_NOTCH);
+    wheelTaken = Input::wheel() != 0 && turnWheel(Input::wheel() / Input::WHEEL_PER_NOTCH);
 }
 
 bool PointerRouter::holdsPressAt(Vec2 screenPosition) const {
@@ -146,10 +145,11 @@ void PointerRouter::release(Pointer& pointer) {
         moveOver(pointer, nullptr);
 }
 
-void PointerRouter::turnWheel(float notches) {
+bool PointerRouter::turnWheel(float notches) {
     Ref<Control> control = hitTest(placeElements(), Input::mousePosition()).control;
     while (control && !(isUsable(control) && control->wheelTurned(notches)))
         control = controlAbove(*control);
+    return bool(control);
 }
 
 void PointerRouter::send(Pointer& pointer, const char* name, void (Control::*handler)(const PointerEvent&)) {

@@ -20,6 +20,8 @@ public:
     void dispatch();
     // Whether a press that began on the interface is at this position, up to and including the frame that ends it.
     [[nodiscard]] bool holdsPressAt(Vec2 screenPosition) const;
+    // Whether a control, a list that scrolls, used this frame's turn of the wheel.
+    [[nodiscard]] bool tookWheel() const { return wheelTaken; }
 
 private:
     // The mouse or one finger.
@@ -42,10 +44,11 @@ private:
     static void press(Pointer& pointer, const UiHit& hit);
     static void drag(Pointer& pointer);
     static void release(Pointer& pointer);
-    static void turnWheel(float notches);
+    [[nodiscard]] static bool turnWheel(float notches);
     static void send(Pointer& pointer, const char* name, void (Control::*handler)(const PointerEvent&));
 
     std::map<int, Pointer> pointers;
+    bool wheelTaken = false;
 };
 
 } // namespace lw

@@ -7,7 +7,8 @@
 #include "game/base/cluster_mortar_shell_script.h"
 #include "game/base/gun_turret_script.h"
 #include "game/base/landmine_script.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/credits_and_tallies.h"
+#include "game/frontend/display_settings.h"
 #include "game/marines/flame_thrower_collider_script.h"
 #include "game/marines/marine_lookups.h"
 
@@ -106,7 +107,7 @@ bool AlienScriptNew::armourAbsorbs(int damage) {
 }
 
 bool AlienScriptNew::showsAcid() const {
-    return GameSettingsScript::alienBloodEffects == 1 && isVisibleToCamera && AcidEffectsManagerScript::INSTANCE;
+    return DisplaySettings::alienBloodEffects == 1 && isVisibleToCamera && AcidEffectsManagerScript::INSTANCE;
 }
 
 void AlienScriptNew::showBlastAcid() {
@@ -167,9 +168,9 @@ void AlienScriptNew::setDead() {
     after(CORPSE_TIME, "destroyGameObject", &AlienScriptNew::destroyGameObject);
 
     if (!isNestGuard)
-        GameSettingsScript::decrementCountActiveAliens();
-    GameSettingsScript::incrementCountHostilesDispatchedDuringWave();
-    GameSettingsScript::depositBounty(GameSettingsScript::alienBountyCredits);
+        CreditsAndTallies::decrementCountActiveAliens();
+    CreditsAndTallies::incrementCountHostilesDispatchedDuringWave();
+    CreditsAndTallies::depositBounty(CreditsAndTallies::alienBountyCredits);
 }
 
 void AlienScriptNew::disableAllWhenDead() {

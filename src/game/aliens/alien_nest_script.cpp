@@ -4,11 +4,14 @@
 #include "engine/graphics/text_mesh.h"
 #include "game/aliens/alien_script_new.h"
 #include "game/aliens/generator_script.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/credits_and_tallies.h"
 #include "game/control/general_dialog_window.h"
+#include "game/control/run_state.h"
+#include "game/control/wave_parameters.h"
 #include "game/interface/bar_text.h"
 #include "game/marines/flame_thrower_collider_script.h"
 #include "game/marines/marine_script_new.h"
+#include "game/marines/squad_state.h"
 #include "game/saves/placeable_object_definition.h"
 
 #include <fmt/format.h>
@@ -46,9 +49,9 @@ void AlienNestScript::setUp() {
         return;
     underAttackGuardGeneratorScript = underAttackGuardsGenerator->get<GeneratorScript>();
     healthBarLabelTextMesh = healthBarLabel->get<TextMesh>();
-    if (GameSettingsScript::isSandBoxGame) {
-        maxHealth = GameSettingsScript::waveNestStartHealth;
-        bountyValueCredits = GameSettingsScript::waveNestDestructionReward;
+    if (RunState::isSandBoxGame) {
+        maxHealth = WaveParameters::waveNestStartHealth;
+        bountyValueCredits = WaveParameters::waveNestDestructionReward;
     }
     health = maxHealth;
     updateHealthBar();
@@ -123,12 +126,12 @@ void AlienNestScript::setDead() {
     generator->setIsDead();
     underAttackGuardGeneratorScript->setIsDead();
 
-    if (!GameSettingsScript::waveFailed && !GameSettingsScript::waveCompleted && !GameSettingsScript::isGamePaused)
+    if (!RunState::waveFailed && !RunState::waveCompleted && !RunState::isGamePaused)
         GeneralDialogWindow::displayMessage("NEST DESTROYED",
                                             fmt::format("GOOD JOB !\nREWARD : {} cr", bountyValueCredits));
-    GameSettingsScript::depositBounty(bountyValueCredits);
-    ++GameSettingsScript::countNestsDestroyedInCurrentWave;
-    for (const Ref<MarineScriptNew>& marine : GameSettingsScript::marineScripts)
+    CreditsAndTallies::depositBounty(bountyValueCredits);
+    ++CreditsAndTallies::countNestsDestroyedInCurrentWave;
+    for (const Ref<MarineScriptNew>& marine : SquadState::marineScripts)
         if (marine)
             marine->ignoreAlienNest(object());
 }

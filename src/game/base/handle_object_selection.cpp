@@ -7,16 +7,22 @@
 #include "engine/scene/scene.h"
 #include "engine/terrain/terrain.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/ui.h"
 #include "engine/ui/ui_rect.h"
 #include "game/base/canvas_marines_kit_view_script.h"
 #include "game/base/mortar_gun_script.h"
 #include "game/base/object_placement_script.h"
+#include "game/base/placement_limits.h"
 #include "game/base/schematic_camera_script.h"
 #include "game/control/button_click_sound.h"
-#include "game/control/game_settings_script.h"
 #include "game/control/game_tag_comparer.h"
+#include "game/control/run_state.h"
+#include "game/control/scene_links.h"
+#include "game/interface/console_links.h"
 #include "game/interface/console_widgets.h"
 #include "game/interface/menu_options_controller_script.h"
+#include "game/interface/selection_state.h"
+#include "game/interface/tutorial_locks.h"
 #include "game/marines/marine_lookups.h"
 #include "game/marines/voice_lines.h"
 #include "game/support/drone_management_view_script.h"
@@ -42,13 +48,14 @@ constexpr float HOLD_RING_DELAY = 0.12f;
 constexpr Bounds PLAYING_AREA{{-128, 0, -8.5f}, {1130, 0, 1503}};
 
 std::optional<RayHit> castPointerRay(LayerMask layers) {
-    const Ref<Camera> camera = Game::isMapShown() ? HandleObjectSelection::schematicCamera : MainCameraRef::INSTANCE;
+    const Ref<Camera> camera =
+        RunState::isMapShown() ? HandleObjectSelection::schematicCamera : MainCameraRef::INSTANCE;
     return Physics::raycast(camera->screenPointToRay(Input::mousePosition()), POINTER_RANGE, layers);
 }
 
 bool isFullScreenViewOpen() {
     const std::array views{DroneManagementViewScript::theCanvas, CanvasMarinesKitViewScript::theCanvas,
-                           Game::allMarineProfiles};
+                           ConsoleLinks::allMarineProfiles};
     return std::ranges::any_of(views, [](const Ref<SceneObject>& view) { return view && view->isActive(); });
 }
 
@@ -64,14 +71,14 @@ void acknowledgeOrder() {
 
 void HandleObjectSelection::start() {
     mainCamera = Camera::main()->object();
-    menuOptionsControllerScript = Scene::find<MenuOptionsControllerScript>("/MenuOptionsController");
+    menuOptionsControllerScript = SceneLinks::menuOptionsControllerScript;
 }
 
 void HandleObjectSelection::frame() {
-    if ((Game::isGamePaused && !Game::isObjectPlacementMode) || !mainCamera) {
+    if ((RunState::isGamePaused && !RunState::isObjectPlacementMode) || !mainCamera) {
         isPressUnderWay = false;
     } else {
-        if (!Game::isMapShown())
+        if (!RunState::isMapShown())
             keepDroneInsidePlayingArea();
         handleObjectSelection();
     }
@@ -81,9 +88,9 @@ void HandleObjectSelection::frame() {
 void HandleObjectSelection::showHoldUnderWay() {
     if (!holdRing)
         return;
-    const bool isShown = isPressUnderWay && !clickHeldDown && !isPressDecided && !Game::isObjectPlacementMode &&
+    const bool isShown = isPressUnderWay && !clickHeldDown && !isPressDecided && !RunState::isObjectPlacementMode &&
                          Time::now() >= lastClickTime + HOLD_RING_DELAY && !isPointerOverGui() &&
-                         (Game::isMapShown() || !Game::droneScript->isDead);
+                         (RunState::isMapShown() || !SceneLinks::droneScript->isDead);
     holdRing->setActive(isShown);
     if (isShown)
         holdRing->get<UiRect>()->setScreenPosition(Input::mousePosition());
@@ -117,9 +124,12 @@ void HandleObjectSelection::handleObjectSelection() {
     }
 }
 
+// A wheel turned over a list scrolls the list, and leaves the drone and the map alone.
 void HandleObjectSelection::zoomWithWheel(float wheel) {
+    if (Ui::tookWheel())
+        return;
     DroneScript::isTakingOff = false;
-    if (!Game::isMapShown()) {
+    if (!RunState::isMapShown()) {
         DroneScript::isReturningToHomeHoveringPosition = false;
         mainCamera->get<MainCameraScript>()->adjustZoom(wheel * WHEEL_ZOOM);
     } else {
@@ -137,7 +147,7 @@ void HandleObjectSelection::zoomWithPinch() {
                            distance(first.position, second.position);
     DroneScript::isTakingOff = false;
     DroneScript::isReturningToHomeHoveringPosition = false;
-    if (!Game::isMapShown()) {
+    if (!RunState::isMapShown()) {
         mainCamera->moveBy(WORLD_UP * closedBy);
         stampMainCameraMove();
     } else {
@@ -156,7 +166,7 @@ void HandleObjectSelection::continuePress(bool isEnding) {
     isPressUnderWay &= !isEnding;
     if (Time::now() > lastClickTime + LONG_PRESS_SECONDS)
         clickHeldDown = true;
-    if (Game::isMapShown() || !Game::droneScript->isDead)
+    if (RunState::isMapShown() || !SceneLinks::droneScript->isDead)
         processSpecificClicks(isEnding);
 }
 
@@ -165,7 +175,7 @@ void HandleObjectSelection::continuePress(bool isEnding) {
 void HandleObjectSelection::processSpecificClicks(bool isEnding) {
     if (isPointerOverGui())
         return;
-    if (Game::isObjectPlacementMode && !MenuOptionsControllerScript::processingObjectPlacementConfirmClicked) {
+    if (RunState::isObjectPlacementMode && !MenuOptionsControllerScript::processingObjectPlacementConfirmClicked) {
         dragPlacedObject();
     } else if (clickHeldDown) {
         if (!selectUnderPointer() && !isPressDecided)
@@ -179,7 +189,7 @@ void HandleObjectSelection::processSpecificClicks(bool isEnding) {
 }
 
 bool HandleObjectSelection::isOrderingAUnit() const {
-    const Ref<VehicleScript> selectedTruck = Game::currentlySelectedVehicleScript;
+    const Ref<VehicleScript> selectedTruck = SelectionState::currentlySelectedVehicleScript;
     return GameTagComparer::isMarine(clickedGameObject) ||
            (GameTagComparer::isVehicle(clickedGameObject) && selectedTruck && !selectedTruck->isDead);
 }
@@ -211,7 +221,7 @@ bool HandleObjectSelection::selectUnderPointer() {
     if (hit->object->name() == "objectPanelCollider") {
         clickedGameObject = owner;
         clickHeldDown = false;
-        Game::setCurrentlySelectedObject(owner);
+        SelectionState::setCurrentlySelectedObject(owner);
     } else if (GameTagComparer::isMarine(hit->object)) {
         handleMarineIsSelected(owner);
     } else if (GameTagComparer::isVehicle(hit->object)) {
@@ -225,7 +235,7 @@ bool HandleObjectSelection::selectUnderPointer() {
 
 void HandleObjectSelection::handleMarineIsSelected(Ref<SceneObject> marine) {
     clickedGameObject = marine;
-    Game::setCurrentlySelectedMarine(marine);
+    SelectionState::setCurrentlySelectedMarine(marine);
     clickHeldDown = false;
     registerTimeMarineLastSelected();
 }
@@ -233,14 +243,14 @@ void HandleObjectSelection::handleMarineIsSelected(Ref<SceneObject> marine) {
 void HandleObjectSelection::handleVehicleIsSelected(Ref<SceneObject> vehicle) {
     clickedGameObject = vehicle;
     clickedVehicleScript = vehicle->getInParents<VehicleScript>();
-    Game::setCurrentlySelectedVehicle(vehicle);
+    SelectionState::setCurrentlySelectedVehicle(vehicle);
     clickHeldDown = false;
     registerTimeMarineLastSelected();
 }
 
 Ref<MarineScriptNew> HandleObjectSelection::getClickedMarineScript() const {
-    return CacheOfMarineScriptNew::retrieve(Game::currentlySelectedMarine ? Game::currentlySelectedMarine
-                                                                          : clickedGameObject);
+    return CacheOfMarineScriptNew::retrieve(
+        SelectionState::currentlySelectedMarine ? SelectionState::currentlySelectedMarine : clickedGameObject);
 }
 
 void HandleObjectSelection::clearClickedGameObject() {
@@ -276,10 +286,11 @@ void HandleObjectSelection::orderToMove(Ref<Unit> unit) {
 
 std::optional<Vec3> HandleObjectSelection::acceptedDestination() {
     if (Time::now() < timeMarineLastSelected + ORDER_DELAY || isFullScreenViewOpen() ||
-        Game::blockTargetWaypointSelection)
+        TutorialLocks::blockTargetWaypointSelection)
         return std::nullopt;
     const std::optional<Vec3> ground = groundUnderPointer();
-    if (ground && Game::gamePhase != Game::GAME_PHASE_COMBAT && Game::isTooFarFromBaseBuilding(*ground)) {
+    if (ground && RunState::gamePhase != RunState::GAME_PHASE_COMBAT &&
+        PlacementLimits::isTooFarFromBaseBuilding(*ground)) {
         showTooFarFromBuildingMessage();
         return std::nullopt;
     }

@@ -6,12 +6,16 @@
 #include "game/base/in_vicinity_of_power_source_script.h"
 #include "game/base/mortar_gun_script.h"
 #include "game/base/obstacle_script.h"
+#include "game/base/placement_limits.h"
 #include "game/base/sentry_gun_script.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/run_state.h"
+#include "game/control/scene_links.h"
+#include "game/frontend/display_settings.h"
 #include "game/interface/bar_text.h"
 #include "game/marines/a_star_work_queue.h"
 #include "game/marines/sit_on_landscape.h"
 #include "game/saves/placeable_object_definition.h"
+#include "game/support/drone_state.h"
 
 namespace lw {
 
@@ -21,24 +25,24 @@ constexpr float BUILD_TICK_SECONDS = 5;
 constexpr int NOT_RECORDED = -1;
 
 bool isBuildPhase() {
-    return Game::gamePhase == Game::GAME_PHASE_BUILD;
+    return RunState::gamePhase == RunState::GAME_PHASE_BUILD;
 }
 
 } // namespace
 
-bool GameSettingsScript::isTooFarFromBaseBuilding(Vec3 point) {
-    return distance(point, mainBaseBuilding->position()) > maxAllowedDistanceFromBaseBuilding;
+bool PlacementLimits::isTooFarFromBaseBuilding(Vec3 point) {
+    return distance(point, SceneLinks::mainBaseBuilding->position()) > maxAllowedDistanceFromBaseBuilding;
 }
 
-bool GameSettingsScript::isTooCloseToBaseBuilding(Vec3 point, float minDistanceAllowed) {
-    return distance(point, mainBaseBuilding->position()) < minDistanceAllowed;
+bool PlacementLimits::isTooCloseToBaseBuilding(Vec3 point, float minDistanceAllowed) {
+    return distance(point, SceneLinks::mainBaseBuilding->position()) < minDistanceAllowed;
 }
 
 // Runs at creation and again at start, so each timer is armed twice. The pace of building counts on that, and it lets
 // the build phase finish an object within one frame.
 void ObjectPlacementScript::startUp() {
     hideObjectSelectedIndicator();
-    if (Game::isObjectPlacementMode && dontModifyRotationOnStartup)
+    if (RunState::isObjectPlacementMode && dontModifyRotationOnStartup)
         object().setEulerAngles({fixRotationX, object().eulerAngles().y, fixRotationZ});
     if (objectRequiresPower)
         every(0, 1, "periodicallyCheckPowerSourceAvailability",
@@ -69,7 +73,7 @@ void ObjectPlacementScript::setValuesFromFlyWeight(Ref<SceneObject> podObj) {
         object().setEulerAngles({fixRotationX, placeableObjectDefinitionScript->rotationY, fixRotationZ});
     if (isReloadable)
         restoreAmmunition();
-    if (!Game::isObjectPlacementMode)
+    if (!RunState::isObjectPlacementMode)
         disablePlaceableObjectCollider();
     storeCurrentPositionToPlaceableObjectDefinition();
     restoreDents();
@@ -106,7 +110,7 @@ void ObjectPlacementScript::restoreAmmunition() {
 
 void ObjectPlacementScript::restoreDents() {
     const Ref<ObstacleScript> obstacle = object().get<ObstacleScript>();
-    if (obstacle && Game::structuresDeform == 1)
+    if (obstacle && DisplaySettings::structuresDeform == 1)
         obstacle->performDeformationIfNotFullHealth();
     else if (obstacle)
         obstacle->disableDeformationStuff();
@@ -123,14 +127,14 @@ void ObjectPlacementScript::storeCurrentRotationToPlaceableObjectDefinition() {
 }
 
 std::string_view ObjectPlacementScript::isObjectPlaceableAtPosition() const {
-    if (Game::isTutorialMode)
+    if (RunState::isTutorialMode)
         return PLACEABLE;
     if (objectRequiresPower && !InVicinityOfPowerSourceScript::isObjectInVicinityOfPowerSource(object()))
         return NO_POWER;
     if (cannotBePlacedNearToBaseBuilding &&
-        Game::isTooCloseToBaseBuilding(position(), minDistanceToBaseBuildingAllowed))
+        PlacementLimits::isTooCloseToBaseBuilding(position(), minDistanceToBaseBuildingAllowed))
         return TOO_CLOSE;
-    return Game::isTooFarFromBaseBuilding(position()) ? TOO_FAR : PLACEABLE;
+    return PlacementLimits::isTooFarFromBaseBuilding(position()) ? TOO_FAR : PLACEABLE;
 }
 
 void ObjectPlacementScript::rotateFromOrigPos(float rotationFactor) {
@@ -156,7 +160,8 @@ void ObjectPlacementScript::adjustPositionZ(float adjustment) {
 
 // The offset is meant for the camera as it stood when the scene began, and turns with it.
 void ObjectPlacementScript::nudge(Vec3 offset) {
-    const float diffAngle = Game::getMainCamera()->object().localEulerAngles().y - Game::mainCameraOrigRotationY;
+    const float diffAngle =
+        SceneLinks::getMainCamera()->object().localEulerAngles().y - DroneState::mainCameraOrigRotationY;
     const Vec3 moved = position() + rotationAbout(WORLD_UP, diffAngle) * offset;
     object().setPosition(withY(moved, Terrain::groundHeight(position()) + objectPlacementHeightAdjustment));
     storeCurrentPositionToPlaceableObjectDefinition();
@@ -198,9 +203,9 @@ void ObjectPlacementScript::periodicallyCheckPowerSourceAvailability() {
 void ObjectPlacementScript::progressBuild() {
     if (state == STATE_BUILT) {
         finishBuild();
-    } else if (isBuildPhase() || Game::isTutorialMode) {
+    } else if (isBuildPhase() || RunState::isTutorialMode) {
         setBuilt();
-    } else if (!Game::isPausedOrPlacing()) {
+    } else if (!RunState::isPausedOrPlacing()) {
         timeSpentBuilding += BUILD_TICK_SECONDS;
         if (timeSpentBuilding > buildTime)
             setBuilt();

@@ -7,8 +7,9 @@
 #include "game/base/obstacle_script.h"
 #include "game/base/sentry_gun_script.h"
 #include "game/control/button_click_sound.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/credits_and_tallies.h"
 #include "game/interface/service_prices.h"
+#include "game/scene_paths.h"
 
 #include <algorithm>
 #include <optional>
@@ -18,7 +19,7 @@ namespace lw {
 namespace {
 
 bool canBuyAt(int price) {
-    return price > 0 && GameSettingsScript::creditBalance >= price;
+    return price > 0 && CreditsAndTallies::creditBalance >= price;
 }
 
 // In whole percent, as the gun's own panel and readout show it (the tutorial's worn look included); nothing for an
@@ -44,9 +45,9 @@ void ObjectProfilesButton::showPrice(int price) {
 bool ObjectProfilesButton::pay(int price) {
     if (!canBuyAt(price))
         return false;
-    if (const Ref<ButtonClickSound> buttonClickSound = Scene::find<ButtonClickSound>("/ButtonClickSound"))
+    if (const Ref<ButtonClickSound> buttonClickSound = Scene::find<ButtonClickSound>(ScenePath::BUTTON_CLICK_SOUND))
         buttonClickSound->playClickSound();
-    GameSettingsScript::spendCredit(price);
+    CreditsAndTallies::spendCredit(price);
     return true;
 }
 

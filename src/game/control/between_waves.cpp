@@ -1,8 +1,10 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "engine/store/store.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/run_state.h"
+#include "game/control/save_links.h"
 #include "game/control/wave_end_screens.h"
+#include "game/control/wave_parameters.h"
 #include "game/frontend/scene_selector_script.h"
 #include "game/frontend/survival_start_game_parameters.h"
 #include "game/interface/menu_options_controller_script.h"
@@ -20,7 +22,7 @@ void MenuOptionsControllerScript::nextWaveClicked() {
 }
 
 void MenuOptionsControllerScript::retryWaveClicked() {
-    if (!isLeavingWave && GameSettingsScript::canRetryWave)
+    if (!isLeavingWave && RunState::canRetryWave)
         startRoutine(retryWaveCoRoutine());
 }
 
@@ -28,10 +30,12 @@ void MenuOptionsControllerScript::restartClicked() {
     Scene::load(Scene::currentIndex());
 }
 
-// Each routine lets a frame pass first, so that its message is on the screen while it works.
+// Each routine lets a frame pass first, so that its message is on the screen while it works, and holds the game
+// still while it saves or leaves.
 Routine MenuOptionsControllerScript::saveSlotCoRoutine(int slotNumber) {
     savingGameMessage->show();
     co_await nextFrame();
+    pause();
     saveAndReport(UniqueSaveManager::slotSaveName(slotNumber));
     WaveCompleteScreenScript::refreshSlots();
 }
@@ -40,19 +44,21 @@ Routine MenuOptionsControllerScript::saveNextWaveCoRoutine() {
     isLeavingWave = true;
     savingGameMessage->show();
     co_await nextFrame();
+    pause();
     if (!saveAndReport(UniqueSaveManager::NEXT_WAVE)) {
         isLeavingWave = false;
         co_return;
     }
     sceneSelector->resetStatics();
     SurvivalStartGameParameters::setTypeNextWave();
-    sceneSelector->goToWaveAfter(GameSettingsScript::waveNumber);
+    sceneSelector->goToWaveAfter(WaveParameters::waveNumber);
 }
 
 Routine MenuOptionsControllerScript::retryWaveCoRoutine() {
     isLeavingWave = true;
     savingGameMessage->show();
     co_await nextFrame();
+    pause();
     // The retry file has no place for this choice of a sandbox's.
     const std::string quakeFrequency = SurvivalStartGameParameters::quakeFrequency;
     sceneSelector->resetStatics();
@@ -64,7 +70,7 @@ Routine MenuOptionsControllerScript::retryWaveCoRoutine() {
 bool MenuOptionsControllerScript::saveAndReport(std::string_view saveName) {
     bool isSaved = true;
     try {
-        GameSettingsScript::saveGame(saveName);
+        SaveLinks::saveGame(saveName);
     } catch (const Store::Error& failure) {
         Log::error("The game could not be saved as {}: {}", saveName, failure.what());
         isSaved = false;

@@ -1,4 +1,5 @@
 #include "game/control/game_settings_script.h"
+#include "game/control/game_state_fields.h"
 #include "game/interface/menu_options_controller_script.h"
 #include "game/saves/game_state_definition.h"
 
@@ -6,47 +7,45 @@ namespace lw {
 namespace {
 
 void recordAndShowCredits() {
-    Game::gameStateScript->creditBalance = Game::creditBalance;
-    Game::gameStateScript->creditsEarnedDuringWave = Game::creditsEarnedDuringWave;
-    Game::gameStateScript->creditsSpentDuringWave = Game::creditsSpentDuringWave;
+    syncGameState(Game::creditBalance, Game::creditsEarnedDuringWave, Game::creditsSpentDuringWave);
     Game::menuOptionsControllerScript->redisplayCreditAmount();
 }
 
 } // namespace
 
-void GameSettingsScript::spendCredit(int spendAmount) {
+void CreditsAndTallies::spendCredit(int spendAmount) {
     creditBalance = std::max(creditBalance - spendAmount, 0);
     creditsSpentDuringWave += spendAmount;
     if (creditBalance == 0)
-        INSTANCE->displayAdviceWindowOutOfCredits();
+        Game::INSTANCE->displayAdviceWindowOutOfCredits();
     recordAndShowCredits();
 }
 
-void GameSettingsScript::addCredit(int addAmount, bool fromResale) {
+void CreditsAndTallies::addCredit(int addAmount, bool fromResale) {
     creditBalance += addAmount;
     if (!fromResale)
         creditsEarnedDuringWave += addAmount;
     recordAndShowCredits();
 }
 
-void GameSettingsScript::depositBounty(int bountyAmount) {
+void CreditsAndTallies::depositBounty(int bountyAmount) {
     addCredit(bountyAmount);
 }
 
-void GameSettingsScript::incrementCountHostilesDispatchedDuringWave() {
+void CreditsAndTallies::incrementCountHostilesDispatchedDuringWave() {
     ++countHostilesDispatchedDuringWave;
 }
 
-void GameSettingsScript::incrementCountMinersArrivedBackAtBase() {
-    if (waveNumberOfMinersToRescue > 0) {
+void CreditsAndTallies::incrementCountMinersArrivedBackAtBase() {
+    if (Game::waveNumberOfMinersToRescue > 0) {
         ++countMinersArrivedAtBase;
-        ++gameStateScript->totalNumberOfMiners;
+        ++Game::gameStateScript->totalNumberOfMiners;
     }
-    displayCountMinersText();
+    Game::displayCountMinersText();
 }
 
-void GameSettingsScript::decrementCountActiveAliens() {
-    gameStateScript->countActiveAliens = --countActiveAliens;
+void CreditsAndTallies::decrementCountActiveAliens() {
+    writeThroughGameState(countActiveAliens, countActiveAliens - 1);
 }
 
 } // namespace lw

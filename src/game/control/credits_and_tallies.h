@@ -19,6 +19,14 @@ struct CreditsAndTallies {
     static inline int countActiveAliens = 0;
     static inline int maxNumberOfAliensPermitted = START_MAX_NUMBER_OF_ALIENS_PERMITTED;
 
+    // credits.cpp. Each writes the game-state record too. Spending never refuses: the caller checks the balance.
+    static void spendCredit(int spendAmount);
+    static void addCredit(int addAmount, bool fromResale = false);
+    static void depositBounty(int bountyAmount);
+    static void incrementCountHostilesDispatchedDuringWave();
+    static void incrementCountMinersArrivedBackAtBase();
+    static void decrementCountActiveAliens();
+
     // The bounty per alien outlives the reset.
     static void reset() {
         creditBalance = START_CREDIT_BALANCE;

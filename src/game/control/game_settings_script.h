@@ -23,6 +23,8 @@
 namespace lw {
 
 class MinerOnMissionGenerator;
+class WaveCompleteScreenScript;
+class WaveFailedScreenScript;
 
 // The game scene's controller. Its class-wide fields are the state of the game, which every subsystem reads and
 // several write; they outlive the scene, and resetStatics() prepares them for the next. They come in groups, each in
@@ -62,9 +64,12 @@ public:
     Ref<ImageEffect> droneCamEffectGlitch;
     Ref<ImageEffect> droneCamEffectTvArcade;
     Ref<ImageEffect> droneCamEffectVignetting;
-    // Set by the scene: the overlay of a breach, and the bonus row of the wave-complete window. Every row of the two
-    // end windows is an object with a Text; wave_end.cpp has the paths of the others.
+    // Set by the scene: the overlay of a breach, the two end windows' canvases and windows, and the bonus row of the
+    // wave-complete window.
     Ref<SceneObject> bloodSplatterObject;
+    Ref<SceneObject> waveCompleteWindow, waveFailedWindow;
+    Ref<WaveCompleteScreenScript> waveCompleteScreen;
+    Ref<WaveFailedScreenScript> waveFailedScreen;
     Ref<SceneObject> waveCompleteEarlyCompletionHeading;
     Ref<SceneObject> waveCompleteEarlyCompletionField;
     // Set by the scene: the pod's announcement and the four calls of a breach.
@@ -76,25 +81,13 @@ public:
 
     // game_state.cpp
     static void resetStatics();
-    // The map camera in map mode, and otherwise the drone's.
-    [[nodiscard]] static Ref<Camera> getMainCamera();
     // Pauses for good and cancels the controller's timers.
     static void stopPlay();
     static void initializeMarineReferences();
     // "HH:MM:SS", as the helmet cameras show it.
     [[nodiscard]] std::string getMissionTimeValue() const;
 
-    // credits.cpp. Spending never refuses: the caller checks the balance.
-    static void spendCredit(int spendAmount);
-    static void addCredit(int addAmount, bool fromResale = false);
-    static void depositBounty(int bountyAmount);
-    static void incrementCountHostilesDispatchedDuringWave();
-    static void incrementCountMinersArrivedBackAtBase();
-    static void decrementCountActiveAliens();
-
-    // save_bridge.cpp. A save that fails throws Store::Error and leaves the old file as it was.
-    static void saveGame(std::string_view saveName);
-    static void setupSaveGameHandlerReferencesIfNull();
+    // save_bridge.cpp
     static void setValuesFromFlyWeight(SceneObject& gameStateDefinitionObject);
     static void reInitializeFollowingLoadGame();
     void setValuesFromGameStateDefinition();
@@ -117,34 +110,6 @@ public:
     void hideBloodSplatter();
 
     // ---- The squad: formations, voice lines and equipment (marines/) ----
-
-    // The one formation is made, reshaped and disbanded through the selected marine, who leads it.
-    static void formationOneSelected() { selectFormation("one"); }
-    static void formationTwoSelected() { selectFormation("two"); }
-    static void formationThreeSelected() { selectFormation("three"); }
-    static void selectFormation(std::string shape);
-    static void reformCurrentlySelectedFormation();
-    static void formationDisband();
-    static void formationLeaderIsDead();
-    static void formationHalt();
-    static void formationResume();
-    static void formationResumeIfAllHalted();
-    // The selected marine counts too; riders of the truck do not.
-    [[nodiscard]] static int getCountLivingMarinesWithinFormationCatchment();
-
-    // Spoken acknowledgements, for the console's controls. They may overlap.
-    static void playAudioYesSir();
-    static void playAudioAffirmative();
-    static void playAudioMultipleSignals();
-    static void playAudioShortControlledBursts();
-    static void playAudioFormation();
-    static void playAudioDisband();
-
-    // ---- Aliens and base building (aliens/, base/) ----
-
-    // Heights count, and a point exactly at either limit is allowed.
-    [[nodiscard]] static bool isTooFarFromBaseBuilding(Vec3 point);
-    [[nodiscard]] static bool isTooCloseToBaseBuilding(Vec3 point, float minDistanceAllowed);
 
     // ---- The drone, the truck and the miners (support/) ----
 
@@ -241,23 +206,6 @@ public:
 
     // ---- Selection, panels and advice (interface/) ----
 
-    // A follower in a formation hands the selection to its leader.
-    static void setCurrentlySelectedMarine(Ref<SceneObject> marineObject);
-    static void setCurrentlySelectedObject(Ref<SceneObject> placedObject);
-    static void setCurrentlySelectedVehicle(Ref<SceneObject> vehicle);
-    static void unsetCurrentlySelectedMarine();
-    static void unsetCurrentlySelectedMarineIfMatchingGiven(Ref<SceneObject> marineObject);
-    static void unsetCurrentlySelectedObject();
-    static void unsetCurrentlySelectedVehicle();
-
-    static void setTargetMarkerIfNull();
-    static void repositionTargetMarkerIcon();
-    static void showTargetMarker();
-    static void hideTargetMarker();
-    static void showTargetMarkerIfCurrentlySelectedMarine(Ref<SceneObject> marineObject);
-    static void hideTargetMarkerIfCurrentlySelectedMarine(Ref<SceneObject> marineObject);
-    static void hideTargetMarkerIfCurrentlySelectedVehicle(Ref<SceneObject> vehicle);
-
     // Set in the scene: the profile panel's health percentage.
     Ref<Text> healthTextField;
     // Set in the scene: the headings of the truck gun's panels, the tactical panel's toggle, the lamps that show
@@ -267,9 +215,8 @@ public:
     std::array<Ref<SceneObject>, 6> combatHotZoneIndicatorMarine;
     Ref<SceneObject> confirmSaleOfItemPanel, confirmSaleOfTruckMountedObjectPanel;
 
-    // At the start of the game scene: finds the panels and the target marker, and hides the panels.
-    static void findConsolePanels();
-    static void findObjectPanelServices();
+    // At the start of the game scene: finds the target marker, and hides the unit panels.
+    static void prepareConsolePanels();
 
     // A maximized profile or object panel pauses the game. Their other forms, and those of the vehicle panel, unpause.
     static void showProfilePanel(Ref<MarineScriptNew> shownMarine);
@@ -352,17 +299,6 @@ public:
     void unEquipTruckSentryGuns() { fitTruckSentryGun(0); }
     void fitTruckSentryGun(int gunNumber);
 
-    static void enableHelmetCameraMarine(int marineNumber);
-    static void disableAllHelmetCameras();
-    static void redisplayHeadCamIfCurrentlyBeingDisplayed();
-    static void flipHeadCamMinimizedAlignmentIfCurrentlyBeingDisplayed();
-    static void hideHandHeldScannerInputForAllMarines();
-
-    static void registerObjectAffectedByOverlayTransparency(Ref<SceneObject> overlay);
-    // The kinds are "healthBarMarines", "healthBarDefensive", "healthBarMisc" and "healthBarStructural".
-    static void registerObjectAffectedByHealthbarVisibility(const std::string& kind, Ref<SceneObject> bar);
-    static void registerObjectAffectedByNameLabelVisibility(Ref<SceneObject> marineObject);
-
     static void setTerminalOverlaysTransparencyTo(float alpha);
     // The map keeps its overlays opaque, so the first acts only in the drone's view; the second acts in both.
     static void settingsTerminalOverlaysTransparencySliderChanged();
@@ -401,13 +337,6 @@ public:
     [[nodiscard]] static bool restore_hasEverPlayedTutorial();
     [[nodiscard]] static bool restore_hasEverOpenedOperationsManual();
 
-    // ---- Display settings (frontend/) ----
-
-    static void setScreenResTo(int width, int height);
-    static void setScreenResToUserSelected();
-    // Adds the templates "BouldersInTerrain" and "AdditionalBaseTheming", as far as the settings want them.
-    static void hideOrShowExtraDetail();
-
 private:
     // start_up.cpp
     void start() override;
@@ -440,8 +369,6 @@ private:
     void processWaveFailed(bool blastDoorsBreached);
     void payEarlyCompletionBonus();
 
-    Ref<SceneObject> waveCompleteWindow;
-    Ref<SceneObject> waveFailedWindow;
     float waveStartedTime = 0;
     int missionTimerRandomSecondsOffset = 0;
 };

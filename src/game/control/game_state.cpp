@@ -48,8 +48,8 @@ void GameSettingsScript::resetStatics() {
     TutorialLocks::reset();
 }
 
-Ref<Camera> GameSettingsScript::getMainCamera() {
-    return gameControlMode == GAME_CONTROL_MODE_MAP ? gameControlMapCameraSt : mainCamera;
+Ref<Camera> SceneLinks::getMainCamera() {
+    return Game::gameControlMode == Game::GAME_CONTROL_MODE_MAP ? gameControlMapCameraSt : mainCamera;
 }
 
 void GameSettingsScript::stopPlay() {

@@ -3,6 +3,8 @@
 #include "engine/fwd.h"
 #include "engine/scene/ref.h"
 
+#include <string_view>
+
 namespace lw {
 
 class GameStateDefinition;
@@ -15,6 +17,10 @@ struct SaveLinks {
     static inline Ref<UniqueSaveManager> uniqueSaveManagerScript;
     static inline Ref<SceneObject> gameStateObj;
     static inline Ref<GameStateDefinition> gameStateScript;
+
+    // save_bridge.cpp. A save that fails throws Store::Error and leaves the old file as it was.
+    static void saveGame(std::string_view saveName);
+    static void setupSaveGameHandlerReferencesIfNull();
 
     // The record belongs to the scene that is being left; the save manager outlives it.
     static void reset() {

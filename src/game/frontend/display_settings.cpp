@@ -1,7 +1,7 @@
+#include "game/frontend/display_settings.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "engine/store/store.h"
-#include "game/control/game_settings_script.h"
 #include "game/frontend/print_screen_resolutions_script.h"
 #include "game/saves/settings_string.h"
 
@@ -58,8 +58,8 @@ int Settings::getScreenResolutionHeightFromFile() {
 
 void Settings::setResolutionFromString(const std::string& resolution) {
     const ScreenResolution size{resolution};
-    WIDTH.write(size.width(), Game::screenResolutionWidth);
-    HEIGHT.write(size.height(), Game::screenResolutionHeight);
+    WIDTH.write(size.width(), DisplaySettings::screenResolutionWidth);
+    HEIGHT.write(size.height(), DisplaySettings::screenResolutionHeight);
 }
 
 bool Settings::hasSetScreenResolutionFromFile() {
@@ -83,7 +83,7 @@ int Settings::getTerrainTextureDrawDistanceFromFile() {
 }
 
 void Settings::storeTerrainDrawDistanceValue(int distance) {
-    DRAW_DISTANCE.write(distance, Game::terrainTextureDrawDistance);
+    DRAW_DISTANCE.write(distance, DisplaySettings::terrainTextureDrawDistance);
 }
 
 int Settings::getTerrainHasAdditionalBaseThemingFromFile() {
@@ -91,7 +91,7 @@ int Settings::getTerrainHasAdditionalBaseThemingFromFile() {
 }
 
 void Settings::storeTerrainHasAdditionalBaseThemingEnabled(bool enabled) {
-    BASE_THEMING.write(int(enabled), Game::terrainAdditionalBaseTheming);
+    BASE_THEMING.write(int(enabled), DisplaySettings::terrainAdditionalBaseTheming);
 }
 
 int Settings::getTerrainHasBouldersFromFile() {
@@ -99,7 +99,7 @@ int Settings::getTerrainHasBouldersFromFile() {
 }
 
 void Settings::storeBouldersInTerrainEnabled(bool enabled) {
-    BOULDERS.write(int(enabled), Game::terrainHasBoulders);
+    BOULDERS.write(int(enabled), DisplaySettings::terrainHasBoulders);
 }
 
 // A switch, written as 0 or 1. The scene keeps its rain only for a 1, so any other number reads as off.
@@ -108,7 +108,7 @@ int Settings::getWeatherEffectsFromFile() {
 }
 
 void Settings::storeWeatherEffectsEnabled(bool enabled) {
-    WEATHER.write(int(enabled), Game::weatherEffects);
+    WEATHER.write(int(enabled), DisplaySettings::weatherEffects);
 }
 
 int Settings::getAlienBloodEffectsFromFile() {
@@ -116,7 +116,7 @@ int Settings::getAlienBloodEffectsFromFile() {
 }
 
 void Settings::storeBloodEffectsEnabled(bool enabled) {
-    ALIEN_BLOOD.write(int(enabled), Game::alienBloodEffects);
+    ALIEN_BLOOD.write(int(enabled), DisplaySettings::alienBloodEffects);
 }
 
 int Settings::getStructuresDeformFromFile() {
@@ -124,7 +124,7 @@ int Settings::getStructuresDeformFromFile() {
 }
 
 void Settings::storeStructuresDeformEnabled(bool enabled) {
-    STRUCTURES_DEFORM.write(int(enabled), Game::structuresDeform);
+    STRUCTURES_DEFORM.write(int(enabled), DisplaySettings::structuresDeform);
 }
 
 std::string Settings::getDroneCameraEffectsFromFile() {
@@ -132,7 +132,7 @@ std::string Settings::getDroneCameraEffectsFromFile() {
 }
 
 void Settings::storeDroneCameraEffectsValue(const std::string& level) {
-    DRONE_CAMERA_EFFECTS.write(level, Game::droneCameraEffects);
+    DRONE_CAMERA_EFFECTS.write(level, DisplaySettings::droneCameraEffects);
 }
 
 std::string Settings::getMarineHeadcamEffectsFromFile() {
@@ -140,7 +140,7 @@ std::string Settings::getMarineHeadcamEffectsFromFile() {
 }
 
 void Settings::storeMarineHeadCamEffectsValue(const std::string& level) {
-    HEADCAM_EFFECTS.write(level, Game::marineHeadcamEffects);
+    HEADCAM_EFFECTS.write(level, DisplaySettings::marineHeadcamEffects);
 }
 
 std::string Settings::getMapEffectsFromFile() {
@@ -148,10 +148,10 @@ std::string Settings::getMapEffectsFromFile() {
 }
 
 void Settings::storeMapEffectsValue(const std::string& level) {
-    MAP_EFFECTS.write(level, Game::mapEffects);
+    MAP_EFFECTS.write(level, DisplaySettings::mapEffects);
 }
 
-void GameSettingsScript::hideOrShowExtraDetail() {
+void DisplaySettings::hideOrShowExtraDetail() {
     if (terrainHasBoulders == 1)
         Scene::instantiate("BouldersInTerrain");
     if (terrainAdditionalBaseTheming == 1)

@@ -31,6 +31,13 @@ struct DisplaySettings {
     static inline std::string droneCameraEffects = "MAX";
     static inline std::string marineHeadcamEffects = "MAX";
     static inline std::string mapEffects = "MAX";
+
+    // screen_resolution.cpp
+    static void setScreenResTo(int width, int height);
+    static void setScreenResToUserSelected();
+    // display_settings.cpp. Adds the templates "BouldersInTerrain" and "AdditionalBaseTheming", as far as the
+    // settings want them.
+    static void hideOrShowExtraDetail();
 };
 
 } // namespace lw

@@ -2,7 +2,7 @@
 
 #include "engine/device/screen.h"
 #include "engine/ui/text.h"
-#include "game/control/game_settings_script.h"
+#include "game/frontend/display_settings.h"
 #include "game/frontend/print_screen_resolutions_script.h"
 #include "game/frontend/survival_start_game_parameters.h"
 
@@ -49,7 +49,7 @@ std::string textOf(Resolution size) {
 }
 
 Resolution nativeSize() {
-    return {Game::deviceNativeScreenResolutionWidth, Game::deviceNativeScreenResolutionHeight};
+    return {DisplaySettings::deviceNativeScreenResolutionWidth, DisplaySettings::deviceNativeScreenResolutionHeight};
 }
 
 bool fitsDisplay(Resolution size) {
@@ -57,7 +57,8 @@ bool fitsDisplay(Resolution size) {
 }
 
 const AspectRow* nativeRow() {
-    const AspectRow* row = std::ranges::find(ASPECT_ROWS, Game::deviceNativeScreenAspectRatio, &AspectRow::aspect);
+    const AspectRow* row =
+        std::ranges::find(ASPECT_ROWS, DisplaySettings::deviceNativeScreenAspectRatio, &AspectRow::aspect);
     return row != std::end(ASPECT_ROWS) ? row : nullptr;
 }
 
@@ -67,7 +68,7 @@ bool hasCommonAspect() {
 
 // Phones and tablets start small, for speed.
 bool prefersSmallest() {
-    return Game::BUILD_DEVICE == "ANDROID" && fitsDisplay(SMALLEST);
+    return DisplaySettings::BUILD_DEVICE == "ANDROID" && fitsDisplay(SMALLEST);
 }
 
 std::optional<Resolution> storedSize() {
@@ -79,10 +80,10 @@ std::optional<Resolution> storedSize() {
 
 void measureDisplay() {
     const Resolution native = Screen::nativeResolution();
-    Game::screenResolutionWidth = Game::deviceNativeScreenResolutionWidth = native.width;
-    Game::screenResolutionHeight = Game::deviceNativeScreenResolutionHeight = native.height;
-    Game::deviceNativeScreenAspectRatio = float(native.height) / float(native.width);
-    Game::deviceNaticeScreenAspectRatioInverse = float(native.width) / float(native.height);
+    DisplaySettings::screenResolutionWidth = DisplaySettings::deviceNativeScreenResolutionWidth = native.width;
+    DisplaySettings::screenResolutionHeight = DisplaySettings::deviceNativeScreenResolutionHeight = native.height;
+    DisplaySettings::deviceNativeScreenAspectRatio = float(native.height) / float(native.width);
+    DisplaySettings::deviceNaticeScreenAspectRatioInverse = float(native.width) / float(native.height);
 }
 
 Resolution highest4by3() {
@@ -141,7 +142,8 @@ void ResolutionButtons::showAvailableResolutionButtons(const std::vector<ScreenR
 
 void ResolutionButtons::highlightSelectedResolution(const std::vector<ScreenResolution>& list) {
     for (int k = 0; k < std::ssize(list); ++k) {
-        if (list[k].width() == Game::screenResolutionWidth && list[k].height() == Game::screenResolutionHeight) {
+        if (list[k].width() == DisplaySettings::screenResolutionWidth &&
+            list[k].height() == DisplaySettings::screenResolutionHeight) {
             if (k < COUNT)
                 buttonScreenResolutionSelected[k]->show();
             return;
@@ -179,19 +181,19 @@ void Settings::addScreenResolutionOption(std::vector<ScreenResolution>& list, Sc
         list.push_back(std::move(option));
 }
 
-void GameSettingsScript::setScreenResTo(int width, int height) {
+void DisplaySettings::setScreenResTo(int width, int height) {
     Screen::setResolution(width, height);
 }
 
-void GameSettingsScript::setScreenResToUserSelected() {
+void DisplaySettings::setScreenResToUserSelected() {
     setScreenResTo(screenResolutionWidth, screenResolutionHeight);
 }
 
 void StoreNativeScreenResolutionScript::start() {
     measureDisplay();
     if (const std::optional<Resolution> stored = storedSize(); stored && Settings::hasSetScreenResolutionFromFile()) {
-        Game::screenResolutionWidth = stored->width;
-        Game::screenResolutionHeight = stored->height;
+        DisplaySettings::screenResolutionWidth = stored->width;
+        DisplaySettings::screenResolutionHeight = stored->height;
         showDebugText("file : " + textOf(*stored));
     } else if (prefersSmallest()) {
         setResolutionFromString(textOf(SMALLEST));
@@ -219,7 +221,7 @@ void SetTheScreenResolution::start() {
 
 void SetScreenResolution::stChangeTo(int width, int height) {
     if (width != Screen::width() || height != Screen::height())
-        Game::setScreenResTo(width, height);
+        DisplaySettings::setScreenResTo(width, height);
 }
 
 void SetScreenResolution::changeTo(int width, int height) {
@@ -234,18 +236,18 @@ void SetScreenResolution::start() {
 }
 
 void setScreenResToNative::start() {
-    Game::setScreenResTo(nativeSize().width, nativeSize().height);
+    DisplaySettings::setScreenResTo(nativeSize().width, nativeSize().height);
 }
 
 void setScreenResToUserSelected::setResToUserSelected() {
-    Game::setScreenResToUserSelected();
+    DisplaySettings::setScreenResToUserSelected();
 }
 
 void setTheScreenResAsUserSelected::start() {
     if (SurvivalStartGameParameters::type == RunType::TUTORIAL)
-        Game::setScreenResTo(SMALLEST.width, SMALLEST.height);
+        DisplaySettings::setScreenResTo(SMALLEST.width, SMALLEST.height);
     else
-        Game::setScreenResToUserSelected();
+        DisplaySettings::setScreenResToUserSelected();
 }
 
 } // namespace lw

@@ -34,6 +34,19 @@ struct DisplayState {
     static inline std::map<std::string, std::vector<Ref<SceneObject>>> registeredObjectsAffectedByHealthbarVisibility;
     static inline std::vector<Ref<SceneObject>> registeredObjectsAffectedByNameLabelVisibility;
 
+    // helmet_camera_controls.cpp
+    static void enableHelmetCameraMarine(int marineNumber);
+    static void disableAllHelmetCameras();
+    static void redisplayHeadCamIfCurrentlyBeingDisplayed();
+    static void flipHeadCamMinimizedAlignmentIfCurrentlyBeingDisplayed();
+    static void hideHandHeldScannerInputForAllMarines();
+
+    // overlay_settings.cpp. The kinds of bar are "healthBarMarines", "healthBarDefensive", "healthBarMisc" and
+    // "healthBarStructural".
+    static void registerObjectAffectedByOverlayTransparency(Ref<SceneObject> overlay);
+    static void registerObjectAffectedByHealthbarVisibility(const std::string& kind, Ref<SceneObject> bar);
+    static void registerObjectAffectedByNameLabelVisibility(Ref<SceneObject> marineObject);
+
     // Whose helmet camera is shown, and on which side, outlive the reset.
     static void reset() {
         marineHeadCamModeIsMaximized = false;

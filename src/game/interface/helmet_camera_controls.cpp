@@ -1,9 +1,13 @@
 #include "engine/ui/canvas.h"
 #include "game/base/handle_object_selection.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/run_state.h"
+#include "game/control/scene_links.h"
+#include "game/interface/console_links.h"
+#include "game/interface/display_state.h"
 #include "game/interface/helmet_camera_manager_script.h"
 #include "game/layers.h"
 #include "game/marines/marine_script_new.h"
+#include "game/marines/squad_state.h"
 #include "game/support/drone_script.h"
 
 // Switching the helmet camera from the marines drop-down and from the window's own buttons.
@@ -14,22 +18,22 @@ namespace {
 using Cameras = HelmetCameraManagerScript;
 
 int preferredAlignment() {
-    if (Game::marineHeadCamModeIsMaximized)
+    if (DisplayState::marineHeadCamModeIsMaximized)
         return Cameras::MAX;
-    return Game::marineHeadCamMinimizedIsLeftAligned ? Cameras::LEFT : Cameras::RIGHT;
+    return DisplayState::marineHeadCamMinimizedIsLeftAligned ? Cameras::LEFT : Cameras::RIGHT;
 }
 
 void reopenWindow(int alignment) {
     Cameras::closeAll();
-    if (const Ref<MarineScriptNew> marine = Game::marineScriptCurrentlyDisplayingHeadCam)
+    if (const Ref<MarineScriptNew> marine = DisplayState::marineScriptCurrentlyDisplayingHeadCam)
         Cameras::INSTANCE->showForMarine(alignment, marine->marineNumber);
 }
 
 // 0 for none.
 void markCameraInDropDown(int marineNumber) {
-    for (int i = 0; i < std::ssize(Game::marineDropDownMarineCamEnabledIcon); ++i) {
-        Game::marineDropDownMarineCamEnabledIcon[i]->setActive(i + 1 == marineNumber);
-        Game::marineDropDownMarineCamDisabledIcon[i]->setActive(i + 1 != marineNumber);
+    for (int i = 0; i < std::ssize(ConsoleLinks::marineDropDownMarineCamEnabledIcon); ++i) {
+        ConsoleLinks::marineDropDownMarineCamEnabledIcon[i]->setActive(i + 1 == marineNumber);
+        ConsoleLinks::marineDropDownMarineCamDisabledIcon[i]->setActive(i + 1 != marineNumber);
     }
 }
 
@@ -42,9 +46,9 @@ void showTrackerIfInUse(MarineScriptNew& marine) {
 
 } // namespace
 
-void GameSettingsScript::enableHelmetCameraMarine(int marineNumber) {
+void DisplayState::enableHelmetCameraMarine(int marineNumber) {
     disableAllHelmetCameras();
-    MarineScriptNew& wearer = *marineScripts.at(marineNumber - 1);
+    MarineScriptNew& wearer = *SquadState::marineScripts.at(marineNumber - 1);
     markCameraInDropDown(marineNumber);
     wearer.refreshHelmetCamPrompt();
     Cameras::INSTANCE->showForMarine(preferredAlignment(), marineNumber);
@@ -52,20 +56,20 @@ void GameSettingsScript::enableHelmetCameraMarine(int marineNumber) {
     showTrackerIfInUse(wearer);
 }
 
-void GameSettingsScript::disableAllHelmetCameras() {
+void DisplayState::disableAllHelmetCameras() {
     markCameraInDropDown(0);
     Cameras::closeAll();
     // Forgotten first, or the tracker's camera of the marine who was shown would be switched on again.
     marineScriptCurrentlyDisplayingHeadCam = nullptr;
-    for (const Ref<MarineScriptNew>& wearer : marineScripts) {
+    for (const Ref<MarineScriptNew>& wearer : SquadState::marineScripts) {
         wearer->ScannerCamera->hide();
         showTrackerIfInUse(*wearer);
     }
     hideHandHeldScannerInputForAllMarines();
 }
 
-void GameSettingsScript::hideHandHeldScannerInputForAllMarines() {
-    for (const Ref<MarineScriptNew>& wearer : marineScripts) {
+void DisplayState::hideHandHeldScannerInputForAllMarines() {
+    for (const Ref<MarineScriptNew>& wearer : SquadState::marineScripts) {
         if (!wearer)
             continue;
         wearer->scannerObject->setLayer(Layer::SCANNER);
@@ -73,49 +77,49 @@ void GameSettingsScript::hideHandHeldScannerInputForAllMarines() {
     }
 }
 
-void GameSettingsScript::redisplayHeadCamIfCurrentlyBeingDisplayed() {
+void DisplayState::redisplayHeadCamIfCurrentlyBeingDisplayed() {
     reopenWindow(Cameras::currentCamAlignment);
 }
 
-void GameSettingsScript::flipHeadCamMinimizedAlignmentIfCurrentlyBeingDisplayed() {
+void DisplayState::flipHeadCamMinimizedAlignmentIfCurrentlyBeingDisplayed() {
     if (Cameras::currentCamAlignment != Cameras::MAX)
         reopenWindow(Cameras::currentCamAlignment == Cameras::LEFT ? Cameras::RIGHT : Cameras::LEFT);
 }
 
 void CanvasMarineHeadcamScript::blockButtonClicksWasClicked() {
-    Game::handleObjectSelectionSt->registerTimeMarineLastSelected();
+    SceneLinks::handleObjectSelectionSt->registerTimeMarineLastSelected();
 }
 
 void CanvasMarineHeadcamScript::closeClicked() {
     blockButtonClicksWasClicked();
-    Game::disableAllHelmetCameras();
+    DisplayState::disableAllHelmetCameras();
 }
 
 void CanvasMarineHeadcamScript::maximizeClicked() {
     blockButtonClicksWasClicked();
-    Game::marineHeadCamModeIsMaximized = true;
+    DisplayState::marineHeadCamModeIsMaximized = true;
     reopenWindow(preferredAlignment());
 }
 
 void CanvasMarineHeadcamScript::minimizeClicked() {
     blockButtonClicksWasClicked();
-    Game::marineHeadCamModeIsMaximized = false;
+    DisplayState::marineHeadCamModeIsMaximized = false;
     reopenWindow(preferredAlignment());
 }
 
 void CanvasMarineHeadcamScript::leftAlignClicked() {
-    Game::marineHeadCamMinimizedIsLeftAligned = true;
+    DisplayState::marineHeadCamMinimizedIsLeftAligned = true;
     minimizeClicked();
 }
 
 void CanvasMarineHeadcamScript::rightAlignClicked() {
-    Game::marineHeadCamMinimizedIsLeftAligned = false;
+    DisplayState::marineHeadCamMinimizedIsLeftAligned = false;
     minimizeClicked();
 }
 
 void HeadCamCanvasSetSortOrder::physicsStep() {
-    const bool isDroneDown = Game::droneScript->isOutOfAction();
-    canvas->overrideSorting = isDroneDown && Game::gameControlMode == Game::GAME_CONTROL_MODE_DRONE;
+    const bool isDroneDown = SceneLinks::droneScript->isOutOfAction();
+    canvas->overrideSorting = isDroneDown && RunState::gameControlMode == RunState::GAME_CONTROL_MODE_DRONE;
     canvas->sortingOrder = canvas->overrideSorting ? sortOrder : defaultSortOrder;
 }
 

@@ -91,9 +91,11 @@ void MarineVitalsScript::lateFrame() {
     armourBar->setText(isArmoured ? marine->getArmourHealthbarTextForCurrentHealthWithoutArmourIcon() : barText(0));
 }
 
-void MarinesDropDownScript::physicsStep() {
+void MarinesDropDownScript::refresh() {
     for (std::size_t i = 0; i < marineLabel.size(); ++i) {
         const Ref<MarineScriptNew> marine = Game::marineScripts[i];
+        if (!marine || !textMarineLabel[i])
+            return;
         textMarineLabel[i]->setText(marine->surname);
         textMarineDeadLabel[i]->setText(marine->surname);
         marineLabel[i]->setActive(!marine->isDead);

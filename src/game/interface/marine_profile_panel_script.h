@@ -63,7 +63,10 @@ public:
     std::array<Ref<Text>, 6> textMarineDeadLabel;
 
 private:
-    void physicsStep() override;
+    // It is filled in as it opens, or its first frame would show it blank.
+    void onEnable() override { refresh(); }
+    void physicsStep() override { refresh(); }
+    void refresh();
 };
 
 // Writes the squad's surnames into a list of marines once, when it is first shown. The scene sets every field.

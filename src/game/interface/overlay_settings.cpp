@@ -19,15 +19,15 @@ void showHealthBars(const std::string& kind, Ref<Toggle> toggle) {
 
 } // namespace
 
-void GameSettingsScript::registerObjectAffectedByOverlayTransparency(Ref<SceneObject> overlay) {
+void DisplayState::registerObjectAffectedByOverlayTransparency(Ref<SceneObject> overlay) {
     registeredObjectsAffectedByOverlayTransparency.push_back(overlay);
 }
 
-void GameSettingsScript::registerObjectAffectedByHealthbarVisibility(const std::string& kind, Ref<SceneObject> bar) {
+void DisplayState::registerObjectAffectedByHealthbarVisibility(const std::string& kind, Ref<SceneObject> bar) {
     registeredObjectsAffectedByHealthbarVisibility[kind].push_back(bar);
 }
 
-void GameSettingsScript::registerObjectAffectedByNameLabelVisibility(Ref<SceneObject> marineObject) {
+void DisplayState::registerObjectAffectedByNameLabelVisibility(Ref<SceneObject> marineObject) {
     registeredObjectsAffectedByNameLabelVisibility.push_back(marineObject);
 }
 

@@ -7,6 +7,7 @@
 #include "game/base/obstacle_script.h"
 #include "game/control/game_settings_script.h"
 #include "game/marines/marine_script_new.h"
+#include "game/scene_paths.h"
 #include "game/support/vehicle_script.h"
 
 namespace lw {
@@ -17,13 +18,13 @@ namespace {
 constexpr float TARGET_MARKER_MIN_DISTANCE = 1;
 
 void clearSelection() {
-    GameSettingsScript::unsetCurrentlySelectedMarine();
-    GameSettingsScript::unsetCurrentlySelectedObject();
-    GameSettingsScript::unsetCurrentlySelectedVehicle();
+    SelectionState::unsetCurrentlySelectedMarine();
+    SelectionState::unsetCurrentlySelectedObject();
+    SelectionState::unsetCurrentlySelectedVehicle();
 }
 
 void placeTargetMarker(Vec3 position, bool isShown) {
-    GameSettingsScript::setTargetMarkerIfNull();
+    SelectionState::setTargetMarkerIfNull();
     GameSettingsScript::targetMarker->setPosition(position);
     GameSettingsScript::targetMarkerMeshRenderer->setEnabled(isShown);
 }
@@ -32,32 +33,32 @@ void markDestination(Vec3 unitPosition, Vec3 destination) {
     if (flatDistance(unitPosition, destination) > TARGET_MARKER_MIN_DISTANCE)
         placeTargetMarker(destination, true);
     else
-        GameSettingsScript::hideTargetMarker();
+        SelectionState::hideTargetMarker();
 }
 
 } // namespace
 
-void GameSettingsScript::setCurrentlySelectedMarine(Ref<SceneObject> marineObject) {
-    if (blockMarineSelection || !marineObject || marineObject == currentlySelectedMarine)
+void SelectionState::setCurrentlySelectedMarine(Ref<SceneObject> marineObject) {
+    if (Game::blockMarineSelection || !marineObject || marineObject == currentlySelectedMarine)
         return;
     clearSelection();
-    for (const Ref<SceneObject>& button : droneFollowMarineButtonUnselected)
-        button->setActive(gameControlMode == GAME_CONTROL_MODE_DRONE);
+    for (const Ref<SceneObject>& button : Game::droneFollowMarineButtonUnselected)
+        button->setActive(Game::gameControlMode == Game::GAME_CONTROL_MODE_DRONE);
 
     const Ref<MarineScriptNew> tapped = marineObject->get<MarineScriptNew>();
     currentlySelectedMarine = tapped->isInFormation && tapped->formationLeader ? tapped->formationLeader : marineObject;
     currentlySelectedMarineScript = currentlySelectedMarine->get<MarineScriptNew>();
     currentlySelectedMarineScript->marineSelectedHighlight();
 
-    showProfilePanelMinimized(currentlySelectedMarineScript);
-    INSTANCE->toggleMarineTacticalPanelBoardTruck->setOn(currentlySelectedMarineScript->instructedToBoardTruck);
-    showTacticalPanelMinimized();
+    Game::showProfilePanelMinimized(currentlySelectedMarineScript);
+    Game::INSTANCE->toggleMarineTacticalPanelBoardTruck->setOn(currentlySelectedMarineScript->instructedToBoardTruck);
+    Game::showTacticalPanelMinimized();
     repositionTargetMarkerIcon();
-    setMarineProfileToggles();
+    Game::setMarineProfileToggles();
 }
 
-void GameSettingsScript::setCurrentlySelectedObject(Ref<SceneObject> placedObject) {
-    if (blockObjectSelection || !placedObject || placedObject == currentlySelectedObject)
+void SelectionState::setCurrentlySelectedObject(Ref<SceneObject> placedObject) {
+    if (Game::blockObjectSelection || !placedObject || placedObject == currentlySelectedObject)
         return;
     clearSelection();
     currentlySelectedObject = placedObject;
@@ -65,64 +66,64 @@ void GameSettingsScript::setCurrentlySelectedObject(Ref<SceneObject> placedObjec
     currentlySelectedObstacleScript = placedObject->get<ObstacleScript>();
     currentlySelectedObjectPlacementScript->showObjectSelectedIndicator();
 
-    hideProfilePanel();
-    hideTacticalPanel();
-    showObjectPanelMinimized(currentlySelectedObjectPlacementScript);
-    setObjectProfileSettings();
+    Game::hideProfilePanel();
+    Game::hideTacticalPanel();
+    Game::showObjectPanelMinimized(currentlySelectedObjectPlacementScript);
+    Game::setObjectProfileSettings();
 }
 
-void GameSettingsScript::setCurrentlySelectedVehicle(Ref<SceneObject> vehicle) {
-    if (blockObjectSelection || !vehicle || vehicle == currentlySelectedVehicle)
+void SelectionState::setCurrentlySelectedVehicle(Ref<SceneObject> vehicle) {
+    if (Game::blockObjectSelection || !vehicle || vehicle == currentlySelectedVehicle)
         return;
     clearSelection();
     currentlySelectedVehicle = vehicle;
     currentlySelectedVehicleScript = vehicle->get<VehicleScript>();
     currentlySelectedVehicleScript->showObjectSelectedIndicator();
 
-    hideProfilePanel();
-    hideTacticalPanel();
-    showVehiclePanelMinimized(currentlySelectedVehicleScript);
+    Game::hideProfilePanel();
+    Game::hideTacticalPanel();
+    Game::showVehiclePanelMinimized(currentlySelectedVehicleScript);
     repositionTargetMarkerIcon();
 }
 
-void GameSettingsScript::unsetCurrentlySelectedMarine() {
+void SelectionState::unsetCurrentlySelectedMarine() {
     if (currentlySelectedMarineScript)
         currentlySelectedMarineScript->marineDeselected();
-    for (std::size_t i = 0; i < droneFollowMarineButton.size(); ++i) {
-        droneFollowMarineButtonUnselected[i]->hide();
-        droneFollowMarineButton[i]->hide();
+    for (std::size_t i = 0; i < Game::droneFollowMarineButton.size(); ++i) {
+        Game::droneFollowMarineButtonUnselected[i]->hide();
+        Game::droneFollowMarineButton[i]->hide();
     }
-    isDroneTrackingMarine = false;
+    Game::isDroneTrackingMarine = false;
     hideTargetMarker();
     currentlySelectedMarine = nullptr;
     currentlySelectedMarineScript = nullptr;
 }
 
-void GameSettingsScript::unsetCurrentlySelectedMarineIfMatchingGiven(Ref<SceneObject> marineObject) {
+void SelectionState::unsetCurrentlySelectedMarineIfMatchingGiven(Ref<SceneObject> marineObject) {
     if (marineObject && marineObject == currentlySelectedMarine)
         unsetCurrentlySelectedMarine();
 }
 
-void GameSettingsScript::unsetCurrentlySelectedObject() {
+void SelectionState::unsetCurrentlySelectedObject() {
     if (currentlySelectedObject && currentlySelectedObjectPlacementScript) {
-        closeMortarGunFireControlPanel();
+        Game::closeMortarGunFireControlPanel();
         currentlySelectedObjectPlacementScript->hideObjectSelectedIndicator();
     }
     currentlySelectedObject = nullptr;
     currentlySelectedObjectPlacementScript = nullptr;
     currentlySelectedObstacleScript = nullptr;
     // The question was about the object that is let go.
-    INSTANCE->confirmSaleOfItemPanel->hide();
-    hideObjectPanel();
+    Game::INSTANCE->confirmSaleOfItemPanel->hide();
+    Game::hideObjectPanel();
 }
 
-void GameSettingsScript::unsetCurrentlySelectedVehicle() {
+void SelectionState::unsetCurrentlySelectedVehicle() {
     if (currentlySelectedVehicle)
         currentlySelectedVehicleScript->hideObjectSelectedIndicator();
     currentlySelectedVehicle = nullptr;
     currentlySelectedVehicleScript = nullptr;
-    INSTANCE->confirmSaleOfTruckMountedObjectPanel->hide();
-    hideVehiclePanel();
+    Game::INSTANCE->confirmSaleOfTruckMountedObjectPanel->hide();
+    Game::hideVehiclePanel();
     hideTargetMarker();
 }
 
@@ -133,14 +134,14 @@ void GameSettingsScript::closeMortarGunFireControlPanel() {
         mortar->closeCanvasClicked();
 }
 
-void GameSettingsScript::setTargetMarkerIfNull() {
+void SelectionState::setTargetMarkerIfNull() {
     if (targetMarker)
         return;
-    targetMarker = Scene::find("/targetMarker");
-    targetMarkerMeshRenderer = Scene::find<MeshRenderer>("/targetMarker/targetMarkerIcon");
+    targetMarker = Scene::find(ScenePath::TARGET_MARKER);
+    targetMarkerMeshRenderer = Scene::find<MeshRenderer>(ScenePath::TARGET_MARKER_ICON);
 }
 
-void GameSettingsScript::repositionTargetMarkerIcon() {
+void SelectionState::repositionTargetMarkerIcon() {
     if (currentlySelectedMarine)
         markDestination(currentlySelectedMarine->position(), currentlySelectedMarineScript->ultimateTargetPosition);
     else if (currentlySelectedVehicle)
@@ -149,26 +150,26 @@ void GameSettingsScript::repositionTargetMarkerIcon() {
         hideTargetMarker();
 }
 
-void GameSettingsScript::showTargetMarker() {
+void SelectionState::showTargetMarker() {
     if (currentlySelectedMarineScript)
         placeTargetMarker(currentlySelectedMarineScript->ultimateTargetPosition, true);
 }
 
-void GameSettingsScript::hideTargetMarker() {
+void SelectionState::hideTargetMarker() {
     placeTargetMarker(ORIGIN, false);
 }
 
-void GameSettingsScript::showTargetMarkerIfCurrentlySelectedMarine(Ref<SceneObject> marineObject) {
+void SelectionState::showTargetMarkerIfCurrentlySelectedMarine(Ref<SceneObject> marineObject) {
     if (marineObject && marineObject == currentlySelectedMarine)
         showTargetMarker();
 }
 
-void GameSettingsScript::hideTargetMarkerIfCurrentlySelectedMarine(Ref<SceneObject> marineObject) {
+void SelectionState::hideTargetMarkerIfCurrentlySelectedMarine(Ref<SceneObject> marineObject) {
     if (marineObject && marineObject == currentlySelectedMarine)
         hideTargetMarker();
 }
 
-void GameSettingsScript::hideTargetMarkerIfCurrentlySelectedVehicle(Ref<SceneObject> vehicle) {
+void SelectionState::hideTargetMarkerIfCurrentlySelectedVehicle(Ref<SceneObject> vehicle) {
     if (vehicle && vehicle == currentlySelectedVehicle)
         hideTargetMarker();
 }

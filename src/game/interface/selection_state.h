@@ -26,6 +26,23 @@ struct SelectionState {
     static inline Ref<SceneObject> targetMarker;
     static inline Ref<MeshRenderer> targetMarkerMeshRenderer;
 
+    // selection.cpp. A follower in a formation hands the selection to its leader.
+    static void setCurrentlySelectedMarine(Ref<SceneObject> marineObject);
+    static void setCurrentlySelectedObject(Ref<SceneObject> placedObject);
+    static void setCurrentlySelectedVehicle(Ref<SceneObject> vehicle);
+    static void unsetCurrentlySelectedMarine();
+    static void unsetCurrentlySelectedMarineIfMatchingGiven(Ref<SceneObject> marineObject);
+    static void unsetCurrentlySelectedObject();
+    static void unsetCurrentlySelectedVehicle();
+
+    static void setTargetMarkerIfNull();
+    static void repositionTargetMarkerIcon();
+    static void showTargetMarker();
+    static void hideTargetMarker();
+    static void showTargetMarkerIfCurrentlySelectedMarine(Ref<SceneObject> marineObject);
+    static void hideTargetMarkerIfCurrentlySelectedMarine(Ref<SceneObject> marineObject);
+    static void hideTargetMarkerIfCurrentlySelectedVehicle(Ref<SceneObject> vehicle);
+
     // The components of the selection, the last profile and the marker outlive the reset.
     static void reset() {
         currentlySelectedMarine = nullptr;

@@ -8,10 +8,11 @@
 namespace lw {
 
 // The windows that open unasked at the top of the view: questions that wait for an answer, short notices, tips and
-// advice. They share one column down the middle of the view, in order of rank, each whole and none over another; of
-// one rank the newest is highest. A window for which there is no room yet waits above the screen, still open, until
-// one above it closes. In a fight the column keeps to the upper half, so that the middle of the view stays clear.
-// Whoever opens or closes a window needs to know nothing of this: the column looks at them after every frame.
+// advice. They share one column down the middle of the view, of two lanes where the view is wide enough, in order of
+// rank, each whole and none over another; of one rank the newest is highest. A window for which there is no room yet
+// waits above the screen, still open, until one above it closes, and a note under the last says how many wait. In a
+// fight the column keeps to the upper half, so that the middle of the view stays clear. Whoever opens or closes a
+// window needs to know nothing of this: the column looks at them after every frame.
 class WindowColumn : public Behaviour {
 public:
     struct Member {
@@ -26,6 +27,9 @@ public:
 
     // Set by the scene. Each window's parent covers the screen.
     std::vector<Member> windows;
+    // The note of how many wait, which the column shows and hides, with its text.
+    Ref<SceneObject> waitingNote;
+    Ref<Text> waitingCount;
     // While shown, the column begins below `above` and ends above `below`.
     std::vector<Ref<SceneObject>> above;
     std::vector<Ref<SceneObject>> below;
@@ -47,7 +51,9 @@ private:
     };
 
     void lateFrame() override;
+    [[nodiscard]] std::vector<std::size_t> openInOrder();
     [[nodiscard]] Box2 room() const;
+    void showWaiting(std::size_t count, float y);
     [[nodiscard]] Vec2 sizeOf(const Member& member, const Placed& placed, float cardWidth) const;
 
     std::vector<Placed> placed;

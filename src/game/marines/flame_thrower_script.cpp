@@ -6,7 +6,7 @@
 #include "game/aliens/alien_lookups.h"
 #include "game/aliens/alien_nest_script.h"
 #include "game/aliens/alien_script_new.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/credits_and_tallies.h"
 #include "game/control/game_tag_comparer.h"
 #include "game/control/general_dialog_window.h"
 #include "game/marines/flame_thrower_collider_script.h"
@@ -87,14 +87,14 @@ void FlameThrowerScript::runOutOfFuel() {
 }
 
 void FlameThrowerScript::refuelFivePercent() {
-    if (GameSettingsScript::creditBalance < COST_REFUEL_FIVE_PCT || remainingFuel >= MAX_FUEL)
+    if (CreditsAndTallies::creditBalance < COST_REFUEL_FIVE_PCT || remainingFuel >= MAX_FUEL)
         return;
     setFuel(remainingFuel + fuelFivePercentAmount);
-    GameSettingsScript::spendCredit(COST_REFUEL_FIVE_PCT);
+    CreditsAndTallies::spendCredit(COST_REFUEL_FIVE_PCT);
 }
 
 void FlameThrowerScript::setFuel(float seconds) {
-    remainingFuel = marineScript->marineDefinitionScript->flameThrowerFuel = std::clamp(seconds, 0.0f, MAX_FUEL);
+    writeThrough(*this, marineScript->marineDefinitionScript, remainingFuel, std::clamp(seconds, 0.0f, MAX_FUEL));
 }
 
 int FlameThrowerScript::getCurrentFuelPercentage() const {

@@ -1,6 +1,7 @@
-#include "game/control/game_settings_script.h"
 #include "game/control/general_dialog_window.h"
+#include "game/interface/selection_state.h"
 #include "game/marines/marine_lookups.h"
+#include "game/marines/squad_state.h"
 
 #include <algorithm>
 
@@ -32,26 +33,26 @@ constexpr std::array<Shape, 3> SHAPES{{
 constexpr int SMALLEST_TO_HAND_ON = 3;
 
 const Shape* currentShape() {
-    const auto found = std::ranges::find(SHAPES, GameSettingsScript::formationCurrentlySelected, &Shape::name);
+    const auto found = std::ranges::find(SHAPES, SquadState::formationCurrentlySelected, &Shape::name);
     return found == SHAPES.end() ? nullptr : &*found;
 }
 
 template <class Action>
 void forEachMarine(Action action) {
-    for (const Marine& marine : GameSettingsScript::marineScripts)
+    for (const Marine& marine : SquadState::marineScripts)
         if (marine)
             std::invoke(action, *marine);
 }
 
 Marine selectedMarine() {
-    Marine& selected = GameSettingsScript::currentlySelectedMarineScript;
+    Marine& selected = SelectionState::currentlySelectedMarineScript;
     if (!selected)
-        selected = MarineScriptCache::getScriptFromObject(GameSettingsScript::currentlySelectedMarine);
+        selected = MarineScriptCache::getScriptFromObject(SelectionState::currentlySelectedMarine);
     return selected;
 }
 
 bool isLedByAnother(const MarineScriptNew& marine) {
-    return GameSettingsScript::formationLeader && GameSettingsScript::formationLeader != marine.object();
+    return SquadState::formationLeader && SquadState::formationLeader != marine.object();
 }
 
 std::vector<Marine> othersNearestFirst(const MarineScriptNew& leader) {
@@ -72,7 +73,7 @@ void assignFormationMembersWithPositionOffsets(MarineScriptNew& leader) {
     const std::vector<Marine> others = othersNearestFirst(leader);
     const std::size_t slotCount = std::min(others.size(), shape->slots.size());
     int size = 1;
-    for (std::size_t i = 0; i < slotCount && size < GameSettingsScript::formationDesiredSize; ++i) {
+    for (std::size_t i = 0; i < slotCount && size < SquadState::formationDesiredSize; ++i) {
         MarineScriptNew& marine = *others[i];
         if (marine.isDead)
             continue;
@@ -89,18 +90,18 @@ void appointLeader(MarineScriptNew& leader) {
     leader.isInFormation = true;
     leader.setFormationLeader(nullptr);
     leader.enableFormationLabel();
-    GameSettingsScript::formationLeader = leader.object();
+    SquadState::formationLeader = leader.object();
     assignFormationMembersWithPositionOffsets(leader);
 }
 
 void endFormation() {
-    GameSettingsScript::formationCurrentlySelected = "disband";
-    GameSettingsScript::formationLeader = nullptr;
+    SquadState::formationCurrentlySelected = "disband";
+    SquadState::formationLeader = nullptr;
     forEachMarine([](MarineScriptNew& marine) { marine.formationDisband(); });
 }
 
 Marine firstLivingFollower() {
-    for (const Marine& marine : GameSettingsScript::marineScripts)
+    for (const Marine& marine : SquadState::marineScripts)
         if (marine && marine->isInFormation && !marine->isDead && !marine->isFormationLeader())
             return marine;
     return nullptr;
@@ -115,14 +116,14 @@ void handFormationTo(MarineScriptNew& successor) {
             marine.setFormationLeader(successor.object());
     });
     appointLeader(successor);
-    successor.ultimateTargetPosition = GameSettingsScript::formationTargetLocation;
+    successor.ultimateTargetPosition = SquadState::formationTargetLocation;
     successor.isFormationAtTargetLocation = false;
-    GameSettingsScript::formationResume();
+    SquadState::formationResume();
 }
 
 } // namespace
 
-void GameSettingsScript::selectFormation(std::string shape) {
+void SquadState::selectFormation(std::string shape) {
     const Marine leader = selectedMarine();
     if (!leader)
         return;
@@ -141,12 +142,12 @@ void GameSettingsScript::selectFormation(std::string shape) {
     forEachMarine(&MarineScriptNew::formationFallIn);
 }
 
-void GameSettingsScript::reformCurrentlySelectedFormation() {
+void SquadState::reformCurrentlySelectedFormation() {
     if (currentShape())
         selectFormation(formationCurrentlySelected);
 }
 
-void GameSettingsScript::formationDisband() {
+void SquadState::formationDisband() {
     const Marine selected = selectedMarine();
     if (!selected)
         return;
@@ -156,7 +157,7 @@ void GameSettingsScript::formationDisband() {
         endFormation();
 }
 
-void GameSettingsScript::formationLeaderIsDead() {
+void SquadState::formationLeaderIsDead() {
     if (formationDesiredSize >= SMALLEST_TO_HAND_ON) {
         --formationDesiredSize;
         if (const Marine successor = firstLivingFollower())
@@ -167,16 +168,16 @@ void GameSettingsScript::formationLeaderIsDead() {
     endFormation();
 }
 
-void GameSettingsScript::formationHalt() {
+void SquadState::formationHalt() {
     forEachMarine(&MarineScriptNew::formationHalt);
 }
 
-void GameSettingsScript::formationResume() {
+void SquadState::formationResume() {
     forEachMarine(&MarineScriptNew::formationResume);
 }
 
 // The fallen keep their membership, but nobody waits for them.
-void GameSettingsScript::formationResumeIfAllHalted() {
+void SquadState::formationResumeIfAllHalted() {
     const auto isAwaited = [](const Marine& other) {
         return other && other->isInFormation && !other->isDead &&
                other->state != MarineScriptNew::STATE_IN_FORMATION_HALT;
@@ -185,12 +186,12 @@ void GameSettingsScript::formationResumeIfAllHalted() {
         formationResume();
 }
 
-int GameSettingsScript::getCountLivingMarinesWithinFormationCatchment() {
-    if (!currentlySelectedMarine)
+int SquadState::getCountLivingMarinesWithinFormationCatchment() {
+    if (!SelectionState::currentlySelectedMarine)
         return 0;
     return int(std::ranges::count_if(marineScripts, [](const Marine& other) {
         return other && !other->isDead && !other->isRidingOnTruck &&
-               other->distanceFrom(currentlySelectedMarine) < formationCatchmentAreaRadius;
+               other->distanceFrom(SelectionState::currentlySelectedMarine) < formationCatchmentAreaRadius;
     }));
 }
 

@@ -1,5 +1,6 @@
-#include "game/control/game_settings_script.h"
+#include "game/interface/selection_state.h"
 #include "game/marines/marine_script_new.h"
+#include "game/marines/squad_state.h"
 
 namespace lw {
 namespace {
@@ -36,9 +37,9 @@ void MarineScriptNew::formationDisband(bool setAsIdle) {
 }
 
 void MarineScriptNew::formationDisbandCore() {
-    if (GameSettingsScript::formationLeader == object()) {
-        GameSettingsScript::formationLeader = nullptr;
-        GameSettingsScript::formationCurrentlySelected = "disband";
+    if (SquadState::formationLeader == object()) {
+        SquadState::formationLeader = nullptr;
+        SquadState::formationCurrentlySelected = "disband";
     }
     isInFormation = false;
     setFormationLeader(nullptr);
@@ -75,8 +76,8 @@ void MarineScriptNew::leadFormation() {
     isFormationAtTargetLocation = hasArrivedWithin(IN_PLACE);
     if (!isFormationAtTargetLocation)
         return runOn();
-    GameSettingsScript::hideTargetMarkerIfCurrentlySelectedMarine(object());
-    GameSettingsScript::formationHalt();
+    SelectionState::hideTargetMarkerIfCurrentlySelectedMarine(object());
+    SquadState::formationHalt();
 }
 
 void MarineScriptNew::followLeader() {
@@ -107,7 +108,7 @@ void MarineScriptNew::stepInFormationHalt() {
     setIdleImmediate();
     orientAttachments(heading());
     if (!isFormationAtTargetLocation)
-        GameSettingsScript::formationResumeIfAllHalted();
+        SquadState::formationResumeIfAllHalted();
 }
 
 // A follower that missed the call to move on sets off by itself as soon as its slot has moved away.

@@ -1,9 +1,13 @@
 #include "engine/graphics/text_mesh.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/toggle.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/run_state.h"
 #include "game/frontend/string_constants.h"
+#include "game/interface/console_links.h"
+#include "game/interface/display_state.h"
+#include "game/interface/selection_state.h"
 #include "game/marines/marine_script_new.h"
+#include "game/support/drone_state.h"
 
 namespace lw {
 namespace {
@@ -20,12 +24,12 @@ void MarineScriptNew::setUpLabels() {
     nameLabelDead->hide();
     refreshNameLabels();
 
-    GameSettingsScript::registerObjectAffectedByNameLabelVisibility(object());
+    DisplayState::registerObjectAffectedByNameLabelVisibility(object());
     for (const auto& bar : {healthBarLabel, armourHealthBarLabel})
-        GameSettingsScript::registerObjectAffectedByHealthbarVisibility("healthBarMarines", bar);
+        DisplayState::registerObjectAffectedByHealthbarVisibility("healthBarMarines", bar);
     for (const auto& overlay : {healthBarLabel, armourHealthBarLabel, miniNameLabelAlive, nameLabelAlive,
                                 nameLabelAliveSelected, nameLabelDead})
-        GameSettingsScript::registerObjectAffectedByOverlayTransparency(overlay);
+        DisplayState::registerObjectAffectedByOverlayTransparency(overlay);
 }
 
 void MarineScriptNew::setFirstName(std::string name) {
@@ -46,9 +50,9 @@ void MarineScriptNew::refreshNameLabels() {
 }
 
 void MarineScriptNew::applyNameLabelVisibility() {
-    if (GameSettingsScript::isPausedOrPlacing())
+    if (RunState::isPausedOrPlacing())
         return;
-    if (GameSettingsScript::toggleMarineLabels && !GameSettingsScript::toggleMarineLabels->isOn()) {
+    if (ConsoleLinks::toggleMarineLabels && !ConsoleLinks::toggleMarineLabels->isOn()) {
         showOnlyLivingLabel(nullptr);
         nameLabelDead->hide();
         setMarineSelectionColliders(true);
@@ -64,9 +68,9 @@ void MarineScriptNew::applyNameLabelVisibility() {
 
 // While the drone follows the selection from close by, a formation's labels shrink so that they do not fill the view.
 void MarineScriptNew::applyLivingLabelRule() {
-    const Ref<SceneObject> selected = GameSettingsScript::currentlySelectedMarine;
+    const Ref<SceneObject> selected = SelectionState::currentlySelectedMarine;
     const bool isSelected = selected == object();
-    const bool isCloseUp = GameSettingsScript::isDroneTrackingMarine && isInFormation;
+    const bool isCloseUp = DroneState::isDroneTrackingMarine && isInFormation;
     const bool isSmallFollower = isCloseUp && formationLeaderMarineScript && !formationLeaderMarineScript->isDead;
 
     if (isSmallFollower)

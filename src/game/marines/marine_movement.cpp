@@ -1,7 +1,8 @@
 #include "engine/terrain/terrain.h"
-#include "game/control/game_settings_script.h"
+#include "game/interface/selection_state.h"
 #include "game/marines/marine_script_new.h"
 #include "game/marines/obstacle_avoidance_bounds.h"
+#include "game/marines/squad_state.h"
 
 namespace lw {
 namespace {
@@ -40,16 +41,16 @@ void MarineScriptNew::setTarget(Vec3 targetPos) {
     else if (state == STATE_RUN_TOWARDS_VEHICLE || instructedToBoardTruck)
         cancelBoarding();
 
-    GameSettingsScript::repositionTargetMarkerIcon();
+    SelectionState::repositionTargetMarkerIcon();
     if (isInFormation)
-        GameSettingsScript::formationResume();
+        SquadState::formationResume();
 }
 
 void MarineScriptNew::headFor(Vec3 point) {
     ultimateTargetPosition = point;
-    GameSettingsScript::showTargetMarkerIfCurrentlySelectedMarine(object());
+    SelectionState::showTargetMarkerIfCurrentlySelectedMarine(object());
     if (isInFormation && isFormationLeader())
-        GameSettingsScript::formationTargetLocation = point;
+        SquadState::formationTargetLocation = point;
     else if (isInFormation)
         formationLeaderMarineScript->setTarget(point);
     if (ObstacleAvoidanceBounds::isWithinObstacleAvoidanceBounds(position()))
@@ -63,7 +64,7 @@ int MarineScriptNew::marchingState() const {
 void MarineScriptNew::stopRunningTowardsPosition() {
     if (state != STATE_RUN_TOWARDS_POSITION)
         return;
-    GameSettingsScript::hideTargetMarkerIfCurrentlySelectedMarine(object());
+    SelectionState::hideTargetMarkerIfCurrentlySelectedMarine(object());
     becomeIdle();
 }
 

@@ -1,5 +1,6 @@
-#include "game/control/game_settings_script.h"
+#include "game/interface/display_state.h"
 #include "game/marines/marine_script_new.h"
+#include "game/marines/squad_state.h"
 
 namespace lw {
 
@@ -32,15 +33,15 @@ void MarineScriptNew::deactivateScannerWhenBeingAttacked() {
 void MarineScriptNew::setMarineScannerVisibleToCamera() {
     if (!isHelmetCameraShown())
         return;
-    GameSettingsScript::hideHandHeldScannerInputForAllMarines();
-    scannerObject->setLayer(GameSettingsScript::LAYER_IS_VISIBLE);
+    DisplayState::hideHandHeldScannerInputForAllMarines();
+    scannerObject->setLayer(SquadState::LAYER_IS_VISIBLE);
     for (const auto& part :
          {handHeldScannerScreen, scannerSweepVisibleToHandHeldScanner, handHeldScanner, ScannerCamera})
         part->show();
 }
 
 void MarineScriptNew::setMarineScannerNotVisibleToCamera() {
-    GameSettingsScript::hideHandHeldScannerInputForAllMarines();
+    DisplayState::hideHandHeldScannerInputForAllMarines();
     for (const auto& part : {ScannerCamera, handHeldScannerScreen, handHeldScanner})
         part->hide();
 }

@@ -1,8 +1,9 @@
 #include "engine/physics/physics.h"
 #include "game/aliens/alien_lookups.h"
 #include "game/aliens/alien_script_new.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/scene_links.h"
 #include "game/marines/marine_script_new.h"
+#include "game/marines/squad_state.h"
 #include "game/support/vehicle_script.h"
 
 namespace lw {
@@ -65,12 +66,12 @@ void MarineScriptNew::engageAlien(Ref<SceneObject> probe) {
 // The marine's own change comes first: halting with the others would use it up for half a second.
 void MarineScriptNew::haltFormationAndEnter(int combatState) {
     setState(combatState);
-    GameSettingsScript::formationHalt();
+    SquadState::formationHalt();
 }
 
 // The truck's sides may be what is in the way.
 void MarineScriptNew::standUpOnHaltedTruck() {
-    if (!isACroucher || state != STATE_RIDING_ON_VEHICLE || GameSettingsScript::mainTruckVehicleScript->isMoving)
+    if (!isACroucher || state != STATE_RIDING_ON_VEHICLE || SceneLinks::mainTruckVehicleScript->isMoving)
         return;
     isACroucher = false;
     assignAnimationNames();

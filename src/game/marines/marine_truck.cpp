@@ -1,7 +1,9 @@
-#include "game/control/game_settings_script.h"
 #include "game/control/general_dialog_window.h"
+#include "game/control/scene_links.h"
+#include "game/interface/selection_state.h"
 #include "game/interface/tactical_panel_script.h"
 #include "game/marines/marine_script_new.h"
+#include "game/marines/squad_state.h"
 #include "game/saves/marine_definition.h"
 #include "game/support/vehicle_script.h"
 
@@ -13,7 +15,7 @@ constexpr float BOARDING_RANGE = 10;
 constexpr float truckAskForPermissionFrequency = 10;
 
 VehicleScript& truck() {
-    return *GameSettingsScript::mainTruckVehicleScript;
+    return *SceneLinks::mainTruckVehicleScript;
 }
 
 void refreshBoardTruckToggle() {
@@ -28,9 +30,9 @@ void MarineScriptNew::runTowardsTruck() {
         return;
     instructedToBoardTruck = true;
     headFor(truck().position());
-    GameSettingsScript::repositionTargetMarkerIcon();
+    SelectionState::repositionTargetMarkerIcon();
     if (isInFormation)
-        GameSettingsScript::formationResume();
+        SquadState::formationResume();
     forceState(STATE_RUN_TOWARDS_VEHICLE);
 }
 
@@ -75,7 +77,7 @@ void MarineScriptNew::boardTruck() {
     if (!truck().doorsOpen)
         return askToOpenTruckDoors();
 
-    const bool leadsFormation = GameSettingsScript::formationLeader == object();
+    const bool leadsFormation = SquadState::formationLeader == object();
     reportOnTruckRun("On Truck", leadsFormation ? "Formation has boarded the truck.\nFormation disbanded."
                                                 : "I have boarded the truck.");
     bringFollowersAboard();
@@ -95,7 +97,7 @@ void MarineScriptNew::askToOpenTruckDoors() {
 
 // They are seated wherever they stand. The fallen stay behind.
 void MarineScriptNew::bringFollowersAboard() {
-    for (const Ref<MarineScriptNew>& other : GameSettingsScript::marineScripts) {
+    for (const Ref<MarineScriptNew>& other : SquadState::marineScripts) {
         if (!other || other->formationLeader != object())
             continue;
         other->formationDisbandCore();

@@ -43,6 +43,28 @@ struct SquadState {
     static inline AudioClip audioFormationSt;
     static inline AudioClip audioDisbandSt;
 
+    // formations.cpp. The one formation is made, reshaped and disbanded through the selected marine, who leads it.
+    static void formationOneSelected() { selectFormation("one"); }
+    static void formationTwoSelected() { selectFormation("two"); }
+    static void formationThreeSelected() { selectFormation("three"); }
+    static void selectFormation(std::string shape);
+    static void reformCurrentlySelectedFormation();
+    static void formationDisband();
+    static void formationLeaderIsDead();
+    static void formationHalt();
+    static void formationResume();
+    static void formationResumeIfAllHalted();
+    // The selected marine counts too; riders of the truck do not.
+    [[nodiscard]] static int getCountLivingMarinesWithinFormationCatchment();
+
+    // voice_lines.cpp. Spoken acknowledgements, for the console's controls. They may overlap.
+    static void playAudioYesSir();
+    static void playAudioAffirmative();
+    static void playAudioMultipleSignals();
+    static void playAudioShortControlledBursts();
+    static void playAudioFormation();
+    static void playAudioDisband();
+
     // The marines themselves, their leader and their target outlive the reset, which wants a formation of one: the
     // program starts with none.
     static void reset() {

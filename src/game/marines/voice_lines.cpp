@@ -1,7 +1,8 @@
 #include "game/marines/voice_lines.h"
 
 #include "engine/audio/audio_source.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/scene_links.h"
+#include "game/marines/squad_state.h"
 
 namespace lw {
 
@@ -12,28 +13,28 @@ void SpokenLine::onEnable() {
     after(voice.clip.length(), "hide", [this] { object().hide(); });
 }
 
-void GameSettingsScript::playAudioYesSir() {
-    audioSourceStatic->playOneShot(audioYesSirSt);
+void SquadState::playAudioYesSir() {
+    SceneLinks::audioSourceStatic->playOneShot(audioYesSirSt);
 }
 
-void GameSettingsScript::playAudioAffirmative() {
-    audioSourceStatic->playOneShot(audioAffirmativeSt);
+void SquadState::playAudioAffirmative() {
+    SceneLinks::audioSourceStatic->playOneShot(audioAffirmativeSt);
 }
 
-void GameSettingsScript::playAudioMultipleSignals() {
-    audioSourceStatic->playOneShot(audioMultipleSignalsSt);
+void SquadState::playAudioMultipleSignals() {
+    SceneLinks::audioSourceStatic->playOneShot(audioMultipleSignalsSt);
 }
 
-void GameSettingsScript::playAudioShortControlledBursts() {
-    audioSourceStatic->playOneShot(audioShortControlledBurstsSt);
+void SquadState::playAudioShortControlledBursts() {
+    SceneLinks::audioSourceStatic->playOneShot(audioShortControlledBurstsSt);
 }
 
-void GameSettingsScript::playAudioFormation() {
-    audioSourceStatic->playOneShot(audioFormationSt);
+void SquadState::playAudioFormation() {
+    SceneLinks::audioSourceStatic->playOneShot(audioFormationSt);
 }
 
-void GameSettingsScript::playAudioDisband() {
-    audioSourceStatic->playOneShot(audioDisbandSt);
+void SquadState::playAudioDisband() {
+    SceneLinks::audioSourceStatic->playOneShot(audioDisbandSt);
 }
 
 } // namespace lw

@@ -25,14 +25,16 @@ bool isWaveOver() {
 
 } // namespace
 
+// The docking test is armed first, so that a drone that starts on its plate is known to be docked before the first
+// drain and the first recharge look.
 void DroneScript::startPowerTimers() {
+    every(0, 0.3f, "calculateIfIsDocked", &DroneScript::calculateIfIsDocked);
     every(0, 10, "depleteBattery", [this] {
         depleteBatteryByOnePercent();
         depleteBatteryByOnePercent();
     });
     restartRechargeTimer();
     every(0, 10, "repairByOnePercent", &DroneScript::repairByOnePercent);
-    every(0, 0.3f, "calculateIfIsDocked", &DroneScript::calculateIfIsDocked);
 }
 
 void DroneScript::restartRechargeTimer() {

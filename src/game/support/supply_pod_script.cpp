@@ -1,9 +1,12 @@
 #include "game/support/supply_pod_script.h"
 
 #include "engine/scene/scene.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/credits_and_tallies.h"
 #include "game/control/general_dialog_window.h"
+#include "game/control/run_state.h"
+#include "game/control/scene_links.h"
 #include "game/marines/marine_script_new.h"
+#include "game/marines/squad_state.h"
 #include "game/saves/supply_pod_definition.h"
 #include "game/support/record_fields.h"
 #include "game/support/vehicle_script.h"
@@ -22,7 +25,7 @@ SceneObject& SupplyPodScript::fromFlyWeight(SceneObject& recordObject) {
     placeAsRecorded(pod, record);
 
     SupplyPodScript& script = *pod.get<SupplyPodScript>();
-    script.isSupplyPodRecoverable = record.isSupplyPodRecoverable;
+    loadMirroredFields(script, record);
     script.supplyPodDefinition = record;
     activeSupplyPods.emplace_back(pod);
     return pod;
@@ -33,10 +36,10 @@ void SupplyPodScript::start() {
 }
 
 void SupplyPodScript::checkForMinerFindingMe() {
-    const bool isPlayHeld = Game::isPausedOrPlacing() || Game::waveFailed || Game::waveCompleted;
+    const bool isPlayHeld = RunState::isPausedOrPlacing() || RunState::waveFailed || RunState::waveCompleted;
     if (!isSupplyPodRecoverable || isPlayHeld || !isWithinReachOfSquad())
         return;
-    Game::depositBounty(rewardAmount);
+    CreditsAndTallies::depositBounty(rewardAmount);
     GeneralDialogWindow::displayMessage("SUPPLY POD SECURED",
                                         "GOOD JOB TEAM !\nRECOVERED : " + std::to_string(rewardAmount) + " cr");
     setRecoverable(false);
@@ -47,13 +50,11 @@ bool SupplyPodScript::isWithinReachOfSquad() const {
     const auto canSecure = [this](const auto& unit) {
         return unit && !unit->isDead && distance(unit->position(), position()) < SECURING_DISTANCE;
     };
-    return std::ranges::any_of(Game::marineScripts, canSecure) || canSecure(Game::mainTruckVehicleScript);
+    return std::ranges::any_of(SquadState::marineScripts, canSecure) || canSecure(SceneLinks::mainTruckVehicleScript);
 }
 
 void SupplyPodScript::setRecoverable(bool recoverable) {
-    isSupplyPodRecoverable = recoverable;
-    if (supplyPodDefinition)
-        supplyPodDefinition->isSupplyPodRecoverable = recoverable;
+    writeThrough(*this, supplyPodDefinition, isSupplyPodRecoverable, recoverable);
 }
 
 } // namespace lw

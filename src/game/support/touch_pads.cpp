@@ -1,8 +1,10 @@
 #include "game/support/touch_pads.h"
 
 #include "engine/graphics/camera.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/run_state.h"
+#include "game/control/scene_links.h"
 #include "game/support/drone_script.h"
+#include "game/support/drone_state.h"
 #include "game/support/main_camera_ref.h"
 
 #include <utility>
@@ -16,8 +18,9 @@ constexpr float UNITS_PER_PIXEL = 0.5f;
 } // namespace
 
 void TouchPad::OnDrag(Vec2 pointer) {
-    const bool isGrounded = !Game::isMapShown() && (Game::droneScript->isOutOfAction() || DroneScript::isDocked);
-    if (outsideTouchPad || Game::waveFailed || isGrounded)
+    const bool isGrounded =
+        !RunState::isMapShown() && (SceneLinks::droneScript->isOutOfAction() || DroneScript::isDocked);
+    if (outsideTouchPad || RunState::waveFailed || isGrounded)
         return;
     DroneScript::isTakingOff = false;
     dragBy(pointer - std::exchange(prevMousePosition, pointer));
@@ -27,21 +30,21 @@ void MovementTouchpadScript::dragBy(Vec2 delta) {
     if (delta == Vec2(0))
         return;
     const Vec3 move = Vec3(delta.x, 0, delta.y) * UNITS_PER_PIXEL;
-    if (Game::isMapShown()) {
-        Game::gameControlMapCameraObjectSt->moveBy(move);
+    if (RunState::isMapShown()) {
+        SceneLinks::gameControlMapCameraObjectSt->moveBy(move);
         return;
     }
 
     DroneScript::clearDestination();
     SceneObject& camera = MainCameraRef::INSTANCE->object();
-    const float turnSinceStart = camera.localEulerAngles().y - Game::mainCameraOrigRotationY;
+    const float turnSinceStart = camera.localEulerAngles().y - DroneState::mainCameraOrigRotationY;
     camera.moveBy(-(rotationAbout(WORLD_UP, turnSinceStart) * move));
     stampMainCameraMove();
 }
 
 // The pitch stops at the vertical: past it, the picture would flip round at every drag event.
 void touchpadScript::dragBy(Vec2 delta) {
-    SceneObject& camera = Game::getMainCamera()->object();
+    SceneObject& camera = SceneLinks::getMainCamera()->object();
     const Vec3 angles = camera.eulerAngles();
     const float pitch = std::clamp(deltaAngle(0, angles.x) + delta.y, -90.0f, 90.0f);
     camera.setEulerAngles({pitch, angles.y + delta.x, angles.z});

@@ -1,10 +1,14 @@
 #include "engine/physics/physics.h"
 #include "engine/terrain/terrain.h"
-#include "game/control/game_settings_script.h"
 #include "game/control/general_dialog_window.h"
+#include "game/control/run_state.h"
+#include "game/control/save_links.h"
+#include "game/control/wave_parameters.h"
+#include "game/interface/selection_state.h"
 #include "game/marines/marine_script_new.h"
 #include "game/marines/obstacle_avoidance_bounds.h"
 #include "game/marines/sit_on_landscape.h"
+#include "game/marines/squad_state.h"
 #include "game/saves/game_state_definition.h"
 #include "game/support/spinners.h"
 #include "game/support/steering.h"
@@ -27,7 +31,7 @@ Vec2 flat(Vec3 point) {
 
 // The whole squad ducks when the truck sets off, on board or not.
 void makeMarinesCrouch() {
-    for (const Ref<MarineScriptNew>& marine : Game::marineScripts) {
+    for (const Ref<MarineScriptNew>& marine : SquadState::marineScripts) {
         if (!marine || marine->isDead || marine->isACroucher)
             continue;
         marine->isACroucher = true;
@@ -47,14 +51,14 @@ void VehicleScript::setTarget(Vec3 target) {
     isLeavingObstacleAvoidanceArea = false;
     replanPathToUltimateTargetPositionIfJustEnteredObstacleAvoidanceArea();
     state = STATE_RUN_TOWARDS_POSITION;
-    Game::repositionTargetMarkerIcon();
+    SelectionState::repositionTargetMarkerIcon();
 }
 
 void VehicleScript::physicsStep() {
-    if (Game::isPausedOrPlacing())
+    if (RunState::isPausedOrPlacing())
         return;
-    vehicleIsWreckedLabel->setActive(Game::waveTrucksAreRepairable && state == STATE_WRECKED);
-    headLamps->setActive(Game::waveTrucksAreRepairable && state != STATE_WRECKED);
+    vehicleIsWreckedLabel->setActive(WaveParameters::waveTrucksAreRepairable && state == STATE_WRECKED);
+    headLamps->setActive(WaveParameters::waveTrucksAreRepairable && state != STATE_WRECKED);
     if (isDead || state != STATE_RUN_TOWARDS_POSITION)
         return;
 
@@ -143,7 +147,7 @@ void VehicleScript::runTowards(Vec3 point) {
 }
 
 void VehicleScript::stopRunningTowardsPosition() {
-    Game::hideTargetMarkerIfCurrentlySelectedVehicle(object());
+    SelectionState::hideTargetMarkerIfCurrentlySelectedVehicle(object());
     state = STATE_IDLE;
     setIsMoving(false);
 }
@@ -180,7 +184,7 @@ void VehicleScript::showMotion(bool moving) {
 }
 
 void VehicleScript::writePlaceToRecord() const {
-    GameStateDefinition& record = *Game::gameStateScript;
+    GameStateDefinition& record = *SaveLinks::gameStateScript;
     const Vec3 angles = object().eulerAngles();
     record.truckPositionX = position().x;
     record.truckPositionY = position().y;

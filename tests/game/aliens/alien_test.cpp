@@ -1,4 +1,6 @@
 #include "game/base/landmine_script.h"
+#include "game/control/credits_and_tallies.h"
+#include "game/control/run_state.h"
 #include "game/support/miner_script.h"
 #include "support/skirmish_test.h"
 
@@ -26,7 +28,7 @@ TEST_F(AlienTest, AKillPaysOnceAndTheCorpseIsLaunchedAgainAsNew) {
     alien.isStuckInBoggyGround = true;
     alien.inflictDamage(30);
     alien.inflictDamage(30);
-    EXPECT_EQ(Game::creditBalance, 1000 + Game::alienBountyCredits);
+    EXPECT_EQ(CreditsAndTallies::creditBalance, 1000 + CreditsAndTallies::alienBountyCredits);
 
     runSeconds(19);
     EXPECT_FALSE(AlienPool::take());
@@ -54,7 +56,7 @@ TEST_F(AlienTest, ChewsThroughAWallEvenWithAnotherCloseBy) {
 
 TEST_F(AlienTest, BurnsEveryThreeSecondsForEightEvenWhilePaused) {
     AlienScriptNew& alien = launchAlien(ORIGIN);
-    Game::isGamePaused = true;
+    RunState::isGamePaused = true;
     alien.firePitCaughtFire(4);
     runSeconds(15);
     EXPECT_EQ(alien.health, 30 - 3 * 4);

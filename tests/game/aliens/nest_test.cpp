@@ -2,6 +2,10 @@
 #include "game/aliens/defensive_sector_monitor.h"
 #include "game/aliens/generator_script.h"
 #include "game/base/object_placement_script.h"
+#include "game/control/credits_and_tallies.h"
+#include "game/control/run_state.h"
+#include "game/control/scene_links.h"
+#include "game/control/wave_parameters.h"
 #include "support/skirmish_test.h"
 
 namespace lw {
@@ -40,8 +44,8 @@ TEST_F(NestTest, AHeavyHitBeforeSetUpCountsAndShows) {
 }
 
 TEST_F(NestTest, ADeadNestPaysOnceAndThenShowsAndLaunchesNothing) {
-    Game::countQueensInEachNest = 3;
-    Game::queenSpawnFrequency = 2;
+    WaveParameters::countQueensInEachNest = 3;
+    WaveParameters::queenSpawnFrequency = 2;
     AlienQueenPool::initializeWithSize(3);
     nest->marinesInVicinity = true;
     runSeconds(3);
@@ -49,8 +53,8 @@ TEST_F(NestTest, ADeadNestPaysOnceAndThenShowsAndLaunchesNothing) {
         nest->inflictDamage(250);
     runSeconds(10);
 
-    EXPECT_EQ(Game::creditBalance, 2000);
-    EXPECT_EQ(Game::countNestsDestroyedInCurrentWave, 1);
+    EXPECT_EQ(CreditsAndTallies::creditBalance, 2000);
+    EXPECT_EQ(CreditsAndTallies::countNestsDestroyedInCurrentWave, 1);
     EXPECT_FALSE(nest->healthBarLabel->isActiveSelf());
     EXPECT_EQ(AlienQueenPool::stackAlienQueens.size(), 2u);
 }
@@ -67,31 +71,31 @@ TEST_F(NestTest, AGuardThatComesHomeGoesBackToThePool) {
     runSeconds(10);
     EXPECT_EQ(AlienPool::stackAliens.size(), 1u);
     EXPECT_EQ(guards->countGenerated, 0);
-    EXPECT_EQ(Game::countHostilesDispatchedDuringWave, 0);
+    EXPECT_EQ(CreditsAndTallies::countHostilesDispatchedDuringWave, 0);
 }
 
 TEST_F(NestTest, ASandboxSetsHealthAndBounty) {
-    Game::isSandBoxGame = true;
-    Game::waveNestStartHealth = 2000;
-    Game::waveNestDestructionReward = 77;
+    RunState::isSandBoxGame = true;
+    WaveParameters::waveNestStartHealth = 2000;
+    WaveParameters::waveNestDestructionReward = 77;
     nest->inflictDamage(1999);
     EXPECT_FALSE(nest->isDead);
     nest->inflictDamage(1);
-    EXPECT_EQ(Game::creditBalance, 1077);
+    EXPECT_EQ(CreditsAndTallies::creditBalance, 1077);
 }
 
 using SectorTest = EngineTest;
 
 // A structure of a hand-edited save may stand nowhere at all; its score must still land in one of the sectors.
 TEST_F(SectorTest, APlaceThatIsNotANumberIsInTheLastSector) {
-    SceneObject::create("baseBuilding1", {100, 0, 100});
+    SceneLinks::mainBaseBuilding = SceneObject::create("baseBuilding1", {100, 0, 100});
     EXPECT_EQ(DefensiveSectorMonitor::whichSector({100, 0, 100}), 8);
     EXPECT_EQ(DefensiveSectorMonitor::whichSector({std::numeric_limits<float>::quiet_NaN(), 0, 100}), 8);
 }
 
 TEST_F(SectorTest, ScoresSpillOverButAreTakenBackFromOneSectorOnly) {
     using Monitor = DefensiveSectorMonitor;
-    SceneObject::create("baseBuilding1", {100, 0, 100});
+    SceneLinks::mainBaseBuilding = SceneObject::create("baseBuilding1", {100, 0, 100});
     EXPECT_EQ(Monitor::whichSector({50, 0, 100}), 8);
     EXPECT_EQ(Monitor::whichSector({50, 0, 99}), 1);
     EXPECT_EQ(Monitor::whichSector({100, 0, 50}), 2);

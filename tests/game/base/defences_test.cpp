@@ -1,6 +1,7 @@
 #include "game/base/in_vicinity_of_power_source_script.h"
 #include "game/base/object_placement_script.h"
 #include "game/base/sentry_gun_script.h"
+#include "game/control/game_settings_script.h"
 #include "game/saves/placeable_object_definition.h"
 #include "support/skirmish_test.h"
 

@@ -3,7 +3,11 @@
 #include "game/base/handle_object_selection.h"
 #include "game/base/object_placement_script.h"
 #include "game/base/shop_items.h"
+#include "game/control/credits_and_tallies.h"
+#include "game/control/run_state.h"
+#include "game/control/scene_links.h"
 #include "game/interface/all_interactable_objects_panel_script.h"
+#include "game/support/drone_state.h"
 #include "support/skirmish_test.h"
 
 namespace lw {
@@ -13,22 +17,24 @@ class ShopTest : public SkirmishTest {
 protected:
     ShopTest() {
         SceneObject& panel = SceneObject::create("CanvasVDU").addChild("border").addChild("Panel");
-        panel.addChild("optionsInventory");
-        for (const ShopTab* tab : {&STRUCTURES_TAB, &DEFENCES_TAB, &MISCELLANEOUS_TAB}) {
-            SceneObject& pages = panel.addChild(std::string(tab->panelName)).addChild("inventoryPages");
-            for (int page = 1; page <= 11; ++page)
-                pages.addChild("inventoryPage" + std::to_string(page)).addChild("BuyButton");
-        }
+        shop.inventoryMenuOptions = panel.addChild("optionsInventory");
+        shop.inventoryStructures = panel.addChild("structures");
+        shop.inventoryDefences = panel.addChild("defences");
+        shop.inventoryMiscellaneous = panel.addChild("miscellaneous");
+        shop.buyButtons.clear();
+        for (std::size_t i = 0; i < SHOP_ITEMS.size(); ++i)
+            shop.buyButtons.push_back(panel.addChild("BuyButton"));
         SceneObject& controls = panel.addChild("objectPlacementControls").hide();
-        controls.addChild("sliderRotation").add<Slider>();
-        controls.addChild("sliderHeight").add<Slider>();
-        shop.findShopControls();
+        shop.objectPlacementControls = controls;
+        shop.objectPlacementRotationSlider = controls.addChild("sliderRotation").add<Slider>();
+        shop.objectPlacementHeightSlider = controls.addChild("sliderHeight").add<Slider>();
+        shop.resetShopControls();
         shop.clickableLayerMask = maskOf(Layer::TERRAIN);
         shop.showInventory();
 
-        Game::handleObjectSelectionSt = shop.object().add<HandleObjectSelection>();
-        Game::mainBaseBuilding = SceneObject::create("baseBuilding1", {100, 0, 0});
-        Game::mainCamera = SceneObject::create("camera", {0, 50, 0}).setEulerAngles({80, 0, 0}).add<Camera>();
+        SceneLinks::handleObjectSelectionSt = shop.object().add<HandleObjectSelection>();
+        SceneLinks::mainBaseBuilding = SceneObject::create("baseBuilding1", {100, 0, 0});
+        SceneLinks::mainCamera = SceneObject::create("camera", {0, 50, 0}).setEulerAngles({80, 0, 0}).add<Camera>();
         ground = SceneObject::create("Terrain").setLayer(Layer::TERRAIN);
         ground->add<BoxCollider>(Vec3(100, 1, 100));
         Scene::defineTemplate("wall1", [](SceneObject& root) { root.add<ObjectPlacementScript>(); });
@@ -38,12 +44,12 @@ protected:
         runFrames(2);
         EXPECT_FALSE(Scene::find("/wall1(Clone)"));
         EXPECT_FALSE(Scene::find("/wall1Definition(Clone)"));
-        EXPECT_FALSE(Game::isObjectPlacementMode);
+        EXPECT_FALSE(RunState::isObjectPlacementMode);
         EXPECT_FALSE(shop.objectPlacementControls->isActiveSelf());
-        EXPECT_EQ(Game::creditsSpentDuringWave, 0);
+        EXPECT_EQ(CreditsAndTallies::creditsSpentDuringWave, 0);
     }
 
-    MenuOptionsControllerScript& shop = *Game::menuOptionsControllerScript;
+    MenuOptionsControllerScript& shop = *SceneLinks::menuOptionsControllerScript;
     Ref<SceneObject> ground;
 };
 
@@ -63,12 +69,12 @@ TEST_F(ShopTest, WithoutGroundInViewTheShopStaysOpen) {
 
 TEST_F(ShopTest, NothingIsSoldWithoutTheCredits) {
     shop.buyWall1Clicked();
-    Game::creditBalance = InventoryItemPrices::BARRIER_CONCRETE_1 - 1;
+    CreditsAndTallies::creditBalance = InventoryItemPrices::BARRIER_CONCRETE_1 - 1;
     shop.objectPlacementOkayClicked();
     shop.buyWall1Clicked();
     shop.buyLazarusChamberClicked();
     expectNothingLeftOrPaid();
-    EXPECT_FALSE(Game::lazarusChamberEnabled);
+    EXPECT_FALSE(DroneState::lazarusChamberEnabled);
 }
 
 TEST_F(ShopTest, AConfirmedObjectIsRegisteredOnceAndCannotBeCancelled) {

@@ -3,7 +3,7 @@
 #include "engine/scene/scene.h"
 #include "engine/store/store.h"
 #include "engine/ui/text.h"
-#include "game/control/game_settings_script.h"
+#include "game/frontend/display_settings.h"
 #include "game/frontend/performance.h"
 #include "game/frontend/print_screen_resolutions_script.h"
 #include "game/saves/settings_string.h"
@@ -29,12 +29,14 @@ protected:
 
     static void launchFresh(const char* device, Resolution display) {
         Store::remove("systemSettings.txt");
-        Game::BUILD_DEVICE = device;
+        DisplaySettings::BUILD_DEVICE = device;
         Screen::describeDisplay(display);
         startComponent<StoreNativeScreenResolutionScript>();
     }
 
-    static Resolution chosen() { return {Game::screenResolutionWidth, Game::screenResolutionHeight}; }
+    static Resolution chosen() {
+        return {DisplaySettings::screenResolutionWidth, DisplaySettings::screenResolutionHeight};
+    }
 
     // Sizes of another aspect are starred.
     static std::string options() {
@@ -105,17 +107,17 @@ TEST_F(DisplaySettingsTest, FirstRunQualityFollowsTheDeviceAndIsChosenOnce) {
     for (const auto& expected : cases) {
         SCOPED_TRACE(fmt::format("{} {} MB {} MHz", expected.device, expected.megabytes, expected.megahertz));
         Store::remove("systemSettings.txt");
-        Game::BUILD_DEVICE = expected.device;
+        DisplaySettings::BUILD_DEVICE = expected.device;
         Device::provide({expected.megabytes, expected.megahertz, {}, {}});
         startComponent<SetSysSettingsBasedOnSysMemScript>();
         EXPECT_EQ(Settings::getMapEffectsFromFile(), expected.level);
         EXPECT_EQ(Settings::getDroneCameraEffectsFromFile(), expected.level);
-        EXPECT_EQ(Game::marineHeadcamEffects, expected.level);
+        EXPECT_EQ(DisplaySettings::marineHeadcamEffects, expected.level);
         for (const int extra :
              {Settings::getTerrainHasAdditionalBaseThemingFromFile(), Settings::getWeatherEffectsFromFile(),
               Settings::getTerrainHasBouldersFromFile(), Settings::getAlienBloodEffectsFromFile()})
             EXPECT_EQ(extra, expected.extras);
-        EXPECT_EQ(Game::terrainHasBoulders, expected.extras);
+        EXPECT_EQ(DisplaySettings::terrainHasBoulders, expected.extras);
         EXPECT_EQ(Settings::getTerrainTextureDrawDistanceFromFile(), expected.drawDistance);
         EXPECT_EQ(Settings::getStructuresDeformFromFile(), 0);
         EXPECT_TRUE(Settings::getHasEverCalibratedSettings());
@@ -124,7 +126,7 @@ TEST_F(DisplaySettingsTest, FirstRunQualityFollowsTheDeviceAndIsChosenOnce) {
     Settings::storeStructuresDeformEnabled(true);
     startComponent<SetSysSettingsBasedOnSysMemScript>();
     EXPECT_EQ(Settings::getMapEffectsFromFile(), "MAX");
-    Game::BUILD_DEVICE = "ANDROID";
+    DisplaySettings::BUILD_DEVICE = "ANDROID";
     Device::provide({1000, 1000, {}, {}});
     startComponent<SetSysSettingsBasedOnSysMemScript>();
     EXPECT_EQ(Settings::getMapEffectsFromFile(), "MAX");
@@ -176,9 +178,9 @@ TEST_F(DisplaySettingsTest, ExtraTerrainDetailNeedsASettingOfExactlyOne) {
     for (const char* detail : {"BouldersInTerrain", "AdditionalBaseTheming"})
         Scene::defineTemplate(detail, [](SceneObject&) {});
     const auto created = [](int boulders, int theming) {
-        Game::terrainHasBoulders = boulders;
-        Game::terrainAdditionalBaseTheming = theming;
-        Game::hideOrShowExtraDetail();
+        DisplaySettings::terrainHasBoulders = boulders;
+        DisplaySettings::terrainAdditionalBaseTheming = theming;
+        DisplaySettings::hideOrShowExtraDetail();
         std::string names;
         for (const char* detail : {"BouldersInTerrain(Clone)", "AdditionalBaseTheming(Clone)"})
             if (const Ref<SceneObject> made = Scene::findNamed(detail)) {

@@ -21,7 +21,7 @@ using Prices = InventoryItemPrices;
 // Of an advice card, in units: its margin, its Close and the height of its title row.
 constexpr float CARD_INSET = 14;
 constexpr float CLOSE_WIDTH = 104;
-constexpr float CARD_HEADER = 60;
+constexpr float CARD_HEADER = 54;
 
 struct Advice {
     Ref<SceneObject> Game::*window;
@@ -114,6 +114,10 @@ void addWindowColumn(GameScene& scene) {
     for (int number = 1; number <= TipWindowsScript::numberTipWindows; ++number)
         add(Scene::find(fmt::format("/CanvasTips/tips/tipWindow{}", number)), TIP);
 
+    SceneObject& note = Kit::panel(scene.panel, "windowsWaiting", Place::top(0, 0, 200, 26), Theme::AMBER);
+    column.waitingCount =
+        Kit::label(note, "Text", Place::fill(8, 2, 8, 2), "", Theme::CAPTION.centred().coloured(Theme::AMBER));
+    column.waitingNote = note.hide();
     column.above.push_back(GameSettingsScript::buildPhasePromptSt);
     column.below.push_back(scene.panel.find("messageSlot")->find("messageWindow"));
     column.below.push_back(scene.panel.find("droneSignalLost"));

@@ -150,8 +150,8 @@ void buildDescent() {
     ship.hull.explosion = crashSite;
 
     auto& playback = stage.director.object().add<scriptPlayback>();
-    SceneObject& cockpit = addCockpitWarnings(playback);
-    stage.director.at(31, [&cockpit] { cockpit.hide(); });
+    // The last warning stays up over the aliens' view too, until the scene ends.
+    addCockpitWarnings(playback);
     playback.cameraTrackShip = stage.camera.object();
     playback.cameraXenoViewPoint = addXenoViewPoint(ship, crashSite);
     playback.sceneSelector = stage.selector.object();

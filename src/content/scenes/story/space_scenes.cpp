@@ -4,6 +4,7 @@
 #include "content/models/palette.h"
 #include "content/models/space.h"
 #include "content/scenes/front_end.h"
+#include "content/screens/while_shown.h"
 #include "content/templates/effects.h"
 #include "content/texts/story_texts.h"
 #include "engine/audio/audio_source.h"
@@ -105,14 +106,17 @@ void moveOnAfter(const Stage& stage, int seconds, int nextScene) {
     stage.fadeOutAt(float(seconds));
 }
 
-void addTitleCard() {
-    SceneObject& card = Kit::group(Kit::canvas("Canvas"), "Card", Place::top(0, 110, 900, 220));
+// Returns its canvas.
+SceneObject& addTitleCard() {
+    SceneObject& canvas = Kit::canvas("Canvas");
+    SceneObject& card = Kit::group(canvas, "Card", Place::top(0, 110, 900, 220));
     fadeInWhenShown(card, 1.2f);
     addConsoleSound(card, "titleHit", Playing::OnEnable);
     Kit::label(card, "Title", Place::top(0, 0, 0, 140), "LONG WATCH", Theme::DISPLAY.sized(124));
     Kit::box(card, "Rule", Place::top(0, 146, 120, 3), Theme::AMBER);
     Kit::label(card, "Motto", Place::top(0, 164, 0, 34), "SIX MARINES.  THIRTY WAVES.  ONE DOOR.",
                Theme::READOUT.sized(20).centred().coloured(Theme::TEAL));
+    return canvas;
 }
 
 void addOrders(const Stage& stage, SceneObject& canvas) {
@@ -135,11 +139,17 @@ void addOrders(const Stage& stage, SceneObject& canvas) {
     hint.objectToActivate =
         Kit::label(orders.body, "Hint", foot, "TAP TO READ IT ALL", Theme::CAPTION.centred()).object().hide();
     hint.timeDelaySeconds = 3;
-    typewriter.callBackObjectToEnable =
+    SceneObject& launch =
         Kit::button(
             orders.body, "Launch", foot, "Launch", [stage] { stage.selector.goToCrashCutScene1(); }, Kit::Style::Main)
             .object()
             .hide();
+    typewriter.callBackObjectToEnable = launch;
+    // Once all is shown there is nothing left to tap for, however late the hint's time comes.
+    Kit::whileShown(orders.root, [&hint = *hint.objectToActivate, &launch] {
+        if (launch.isActiveSelf())
+            hint.hide();
+    });
 }
 
 void addSilenceReadOut(const Stage& stage, SceneObject& canvas) {
@@ -184,8 +194,8 @@ void buildTitle() {
     // It slows as it settles under the title.
     stage.director.during(0, 6, [&](float) { descent.smooth = 20 + 0.8f * (planet.position().y - descent.endY); });
     addMoon(EYE + Vec3(-1150, -140, 2600), 70);
-    addTitleCard();
-    addBaseShip("spaceShip6", EYE + Vec3(245, -48, 215), EYE + Vec3(-500, -60, 520), 40);
+    descent.canvas = addTitleCard();
+    descent.spaceShip = addBaseShip("spaceShip6", EYE + Vec3(245, -48, 215), EYE + Vec3(-500, -60, 520), 40);
     moveOnAfter(stage, 12, SCENE_MISSION_BRIEFING);
 }
 
