@@ -100,8 +100,10 @@ WindowMonkey::Report WindowMonkey::run() {
         // The first time from the title; again a few seconds apart, while the wave is still near its quarter.
         for (int time = 0; time < options.repeats && !game->ending(); ++time) {
             ++report.steps;
-            playMapToDroneSteps(time == 0);
+            const bool played = playMapToDroneSteps(time == 0);
             watch();
+            if (!played)
+                break;
         }
     }
     while (!options.mapToDroneSteps && Clock::now() - began < options.duration &&
@@ -168,7 +170,8 @@ void WindowMonkey::act() {
     case Gesture::SwitchView:
         return unit(dice) < 0.5 ? tap(DRONE_VIEW, 0.08) : tap(MAP_VIEW, 0.08);
     case Gesture::MapToDrone:
-        return playMapToDroneSteps(false);
+        static_cast<void>(playMapToDroneSteps(false));
+        return;
     case Gesture::Escape:
         return pressKey("Escape");
     case Gesture::FullScreen:
@@ -187,7 +190,7 @@ void WindowMonkey::act() {
 
 // The steps that went before the crash: the map, a zoom, a hold on a marine, a tap on the ground, the drone's view.
 // From the title, it first plays into a campaign and a quarter of the way through wave 1.
-void WindowMonkey::playMapToDroneSteps(bool fromTheTitle) {
+bool WindowMonkey::playMapToDroneSteps(bool fromTheTitle) {
     std::uniform_real_distribution<double> unit(0, 1);
     if (fromTheTitle) {
         const double pace = options.pace;
@@ -197,7 +200,7 @@ void WindowMonkey::playMapToDroneSteps(bool fromTheTitle) {
         }
         // The battle scene flies in, shows its first tip half a minute after the tap and then its amber prompt to
         // start the wave. Turning the tips off clears the tip; until it shows, that tap lands on the field.
-        const auto giveUp = Clock::now() + Seconds(150 * pace);
+        const auto giveUp = Clock::now() + Seconds(240 * pace);
         bool started = false;
         while (!started && Clock::now() < giveUp && !game->ending()) {
             if (isAmber(named("Start wave"))) {
@@ -210,8 +213,8 @@ void WindowMonkey::playMapToDroneSteps(bool fromTheTitle) {
             }
         }
         if (!started) {
-            find("the wave did not start: no prompt showed", true);
-            return;
+            find("the wave did not start: no prompt showed");
+            return false;
         }
         // Wave 1 lasts about 170 s, and its completion reads a quarter after about 85.
         pause(85);
@@ -229,6 +232,7 @@ void WindowMonkey::playMapToDroneSteps(bool fromTheTitle) {
     tap(DRONE_VIEW, 0.08);
     note("map, zoom, hold Brandt, tap the ground, drone view");
     pause(fromTheTitle ? 8 : 1);
+    return true;
 }
 
 void WindowMonkey::tap(const Spot& spot, double seconds) {

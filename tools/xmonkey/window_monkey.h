@@ -65,7 +65,8 @@ public:
 private:
     void startGame();
     void act();
-    void playMapToDroneSteps(bool fromTheTitle);
+    // False if the wave never started.
+    bool playMapToDroneSteps(bool fromTheTitle);
     void tap(const Spot& spot, double seconds);
     void drag(const Spot& from, const Spot& to, double seconds);
     void wheel(const Spot& at, int notches);
