@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/behaviour.h"
+#include "game/marines/squad_size.h"
 
 #include <array>
 
@@ -17,7 +18,7 @@ public:
     // Set by the scene: the window "/CanvasVDU/border/Panel/requestingPermissionToEngageNestWindow", which has a Text
     // on its child "marineName", the six stock portraits in it, and the image for a custom one.
     static inline Ref<SceneObject> requestPermissionToEngageNestPanel;
-    static inline std::array<Ref<SceneObject>, 6> defaultProfilePhotoMarine;
+    static inline std::array<Ref<SceneObject>, SQUAD_SIZE> defaultProfilePhotoMarine;
     static inline Ref<RawImage> marineProfilePhoto;
 
     // False, with nothing changed, while another request is showing.

@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 #include "game/interface/squad_overview_row.h"
 #include "game/marines/marine_script_new.h"
+#include "game/marines/squad_size.h"
 #include "game/marines/squad_state.h"
 
 #include <fmt/format.h>
@@ -14,7 +15,7 @@ namespace {
 
 constexpr float SYNC_PERIOD = 0.5f;
 
-std::array<SquadOverviewRow, 6> rows;
+std::array<SquadOverviewRow, SQUAD_SIZE> rows;
 
 } // namespace
 

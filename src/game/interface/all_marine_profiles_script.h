@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/behaviour.h"
+#include "game/marines/squad_size.h"
 
 #include <array>
 
@@ -12,7 +13,7 @@ namespace lw {
 class AllMarineProfilesScript : public Behaviour {
 public:
     // Set in the scene, where wanted: further texts that carry each marine's surname.
-    std::array<Ref<Text>, 6> marineSurnameText;
+    std::array<Ref<Text>, SQUAD_SIZE> marineSurnameText;
 
     // Redraws all six rows from the marines. Does nothing until this scene's rows have been found.
     static void syncValues();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/marines/path_follower.h"
+#include "game/marines/squad_size.h"
 
 #include <array>
 #include <string>
@@ -34,7 +35,7 @@ public:
     Ref<SceneObject> tailgateUp, tailgateDown;
     Ref<SceneObject> headLamps, soundTruckMoving;
     Ref<SceneObject> vehicleIsWreckedLabel, vehicleSelectedIndicator;
-    std::array<Ref<SceneObject>, 6> seatingPositionMarine;
+    std::array<Ref<SceneObject>, SQUAD_SIZE> seatingPositionMarine;
     // Of the origin above the ground.
     float heightAdjustment = 0;
 

@@ -7,6 +7,7 @@
 #include "game/control/dialog_message_window_script.h"
 #include "game/control/game_settings_script.h"
 #include "game/control/general_dialog_window.h"
+#include "game/marines/squad_size.h"
 
 #include <fmt/format.h>
 
@@ -19,7 +20,7 @@ constexpr float OPEN_WINDOW_DROP = 266;
 void addSenderPictures(SceneObject& window, DialogMessageWindowScript& script, GameSettingsScript& game) {
     SceneObject& frame = Kit::box(window, "Sender", Place::left(10, 0, 64, 64), Theme::CONTROL, Theme::EDGE).object();
     Kit::icon(frame, "Radio", Place::fill(14), Icon::Speaker, Theme::AMBER);
-    for (int number = 1; number <= GameSettingsScript::MARINE_COUNT; ++number) {
+    for (int number = 1; number <= SQUAD_SIZE; ++number) {
         RawImage& photo =
             Kit::picture(frame, fmt::format("marine{}", number), Place::fill(), Portraits::marine(number));
         script.defaultProfilePhotoMarine[number - 1] = photo.object();
