@@ -79,6 +79,17 @@ TEST_F(HudPlay, TheMarinesDropDownOpensWithItsNamesWhole) {
     EXPECT_GE(name.fittedTo(frameOf(name.object()).size).size, 16);
 }
 
+// The shop reopens after each placement, and the way to start the wave stays in reach beside it.
+TEST_F(HudPlay, TheShopLeavesTheBuildPhasesPromptInView) {
+    begin(2000);
+    tap("Equip");
+    EXPECT_TRUE(driver.canTap("Start wave"));
+    for (const Driver::Overlap& overlap : driver.layout().overlaps)
+        EXPECT_FALSE(overlap.a.find("buildPhasePrompt") != std::string::npos ||
+                     overlap.b.find("buildPhasePrompt") != std::string::npos)
+            << overlap.a << " | " << overlap.b;
+}
+
 // The long list of a late wave's base, under the mouse's wheel and under a finger.
 TEST_F(HudPlay, TheMaintenanceListScrollsByWheelAndByDrag) {
     begin(2000, 27);

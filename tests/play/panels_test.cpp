@@ -184,6 +184,24 @@ TEST_F(Panels, TheTerminalSettingsReachTheMarinesOverlays) {
     EXPECT_FALSE(marine(1).nameLabelAlive->isActive());
 }
 
+// Forward over the scanner only while the marine fights with it up; back in its place otherwise.
+TEST_F(Panels, AHelmetCameraStandsForwardOverTheScannerInAFight) {
+    start();
+    const HelmetCameraWindow& window = HelmetCameraManagerScript::INSTANCE->helmetCameraMinimizedLeft;
+    driver.tap("Marines");
+    driver.tap("Camera 2");
+    driver.wait(1);
+    MarineScriptNew& watched = marine(2);
+    watched.usingMotionTracker = true;
+    watched.isIdle = true;
+    for (const auto& [state, expected] : {std::pair{MarineScriptNew::STATE_FIRING_AT_GUN_TARGET, Vec3{40, 70, 50}},
+                                          std::pair{MarineScriptNew::STATE_IDLE, Vec3{40, 70, 30}}}) {
+        watched.state = state;
+        watched.repositionHeadCamRotationDependingOnAnimationNameForCurrentState();
+        EXPECT_EQ(window.rig->localPosition(), expected) << state;
+    }
+}
+
 TEST_F(Panels, AHelmetFeedLooksWhereItsMarineDoesAndTurnsToStaticWithDeath) {
     start();
     const HelmetCameraWindow& window = HelmetCameraManagerScript::INSTANCE->helmetCameraMinimizedLeft;

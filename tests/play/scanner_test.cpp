@@ -58,6 +58,7 @@ TEST_F(ScannerPlay, TheTrackerPointsToAPodAndPingsItAndThePodPaysOnce) {
     SupplyPodScript& supplies = *pod->get<SupplyPodScript>();
     driver.until([&] { return supplies.isSupplyPodRecoverable; }, 60, "the pod to be recoverable");
     driver.wait(1);
+    EXPECT_NEAR(pod->position().y, Terrain::groundHeight(pod->position()), 1e-3f) << "on its landing place's pad";
     EXPECT_TRUE(pointsTowards(*sweep().supplyPodDirectionIndicator, pod->position()));
 
     walkTo(Terrain::onGround(moveTowards(pod->position(), marine().position(), 50)));

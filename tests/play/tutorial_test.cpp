@@ -1,4 +1,5 @@
 #include "engine/graphics/text_mesh.h"
+#include "engine/ui/placement.h"
 #include "engine/ui/text.h"
 #include "game/base/inventory_item_prices.h"
 #include "game/base/obstacle_script.h"
@@ -156,6 +157,19 @@ TEST_F(Tutorial, TheSlidesSelectTheirOwnSubjectWhateverThePlayerSelected) {
     EXPECT_EQ(Game::currentlySelectedObject, Game::tutorialSentryGun);
     EXPECT_TRUE(Game::blockObjectSelection);
     EXPECT_TRUE(Game::objectPanel->isActive());
+}
+
+// The slide about the drone's display leaves the gauges whole beside it, and the outline round a slide's subject
+// takes no room of its own in the panel that it outlines.
+TEST_F(Tutorial, ASlideLeavesItsSubjectWhole) {
+    skipTo(4);
+    driver.runFrame();
+    EXPECT_TRUE(Game::droneScript->HUD->find("gauges")->isActive());
+
+    skipTo(20);
+    const Box2 panel = frameOf(*Game::objectPanel).bounds();
+    const Box2 sale = frameOf(*Game::objectPanel->find("resale")).bounds();
+    EXPECT_LT(panel.max.y - sale.max.y, 20) << "the panel ends below its last section";
 }
 
 TEST_F(Tutorial, ThePalletWallBegunOnSlideEighteenCanBePlacedOnSlideNineteen) {

@@ -97,8 +97,12 @@ WindowMonkey::Report WindowMonkey::run() {
     std::filesystem::create_directories(options.dataFolder);
     startGame();
     if (options.mapToDroneSteps) {
-        playMapToDroneSteps(true);
-        watch();
+        // The first time from the title; again a few seconds apart, while the wave is still near its quarter.
+        for (int time = 0; time < options.repeats && !game->ending(); ++time) {
+            ++report.steps;
+            playMapToDroneSteps(time == 0);
+            watch();
+        }
     }
     while (!options.mapToDroneSteps && Clock::now() - began < options.duration &&
            (options.steps == 0 || report.steps < options.steps)) {
@@ -211,6 +215,8 @@ void WindowMonkey::playMapToDroneSteps(bool fromTheTitle) {
     pause(0.1 + 0.5 * unit(dice));
     tap({"the ground", 760 + int(300 * unit(dice)), 360 + int(200 * unit(dice))}, 0.08);
     pause(0.1 + 0.5 * unit(dice));
+    if (fromTheTitle && !options.shot.empty())
+        display.savePicture(options.shot);
     tap(DRONE_VIEW, 0.08);
     note("map, zoom, hold Brandt, tap the ground, drone view");
     pause(fromTheTitle ? 8 : 1);

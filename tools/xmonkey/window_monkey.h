@@ -34,8 +34,12 @@ public:
         // Plays the steps once, through real input, instead of at random: from the title to a quarter
         // through wave 1, the map view, a zoom, a hold on Brandt, a tap on the ground and the drone view.
         bool mapToDroneSteps = false;
+        // How many times the steps are played in that game, a few seconds apart.
+        int repeats = 1;
         // Stretches the waits on the way there, for a slow build.
         double pace = 1;
+        // Where to keep a picture of the map just before the drone view is tapped, if anywhere.
+        std::string shot;
     };
 
     struct Report {

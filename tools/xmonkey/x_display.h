@@ -39,6 +39,8 @@ public:
     void resize(unsigned long window, int width, int height);
     // A digest of the screen's pixels, which changes whenever what shows does.
     [[nodiscard]] std::uint64_t pictureDigest();
+    // The screen as a binary PPM file.
+    void savePicture(const std::string& file);
 
 private:
     void flush();

@@ -62,6 +62,17 @@ void addSenses(AlienScriptNew& alien, const Tuning::AlienKind& kind) {
 }
 
 // One body serves mines, missiles, grenades and fire alike, so that none of them strikes twice.
+// From the map's height a slate-dark body reads as one more rock: the map also shows a violet glow round each living
+// alien. It hangs on the sight probe, which goes with the alien's death and comes back with its next life.
+void addMapGlow(SceneObject& probe, float size) {
+    const MeshPtr mesh = cachedMesh("alien map glow", [](MeshBuilder& b) {
+        b.grain(0).color(Color{}.withAlpha(0.45f)).disc(ORIGIN, 2.2f, 10).color(Color{}).ring(ORIGIN, 2.2f, 3, 10);
+    });
+    MeshRenderer& glow = addModel(probe, "mapGlow", mesh, {0, -0.8f, 0});
+    glow.material = Material::overlay(Paint::VIOLET);
+    glow.object().setLocalScale(std::sqrt(size)).setLayer(Layer::MAP_ONLY);
+}
+
 void addBody(AlienScriptNew& alien, float size) {
     SceneObject& root = alien.object();
     SceneObject& body = root.addChild("body", {0, 1.6f * size, 0}).setTag("Alien");
@@ -73,6 +84,7 @@ void addBody(AlienScriptNew& alien, float size) {
     SceneObject& probe = root.addChild("canSeeAlien", {0, 1.4f, 0}).setTag("Alien").setLayer(Layer::ALIEN_SIGHT_PROBE);
     probe.add<SphereCollider>(1.7f);
     alien.canSeeAlienObject = alien.theCanSeeAlienGO = probe;
+    addMapGlow(probe, size);
 
     alien.onFire1 = addFire(root, "fire", {0, 1.8f * size, 0}, 3 * std::sqrt(size)).hide();
     auto& flames = body.add<FlameThrowerColliderScript>();

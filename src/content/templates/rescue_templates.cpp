@@ -17,7 +17,6 @@
 #include "game/aliens/alien_ping_script.h"
 #include "game/control/game_tag_comparer.h"
 #include "game/layers.h"
-#include "game/marines/sit_on_landscape.h"
 #include "game/support/miner_script.h"
 #include "game/support/miner_triggers.h"
 #include "game/support/supply_pod_script.h"
@@ -110,8 +109,8 @@ void furnishMiner(SceneObject& root) {
 }
 
 void furnishSupplyPod(SceneObject& root) {
+    // It stands where its landing place says, on the pad that the ground keeps level for it.
     addModel(root, "model", Models::supplyPod()).object().setLocalEulerAngles({4, 25, -5});
-    root.add<SitOnLandscape>().frequency = 2;
     addSound(root, "heavyLanding", Playing::OnEnable);
 
     SceneObject& beacon = root.addChild("beacon");

@@ -3,6 +3,7 @@
 #include "engine/device/input.h"
 #include "engine/device/screen.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/image.h"
 #include "engine/ui/painter.h"
 #include "engine/ui/pointer_router.h"
 
@@ -53,9 +54,22 @@ bool tookWheel() {
     return router.tookWheel();
 }
 
-bool isOverUiAnywhere(std::span<const Vec2> screenPositions) {
+bool isHiddenAnywhere(std::span<const Vec2> screenPositions) {
+    constexpr float FAINTEST_COVER = 0.3f;
+    const auto hides = [](const UiElement& element) {
+        if (const auto* image = dynamic_cast<const Image*>(&element))
+            return std::max(image->color.a, image->edgeColor.a) >= FAINTEST_COVER;
+        return dynamic_cast<const RawImage*>(&element) || dynamic_cast<const Drawing*>(&element);
+    };
     const std::vector<PlacedElement> elements = placeElements();
-    return std::ranges::any_of(screenPositions, [&](Vec2 point) { return hitTest(elements, point).isOverUi; });
+    return std::ranges::any_of(screenPositions, [&](Vec2 screenPosition) {
+        const Vec2 point = screenToCanvas(screenPosition);
+        return std::ranges::any_of(elements, [&](const PlacedElement& placed) {
+            const UiFrame& frame = placed.frame;
+            return frame.opacity > 0 && frame.clip.contains(point) &&
+                   Box2{{0, 0}, frame.size}.contains(frame.toLocal(point)) && hides(*placed.element);
+        });
+    });
 }
 
 bool isPointerOverUi() {

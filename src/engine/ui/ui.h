@@ -22,8 +22,9 @@ namespace lw::Ui {
 [[nodiscard]] bool isPointerOverUi();
 // Whether a control of the interface, such as a list, took this frame's turn of the wheel; if not, it is the world's.
 [[nodiscard]] bool tookWheel();
-// Whether the interface lies over any of these screen positions, laid out once for all of them.
-[[nodiscard]] bool isOverUiAnywhere(std::span<const Vec2> screenPositions);
+// Whether something of the interface that the eye meets, a panel or a picture, is drawn over any of these screen
+// positions. Texts, clear blockers and faint veils do not count.
+[[nodiscard]] bool isHiddenAnywhere(std::span<const Vec2> screenPositions);
 
 // Screen pixels to a unit, and the screen's size in units.
 [[nodiscard]] float pixelsPerUnit();

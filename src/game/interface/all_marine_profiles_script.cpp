@@ -4,7 +4,6 @@
 #include "engine/ui/text.h"
 #include "game/interface/squad_overview_row.h"
 #include "game/marines/marine_script_new.h"
-#include "game/marines/squad_size.h"
 #include "game/marines/squad_state.h"
 
 #include <fmt/format.h>
@@ -15,8 +14,6 @@ namespace {
 
 constexpr float SYNC_PERIOD = 0.5f;
 
-std::array<SquadOverviewRow, SQUAD_SIZE> rows;
-
 } // namespace
 
 void AllMarineProfilesScript::start() {
@@ -24,16 +21,8 @@ void AllMarineProfilesScript::start() {
 }
 
 void AllMarineProfilesScript::setUp() {
-    assignMarineProfileEquipmentTogglesIfNull();
     hasSetup = true;
     syncValues();
-}
-
-void AllMarineProfilesScript::assignMarineProfileEquipmentTogglesIfNull() {
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (!rows[i].isFound())
-            rows[i].findIn(*Scene::find(fmt::format("/CanvasVDU/border/Panel/allMarineProfiles/marine{}", i + 1)));
-    }
 }
 
 void AllMarineProfilesScript::frame() {
@@ -52,7 +41,7 @@ void AllMarineProfilesScript::frame() {
 void AllMarineProfilesScript::syncValues() {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Ref<MarineScriptNew> marine = SquadState::marineScripts[i];
-        if (rows[i].isFound() && marine)
+        if (marine)
             rows[i].show(*marine);
     }
 }

@@ -26,13 +26,17 @@ bool MarineScriptNew::isHelmetCameraShown() const {
 void MarineScriptNew::repositionHeadCamRotationDependingOnAnimationNameForCurrentState() {
     if (!HelmetCameraManagerScript::INSTANCE)
         return;
+    Vec3 place = RigPoses::HELMET_CAMERA;
     if (isHelmetCameraShown()) {
         const float maxTurn = updateHeadCamJitter() * Time::frameTime();
         poseHeadCamForActivity(maxTurn);
-        if (isCombatState(state))
+        if (isCombatState(state)) {
             poseHeadCamForCombat(maxTurn);
+            if (usingMotionTracker && (isIdle || isRunning))
+                place = RigPoses::HELMET_CAMERA_OVER_SCANNER;
+        }
     }
-    HelmetCameraManagerScript::INSTANCE->adjustPosition(RigPoses::HELMET_CAMERA);
+    HelmetCameraManagerScript::INSTANCE->adjustPosition(place);
 }
 
 // The marine glances about every few seconds. Returns how quickly the view turns.

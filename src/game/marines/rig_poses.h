@@ -56,7 +56,8 @@ inline constexpr Pads PADS_RUNNING{
 inline constexpr Pose SCANNER_STANDING{{-217.2f, 173.2f, -24.4f}, {18.495f, -85.41f, -69.988f}};
 inline constexpr Pose SCANNER_RUNNING{{-233.4f, 77.1f, 88.7f}, {37.678f, -45.582f, -50.973f}};
 
-// Local to the marine's `helmetCameraPosition`.
+// Local to the marine's `helmetCameraPosition`. In a fight with the scanner up the camera stands further forward.
 inline constexpr Vec3 HELMET_CAMERA{40, 70, 30};
+inline constexpr Vec3 HELMET_CAMERA_OVER_SCANNER{40, 70, 50};
 
 } // namespace lw::RigPoses

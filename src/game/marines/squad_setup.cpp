@@ -13,8 +13,4 @@ void ResetCountMarines::frame() {
     WaveParameters::waveCountMarines = SQUAD_SIZE;
 }
 
-void SetupAllMarineProfilesReferences::start() {
-    AllMarineProfilesScript::assignMarineProfileEquipmentTogglesIfNull();
-}
-
 } // namespace lw

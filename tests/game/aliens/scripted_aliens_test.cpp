@@ -37,6 +37,8 @@ TEST_F(ScriptedFiguresTest, ARunningAlienKeepsToTheSlopeAndRunsOnTheSpotOnceAtIt
     for (int second = 0; second < 20; ++second) {
         runSeconds(1);
         EXPECT_NEAR(root.position().y, Terrain::groundHeight(root.position()), 1e-3f);
+        // Upright, though its target stands higher: it keeps only its turn about the vertical axis.
+        EXPECT_NEAR(root.up().y, 1, 1e-4f) << second;
     }
     EXPECT_TRUE(isNear(withY(root.position(), 0), {60, 0, 70}, 1e-3f));
     EXPECT_TRUE(alien.animator->isPlaying("running2"));

@@ -32,6 +32,23 @@ TEST_F(Battleground, VanishingBogFreesItsUnits) {
     EXPECT_FALSE(alien.isStuckInBoggyGround);
 }
 
+// Kept from being stuck for good: a unit that walks out while an object is being placed has left the bog, and would
+// otherwise crawl on at a quarter of its speed with nothing in sight to explain it.
+TEST_F(Battleground, AUnitThatLeavesTheBogDuringAPlacementIsFreed) {
+    Marine& marine = enlist(1);
+    SceneObject& bog = SceneObject::create("bog").setLayer(Layer::SENSOR);
+    bog.add<SphereCollider>(5.0f).sense(maskOf(Layer::MARINE));
+    bog.add<BoggyGroundScript>().obstacleScript = addIdle<ObstacleScript>("obstacle");
+    runSeconds(1);
+    ASSERT_TRUE(marine.isStuckInBoggyGround);
+
+    GameSettingsScript::isObjectPlacementMode = true;
+    marine.object().setPosition({40, 0, 0});
+    runSeconds(1);
+    GameSettingsScript::isObjectPlacementMode = false;
+    EXPECT_FALSE(marine.isStuckInBoggyGround);
+}
+
 TEST_F(Battleground, BloodTriggeredTwiceReturnsToThePoolOnce) {
     auto& pool = SceneObject::create("pool").add<MarineBloodEffectsManagerScript>();
     pool.bloodEffects = pool.object();

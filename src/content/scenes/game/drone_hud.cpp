@@ -42,6 +42,8 @@ class GaugeCluster : public Behaviour {
 public:
     Ref<DroneScript> drone;
     Ref<TextMesh> altitude, power, hull, armour;
+    // What the display's transparency does not name: they fade with the rest, or faded gauges leave scales behind.
+    std::vector<Ref<Renderer>> fadingWithTheRest;
 
 private:
     void lateFrame() override {
@@ -55,6 +57,8 @@ private:
         armour->setText(plating > 0 ? std::to_string(plating) : "--");
         power->setColor(hull->color());
         armour->setColor(hull->color());
+        for (const Ref<Renderer>& part : fadingWithTheRest)
+            part->setColor(Color{}.withAlpha(GameSettingsScript::hudTransparencyValue));
     }
 };
 
@@ -67,7 +71,7 @@ public:
 private:
     void lateFrame() override {
         cluster->setActive(GameSettingsScript::mainCanvas && GameSettingsScript::mainCanvas->isActive() &&
-                           !Ui::isOverUiAnywhere(samplePoints()));
+                           !Ui::isHiddenAnywhere(samplePoints()));
     }
 
     // A grid over each area, on the screen.
@@ -136,7 +140,7 @@ void drawBacking(MeshBuilder& b) {
 }
 
 void addGauges(GameScene& scene, SceneObject& cluster) {
-    addFigure(cluster, "backing", drawBacking).setLocalPosition({0, 0, 1});
+    SceneObject& backing = addFigure(cluster, "backing", drawBacking).setLocalPosition({0, 0, 1});
     const Gauge altitude = addGauge(cluster, 0, "ALT"), power = addGauge(cluster, 1, "PWR");
     const Gauge hull = addGauge(cluster, 2, "HULL"), armour = addGauge(cluster, 3, "ARM");
     auto& figures = cluster.add<GaugeCluster>();
@@ -145,6 +149,7 @@ void addGauges(GameScene& scene, SceneObject& cluster) {
     figures.power = power.value;
     figures.hull = hull.value;
     figures.armour = armour.value;
+    figures.fadingWithTheRest = {backing.get<Renderer>(), power.scale.get<Renderer>(), armour.scale.get<Renderer>()};
 
     GameSettingsScript& game = scene.settings;
     game.hudAltitudeScale = altitude.scale;

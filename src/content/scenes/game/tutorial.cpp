@@ -28,8 +28,8 @@ constexpr float FOOTER = Theme::CONTROL_HEIGHT;
 constexpr Color BLOCKED = Color::hex(0x05090b, 0.74f);
 constexpr Color HIGHLIGHT = Theme::AMBER;
 
-// A card lies in a corner or the middle of the view, its buttons along its foot; a strip lies along the foot of the
-// screen, over a page, its buttons down its right.
+// A card lies in a corner or the middle of the view, its buttons along its foot; a strip lies along the foot or the
+// head of the screen, clear of a page or over its edge, its buttons down its right.
 enum class Form { Card, Strip };
 
 struct SlidePlace {
@@ -46,12 +46,14 @@ const Place YOUR_TURN = Place::topLeft(16, 52, 480, 216);
 const Place YOUR_TURN_AT_THE_TOP = Place::top(0, 52, 480, 216);
 const Place BESIDE_A_LARGE_PANEL = Place::topLeft(16, 52, 470, 270);
 const SlidePlace OVER_A_PAGE{Place::bottom(0, 6, 920, 156), Form::Strip};
+// The shop leaves the top of the screen to the build phase's prompt, and a strip there leaves the shop whole.
+const SlidePlace ABOVE_THE_SHOP{Place::top(0, 2, 920, 146), Form::Strip};
 const std::array<SlidePlace, TutorialController::SLIDE_COUNT> SLIDE_PLACES{
     TALK,                                 // welcome
     OVER_THE_MENU_BAR,                    // the base
     TALK,                                 // waves
     Place::centre(0, 0, 580, 240),        // credits
-    Place::centre(90, -30, 560, 240),     // the drone's display, down the left
+    Place::centre(120, -30, 560, 240),    // the drone's display, down the left
     Place::top(0, 60, 560, 240),          // the pads
     YOUR_TURN_AT_THE_TOP,                 // fly
     Place::top(60, 60, 560, 290),         // autopilot
@@ -63,8 +65,8 @@ const std::array<SlidePlace, TutorialController::SLIDE_COUNT> SLIDE_PLACES{
     Place::topLeft(16, 52, 600, 240),     // the tactical panel
     YOUR_TURN,                            // form a squad
     OVER_THE_MENU_BAR,                    // building
-    OVER_A_PAGE,                          // equip
-    OVER_A_PAGE,                          // structures
+    ABOVE_THE_SHOP,                       // equip
+    ABOVE_THE_SHOP,                       // structures
     Place::topLeft(16, 52, 560, 240),     // placing
     YOUR_TURN,                            // place it
     BESIDE_A_LARGE_PANEL,                 // a placed object
@@ -82,13 +84,18 @@ class ConsoleCover : public Behaviour {
 public:
     Ref<SceneObject> target;
     Ref<SceneObject> cover;
+    // When set, it shows only while this slide does; outside the tutorial run the slide is gone.
+    Ref<SceneObject> slide;
+    bool isForASlide = false;
+    // Beyond the target's edges.
+    float margin = 0;
 
 private:
     void lateFrame() override {
-        const bool isShown = target && target->isActive();
+        const bool isShown = target && target->isActive() && (!isForASlide || (slide && slide->isActiveSelf()));
         cover->setActive(isShown);
         if (isShown) {
-            const Box2 box = frameOf(*target).bounds();
+            const Box2 box = frameOf(*target).bounds().inset(-margin);
             cover->get<UiRect>()->place = {{0, 0}, {0, 0}, box.min, box.max};
         }
     }
@@ -108,14 +115,19 @@ SceneObject& addBlocker(SceneObject& layer, SceneObject& target, std::string nam
     return blocker.hide();
 }
 
-// An outline round `target`, shown while the slide is. Outside the tutorial run the slide is gone and the target
-// lives on, so the slide is held by a handle.
-void addHighlight(SceneObject& target, const Ref<SceneObject>& slide) {
-    SceneObject& outline = Kit::panel(target, "tutorialHighlight", Place::fill(-3), HIGHLIGHT, Theme::CLEAR);
+// An outline round `target`, on `layer`, shown while the slide is. Like a blocker it is not the target's child, which
+// would take a place among a column's sections.
+void addHighlight(SceneObject& layer, SceneObject& target, const Ref<SceneObject>& slide) {
+    SceneObject& holder = Kit::group(layer, "tutorialHighlight");
+    SceneObject& outline = Kit::panel(holder, "outline", Place::fill(), HIGHLIGHT, Theme::CLEAR);
     outline.get<Image>()->blocksPointer = false;
     outline.get<Image>()->edgeWidth = 3;
-    outline.hide();
-    Kit::whileShown(target, [&outline, slide] { outline.setActive(slide && slide->isActiveSelf()); });
+    auto& follower = holder.add<ConsoleCover>();
+    follower.target = target;
+    follower.cover = outline.hide();
+    follower.slide = slide;
+    follower.isForASlide = true;
+    follower.margin = 3;
 }
 
 SceneObject& consolePart(GameScene& scene, const char* path) {
@@ -257,17 +269,17 @@ void addGestures(SceneObject& card) {
 
 // ---- What the slides look at ----
 
-void addHighlights(GameScene& scene, const Tutorial& tutorial) {
+void addHighlights(GameScene& scene, const Tutorial& tutorial, SceneObject& layer) {
     const auto& slide = tutorial.slide;
-    addHighlight(*scene.canvas.find("MenuOptions/CreditBalance"), slide[3]);
-    addHighlight(consolePart(scene, "PanelDroneMovementMinimized"), slide[5]);
-    addHighlight(consolePart(scene, "PanelDroneLookaroundMinimized"), slide[5]);
-    addHighlight(consolePart(scene, "PanelDroneMovementMaximized"), slide[7]);
-    addHighlight(consolePart(scene, "marinesDropDown"), slide[9]);
-    addHighlight(consolePart(scene, "marineProfile"), slide[12]);
-    addHighlight(consolePart(scene, "TacticalPanel"), slide[13]);
-    addHighlight(consolePart(scene, "objectPlacementControls"), slide[18]);
-    addHighlight(consolePart(scene, "objectProfile"), slide[20]);
+    addHighlight(layer, *scene.canvas.find("MenuOptions/CreditBalance"), slide[3]);
+    addHighlight(layer, consolePart(scene, "PanelDroneMovementMinimized"), slide[5]);
+    addHighlight(layer, consolePart(scene, "PanelDroneLookaroundMinimized"), slide[5]);
+    addHighlight(layer, consolePart(scene, "PanelDroneMovementMaximized"), slide[7]);
+    addHighlight(layer, consolePart(scene, "marinesDropDown"), slide[9]);
+    addHighlight(layer, consolePart(scene, "marineProfile"), slide[12]);
+    addHighlight(layer, consolePart(scene, "TacticalPanel"), slide[13]);
+    addHighlight(layer, consolePart(scene, "objectPlacementControls"), slide[18]);
+    addHighlight(layer, consolePart(scene, "objectProfile"), slide[20]);
 }
 
 void addSlides(SceneObject& root, Tutorial& tutorial) {
@@ -333,10 +345,11 @@ void addTutorial(GameScene& scene) {
     // From back to front.
     tutorial.blockWholeScreen = Kit::blocker(root, "blockWholeScreen", Theme::SCRIM.withAlpha(0.18f)).hide();
     addBlockers(scene, tutorial, Kit::group(root, "blockers"));
+    SceneObject& highlights = Kit::group(root, "highlights");
     wireTutorial(scene, tutorial, root);
     addSlides(root, tutorial);
     tutorial.quittingTutorial = addLeavingNotice(root);
-    addHighlights(scene, tutorial);
+    addHighlights(scene, tutorial, highlights);
     addTrainingMark(scene);
     scene.settings.tutorial = root.hide();
 }
