@@ -90,6 +90,27 @@ TEST_F(HudPlay, TheShopLeavesTheBuildPhasesPromptInView) {
             << overlap.a << " | " << overlap.b;
 }
 
+// Brought under the placement controls, the gun being placed sends them to the other side, in the view as on the map.
+TEST_F(HudPlay, ThePlacementControlsMakeWayForWhatIsBeingPlaced) {
+    begin(5000);
+    const Ref<SceneObject> gun = beginPlacing("sentryGun1", site(0, 100));
+    ASSERT_TRUE(gun);
+    tap("Map view");
+    const SceneObject& panel = *Scene::find(CONSOLE + "objectPlacementControls");
+    const auto panelMiddle = [&panel] { return frameOf(panel).bounds().centre().x; };
+    const float right = panelMiddle();
+    const auto bringUnderThePanel = [&] {
+        const Box2 box = canvasToScreen(frameOf(panel).bounds());
+        const Ray ray = Game::gameControlMapCameraSt->screenPointToRay(box.centre());
+        gun->setPosition(ray.origin + ray.direction * ((gun->position().y - ray.origin.y) / ray.direction.y));
+        driver.wait(0.2f);
+    };
+    bringUnderThePanel();
+    EXPECT_LT(panelMiddle(), right - 400) << "now on the left";
+    bringUnderThePanel();
+    EXPECT_EQ(panelMiddle(), right) << "and back";
+}
+
 // The long list of a late wave's base, under the mouse's wheel and under a finger.
 TEST_F(HudPlay, TheMaintenanceListScrollsByWheelAndByDrag) {
     begin(2000, 27);
