@@ -26,11 +26,9 @@ struct Exception {
 // any text on its own panel, lies within that panel, which the check already counts as the text's own.
 const std::vector<Exception> MEANT;
 
-// Still to mend (issue 17): what the layout gets wrong today. Each goes when it is mended.
-const std::vector<Exception> STILL_TO_MEND{
-    {CONSOLE + "PanelWeaponsSystemMinimized/altitude", CONSOLE + "PanelWeaponsSystemMinimized/autopilotEngaged/Text",
-     "\"AUTOPILOT ENGAGED\" is written inside the ALT slider's frame"},
-};
+// Still to mend (issue 17): what the layout gets wrong today, each with what is wrong, until it is mended. Nothing is
+// left at these moments.
+const std::vector<Exception> STILL_TO_MEND;
 
 // The labels in the world, names over units and their bars, are not the console's layout.
 bool isInWorld(const std::string& path) {

@@ -51,7 +51,9 @@ GameProcess::GameProcess(Options chosen) : options(std::move(chosen)), log(optio
         // For a build with the sanitizers: Mesa's software renderer keeps some memory for good, and its threads'
         // hand-overs are invisible to the thread sanitizer. Nothing else is left out, and every report is kept.
         setenv("ASAN_OPTIONS", "detect_leaks=0", 0);
+#ifdef LONGWATCH_TSAN_SUPPRESSIONS
         setenv("TSAN_OPTIONS", "halt_on_error=0 history_size=4 suppressions=" LONGWATCH_TSAN_SUPPRESSIONS, 0);
+#endif
         execl(program.c_str(), program.c_str(), "--data-dir", folder.c_str(), "--no-sound", nullptr);
         std::fprintf(stderr, "longwatch: cannot run %s: %s\n", program.c_str(), std::strerror(errno));
         _exit(127);

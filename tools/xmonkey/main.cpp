@@ -75,6 +75,10 @@ int main(int argc, char** argv) {
                  "on the ground and the drone view, and reports whether the game lived");
     app.add_option("--pace", options.pace, "Stretches the waits on the way to wave 1 (for the sanitizers' builds)")
         ->capture_default_str();
+    app.add_option("--repeat", options.repeats, "With --map-to-drone: plays the steps this many times, seconds apart")
+        ->check(CLI::Range(1, 100));
+    app.add_option("--shot", options.shot, "With --map-to-drone: keeps a picture of the map before the drone view")
+        ->type_name("FILE.ppm");
     app.add_option("--game", options.program, "The player's program (default: longwatch beside this one)");
     app.add_option("--display", options.display, "The X display (default: $DISPLAY, or an Xvfb of its own)");
     app.add_option("--data-dir", options.dataFolder, "Where the game's data and its log go; a fresh folder by default");

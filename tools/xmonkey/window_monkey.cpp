@@ -97,8 +97,14 @@ WindowMonkey::Report WindowMonkey::run() {
     std::filesystem::create_directories(options.dataFolder);
     startGame();
     if (options.mapToDroneSteps) {
-        playMapToDroneSteps(true);
-        watch();
+        // The first time from the title; again a few seconds apart, while the wave is still near its quarter.
+        for (int time = 0; time < options.repeats && !game->ending(); ++time) {
+            ++report.steps;
+            const bool played = playMapToDroneSteps(time == 0);
+            watch();
+            if (!played)
+                break;
+        }
     }
     while (!options.mapToDroneSteps && Clock::now() - began < options.duration &&
            (options.steps == 0 || report.steps < options.steps)) {
@@ -164,7 +170,8 @@ void WindowMonkey::act() {
     case Gesture::SwitchView:
         return unit(dice) < 0.5 ? tap(DRONE_VIEW, 0.08) : tap(MAP_VIEW, 0.08);
     case Gesture::MapToDrone:
-        return playMapToDroneSteps(false);
+        static_cast<void>(playMapToDroneSteps(false));
+        return;
     case Gesture::Escape:
         return pressKey("Escape");
     case Gesture::FullScreen:
@@ -183,7 +190,7 @@ void WindowMonkey::act() {
 
 // The steps that went before the crash: the map, a zoom, a hold on a marine, a tap on the ground, the drone's view.
 // From the title, it first plays into a campaign and a quarter of the way through wave 1.
-void WindowMonkey::playMapToDroneSteps(bool fromTheTitle) {
+bool WindowMonkey::playMapToDroneSteps(bool fromTheTitle) {
     std::uniform_real_distribution<double> unit(0, 1);
     if (fromTheTitle) {
         const double pace = options.pace;
@@ -191,17 +198,26 @@ void WindowMonkey::playMapToDroneSteps(bool fromTheTitle) {
             tap(named(name), 0.08);
             pause(4 * pace);
         }
-        // The battle scene flies in, and shows its first tip half a minute after the tap. Until the tip shows, a tap
-        // there lands on the field, which does no harm.
-        pause(24 * pace);
-        for (int i = 0; i < 5; ++i) {
-            tap(named("Turn tips off"), 0.08);
-            pause(3 * pace);
-            tap(named("Start wave"), 0.08);
-            pause(1);
+        // The battle scene flies in, shows its first tip half a minute after the tap and then its amber prompt to
+        // start the wave. Turning the tips off clears the tip; until it shows, that tap lands on the field.
+        const auto giveUp = Clock::now() + Seconds(240 * pace);
+        bool started = false;
+        while (!started && Clock::now() < giveUp && !game->ending()) {
+            if (isAmber(named("Start wave"))) {
+                tap(named("Start wave"), 0.08);
+                pause(1.5);
+                started = !isAmber(named("Start wave"));
+            } else {
+                tap(named("Turn tips off"), 0.08);
+                pause(3);
+            }
+        }
+        if (!started) {
+            find("the wave did not start: no prompt showed");
+            return false;
         }
         // Wave 1 lasts about 170 s, and its completion reads a quarter after about 85.
-        pause(70);
+        pause(85);
     }
     tap(MAP_VIEW, 0.08);
     pause(0.2 + unit(dice));
@@ -211,9 +227,12 @@ void WindowMonkey::playMapToDroneSteps(bool fromTheTitle) {
     pause(0.1 + 0.5 * unit(dice));
     tap({"the ground", 760 + int(300 * unit(dice)), 360 + int(200 * unit(dice))}, 0.08);
     pause(0.1 + 0.5 * unit(dice));
+    if (fromTheTitle && !options.shot.empty())
+        display.savePicture(options.shot);
     tap(DRONE_VIEW, 0.08);
     note("map, zoom, hold Brandt, tap the ground, drone view");
     pause(fromTheTitle ? 8 : 1);
+    return true;
 }
 
 void WindowMonkey::tap(const Spot& spot, double seconds) {
@@ -292,6 +311,12 @@ void WindowMonkey::resize() {
 
 void WindowMonkey::pause(double seconds) {
     std::this_thread::sleep_for(Seconds(seconds));
+}
+
+bool WindowMonkey::isAmber(const Spot& spot) {
+    const auto [x, y] = onScreen(spot);
+    const auto [red, green, blue] = display.colorAt(x, y);
+    return red > 200 && green > 130 && green < 230 && blue < 130;
 }
 
 std::pair<int, int> WindowMonkey::onScreen(const Spot& spot) const {

@@ -34,8 +34,12 @@ public:
         // Plays the steps once, through real input, instead of at random: from the title to a quarter
         // through wave 1, the map view, a zoom, a hold on Brandt, a tap on the ground and the drone view.
         bool mapToDroneSteps = false;
+        // How many times the steps are played in that game, a few seconds apart.
+        int repeats = 1;
         // Stretches the waits on the way there, for a slow build.
         double pace = 1;
+        // Where to keep a picture of the map just before the drone view is tapped, if anywhere.
+        std::string shot;
     };
 
     struct Report {
@@ -61,7 +65,8 @@ public:
 private:
     void startGame();
     void act();
-    void playMapToDroneSteps(bool fromTheTitle);
+    // False if the wave never started.
+    bool playMapToDroneSteps(bool fromTheTitle);
     void tap(const Spot& spot, double seconds);
     void drag(const Spot& from, const Spot& to, double seconds);
     void wheel(const Spot& at, int notches);
@@ -71,6 +76,8 @@ private:
     void pause(double seconds);
     // Where that point of the picture is on the X screen, with the picture fitted into the window as the game fits it.
     [[nodiscard]] std::pair<int, int> onScreen(const Spot& spot) const;
+    // Whether the picture is amber there, as a prompt's button is.
+    [[nodiscard]] bool isAmber(const Spot& spot);
     [[nodiscard]] Spot anywhere();
     [[nodiscard]] const Spot& someSpot();
     void watch();

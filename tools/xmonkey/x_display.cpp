@@ -5,6 +5,7 @@
 #include <X11/extensions/XTest.h>
 #include <fmt/format.h>
 
+#include <fstream>
 #include <functional>
 #include <stdexcept>
 
@@ -100,6 +101,31 @@ std::uint64_t XDisplay::pictureDigest() {
             digest = (digest ^ XGetPixel(image, x, y)) * 1099511628211u;
     XDestroyImage(image);
     return digest;
+}
+
+std::array<int, 3> XDisplay::colorAt(int x, int y) {
+    XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, 1, 1, AllPlanes, ZPixmap);
+    if (!image)
+        return {};
+    const unsigned long pixel = XGetPixel(image, 0, 0);
+    XDestroyImage(image);
+    return {int(pixel >> 16 & 255), int(pixel >> 8 & 255), int(pixel & 255)};
+}
+
+void XDisplay::savePicture(const std::string& file) {
+    const WindowBox whole = screen();
+    XImage* image = XGetImage(display, DefaultRootWindow(display), 0, 0, unsigned(whole.width), unsigned(whole.height),
+                              AllPlanes, ZPixmap);
+    if (!image)
+        return;
+    std::ofstream out(file, std::ios::binary);
+    out << "P6\n" << whole.width << ' ' << whole.height << "\n255\n";
+    for (int y = 0; y < whole.height; ++y)
+        for (int x = 0; x < whole.width; ++x) {
+            const unsigned long pixel = XGetPixel(image, x, y);
+            out.put(char(pixel >> 16 & 255)).put(char(pixel >> 8 & 255)).put(char(pixel & 255));
+        }
+    XDestroyImage(image);
 }
 
 void XDisplay::flush() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -39,6 +40,10 @@ public:
     void resize(unsigned long window, int width, int height);
     // A digest of the screen's pixels, which changes whenever what shows does.
     [[nodiscard]] std::uint64_t pictureDigest();
+    // The red, green and blue of a pixel of the screen, 0 to 255.
+    [[nodiscard]] std::array<int, 3> colorAt(int x, int y);
+    // The screen as a binary PPM file.
+    void savePicture(const std::string& file);
 
 private:
     void flush();

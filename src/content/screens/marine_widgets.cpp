@@ -39,10 +39,13 @@ SceneObject& trace(SceneObject& monitor, const char* name, float beatsPerMinute,
     return drawing.object();
 }
 
-void markerPair(Kit::Parent parent, const std::string& name, Place place, Icon icon, const char* text,
-                Kit::Action equip) {
-    tile(parent, name + "Available", place, icon, text, std::move(equip)).object().hide();
-    tile(parent, name + "Equipped", place, icon, text, {}, Kit::Style::Selected).object().hide();
+// The equipped marker and the button that switches to it.
+std::pair<Ref<SceneObject>, Ref<SceneObject>> markerPair(Kit::Parent parent, const std::string& name, Place place,
+                                                         Icon icon, const char* text, Kit::Action equip) {
+    SceneObject& available = tile(parent, name + "Available", place, icon, text, std::move(equip)).object().hide();
+    SceneObject& equipped =
+        tile(parent, name + "Equipped", place, icon, text, {}, Kit::Style::Selected).object().hide();
+    return {equipped, available};
 }
 
 } // namespace
@@ -72,11 +75,18 @@ std::array<Ref<SceneObject>, 6> stockPortraits(Kit::Parent parent, Place place) 
     return portraits;
 }
 
-void equipmentMarkers(Kit::Parent parent, const std::array<Place, 3>& places, const EquipmentActions& actions) {
-    markerPair(parent, "rifle", places[0], Icon::Ammunition, "Rifle", actions.rifle);
-    markerPair(parent, "flameGun", places[0], Icon::Flame, "Flamer", actions.flameGun);
-    markerPair(parent, "grenades", places[1], Icon::Grenade, "Grenades", actions.grenades);
-    markerPair(parent, "tracker", places[2], Icon::Radar, "Tracker", actions.tracker);
+EquipmentMarkers equipmentMarkers(Kit::Parent parent, const std::array<Place, 3>& places,
+                                  const EquipmentActions& actions) {
+    EquipmentMarkers markers;
+    std::tie(markers.equipRifleEquipped, markers.equipRifleAvailable) =
+        markerPair(parent, "rifle", places[0], Icon::Ammunition, "Rifle", actions.rifle);
+    std::tie(markers.equipFlameGunEquipped, markers.equipFlameGunAvailable) =
+        markerPair(parent, "flameGun", places[0], Icon::Flame, "Flamer", actions.flameGun);
+    std::tie(markers.equipGrenadesEquipped, markers.equipGrenadesAvailable) =
+        markerPair(parent, "grenades", places[1], Icon::Grenade, "Grenades", actions.grenades);
+    std::tie(markers.equipTrackerEquipped, markers.equipTrackerAvailable) =
+        markerPair(parent, "tracker", places[2], Icon::Radar, "Tracker", actions.tracker);
+    return markers;
 }
 
 std::string priced(std::string_view service, int price) {

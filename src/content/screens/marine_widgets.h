@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/screens/kit.h"
+#include "game/interface/equipment_markers.h"
 #include "game/interface/heart_monitor_display_manager.h"
 
 #include <array>
@@ -22,7 +23,8 @@ struct EquipmentActions {
     Kit::Action rifle, flameGun, grenades, tracker;
 };
 // The eight equipment markers, as children of `parent`. The rifle and the flame gun share the first of the places.
-void equipmentMarkers(Kit::Parent parent, const std::array<Place, 3>& places, const EquipmentActions& actions);
+[[nodiscard]] EquipmentMarkers equipmentMarkers(Kit::Parent parent, const std::array<Place, 3>& places,
+                                                const EquipmentActions& actions);
 
 // "Medikit" over "[200cr]".
 [[nodiscard]] std::string priced(std::string_view service, int price);

@@ -54,14 +54,17 @@ Place buttonPlace(Place card) {
             card.offsetMax - CARD_PADDING};
 }
 
-void addPurchase(SceneObject& row, Place place, const Grade& grade, const std::string& prefix,
-                 std::string confirmName) {
+void addPurchase(SceneObject& row, Place place, const Grade& grade, const std::string& prefix, std::string confirmName,
+                 UpgradeRow::Controls& controls) {
     const std::string price = fmt::format("{}cr", grade.price);
-    Kit::pricedButton(row, prefix + "Buy", place, "Buy", price, grade.buy).object().hide();
-    Kit::pricedButton(row, prefix + "InsufficientFunds", place, "Low funds", price, {}, Kit::Style::Unavailable);
-    Kit::pricedButton(row, std::move(confirmName), place, "Confirm", price, grade.confirm, Kit::Style::Main)
-        .object()
-        .hide();
+    controls.buy = Kit::pricedButton(row, prefix + "Buy", place, "Buy", price, grade.buy).object().hide();
+    controls.insufficientFunds =
+        Kit::pricedButton(row, prefix + "InsufficientFunds", place, "Low funds", price, {}, Kit::Style::Unavailable)
+            .object();
+    controls.buyConfirmButton =
+        Kit::pricedButton(row, std::move(confirmName), place, "Confirm", price, grade.confirm, Kit::Style::Main)
+            .object()
+            .hide();
 }
 
 } // namespace
@@ -93,30 +96,37 @@ SceneObject& addHeading(Kit::Parent parent, std::string name, Place place, Icon 
     return row;
 }
 
-void addCard(Kit::Parent parent, Place row, int index, int count, const Grade& grade, std::string buttonName,
+Card addCard(Kit::Parent parent, Place row, int index, int count, const Grade& grade, std::string buttonName,
              std::string signName) {
     const Place place = cardPlace(row, index, count);
     SceneObject& card = Kit::panel(parent, buttonName + "Card", place);
     Kit::label(card, "Name", Place::top(10, 5, 0, 24), grade.name);
     Kit::label(card, "Description", Place::top(10, 31, 0, 36), grade.description,
                Theme::CAPTION.aligned(Align::Start, Align::Start));
-    Kit::button(parent, std::move(buttonName), buttonPlace(place), "Equip", grade.equip).object().hide();
+    SceneObject& equip = Kit::button(parent, std::move(buttonName), buttonPlace(place), "Equip", grade.equip).object();
 
     SceneObject& sign = Kit::panel(parent, std::move(signName), place, Theme::TEAL, Theme::TEAL.withAlpha(0.07f));
     SceneObject& words = Kit::group(sign.hide(), "Sign", buttonPlace(Place::fill()));
     Kit::icon(words, "Icon", Place::left(2, 0, 22, 22), Icon::Check, Theme::TEAL);
     Kit::label(words, "Text", Place::fill(32, 0, 0, 0), "Equipped", Theme::HEADING);
+    return {equip.hide(), sign};
 }
 
-SceneObject& addRow(Kit::Parent parent, std::string folder, Place place, Icon icon, std::string heading,
+SceneObject& addRow(Kit::Parent parent, UpgradeRow& shown, Place place, Icon icon, std::string heading,
                     const std::array<Grade, 3>& grades) {
-    SceneObject& row = addHeading(parent, std::move(folder), place, icon, std::move(heading));
+    SceneObject& row = addHeading(parent, shown.name(), place, icon, std::move(heading));
     for (int index = 0; const std::string prefix : {"standard", "medium", "heavy"}) {
-        addCard(row, Place::fill(), index, 3, grades[index], prefix + "Available", prefix + "Equipped");
+        UpgradeRow::Controls& controls = shown.controls[std::size_t(index)];
+        const Card card =
+            addCard(row, Place::fill(), index, 3, grades[index], prefix + "Available", prefix + "Equipped");
+        controls.available = card.equipButton;
+        controls.equipped = card.sign;
         ++index;
     }
-    addPurchase(row, buttonPlace(cardPlace(Place::fill(), 1, 3)), grades[1], "medium", "medBuyConfirmPurchase");
-    addPurchase(row, buttonPlace(cardPlace(Place::fill(), 2, 3)), grades[2], "heavy", "hvyBuyConfirmPurchase");
+    addPurchase(row, buttonPlace(cardPlace(Place::fill(), 1, 3)), grades[1], "medium", "medBuyConfirmPurchase",
+                shown.controls[UpgradeRow::Medium]);
+    addPurchase(row, buttonPlace(cardPlace(Place::fill(), 2, 3)), grades[2], "heavy", "hvyBuyConfirmPurchase",
+                shown.controls[UpgradeRow::Heavy]);
     return row;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/screens/kit.h"
+#include "game/base/upgrade_row.h"
 
 #include <array>
 
@@ -27,13 +28,17 @@ struct Grade {
     Kit::Action confirm = {};
 };
 
-// The objects that an UpgradeRow of that folder looks for.
-SceneObject& addRow(Kit::Parent parent, std::string folder, Place place, Icon icon, std::string heading,
+// A row of three grades, named after `shown`, whose controls it sets.
+SceneObject& addRow(Kit::Parent parent, UpgradeRow& shown, Place place, Icon icon, std::string heading,
                     const std::array<Grade, 3>& grades);
 // A row with only its heading.
 SceneObject& addHeading(Kit::Parent parent, std::string name, Place place, Icon icon, std::string heading);
+struct Card {
+    Ref<SceneObject> equipButton;
+    Ref<SceneObject> sign;
+};
 // The `index`th of `count` cards across a row: its words, its equip button and the sign that takes that button's place.
-void addCard(Kit::Parent parent, Place row, int index, int count, const Grade& grade, std::string buttonName,
+Card addCard(Kit::Parent parent, Place row, int index, int count, const Grade& grade, std::string buttonName,
              std::string signName);
 
 } // namespace lw::UpgradeScreen

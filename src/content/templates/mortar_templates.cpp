@@ -101,11 +101,12 @@ void furnishLandmine(SceneObject& root, const StructureDesign& design) {
     const Tuning::Blast blast = Tuning::LANDMINES.at(design.grade);
     const Structure casing(root, design);
     casing.placement.isRotationAdjustable = casing.placement.isHeightAdjustable = false;
-    addRangeRing(casing.frame, "blastRadiusSphere", blast.radius + 1, Paint::WARNING);
+    SceneObject& ring = addRangeRing(casing.frame, "blastRadiusSphere", blast.radius + 1, Paint::WARNING);
     casing.addPart("fuse", Layer::LANDMINE).setTag(GameTagComparer::LANDMINE).add<SphereCollider>(1.5f);
     root.setLayer(Layer::SENSOR).add<SphereCollider>(blast.radius).sense(maskOf(Layer::ALIEN));
 
     auto& mine = root.add<LandmineScript>();
+    mine.blastRadiusSphere = ring;
     mine.damage = blast.damage;
     mine.explosionSound = root.addChild("bang").hide();
     addSound(*mine.explosionSound, design.grade == 0 ? "explosionSmall" : "explosionMedium", Playing::OnEnable);

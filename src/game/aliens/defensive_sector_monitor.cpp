@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "game/base/object_placement_script.h"
+#include "game/control/scene_links.h"
 #include "game/marines/marine_script_new.h"
 #include "game/marines/squad_state.h"
 
@@ -30,7 +31,7 @@ void DefensiveSectorMonitor::resetDefensiveSectors() {
 void DefensiveSectorMonitor::setBaseBuildingVector() {
     if (baseBuilding)
         return;
-    baseBuilding = Scene::find("/baseBuilding1");
+    baseBuilding = SceneLinks::mainBaseBuilding;
     if (baseBuilding)
         baseBuildingVector = {baseBuilding->position().x, baseBuilding->position().z};
 }

@@ -6,7 +6,7 @@
 
 namespace lw {
 
-// Scores how well each of the eight 45-degree sectors round "/baseBuilding1" is defended. The scores are class-wide,
+// Scores how well each of the eight 45-degree sectors round the base building is defended. The scores are class-wide,
 // so structures can report before the scene's monitor has started; only the ranking needs an instance.
 class DefensiveSectorMonitor : public Behaviour {
 public:

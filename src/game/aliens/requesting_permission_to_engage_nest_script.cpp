@@ -48,7 +48,9 @@ bool NestDialog::displayForMarine(Ref<SceneObject> marine, int nestNumber, Ref<S
     targetNest = targettedNest;
     asker.alienNestCombatTimeLastAskedForPermission = Time::now();
 
-    requestPermissionToEngageNestPanel->show().find("marineName")->get<Text>()->setText(asker.surname + ":");
+    requestPermissionToEngageNestPanel->show();
+    if (marineNameText)
+        marineNameText->setText(asker.surname + ":");
     const bool hasCustomPhoto = asker.customProfilePhoto != nullptr;
     for (int number = 1; number <= int(defaultProfilePhotoMarine.size()); ++number)
         defaultProfilePhotoMarine[number - 1]->setActive(!hasCustomPhoto && number == asker.marineNumber);

@@ -14,9 +14,10 @@ class MarineScriptNew;
 // an object that stays active, not on the window itself.
 class RequestingPermissionToEngageNestScript : public Behaviour {
 public:
-    // Set by the scene: the window "/CanvasVDU/border/Panel/requestingPermissionToEngageNestWindow", which has a Text
-    // on its child "marineName", the six stock portraits in it, and the image for a custom one.
+    // Set by the scene: the window, the text that names the marine who asks, the six stock portraits in it, and the
+    // image for a custom one.
     static inline Ref<SceneObject> requestPermissionToEngageNestPanel;
+    static inline Ref<Text> marineNameText;
     static inline std::array<Ref<SceneObject>, 6> defaultProfilePhotoMarine;
     static inline Ref<RawImage> marineProfilePhoto;
 

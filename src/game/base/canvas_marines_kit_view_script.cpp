@@ -22,24 +22,31 @@ int gradeWith(const std::array<Grade, 3>& grades, int Grade::*field, int value) 
     return int(std::ranges::find(grades, value, field) - grades.begin());
 }
 
-SceneObject& part(std::string_view path) {
-    return *Kit::theCanvas->find(path);
+// A part that the view lacks is passed over.
+void setActive(const Ref<SceneObject>& part, bool isActive) {
+    if (part)
+        part->setActive(isActive);
+}
+
+void setText(const Ref<Text>& part, const std::string& text) {
+    if (part)
+        part->setText(text);
 }
 
 void showIdentity(const MarineScriptNew& marine) {
-    part("marine/rank").get<Text>()->setText(marine.rank);
-    part("marine/firstname").get<Text>()->setText(marine.firstName);
-    part("marine/surname").get<Text>()->setText(marine.surname);
-    part("marineIsDeceasedWarning").setActive(marine.isDead);
-    part("marineIsDeceasedWarning/warningMessage/lazarusMessage").setActive(marine.inLazarusChamber);
+    setText(Kit::rankText, marine.rank);
+    setText(Kit::firstnameText, marine.firstName);
+    setText(Kit::surnameText, marine.surname);
+    setActive(Kit::marineIsDeceasedWarning, marine.isDead);
+    setActive(Kit::lazarusMessage, marine.inLazarusChamber);
 }
 
 void showWeapon(const MarineScriptNew& marine) {
     const bool hasFlameThrower = marine.primaryWeapon == MarineScriptNew::PRIMARY_WEAPON_FLAMETHROWER;
-    part("marine/flameGunSelected").setActive(hasFlameThrower);
-    part("marine/flameGunAvailable").setActive(!hasFlameThrower);
-    part("marine/pulseRifleSelected").setActive(!hasFlameThrower);
-    part("marine/pulseRifleAvailable").setActive(hasFlameThrower);
+    setActive(Kit::flameGunSelected, hasFlameThrower);
+    setActive(Kit::flameGunAvailable, !hasFlameThrower);
+    setActive(Kit::pulseRifleSelected, !hasFlameThrower);
+    setActive(Kit::pulseRifleAvailable, hasFlameThrower);
     Kit::flameThrowerModelGameObject->setActive(hasFlameThrower);
     Kit::pulseRifleModelGameObject->setActive(!hasFlameThrower);
 }
@@ -55,8 +62,6 @@ void dressPreview(int armourLevel) {
 
 void Kit::start() {
     theCanvas = object();
-    for (UpgradeRow* row : {&grenades, &bullets, &armour})
-        row->findIn(part("marine"));
     object().hide();
     every(3, 3, "keepRefreshingViewForCreditBalanceChanges", &Kit::keepRefreshingViewForCreditBalanceChanges);
 }
@@ -85,8 +90,8 @@ void Kit::redisplay(bool deactivateConfirmButtons) {
         for (const UpgradeRow* row : {&grenades, &bullets, &armour})
             row->hideConfirmButtons();
     }
-    part("buttonNext").setActive(isSupportingMarineSwitching);
-    part("buttonPrev").setActive(isSupportingMarineSwitching);
+    setActive(buttonNext, isSupportingMarineSwitching);
+    setActive(buttonPrev, isSupportingMarineSwitching);
     showIdentity(*currentMarineScript);
     showWeapon(*currentMarineScript);
     showRows();

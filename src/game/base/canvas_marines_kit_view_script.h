@@ -24,11 +24,7 @@ struct BulletGrade {
 inline constexpr std::array<BulletGrade, 3> BULLET_GRADES{{{1, 0.1f}, {3, 0.2f}, {6, 0.3f}}};
 
 // The full-screen view of one marine's kit, where grades of grenades, bullets and armour are bought and equipped and
-// the weapon is chosen. It sits on "/CanvasMarinesKitView", which starts active and hides itself, and has these
-// children:
-//   buttonNext, buttonPrev, marineIsDeceasedWarning with warningMessage/lazarusMessage
-//   marine, with the texts rank, firstname and surname; pulseRifleAvailable, pulseRifleSelected, flameGunAvailable and
-//   flameGunSelected; and the upgrade rows grenades, bullets and bodyArmour
+// the weapon is chosen. It sits on its canvas, which starts active and hides itself.
 class CanvasMarinesKitViewScript : public Behaviour {
 public:
     static constexpr int priceGrenadesMedium = 1000;
@@ -45,6 +41,16 @@ public:
     static inline Ref<SceneObject> pulseRifleModelGameObject, flameThrowerModelGameObject;
     static inline Ref<SceneObject> marineModelArmourMedium, marineModelArmourHeavy;
     static inline std::array<Ref<SceneObject>, 4> marineModelArmourHeavyPad;
+    // Set in the scene: the buttons to the next and the previous marine, the marine's rank and names, each weapon's
+    // equip button and the sign that takes its place, the warning over a fallen marine with its line for one in the
+    // lazarus chamber, and the upgrade rows.
+    static inline Ref<SceneObject> buttonNext, buttonPrev;
+    static inline Ref<Text> rankText, firstnameText, surnameText;
+    static inline Ref<SceneObject> pulseRifleAvailable, pulseRifleSelected, flameGunAvailable, flameGunSelected;
+    static inline Ref<SceneObject> marineIsDeceasedWarning, lazarusMessage;
+    static inline UpgradeRow grenades{"grenades", priceGrenadesMedium, priceGrenadesHeavy};
+    static inline UpgradeRow bullets{"bullets", priceBulletsMedium, priceBulletsHeavy};
+    static inline UpgradeRow armour{"bodyArmour", priceArmourMedium, priceArmourHeavy};
 
     static inline Ref<SceneObject> theCanvas;
 
@@ -96,10 +102,6 @@ private:
     static void equipGrenades(UpgradeRow::Grade grade);
     static void equipBullets(UpgradeRow::Grade grade);
     static void weaponChanged();
-
-    static inline UpgradeRow grenades{"grenades", priceGrenadesMedium, priceGrenadesHeavy};
-    static inline UpgradeRow bullets{"bullets", priceBulletsMedium, priceBulletsHeavy};
-    static inline UpgradeRow armour{"bodyArmour", priceArmourMedium, priceArmourHeavy};
 
     // What was asked of the last display.
     static inline int currentMarineNumber = 1;

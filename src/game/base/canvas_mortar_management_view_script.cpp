@@ -10,8 +10,6 @@ using View = CanvasMortarManagementViewScript;
 
 void View::start() {
     theCanvas = object();
-    for (UpgradeRow* row : {&mortar, &shells, &bomblets, &trigger})
-        row->findIn(*object().find("mortar"));
     object().hide();
     every(3, 3, "keepRefreshingViewForCreditBalanceChanges", &View::keepRefreshingViewForCreditBalanceChanges);
 }

@@ -7,8 +7,7 @@ namespace lw {
 
 class mortarGunScript;
 
-// The full-screen view of one mortar's upgrades. It sits on "/MortarManagementView", which starts active and hides
-// itself; its child "mortar" holds the upgrade rows "mortar", "shells", "bomblets" and "trigger".
+// The full-screen view of one mortar's upgrades. It sits on its canvas, which starts active and hides itself.
 class CanvasMortarManagementViewScript : public Behaviour {
 public:
     static constexpr int priceMortarGunMedium = 400;
@@ -21,6 +20,11 @@ public:
     static constexpr int priceTriggerAdvanced = 700;
 
     static inline Ref<SceneObject> theCanvas;
+    // Set in the scene.
+    static inline UpgradeRow mortar{"mortar", priceMortarGunMedium, priceMortarGunAdvanced};
+    static inline UpgradeRow shells{"shells", priceShellsMedium, priceShellsAdvanced};
+    static inline UpgradeRow bomblets{"bomblets", priceBombletsMedium, priceBombletsAdvanced};
+    static inline UpgradeRow trigger{"trigger", priceTriggerMedium, priceTriggerAdvanced};
 
     // For a mortar that is gone, the view closes.
     static void display(Ref<mortarGunScript> mortarGun, bool deactivateConfirmButtons = true);
@@ -70,11 +74,6 @@ private:
     static void buy(const UpgradeRow& row, UpgradeRow::Grade grade, bool mortarGunScript::*isOwned);
     template <class Value>
     static void setOnMortar(Value mortarGunScript::*field, Value value);
-
-    static inline UpgradeRow mortar{"mortar", priceMortarGunMedium, priceMortarGunAdvanced};
-    static inline UpgradeRow shells{"shells", priceShellsMedium, priceShellsAdvanced};
-    static inline UpgradeRow bomblets{"bomblets", priceBombletsMedium, priceBombletsAdvanced};
-    static inline UpgradeRow trigger{"trigger", priceTriggerMedium, priceTriggerAdvanced};
 
     static inline Ref<mortarGunScript> currentMortarGunScript;
 };

@@ -146,7 +146,7 @@ void gunTurretScript::reloadToPercentage(int percentage) {
 void gunTurretScript::storeAmmunitionCount() {
     recalculateAmmunitionPercentage();
     if (isMountedOnTruck)
-        SaveLinks::gameStateScript->truckGunTurretAmmunitionCount = ammunitionCount;
+        syncMirroredFields(*this, SaveLinks::gameStateScript, ammunitionCount);
     else
         syncMirroredFields(*this, objectPlacementScript->placeableObjectDefinitionScript, ammunitionCount);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/behaviour.h"
+#include "game/saves/game_state_definition.h"
 #include "game/saves/mirrored_fields.h"
 #include "game/saves/placeable_object_definition.h"
 
@@ -77,6 +78,12 @@ private:
 template <class Visit>
 void forEachMirroredField(gunTurretScript& live, PlaceableObjectDefinition& record, Visit visit) {
     visit(live.ammunitionCount, record.ammunitionCount);
+}
+
+// The truck's gun keeps its ammunition in the game-state record, which nothing reads back.
+template <class Visit>
+void forEachMirroredField(gunTurretScript& live, GameStateDefinition& record, Visit visit) {
+    visit(live.ammunitionCount, record.truckGunTurretAmmunitionCount, Mirror::ToRecord);
 }
 
 } // namespace lw

@@ -71,7 +71,7 @@ void acknowledgeOrder() {
 
 void HandleObjectSelection::start() {
     mainCamera = Camera::main()->object();
-    menuOptionsControllerScript = Scene::find<MenuOptionsControllerScript>("/MenuOptionsController");
+    menuOptionsControllerScript = SceneLinks::menuOptionsControllerScript;
 }
 
 void HandleObjectSelection::frame() {

@@ -55,11 +55,13 @@ void LandmineScript::onDestroy() {
 }
 
 void LandmineScript::showBlastRadiusSphere() {
-    findComponentWithName(object(), "blastRadiusSphere")->show();
+    if (blastRadiusSphere)
+        blastRadiusSphere->show();
 }
 
 void LandmineScript::hideBlastRadiusSphere() {
-    findComponentWithName(object(), "blastRadiusSphere")->hide();
+    if (blastRadiusSphere)
+        blastRadiusSphere->hide();
 }
 
 } // namespace lw

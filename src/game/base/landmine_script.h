@@ -26,12 +26,13 @@ public:
     int damage = 500;
     float frequencyToConsiderExploding = 0.2f;
     Ref<SceneObject> explosionSound;
+    // Set by the template: the ring that shows how far the blast reaches.
+    Ref<SceneObject> blastRadiusSphere;
     bool isMortarTrigger = false;
     Ref<mortarGunScript> triggerToCallbackTo;
 
     // Plays an explosion from pool 1, and removes the mine when that is over. It hurts nothing by itself.
     void detonate();
-    // The descendant named "blastRadiusSphere".
     void showBlastRadiusSphere();
     void hideBlastRadiusSphere();
 

@@ -9,6 +9,7 @@
 #include "game/control/button_click_sound.h"
 #include "game/control/credits_and_tallies.h"
 #include "game/interface/service_prices.h"
+#include "game/scene_paths.h"
 
 #include <algorithm>
 #include <optional>
@@ -44,7 +45,7 @@ void ObjectProfilesButton::showPrice(int price) {
 bool ObjectProfilesButton::pay(int price) {
     if (!canBuyAt(price))
         return false;
-    if (const Ref<ButtonClickSound> buttonClickSound = Scene::find<ButtonClickSound>("/ButtonClickSound"))
+    if (const Ref<ButtonClickSound> buttonClickSound = Scene::find<ButtonClickSound>(ScenePath::BUTTON_CLICK_SOUND))
         buttonClickSound->playClickSound();
     CreditsAndTallies::spendCredit(price);
     return true;

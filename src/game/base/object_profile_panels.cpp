@@ -66,9 +66,6 @@ void refreshObjectProfile::customiseEquipButtonClicked() {
 }
 
 void refreshObjectProfileTruckMounted::start() {
-    resaleOffer.findIn(object());
-    reloadSection = object().find("reloadSection");
-    reloadButtons.findIn(*reloadSection, "reload");
     enabledButton->show();
 }
 
@@ -84,8 +81,9 @@ void refreshObjectProfileTruckMounted::performRefresh() {
     const gunTurretScript& turret = *onTruckGun<SentryGunScript>()->gunScript;
     toggleEnabledButton->setOn(placement->isEnabled);
     resaleOffer.showValue(float(structure.health) / float(structure.maxHealth) * placement->resaleValue);
-    reloadButtons.showPrices(turret.ammunitionCount / turret.maxAmmunitionCount, placement->percentagePointReloadCost);
-    reloadSection->show();
+    reload.buttons.showPrices(turret.ammunitionCount / turret.maxAmmunitionCount, placement->percentagePointReloadCost);
+    if (reload.section)
+        reload.section->show();
 }
 
 void refreshObjectProfileTruckMounted::toggleEnabledChanged() {

@@ -30,13 +30,14 @@ private:
     void performRefresh();
 };
 
-// On the panel of the truck's gun: its enable switch, its resale value and its reload prices. The panel has the
-// children that ResaleOffer looks for, and a "reloadSection" with those of ServiceLevelButtons.
+// On the panel of the truck's gun: its enable switch, its resale value and its reload prices.
 class refreshObjectProfileTruckMounted : public Behaviour {
 public:
     // Set by the scene. `enabledButton` is the row that holds the toggle.
     Ref<SceneObject> enabledButton;
     Ref<Toggle> toggleEnabledButton;
+    ServiceSection reload;
+    ResaleOffer resaleOffer;
 
     void toggleEnabledChanged();
 
@@ -45,10 +46,6 @@ private:
     void onEnable() override;
     void onDisable() override { cancelTimers(); }
     void performRefresh();
-
-    Ref<SceneObject> reloadSection;
-    ServiceLevelButtons reloadButtons;
-    ResaleOffer resaleOffer;
 };
 
 } // namespace lw

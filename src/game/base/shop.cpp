@@ -5,10 +5,10 @@
 #include "game/base/handle_object_selection.h"
 #include "game/base/shop_items.h"
 #include "game/control/game_settings_script.h"
+#include "game/control/game_state_fields.h"
 #include "game/interface/all_marine_profiles_script.h"
 #include "game/marines/flame_thrower_script.h"
 #include "game/marines/marine_script_new.h"
-#include "game/saves/game_state_definition.h"
 
 #include <fmt/format.h>
 
@@ -41,20 +41,7 @@ void sellGrenadeShellTo(Ref<MarineScriptNew> marine, int price) {
 
 } // namespace
 
-void Shop::findShopControls() {
-    const SceneObject& panel = *Scene::find("/CanvasVDU/border/Panel");
-    inventoryMenuOptions = panel.find("optionsInventory");
-    inventoryStructures = panel.find(STRUCTURES_TAB.panelName);
-    inventoryDefences = panel.find(DEFENCES_TAB.panelName);
-    inventoryMiscellaneous = panel.find(MISCELLANEOUS_TAB.panelName);
-    buyButtons.clear();
-    for (const ShopItem& item : SHOP_ITEMS)
-        buyButtons.push_back(
-            panel.find(fmt::format("{}/inventoryPages/inventoryPage{}/BuyButton", item.tab->panelName, item.page)));
-
-    objectPlacementControls = panel.find("objectPlacementControls");
-    objectPlacementRotationSlider = objectPlacementControls->find("sliderRotation")->get<Slider>();
-    objectPlacementHeightSlider = objectPlacementControls->find("sliderHeight")->get<Slider>();
+void Shop::resetShopControls() {
     // The last scene may have ended in the middle of a confirmation.
     processingObjectPlacementConfirmClicked = false;
 }
@@ -140,7 +127,7 @@ bool Shop::payAtOnce(void (Shop::*buyClicked)()) {
 void Shop::buyDroneWeaponsSystemClicked() {
     if (!payAtOnce(&Shop::buyDroneWeaponsSystemClicked))
         return;
-    Game::droneWeaponsSystemEnabled = Game::gameStateScript->droneWeaponsSystemEnabled = true;
+    writeThroughGameState(Game::droneWeaponsSystemEnabled, true);
     gameSettingsScript->refreshDroneWeaponsDisplay();
     showInventoryOptionsNicely();
 }
@@ -156,7 +143,7 @@ void Shop::buyDroneMissile1Clicked() {
 void Shop::buyLazarusChamberClicked() {
     if (!payAtOnce(&Shop::buyLazarusChamberClicked))
         return;
-    Game::lazarusChamberEnabled = Game::gameStateScript->lazarusChamberEnabled = true;
+    writeThroughGameState(Game::lazarusChamberEnabled, true);
     showInventoryOptionsNicely();
 }
 

@@ -9,7 +9,7 @@ namespace lw {
 
 class MenuOptionsControllerScript;
 
-// One of the shop's tabs: its value of `currentInventoryMode`, and its object's name under "/CanvasVDU/border/Panel".
+// One of the shop's tabs: its value of `currentInventoryMode`, and its panel's name on the console.
 struct ShopTab {
     std::string_view mode;
     std::string_view panelName;

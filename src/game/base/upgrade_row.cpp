@@ -5,18 +5,9 @@
 
 namespace lw {
 
-void UpgradeRow::findIn(const SceneObject& parent) {
-    const SceneObject& row = *parent.find(folder);
-    const auto findGrade = [&row](const std::string& grade) {
-        return Controls{row.find(grade + "Available"), row.find(grade + "Equipped"), row.find(grade + "Buy"),
-                        row.find(grade + "InsufficientFunds"), nullptr};
-    };
-    controls = {findGrade("standard"), findGrade("medium"), findGrade("heavy")};
-    controls[Medium].buyConfirmButton = row.find("medBuyConfirmPurchase");
-    controls[Heavy].buyConfirmButton = row.find("hvyBuyConfirmPurchase");
-}
-
 void UpgradeRow::showGrade(Grade grade, bool isOwned, bool isEquipped) const {
+    if (!isMade())
+        return;
     const Controls& shown = controls[grade];
     shown.equipped->setActive(isEquipped);
     shown.available->setActive(isOwned && !isEquipped);
@@ -34,13 +25,15 @@ void UpgradeRow::show(int equippedGrade, bool ownsMedium, bool ownsHeavy) const 
 }
 
 void UpgradeRow::offer(Grade grade) const {
-    if (!canAfford(grade))
+    if (!isMade() || !canAfford(grade))
         return;
     hideConfirmButtons();
     controls[grade].buyConfirmButton->show();
 }
 
 bool UpgradeRow::purchase(Grade grade, bool isOwned) const {
+    if (!isMade())
+        return false;
     controls[grade].buyConfirmButton->hide();
     if (isOwned || !canAfford(grade))
         return false;
@@ -49,6 +42,8 @@ bool UpgradeRow::purchase(Grade grade, bool isOwned) const {
 }
 
 void UpgradeRow::hideConfirmButtons() const {
+    if (!isMade())
+        return;
     controls[Medium].buyConfirmButton->hide();
     controls[Heavy].buyConfirmButton->hide();
 }

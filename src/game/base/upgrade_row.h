@@ -14,13 +14,24 @@ public:
     // As the marines' armour levels and the mortars' grades count them.
     enum Grade { Standard, Medium, Heavy };
 
+    // A grade's equip button, the sign that takes its place once equipped, and for the two grades that are sold the buy
+    // button, the note that the credits are short and the confirm button.
+    struct Controls {
+        Ref<SceneObject> available;
+        Ref<SceneObject> equipped;
+        Ref<SceneObject> buy;
+        Ref<SceneObject> insufficientFunds;
+        Ref<SceneObject> buyConfirmButton;
+    };
+
     constexpr UpgradeRow(const char* folder, int mediumPrice, int heavyPrice)
         : folder(folder), prices{0, mediumPrice, heavyPrice} {}
 
-    // The row is the child of `parent` named after its folder. It holds "standardAvailable" (the equip button) and
-    // "standardEquipped"; "mediumAvailable", "mediumEquipped", "mediumBuy" and "mediumInsufficientFunds"; the same four
-    // for "heavy"; and "medBuyConfirmPurchase" and "hvyBuyConfirmPurchase".
-    void findIn(const SceneObject& parent);
+    // The name of the row's object.
+    [[nodiscard]] const char* name() const { return folder; }
+
+    // Set by whoever makes the row, in the order of the grades. Until then the row shows and sells nothing.
+    std::array<Controls, 3> controls;
 
     void showGrade(Grade grade, bool isOwned, bool isEquipped) const;
     // Any other number than a grade's shows the standard one as equipped.
@@ -33,19 +44,11 @@ public:
     void hideConfirmButtons() const;
 
 private:
-    struct Controls {
-        Ref<SceneObject> available;
-        Ref<SceneObject> equipped;
-        Ref<SceneObject> buy;
-        Ref<SceneObject> insufficientFunds;
-        Ref<SceneObject> buyConfirmButton;
-    };
-
+    [[nodiscard]] bool isMade() const { return bool(controls[Heavy].buyConfirmButton); }
     [[nodiscard]] bool canAfford(Grade grade) const;
 
     const char* folder;
     std::array<int, 3> prices;
-    std::array<Controls, 3> controls;
 };
 
 // A full-screen view takes the place of the console and of the map camera while it is open.

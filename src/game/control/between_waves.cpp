@@ -30,10 +30,12 @@ void MenuOptionsControllerScript::restartClicked() {
     Scene::load(Scene::currentIndex());
 }
 
-// Each routine lets a frame pass first, so that its message is on the screen while it works.
+// Each routine lets a frame pass first, so that its message is on the screen while it works, and holds the game
+// still while it saves or leaves.
 Routine MenuOptionsControllerScript::saveSlotCoRoutine(int slotNumber) {
     savingGameMessage->show();
     co_await nextFrame();
+    pause();
     saveAndReport(UniqueSaveManager::slotSaveName(slotNumber));
     WaveCompleteScreenScript::refreshSlots();
 }
@@ -42,6 +44,7 @@ Routine MenuOptionsControllerScript::saveNextWaveCoRoutine() {
     isLeavingWave = true;
     savingGameMessage->show();
     co_await nextFrame();
+    pause();
     if (!saveAndReport(UniqueSaveManager::NEXT_WAVE)) {
         isLeavingWave = false;
         co_return;
@@ -55,6 +58,7 @@ Routine MenuOptionsControllerScript::retryWaveCoRoutine() {
     isLeavingWave = true;
     savingGameMessage->show();
     co_await nextFrame();
+    pause();
     // The retry file has no place for this choice of a sandbox's.
     const std::string quakeFrequency = SurvivalStartGameParameters::quakeFrequency;
     sceneSelector->resetStatics();

@@ -1,4 +1,5 @@
 #include "game/control/game_settings_script.h"
+#include "game/control/game_state_fields.h"
 #include "game/interface/menu_options_controller_script.h"
 #include "game/saves/game_state_definition.h"
 
@@ -6,9 +7,7 @@ namespace lw {
 namespace {
 
 void recordAndShowCredits() {
-    Game::gameStateScript->creditBalance = Game::creditBalance;
-    Game::gameStateScript->creditsEarnedDuringWave = Game::creditsEarnedDuringWave;
-    Game::gameStateScript->creditsSpentDuringWave = Game::creditsSpentDuringWave;
+    syncGameState(Game::creditBalance, Game::creditsEarnedDuringWave, Game::creditsSpentDuringWave);
     Game::menuOptionsControllerScript->redisplayCreditAmount();
 }
 
@@ -46,7 +45,7 @@ void CreditsAndTallies::incrementCountMinersArrivedBackAtBase() {
 }
 
 void CreditsAndTallies::decrementCountActiveAliens() {
-    Game::gameStateScript->countActiveAliens = --countActiveAliens;
+    writeThroughGameState(countActiveAliens, countActiveAliens - 1);
 }
 
 } // namespace lw

@@ -23,6 +23,8 @@
 namespace lw {
 
 class MinerOnMissionGenerator;
+class WaveCompleteScreenScript;
+class WaveFailedScreenScript;
 
 // The game scene's controller. Its class-wide fields are the state of the game, which every subsystem reads and
 // several write; they outlive the scene, and resetStatics() prepares them for the next. They come in groups, each in
@@ -62,9 +64,12 @@ public:
     Ref<ImageEffect> droneCamEffectGlitch;
     Ref<ImageEffect> droneCamEffectTvArcade;
     Ref<ImageEffect> droneCamEffectVignetting;
-    // Set by the scene: the overlay of a breach, and the bonus row of the wave-complete window. Every row of the two
-    // end windows is an object with a Text; wave_end.cpp has the paths of the others.
+    // Set by the scene: the overlay of a breach, the two end windows' canvases and windows, and the bonus row of the
+    // wave-complete window.
     Ref<SceneObject> bloodSplatterObject;
+    Ref<SceneObject> waveCompleteWindow, waveFailedWindow;
+    Ref<WaveCompleteScreenScript> waveCompleteScreen;
+    Ref<WaveFailedScreenScript> waveFailedScreen;
     Ref<SceneObject> waveCompleteEarlyCompletionHeading;
     Ref<SceneObject> waveCompleteEarlyCompletionField;
     // Set by the scene: the pod's announcement and the four calls of a breach.
@@ -210,9 +215,8 @@ public:
     std::array<Ref<SceneObject>, 6> combatHotZoneIndicatorMarine;
     Ref<SceneObject> confirmSaleOfItemPanel, confirmSaleOfTruckMountedObjectPanel;
 
-    // At the start of the game scene: finds the panels and the target marker, and hides the panels.
-    static void findConsolePanels();
-    static void findObjectPanelServices();
+    // At the start of the game scene: finds the target marker, and hides the unit panels.
+    static void prepareConsolePanels();
 
     // A maximized profile or object panel pauses the game. Their other forms, and those of the vehicle panel, unpause.
     static void showProfilePanel(Ref<MarineScriptNew> shownMarine);
@@ -365,8 +369,6 @@ private:
     void processWaveFailed(bool blastDoorsBreached);
     void payEarlyCompletionBonus();
 
-    Ref<SceneObject> waveCompleteWindow;
-    Ref<SceneObject> waveFailedWindow;
     float waveStartedTime = 0;
     int missionTimerRandomSecondsOffset = 0;
 };

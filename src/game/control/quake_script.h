@@ -7,8 +7,8 @@
 
 namespace lw {
 
-// Shakes the terrain to the sound of sirens, and damages the base's structures when the shaking stops. It sits on
-// "/Terrain", beside an audio source.
+// Shakes the terrain to the sound of sirens, and damages the base's structures when the shaking stops. It sits on the
+// terrain, beside an audio source.
 class QuakeScript : public Behaviour {
 public:
     // Set by the scene. Their lengths time the quake.

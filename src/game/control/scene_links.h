@@ -16,7 +16,7 @@ class VehicleScript;
 // The objects of the game scene that the controller keeps for everyone. They point at the old scene's objects until
 // the next scene's start-up replaces them, so nothing resets them. The controller inherits them.
 struct SceneLinks {
-    // Found at start; start_up.cpp has the paths.
+    // Set by the scene, but for the three that the start-up takes from the objects' own components, and the pools.
     static inline Ref<SceneObject> sceneSelector;
     static inline Ref<SceneObject> mainCanvas;
     static inline Ref<SceneObject> mainTerrain;
@@ -44,7 +44,7 @@ struct SceneLinks {
     static inline Ref<Camera> gameControlMapCameraSt;
     static inline Ref<SchematicCameraScript> schematicCameraScript;
 
-    // Set by the scene: the truck, the pointer's handler, "/CanvasVDU/border", and the object that holds the countdown
+    // Set by the scene: the truck, the pointer's handler, the console's frame, and the object that holds the countdown
     // with its Start wave button.
     static inline Ref<VehicleScript> mainTruckVehicleScript;
     static inline Ref<HandleObjectSelection> handleObjectSelectionSt;

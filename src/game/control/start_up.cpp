@@ -85,7 +85,7 @@ void GameSettingsScript::start() {
     waveFailedLostTooManyMiners = false;
 
     findSceneObjects();
-    findConsolePanels();
+    prepareConsolePanels();
     readAdviceFlags();
     readDisplaySettings();
     LevelStartStateScript::setDefaultTeamMemberValues();
@@ -114,27 +114,8 @@ void GameSettingsScript::start() {
 
 void GameSettingsScript::findSceneObjects() {
     setupSaveGameHandlerReferencesIfNull();
-    sceneSelector = Scene::find("/SceneSelector");
-    menuOptionsControllerScript = Scene::find<MenuOptionsControllerScript>("/MenuOptionsController");
     audioSourceStatic = object().get<AudioSource>();
-
-    mainCanvas = Scene::find("/CanvasVDU");
-    waveCompleteWindow = Scene::find("/WaveCompleteCanvas")->hide();
-    waveFailedWindow = Scene::find("/WaveFailedCanvas")->hide();
-
-    mainTerrain = Scene::find("/Terrain");
     quakeScript = mainTerrain->get<QuakeScript>();
-    mainBaseBuilding = Scene::find("/baseBuilding1");
-    baseEntrance = Scene::find("/baseBuilding1/BaseEntrance");
-    lightDawn = Scene::find("/TimeOfDayLighting/dawn");
-    lightDay = Scene::find("/TimeOfDayLighting/day");
-    lightDusk = Scene::find("/TimeOfDayLighting/dusk");
-    lightNight = Scene::find("/TimeOfDayLighting/night");
-
-    drone = Scene::find("/Drone");
-    mainCameraStarsSkyBox = Scene::find("/Drone/MainCameraStarsSkyBox");
-    droneScript = mainCameraStarsSkyBox->get<DroneScript>();
-    mainCamera = mainCameraStarsSkyBox->get<Camera>();
     mainCameraScript = mainCameraStarsSkyBox->get<MainCameraScript>();
 
     pingPool = ObjectPool::numbered(3);

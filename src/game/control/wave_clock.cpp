@@ -1,13 +1,13 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "game/control/game_settings_script.h"
+#include "game/control/game_state_fields.h"
 #include "game/control/general_dialog_window.h"
 #include "game/control/level_start_state_script.h"
 #include "game/control/quake_script.h"
 #include "game/frontend/survival_start_game_parameters.h"
 #include "game/interface/menu_options_controller_script.h"
 #include "game/marines/voice_lines.h"
-#include "game/saves/game_state_definition.h"
 #include "game/saves/supply_pod_definition.h"
 #include "game/support/drone_script.h"
 #include "game/support/miner_generators.h"
@@ -36,10 +36,10 @@ bool isWaveRunning() {
 }
 
 // True on the first tick after `time`, and only then.
-bool becomesDue(float time, bool& hasHappened, bool& recordedFlag) {
+bool becomesDue(float time, bool& hasHappened) {
     if (hasHappened || Game::waveElapsedTime <= time)
         return false;
-    recordedFlag = hasHappened = true;
+    writeThroughGameState(hasHappened, true);
     return true;
 }
 
@@ -49,7 +49,7 @@ void scheduleAftershock() {
     if (frequency == "LOW")
         return;
     Game::waveQuakeOccurenceSeconds += frequency == "HIGH" ? FREQUENT_QUAKE_INTERVAL : 2 * FREQUENT_QUAKE_INTERVAL;
-    Game::gameStateScript->haveHadQuake = Game::haveHadQuake = false;
+    writeThroughGameState(Game::haveHadQuake, false);
 }
 
 void landPod(Vec3 site) {
@@ -102,21 +102,18 @@ void GameSettingsScript::combatPhaseStarted() {
 void GameSettingsScript::incrementWaveElapsedTime() {
     if (isTutorialMode || isGamePaused || gamePhase == GAME_PHASE_BUILD)
         return;
-    GameStateDefinition& record = *gameStateScript;
-    waveElapsedTime += TICK_LENGTH;
-    record.waveElapsedTime = waveElapsedTime;
+    writeThroughGameState(waveElapsedTime, waveElapsedTime + TICK_LENGTH);
 
-    if (waveQuakeOccurenceSeconds >= 1 &&
-        becomesDue(float(waveQuakeOccurenceSeconds), haveHadQuake, record.haveHadQuake)) {
+    if (waveQuakeOccurenceSeconds >= 1 && becomesDue(float(waveQuakeOccurenceSeconds), haveHadQuake)) {
         GeneralDialogWindow::displayMessage("QUAKE IMMINENT", "Tremors detected");
         after(QUAKE_WARNING_TIME, "startQuake", [] { quakeScript->quake(waveQuakeDuration); });
         if (isSandBoxGame)
             scheduleAftershock();
     }
     if (const float landing = waveRecoverSupplyPodOccurenceSeconds; landing > 0) {
-        if (becomesDue(landing - POD_WARNING_TIME, haveHadSupplyPodPending, record.haveHadSupplyPodPending))
+        if (becomesDue(landing - POD_WARNING_TIME, haveHadSupplyPodPending))
             supplyPodPending();
-        if (becomesDue(landing, haveHadSupplyPodLand, record.haveHadSupplyPodLand))
+        if (becomesDue(landing, haveHadSupplyPodLand))
             supplyPodArrival();
     }
 }

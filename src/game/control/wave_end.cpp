@@ -2,11 +2,12 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
 #include "game/control/game_settings_script.h"
+#include "game/control/game_state_fields.h"
 #include "game/control/general_dialog_window.h"
+#include "game/control/wave_end_screens.h"
 #include "game/frontend/performance.h"
 #include "game/frontend/scene_selector_script.h"
 #include "game/frontend/survival_start_game_parameters.h"
-#include "game/saves/game_state_definition.h"
 
 #include <fmt/format.h>
 
@@ -19,19 +20,30 @@ bool areEnoughMinersHome() {
     return Game::countMinersArrivedAtBase >= Game::waveNumberOfMinersToRescue;
 }
 
-void showNumber(Ref<SceneObject> row, int number) {
-    row->show().get<Text>()->setText(std::to_string(number));
+void showNumber(Ref<Text> row, int number) {
+    if (row) {
+        row->object().show();
+        row->setText(std::to_string(number));
+    }
 }
 
-// The rows that both end windows have.
-void showTallies(const SceneObject& rows) {
-    showNumber(rows.find("creditsEarnedValue"), Game::creditsEarnedDuringWave);
-    showNumber(rows.find("hostilesDispatchedValue"), Game::countHostilesDispatchedDuringWave);
-    showNumber(rows.find("minersRescuedValue"), Game::countMinersArrivedAtBase);
-    rows.find("minersRescuedTargetValue")->get<Text>()->setText(fmt::format(" / {}", Game::waveNumberOfMinersToRescue));
-    for (const char* row : {"minersRescuedHeading", "minersRescuedValue", "minersRescuedTargetValue"})
-        rows.find(row)->setActive(Game::waveNumberOfMinersToRescue > 0);
+} // namespace
+
+void WaveEndTallies::show() const {
+    showNumber(creditsEarned, Game::creditsEarnedDuringWave);
+    showNumber(hostilesDispatched, Game::countHostilesDispatchedDuringWave);
+    showNumber(minersRescued, Game::countMinersArrivedAtBase);
+    if (minersRescuedTarget)
+        minersRescuedTarget->setText(fmt::format(" / {}", Game::waveNumberOfMinersToRescue));
+    const bool hasMiners = Game::waveNumberOfMinersToRescue > 0;
+    if (minersRescuedHeading)
+        minersRescuedHeading->setActive(hasMiners);
+    for (const Ref<Text>& row : {minersRescued, minersRescuedTarget})
+        if (row)
+            row->object().setActive(hasMiners);
 }
+
+namespace {
 
 void destroyAllObjectsHavingName(std::initializer_list<std::string_view> names) {
     for (const Ref<SceneObject>& object : Scene::allObjects())
@@ -60,7 +72,7 @@ void GameSettingsScript::waveComingToAnEnd() {
     }
     if (areEnoughMinersHome())
         GeneralDialogWindow::displayMessage("WAVE COMPLETE!", "Good job team!");
-    gameStateScript->xenomorphsRetreat = xenomorphsRetreat = true;
+    writeThroughGameState(xenomorphsRetreat, true);
     waveCompleted = true;
     after(RETREAT_TIME, "waveComplete", &GameSettingsScript::waveComplete);
 }
@@ -72,10 +84,9 @@ void GameSettingsScript::waveComplete() {
         return;
     }
     stopPlay();
-    const SceneObject& rows = *waveCompleteWindow->find("border/waveCompleteWindow");
-    showTallies(rows);
+    waveCompleteScreen->tallies.show();
     payEarlyCompletionBonus();
-    showNumber(rows.find("waveCompletionBonusValue"), waveCompletionReward);
+    showNumber(waveCompleteScreen->waveCompletionBonus, waveCompletionReward);
     creditBalance += waveCompletionReward;
 
     waveElapsedTime = 0;
@@ -92,7 +103,7 @@ void GameSettingsScript::payEarlyCompletionBonus() {
     waveCompleteEarlyCompletionField->setActive(isEarned);
     if (!isEarned)
         return;
-    showNumber(waveCompleteEarlyCompletionField, waveEarlyCompletionBonus);
+    showNumber(waveCompleteEarlyCompletionField->get<Text>(), waveEarlyCompletionBonus);
     creditBalance += waveEarlyCompletionBonus;
 }
 
@@ -131,7 +142,7 @@ void GameSettingsScript::processWaveFailed(bool blastDoorsBreached) {
 
 void GameSettingsScript::waveFailure() {
     stopPlay();
-    showTallies(*waveFailedWindow->find("border/waveFailedWindow"));
+    waveFailedScreen->tallies.show();
     mainCanvas->hide();
     waveCompleteWindow->hide();
     waveFailedWindow->show();

@@ -6,6 +6,15 @@
 
 namespace lw {
 
+// The fight's tallies, which both end windows show. Set by the scene; the miners' rows show only in a wave with miners
+// to rescue.
+struct WaveEndTallies {
+    Ref<Text> hostilesDispatched, creditsEarned, minersRescued, minersRescuedTarget;
+    Ref<SceneObject> minersRescuedHeading;
+
+    void show() const;
+};
+
 // Fills the wave-complete window whenever it opens. The scene sets every field.
 class WaveCompleteScreenScript : public Behaviour {
 public:
@@ -24,6 +33,8 @@ public:
     // Takes the place of the next-wave button after the last wave.
     Ref<SceneObject> rescuePartyButton;
     std::array<SlotRow, 3> saveGameSlot;
+    WaveEndTallies tallies;
+    Ref<Text> waveCompletionBonus;
 
     // Brings the rows of the open window, if there is one, up to date with the files.
     static void refreshSlots();
@@ -34,12 +45,13 @@ private:
     static inline Ref<WaveCompleteScreenScript> openWindow;
 };
 
-// Fills the wave-failed window whenever it opens. The scene sets both fields.
+// Fills the wave-failed window whenever it opens. The scene sets every field.
 class WaveFailedScreenScript : public Behaviour {
 public:
     // Hidden when the wave's start could not be saved.
     Ref<SceneObject> retryWaveButton;
     Ref<Text> reasonForFailure;
+    WaveEndTallies tallies;
 
 private:
     void onEnable() override;

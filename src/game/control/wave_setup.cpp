@@ -10,6 +10,7 @@
 #include "game/base/obstacle_script.h"
 #include "game/base/schematic_camera_script.h"
 #include "game/control/game_settings_script.h"
+#include "game/control/game_state_fields.h"
 #include "game/control/general_dialog_window.h"
 #include "game/control/level_start_state_script.h"
 #include "game/control/quake_script.h"
@@ -46,10 +47,9 @@ void createMapCamera() {
 }
 
 void resetTallies() {
-    GameStateDefinition& record = *Game::gameStateScript;
-    record.countHostilesDispatchedDuringWave = Game::countHostilesDispatchedDuringWave = 0;
-    record.creditsEarnedDuringWave = Game::creditsEarnedDuringWave = 0;
-    record.creditsSpentDuringWave = Game::creditsSpentDuringWave = 0;
+    writeThroughGameState(Game::countHostilesDispatchedDuringWave, 0);
+    writeThroughGameState(Game::creditsEarnedDuringWave, 0);
+    writeThroughGameState(Game::creditsSpentDuringWave, 0);
     Game::waveFailed = Game::waveCompleted = false;
     Game::waveElapsedTime = 0;
     Game::waveCompletionPercentage = 0;
@@ -105,7 +105,7 @@ void GameSettingsScript::startNextWave() {
 
     if (!isRun(RunType::RETRY_WAVE))
         ++waveNumber;
-    gameStateScript->waveNumber = waveNumber;
+    syncGameState(waveNumber);
     missionTimerRandomSecondsOffset = roundToInt(Random::decoration().range(15, 59));
     waveStartedTime = Time::now();
     resetTallies();

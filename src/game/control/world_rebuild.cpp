@@ -13,10 +13,13 @@
 #include "game/saves/placeable_object_definition.h"
 #include "game/saves/record_templates.h"
 #include "game/saves/unique_save_manager.h"
+#include "game/scene_paths.h"
 #include "game/support/drone_script.h"
 
 namespace lw {
 namespace {
+
+constexpr std::string_view MARINE_RECORD_TAG = "MarineDefinition";
 
 // Whether an object of that name is one that a save brings with it, or the record of one.
 bool comesFromASave(std::string_view name) {
@@ -44,7 +47,7 @@ void discardLeftoverRecords(const DroneDefinition& droneInUse) {
 // whom nothing can reach.
 void checkMarineNumbers() {
     std::array<bool, GameSettingsScript::MARINE_COUNT> isTaken{};
-    for (const Ref<SceneObject>& record : Scene::findAllTagged("MarineDefinition")) {
+    for (const Ref<SceneObject>& record : Scene::findAllTagged(MARINE_RECORD_TAG)) {
         const int number = record->get<MarineDefinition>()->marineNumber;
         if (number < 1 || number > GameSettingsScript::MARINE_COUNT || std::exchange(isTaken[number - 1], true))
             throw std::runtime_error(fmt::format("it holds a marine numbered {}, or that number twice", number));
@@ -55,7 +58,7 @@ bool loadRecords(std::string_view saveName) {
     try {
         DroneDefinition& drone =
             GameSettingsScript::uniqueSaveManagerScript->Load(UniqueSaveManager::fileNameOf(saveName));
-        if (!Scene::find("/GameStateDefinition(Clone)"))
+        if (!Scene::find(ScenePath::GAME_STATE_RECORD))
             throw std::runtime_error("it holds no game state");
         checkMarineNumbers();
         GameSettingsScript::droneScript->fromFlyWeight(drone);
@@ -96,7 +99,7 @@ bool MenuOptionsControllerScript::reloadGame(std::string_view saveName) {
     for (const PlacedKind& kind : PLACED_KINDS)
         for (const Ref<SceneObject>& record : Scene::findAllTagged(kind.recordTag))
             rebuildPlacedObject(kind.objectTemplate, *record->get<PlaceableObjectDefinition>());
-    for (const Ref<SceneObject>& record : Scene::findAllTagged("MarineDefinition"))
+    for (const Ref<SceneObject>& record : Scene::findAllTagged(MARINE_RECORD_TAG))
         MarineScriptNew::fromFlyWeight(record);
 
     GameSettingsScript::INSTANCE->setValuesFromGameStateDefinition();

@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
 #include "game/frontend/scene_selector_script.h"
+#include "game/scene_paths.h"
 #include "game/support/main_camera_ref.h"
 
 namespace lw {
@@ -54,7 +55,7 @@ void moveTowardsBase::physicsStep() {
 }
 
 void CrashEscapeScript::goToGameModeScreen() {
-    Scene::find<SceneSelectorScript>("/SceneSelector")->goToSettingTheScene();
+    Scene::find<SceneSelectorScript>(ScenePath::SCENE_SELECTOR)->goToSettingTheScene();
 }
 
 void crashEscapeSoundScript::start() {

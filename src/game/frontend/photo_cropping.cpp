@@ -24,7 +24,7 @@ void PhotoCroppingPanel::start() {
     openRoad = road;
     // A scene left in mid-crop leaves nothing open in the next.
     isActive = false;
-    photoCroppingPanel = Scene::find(panelPath);
+    photoCroppingPanel = object();
     photoCroppingPanel->hide();
     photoToCropStatic = photoToCrop;
     cropFrameStatic = cropFrame;

@@ -50,7 +50,8 @@ public:
 
 // The panel in which a photo that is not square is dragged under a fixed frame and cut to the 150 pixels inside it.
 // It starts active and hides itself. One unit of the picture's parent is one pixel of the picture, and positions are
-// the picture's local position in those units, y up. The state is class-wide, and a scene has one such panel.
+// the picture's local position in those units, y up. The state is class-wide, and a scene has one such panel, which
+// carries the component.
 class PhotoCroppingPanel : public Behaviour {
 public:
     // Set in the scene.
@@ -60,7 +61,7 @@ public:
     // Only its rectangle is read.
     Ref<SceneObject> cropFrame;
 
-    // Copied from the scene's panel at its start.
+    // Copied from the scene's panel, and the panel itself, at its start.
     static inline Ref<SceneObject> photoCroppingPanel;
     static inline Ref<RawImage> photoToCropStatic;
     static inline Ref<SceneObject> cropFrameStatic;
@@ -87,7 +88,7 @@ public:
     void closeWindow();
 
 protected:
-    PhotoCroppingPanel(PhotoRoad road, const char* panelPath) : road(road), panelPath(panelPath) {}
+    explicit PhotoCroppingPanel(PhotoRoad road) : road(road) {}
 
     // The scene's panel.
     static inline PhotoRoad openRoad = PhotoRoad::InGame;
@@ -100,14 +101,13 @@ private:
     static void setDragBounds(PhotoRoad road);
 
     PhotoRoad road;
-    const char* panelPath;
     Vec3 prevMousePosition{};
     float deltaX = 0, deltaY = 0;
 };
 
 class PhotoCroppingCanvasScript final : public PhotoCroppingPanel {
 public:
-    PhotoCroppingCanvasScript() : PhotoCroppingPanel(PhotoRoad::InGame, "/CanvasVDU/border/Panel/PhotoCroppingPanel") {}
+    PhotoCroppingCanvasScript() : PhotoCroppingPanel(PhotoRoad::InGame) {}
 };
 
 class CrewMembersPhotoCroppingCanvasScript final : public PhotoCroppingPanel {
@@ -118,8 +118,7 @@ public:
     static inline Ref<SceneObject> workingPromptSt;
     static inline Ref<SceneObject> operationNotAvailableSt;
 
-    CrewMembersPhotoCroppingCanvasScript()
-        : PhotoCroppingPanel(PhotoRoad::Roster, "/CanvasVDU/PhotoCroppingPanelCrewMembers") {}
+    CrewMembersPhotoCroppingCanvasScript() : PhotoCroppingPanel(PhotoRoad::Roster) {}
 
 private:
     void start() override;

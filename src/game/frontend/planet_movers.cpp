@@ -13,16 +13,18 @@ void moveTowardsPlanet::frame() {
 }
 
 void movePlanetScript::start() {
-    canvas = Scene::find("/Canvas")->hide();
-    spaceShip = Scene::find("/spaceShip6")->hide();
+    for (const Ref<SceneObject>& shownOnArrival : {canvas, spaceShip})
+        if (shownOnArrival)
+            shownOnArrival->hide();
 }
 
 void movePlanetScript::frame() {
     if (position().y > endY) {
         object().moveBy({0, -smooth * Time::frameTime(), 0});
     } else {
-        canvas->show();
-        spaceShip->show();
+        for (const Ref<SceneObject>& shownOnArrival : {canvas, spaceShip})
+            if (shownOnArrival)
+                shownOnArrival->show();
     }
 }
 

@@ -28,18 +28,18 @@ private:
     void frame() override { object().turnBy({0, rotationSpeed * Time::frameTime(), 0}); }
 };
 
-// Lowers its object to a height, and keeps "/Canvas" and "/spaceShip6" hidden until it is there.
+// Lowers its object to a height, and keeps the title's canvas and a ship hidden until it is there.
 class movePlanetScript : public Behaviour {
 public:
     float endY = 492;
     float smooth = 200;
+    // Set in the scene.
+    Ref<SceneObject> canvas;
+    Ref<SceneObject> spaceShip;
 
 private:
     void start() override;
     void frame() override;
-
-    Ref<SceneObject> canvas;
-    Ref<SceneObject> spaceShip;
 };
 
 // Zooms the main camera in, and then goes to the title. It shares its object with the scene selector.

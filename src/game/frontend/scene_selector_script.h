@@ -23,8 +23,8 @@ inline constexpr int SCENE_TEAM_MEMBERS = 13;
 inline constexpr int SCENE_SYSTEM_SETTINGS = 14;
 inline constexpr int SCENE_MINERS_CAN_REPAIR_TRUCK = 15;
 
-// The way from one scene to the next. Every scene has one, on "/SceneSelector". A hop takes half a second, and of
-// several the first wins.
+// The way from one scene to the next. Every scene has one, on its object "SceneSelector". A hop takes half a second,
+// and of several the first wins.
 class SceneSelectorScript : public Behaviour {
 public:
     void goToSceneNumber(int sceneNumber) { startRoutine(goToSceneNumberLogic(sceneNumber)); }

@@ -162,7 +162,8 @@ void settingsMenu::makeResolutionButtons() {
         button.setParentKeepingLocal(resolutionsPanel);
         Ref<Button> control = button.getInChildren<Button>();
         control->onClick = [this, index] { SetResolution(index); };
-        control->object().find("Text")->get<Text>()->setText(fmt::format("{}x{}", size.width, size.height));
+        if (const Ref<Text> label = control->object().getInChildren<Text>())
+            label->setText(fmt::format("{}x{}", size.width, size.height));
         last = size;
     }
 }

@@ -20,36 +20,24 @@ bool isCardNumber(int marineNumber) {
 }
 
 void showPhotoOrPortrait(int i, bool hasPhoto) {
-    TeamMembersScript::marineDefaultProfilePhoto[i]->setActive(!hasPhoto);
-    TeamMembersScript::marineCustomProfilePhoto[i]->setActive(hasPhoto);
+    if (const Ref<SceneObject> portrait = TeamMembersScript::marineDefaultProfilePhoto[i])
+        portrait->setActive(!hasPhoto);
+    if (const Ref<SceneObject> photo = TeamMembersScript::marineCustomProfilePhoto[i])
+        photo->setActive(hasPhoto);
 }
 
 } // namespace
 
 void TeamMembersScript::start() {
-    findCards();
     Crew::setDefaultTeamMemberValues();
     syncValues();
 }
 
-void TeamMembersScript::findCards() {
-    const auto part = [](int number, std::string_view name) {
-        return fmt::format("/CanvasVDU/allMarineProfiles/marine{}/{}", number, name);
-    };
-    for (int number = 1; number <= CARD_COUNT; ++number)
-        marineCustomProfilePhoto[number - 1] = Scene::find(part(number, "customProfileImage"));
-    for (int number = 1; number <= CARD_COUNT; ++number) {
-        const int i = number - 1;
-        marineSurnameField[i] = Scene::find<Text>(part(number, "surnameField"));
-        marineFirstnameField[i] = Scene::find<Text>(part(number, "firstNameField"));
-        marineRankField[i] = Scene::find<Text>(part(number, "rank"));
-        marineDefaultProfilePhoto[i] = Scene::find(part(number, "Image"));
-        marineSerialNumberField[i] = Scene::find<Text>(part(number, "serialNumberField"));
-    }
-}
-
 void TeamMembersScript::syncValues() {
     for (int i = 0; i < CARD_COUNT; ++i) {
+        // A card that the screen lacks is passed over.
+        if (!marineSurnameField[i] || !marineCustomProfilePhoto[i])
+            continue;
         marineSurnameField[i]->setText(Crew::defaultSurnameMarine[i]);
         marineFirstnameField[i]->setText(Crew::defaultFirstNameMarine[i]);
         marineRankField[i]->setText(Crew::defaultRankMarine[i]);

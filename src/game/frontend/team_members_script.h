@@ -6,12 +6,12 @@
 
 namespace lw {
 
-// The roster screen's six cards, the screen's working copy of the crew: "/CanvasVDU/allMarineProfiles/marine1" to
-// "marine6". At the screen's start they are found and filled from the roster and photo files; the crew editor reads
-// its starting values from them, and its save writes them beside the files.
+// The roster screen's six cards, the screen's working copy of the crew. At the screen's start they are filled from the
+// roster and photo files; the crew editor reads its starting values from them, and its save writes them beside the
+// files.
 class TeamMembersScript : public Behaviour {
 public:
-    // Card n at index n - 1.
+    // Set in the scene: card n at index n - 1.
     static inline std::array<Ref<SceneObject>, 6> marineCustomProfilePhoto;
     static inline std::array<Ref<SceneObject>, 6> marineDefaultProfilePhoto;
     static inline std::array<Ref<Text>, 6> marineSurnameField, marineFirstnameField, marineRankField,
@@ -31,7 +31,6 @@ public:
 
 private:
     void start() override;
-    static void findCards();
 };
 
 } // namespace lw

@@ -14,8 +14,6 @@ namespace {
 
 constexpr float SYNC_PERIOD = 0.5f;
 
-std::array<SquadOverviewRow, 6> rows;
-
 } // namespace
 
 void AllMarineProfilesScript::start() {
@@ -23,16 +21,8 @@ void AllMarineProfilesScript::start() {
 }
 
 void AllMarineProfilesScript::setUp() {
-    assignMarineProfileEquipmentTogglesIfNull();
     hasSetup = true;
     syncValues();
-}
-
-void AllMarineProfilesScript::assignMarineProfileEquipmentTogglesIfNull() {
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (!rows[i].isFound())
-            rows[i].findIn(*Scene::find(fmt::format("/CanvasVDU/border/Panel/allMarineProfiles/marine{}", i + 1)));
-    }
 }
 
 void AllMarineProfilesScript::frame() {
@@ -51,7 +41,7 @@ void AllMarineProfilesScript::frame() {
 void AllMarineProfilesScript::syncValues() {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Ref<MarineScriptNew> marine = SquadState::marineScripts[i];
-        if (rows[i].isFound() && marine)
+        if (marine)
             rows[i].show(*marine);
     }
 }

@@ -1,22 +1,23 @@
 #pragma once
 
 #include "engine/scene/behaviour.h"
+#include "game/interface/squad_overview_row.h"
 
 #include <array>
 
 namespace lw {
 
-// The squad overview: a row for each marine with name and portrait, health and its treatments, and weapons. The rows
-// are "/CanvasVDU/border/Panel/allMarineProfiles/marine1" to "marine6"; squad_overview_row.cpp names their parts. The
+// The squad overview: a row for each marine with name and portrait, health and its treatments, and weapons. The
 // component sits on an object that is always active.
 class AllMarineProfilesScript : public Behaviour {
 public:
     // Set in the scene, where wanted: further texts that carry each marine's surname.
     std::array<Ref<Text>, 6> marineSurnameText;
+    // Set in the scene: the rows, in the marines' order.
+    static inline std::array<SquadOverviewRow, 6> rows;
 
-    // Redraws all six rows from the marines. Does nothing until this scene's rows have been found.
+    // Redraws all six rows from the marines, passing over a row that this scene lacks.
     static void syncValues();
-    static void assignMarineProfileEquipmentTogglesIfNull();
 
 private:
     void start() override;

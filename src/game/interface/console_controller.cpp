@@ -11,30 +11,13 @@
 namespace lw {
 
 void MenuOptionsControllerScript::start() {
-    findConsoleObjects();
-    findShopControls();
+    resetShopControls();
     hideRestart();
     hideInventory();
     hideSettings();
     hideMarineProfiles();
     hideObjectProfiles();
     hideObjectPlacementControls();
-}
-
-void MenuOptionsControllerScript::findConsoleObjects() {
-    gameSettingsScript = Scene::find<GameSettingsScript>("/GameSettings");
-
-    const SceneObject& console = *Scene::find("/CanvasVDU/border/Panel");
-    restartMenuOptions = console.find("optionsRestart");
-    settingsMenuOptions = console.find("optionsSettings");
-    marineProfilesPanel = console.find("allMarineProfiles");
-    panelRotation = console.find("PanelWeaponsSystem");
-    panelRotationMinimized = console.find("PanelWeaponsSystemMinimized");
-    droneAltitudeSlider = panelRotation->find("droneAltitudeSlider")->get<Slider>();
-
-    creditAmountTextField = Scene::find<Text>("/CanvasVDU/MenuOptions/CreditBalance");
-    waveCompletionPercentageTextField = Scene::find<Text>("/CanvasVDU/MenuOptions/WaveCompletionPercentage");
-    waveNumberTextField = Scene::find<Text>("/CanvasVDU/MenuOptions/WaveNumber");
 }
 
 void MenuOptionsControllerScript::deselectAllButtons() {

@@ -2,15 +2,17 @@
 
 #include "engine/fwd.h"
 #include "engine/scene/ref.h"
+#include "game/interface/equipment_markers.h"
 #include "game/marines/squad_size.h"
 
 #include <array>
 
 namespace lw {
 
-// The console's parts that its operations fill and show. The panels are found at the start of the game scene
-// (unit_panels.cpp has the paths); the rest is set by the scene. Nothing resets them. The controller inherits them.
+// The console's parts that its operations fill and show, all set by the scene that makes them. Nothing resets them.
+// The controller inherits them.
 struct ConsoleLinks {
+    // The unit panels and their parts.
     static inline Ref<SceneObject> profilePanel, profilePanelMinimized;
     static inline Ref<SceneObject> tacticalPanel, tacticalPanelMinimized;
     static inline Ref<SceneObject> objectPanel, objectPanelMinimized;
@@ -21,6 +23,7 @@ struct ConsoleLinks {
     static inline Ref<Text> vehiclePanelMinimizedHeadingText;
     static inline Ref<Text> marineNameTextField, marineRankTextField, marineSerialNumberTextField;
     static inline Ref<Text> marineProfileHealthBar;
+    static inline EquipmentMarkers profileEquipment;
     static inline Ref<Text> countMinersRescuedTextField;
     static inline Ref<SceneObject> allMarineProfiles;
     // The follow-marine buttons of the drone's movement panel and of its fly-to list, and their lit states.

@@ -4,21 +4,13 @@
 
 namespace lw {
 
-void EquipmentMarkers::findIn(const SceneObject& parent) {
-    equipFlameGunEquipped = parent.find("flameGunEquipped");
-    equipFlameGunAvailable = parent.find("flameGunAvailable");
-    equipGrenadesEquipped = parent.find("grenadesEquipped");
-    equipGrenadesAvailable = parent.find("grenadesAvailable");
-    equipRifleEquipped = parent.find("rifleEquipped");
-    equipRifleAvailable = parent.find("rifleAvailable");
-    equipTrackerEquipped = parent.find("trackerEquipped");
-    equipTrackerAvailable = parent.find("trackerAvailable");
-}
-
 void EquipmentMarkers::showFor(const MarineScriptNew& marine) const {
+    // A set that the screen lacks is passed over.
     const auto showPair = [](Ref<SceneObject> equipped, Ref<SceneObject> available, bool isCarried, bool isInHand) {
-        equipped->setActive(isCarried && isInHand);
-        available->setActive(isCarried && !isInHand);
+        if (equipped)
+            equipped->setActive(isCarried && isInHand);
+        if (available)
+            available->setActive(isCarried && !isInHand);
     };
     const bool hasRifle = marine.primaryWeapon == MarineScriptNew::PRIMARY_WEAPON_PULSE_RIFLE;
     const bool isTracking = marine.isScannerActivated();

@@ -8,7 +8,8 @@ namespace lw {
 class MarineScriptNew;
 
 // The four things that a marine can have in hand. Of each pair, the equipped marker shows what is held and the
-// available one is the button that switches to it. The profile panel has a set, and so has each row of the overview.
+// available one is the button that switches to it. The profile panel has a set, and so has each row of the overview;
+// whoever makes the markers fills these in.
 struct EquipmentMarkers {
     Ref<SceneObject> equipFlameGunEquipped;
     Ref<SceneObject> equipFlameGunAvailable;
@@ -19,8 +20,6 @@ struct EquipmentMarkers {
     Ref<SceneObject> equipTrackerEquipped;
     Ref<SceneObject> equipTrackerAvailable;
 
-    // The children "flameGunEquipped" and "flameGunAvailable", and likewise for "grenades", "rifle" and "tracker".
-    void findIn(const SceneObject& parent);
     void showFor(const MarineScriptNew& marine) const;
 };
 

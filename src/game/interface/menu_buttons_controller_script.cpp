@@ -7,6 +7,7 @@
 #include "game/control/game_settings_script.h"
 #include "game/interface/all_marine_profiles_script.h"
 #include "game/interface/menu_options_controller_script.h"
+#include "game/scene_paths.h"
 #include "game/support/drone_management_view_script.h"
 
 namespace lw {
@@ -32,7 +33,7 @@ void minimizePanels() {
 } // namespace
 
 void MenuButtonsControllerScript::setLightningRef() {
-    lightning = Scene::find("/lightning(Clone)");
+    lightning = Scene::find(ScenePath::LIGHTNING);
 }
 
 void MenuButtonsControllerScript::settingsButtonClicked() {

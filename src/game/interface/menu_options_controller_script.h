@@ -20,7 +20,8 @@ class MenuOptionsControllerScript : public Behaviour {
 public:
     // ---- Pages and read-outs (interface/) ----
 
-    // Found at start (console_controller.cpp has the paths). This start must come before the game controller's.
+    // Set in the scene: the game controller, the pages and the status bar's read-outs. This start must come before the
+    // game controller's.
     Ref<GameSettingsScript> gameSettingsScript;
     Ref<SceneObject> restartMenuOptions;
     Ref<SceneObject> settingsMenuOptions;
@@ -76,7 +77,7 @@ public:
     Ref<SceneObject> droneHUDAltitudeMarker;
     static inline Ref<SceneObject> droneHUDHealthMarker;
     LayerMask clickableLayerMask = 0;
-    // Found at start.
+    // Set in the scene: the weapons panel's altitude slider.
     Ref<Slider> droneAltitudeSlider;
 
     void dronePitchSliderChanged();
@@ -100,7 +101,8 @@ public:
 
     // ---- The shop and placement (base/) ----
 
-    // Found by findShopControls (shop.cpp has the paths). The buy buttons are in the order of SHOP_ITEMS.
+    // Set in the scene: the shop's window and tabs, and the placement controls. The buy buttons are in the order of
+    // SHOP_ITEMS.
     Ref<SceneObject> inventoryMenuOptions, inventoryStructures, inventoryDefences, inventoryMiscellaneous;
     Ref<SceneObject> objectPlacementControls;
     Ref<Slider> objectPlacementRotationSlider, objectPlacementHeightSlider;
@@ -118,7 +120,7 @@ public:
     static inline bool processingObjectPlacementConfirmClicked = false;
 
     // At start, before anything else of the shop.
-    void findShopControls();
+    void resetShopControls();
     void showInventory();
     // Also cancels a placement that has not been confirmed.
     void hideInventory();
@@ -234,7 +236,6 @@ private:
 
     // console_controller.cpp
     void start() override;
-    void findConsoleObjects();
     void highlightAsSelected(Ref<SceneObject> highlight);
     void switchFullScreenPage(SceneObject& page, bool isShown);
 

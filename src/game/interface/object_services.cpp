@@ -16,12 +16,7 @@ namespace {
 // The tutorial shows every object as about half worn, so that there is something to buy.
 constexpr float TUTORIAL_FRACTION = 0.51f;
 
-ResaleOffer resale;
-Ref<SceneObject> reloadSection;
-ServiceLevelButtons reloadButtons;
-Ref<SceneObject> repairSection;
-ServiceLevelButtons repairButtons;
-std::array<Ref<Text>, 3> repairSectionHeading;
+using Services = ObjectPanelServices;
 
 float healthFraction(const SceneObject& placedObject) {
     const Ref<ObstacleScript> structure = placedObject.get<ObstacleScript>();
@@ -80,39 +75,25 @@ float shownAmmunitionFraction(const SceneObject& gun) {
     return Game::isTutorialMode ? TUTORIAL_FRACTION : ammunitionFraction(gun);
 }
 
-void GameSettingsScript::findObjectPanelServices() {
-    resale.findIn(*objectPanel);
-    reloadSection = objectPanel->find("reloadSection");
-    reloadButtons.findIn(*reloadSection, "reload");
-    repairSection = objectPanel->find("repairSection");
-    repairButtons.findIn(*repairSection, "repair");
-
-    // The heading's two copies, which can give it an outline, are optional.
-    const auto headingAt = [](std::string_view path) {
-        const Ref<SceneObject> heading = repairSection->find(path);
-        return heading ? heading->get<Text>() : nullptr;
-    };
-    repairSectionHeading = {headingAt("RepairHeading"), headingAt("RepairHeading/RepairHeading1"),
-                            headingAt("RepairHeading/RepairHeading2")};
-}
-
 void GameSettingsScript::setObjectProfileSettings() {
     if (!currentlySelectedObject)
         return;
     const ObjectPlacementScript& placement = *currentlySelectedObjectPlacementScript;
-    for (const Ref<Text>& heading : repairSectionHeading) {
-        if (heading)
-            heading->setText("[ " + placement.objectPanelRepairHeadingValue + " ]");
-    }
-    resale.showValue(selectedResaleValue());
+    if (Services::repairHeading)
+        Services::repairHeading->setText("[ " + placement.objectPanelRepairHeadingValue + " ]");
+    Services::resale.showValue(selectedResaleValue());
 
-    reloadSection->setActive(placement.isReloadable);
+    // A panel without one of the sections offers the rest.
+    if (Services::reload.section)
+        Services::reload.section->setActive(placement.isReloadable);
     if (placement.isReloadable)
-        reloadButtons.showPrices(selectedAmmunitionFraction(), placement.percentagePointReloadCost);
+        Services::reload.buttons.showPrices(selectedAmmunitionFraction(), placement.percentagePointReloadCost);
 
-    repairSection->setActive(placement.isRepairable);
+    if (Services::repair.section)
+        Services::repair.section->setActive(placement.isRepairable);
     if (placement.isRepairable)
-        repairButtons.showPrices(selectedHealthFraction(), currentlySelectedObstacleScript->percentagePointRepairCost);
+        Services::repair.buttons.showPrices(selectedHealthFraction(),
+                                            currentlySelectedObstacleScript->percentagePointRepairCost);
 }
 
 void GameSettingsScript::setObjectProfileSettingsForGivenGameObject() {

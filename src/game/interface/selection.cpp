@@ -7,6 +7,7 @@
 #include "game/base/obstacle_script.h"
 #include "game/control/game_settings_script.h"
 #include "game/marines/marine_script_new.h"
+#include "game/scene_paths.h"
 #include "game/support/vehicle_script.h"
 
 namespace lw {
@@ -136,8 +137,8 @@ void GameSettingsScript::closeMortarGunFireControlPanel() {
 void SelectionState::setTargetMarkerIfNull() {
     if (targetMarker)
         return;
-    targetMarker = Scene::find("/targetMarker");
-    targetMarkerMeshRenderer = Scene::find<MeshRenderer>("/targetMarker/targetMarkerIcon");
+    targetMarker = Scene::find(ScenePath::TARGET_MARKER);
+    targetMarkerMeshRenderer = Scene::find<MeshRenderer>(ScenePath::TARGET_MARKER_ICON);
 }
 
 void SelectionState::repositionTargetMarkerIcon() {

@@ -29,38 +29,22 @@ void showMedikitOffer(const MarineScriptNew& marine, SceneObject& button, SceneO
     insufficientFunds.setActive(isWounded && CreditsAndTallies::creditBalance < MEDIKIT_PRICE);
 }
 
-void ServiceLevelButtons::findIn(const SceneObject& section, const char* service) {
-    for (std::size_t i = 0; i < levels.size(); ++i) {
-        const std::string name = fmt::format("{}{}pct", service, SERVICE_LEVELS[i]);
-        Level& level = levels[i];
-        level.button = section.find(name);
-        level.price = level.button->find("price")->get<Text>();
-        level.unavailable = section.find(name + "Unavailable");
-        level.unavailablePrice = level.unavailable->find("price")->get<Text>();
-    }
-}
-
 void ServiceLevelButtons::showPrices(float fraction, float costPerPercentagePoint) const {
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const std::optional<int> price = servicePrice(fraction, SERVICE_LEVELS[i], costPerPercentagePoint);
         const bool canBeBought = price && *price <= CreditsAndTallies::creditBalance;
         const Level& level = levels[i];
+        if (!level.button || !level.unavailable)
+            continue;
         level.button->setActive(canBeBought);
         level.unavailable->setActive(!canBeBought);
         (canBeBought ? level.price : level.unavailablePrice)->setText(price ? priceText(*price) : "");
     }
 }
 
-void ResaleOffer::findIn(const SceneObject& panel) {
-    sellButton = panel.find("resale");
-    resalePriceObject = panel.find("resale/price");
-    resalePriceText = resalePriceObject->get<Text>();
-    resaleUnavailableObject = panel.find("resaleUnavailable");
-    resaleUnavailablePriceObject = panel.find("resaleUnavailable/price");
-    resaleUnavailablePriceText = resaleUnavailablePriceObject->get<Text>();
-}
-
 void ResaleOffer::showValue(float value) const {
+    if (!sellButton || !resaleUnavailableObject)
+        return;
     const bool canBeSold = value > 0;
     sellButton->setActive(canBeSold);
     resalePriceObject->setActive(canBeSold);

@@ -25,16 +25,9 @@ inline constexpr std::array SERVICE_LEVELS{25, 50, 75, 100};
 // The button shows for a wounded marine, with the note over it while the credits are short.
 void showMedikitOffer(const MarineScriptNew& marine, SceneObject& button, SceneObject& insufficientFunds);
 
-// The four buttons of a repair or a reload section. Each gives way to a greyed twin while its level is reached or
-// costs more than the player has.
-class ServiceLevelButtons {
-public:
-    // For the service "reload": the section's children "reload25pct" and "reload25pctUnavailable", each with a "price"
-    // text, and likewise for 50, 75 and 100.
-    void findIn(const SceneObject& section, const char* service);
-    void showPrices(float fraction, float costPerPercentagePoint) const;
-
-private:
+// The four buttons of a repair or a reload section, one for each of SERVICE_LEVELS, filled in by whoever makes them.
+// Each gives way to a greyed twin while its level is reached or costs more than the player has.
+struct ServiceLevelButtons {
     struct Level {
         Ref<SceneObject> button;
         Ref<Text> price;
@@ -43,9 +36,18 @@ private:
     };
 
     std::array<Level, SERVICE_LEVELS.size()> levels;
+
+    // Passes over a level that the screen lacks.
+    void showPrices(float fraction, float costPerPercentagePoint) const;
 };
 
-// What a panel says an object would sell for.
+// A repair or a reload section of a panel: the section, which shows while the service applies, and its buttons.
+struct ServiceSection {
+    Ref<SceneObject> section;
+    ServiceLevelButtons buttons;
+};
+
+// What a panel says an object would sell for: the sell button and its greyed twin, each with its price.
 struct ResaleOffer {
     Ref<SceneObject> sellButton;
     Ref<SceneObject> resalePriceObject;
@@ -54,10 +56,15 @@ struct ResaleOffer {
     Ref<SceneObject> resaleUnavailablePriceObject;
     Ref<Text> resaleUnavailablePriceText;
 
-    // The panel's "resale", "resale/price", "resaleUnavailable" and "resaleUnavailable/price".
-    void findIn(const SceneObject& panel);
-    // A value of 0 or less cannot be had.
+    // A value of 0 or less cannot be had. Does nothing on a panel without an offer.
     void showValue(float value) const;
+};
+
+// What the selected object's panel offers; set by the scene.
+struct ObjectPanelServices {
+    static inline ResaleOffer resale;
+    static inline ServiceSection reload, repair;
+    static inline Ref<Text> repairHeading;
 };
 
 } // namespace lw

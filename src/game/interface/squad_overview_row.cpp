@@ -12,42 +12,9 @@
 
 namespace lw {
 
-void SquadOverviewRow::findIn(const SceneObject& row) {
-    findHealthCapsule(*row.find("healthCapsule"));
-    weaponsSection = row.find("weapons");
-    findWeapons(*weaponsSection);
-    defaultProfilePhoto = row.find("Image");
-    customProfilePhoto = row.find("customProfileImage")->get<RawImage>();
-    rankField = row.find("rank")->get<Text>();
-    firstnameField = row.find("firstNameField")->get<Text>();
-    surnameField = row.find("surnameField")->get<Text>();
-}
-
-void SquadOverviewRow::findHealthCapsule(const SceneObject& capsule) {
-    healthbarText = capsule.find("healthBar")->get<Text>();
-    armourBarText = capsule.find("armourBar")->get<Text>();
-    lazarusProgressBarText = capsule.find("lazarusProgressBar")->get<Text>();
-    applyMediKit = capsule.find("applyMediKit");
-    applyMediKitInsufficientFunds = capsule.find("applyMediKitInsufficientFunds");
-    useLazarus = capsule.find("useLazarus");
-    useLazarusInsufficientFunds = capsule.find("useLazarusInsufficientFunds");
-    useLazarusWorking = capsule.find("useLazarusWorking");
-    useLazarusInUse = capsule.find("useLazarusInUse");
-    useLazarusNotViable = capsule.find("useLazarusNotViable");
-}
-
-void SquadOverviewRow::findWeapons(const SceneObject& weapons) {
-    equipment.findIn(weapons);
-    grenadeCountField = weapons.find("AmmoCountGrenades")->get<Text>();
-    grenadeCountTotal = weapons.find("AmmoCountGrenades/AmmoCountGrenadesTotal");
-    grenadeCountIncreaseButton = weapons.find("GrenadeCountIncreaseButton");
-    grenadeCostField = weapons.find("GrenadeCountIncreaseButton/AmmoCostGrenades")->get<Text>();
-    flameGunFuelField = weapons.find("flameGunFuelLevel")->get<Text>();
-    flameGunFuelTotal = weapons.find("fireGunFuelTotal");
-    flameGunRefuelButton = weapons.find("flameGunRefuelButton");
-}
-
 void SquadOverviewRow::show(const MarineScriptNew& marine) const {
+    if (!isFound())
+        return;
     showIdentity(marine);
     showHealth(marine);
     showLazarusChamber(marine);

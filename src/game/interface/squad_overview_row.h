@@ -4,20 +4,11 @@
 
 namespace lw {
 
-// One marine's row of the squad overview. It keeps nothing but its parts, every one of which the scene must provide.
-class SquadOverviewRow {
-public:
-    void findIn(const SceneObject& row);
+// One marine's row of the squad overview. It keeps nothing but its parts, which whoever makes the row sets; a row
+// without them shows nothing.
+struct SquadOverviewRow {
     [[nodiscard]] bool isFound() const { return bool(surnameField); }
     void show(const MarineScriptNew& marine) const;
-
-private:
-    void findHealthCapsule(const SceneObject& capsule);
-    void findWeapons(const SceneObject& weapons);
-    void showIdentity(const MarineScriptNew& marine) const;
-    void showHealth(const MarineScriptNew& marine) const;
-    void showLazarusChamber(const MarineScriptNew& marine) const;
-    void showWeapons(const MarineScriptNew& marine) const;
 
     // Who it is.
     Ref<Text> surnameField, firstnameField, rankField;
@@ -34,6 +25,12 @@ private:
     EquipmentMarkers equipment;
     Ref<Text> grenadeCountField, grenadeCostField, flameGunFuelField;
     Ref<SceneObject> grenadeCountTotal, grenadeCountIncreaseButton, flameGunFuelTotal, flameGunRefuelButton;
+
+private:
+    void showIdentity(const MarineScriptNew& marine) const;
+    void showHealth(const MarineScriptNew& marine) const;
+    void showLazarusChamber(const MarineScriptNew& marine) const;
+    void showWeapons(const MarineScriptNew& marine) const;
 };
 
 } // namespace lw

@@ -15,43 +15,6 @@ namespace lw {
 
 namespace {
 
-EquipmentMarkers profileEquipment;
-
-void findProfilePanel(const SceneObject& console) {
-    Game::profilePanel = console.find("marineProfile");
-    Game::profilePanelMinimized = console.find("marineProfileMinimized");
-    Game::profilePanelHeadingText = console.find("marineProfile/heading")->get<Text>();
-    Game::profilePanelMinimizedHeadingText = console.find("marineProfileMinimized/heading")->get<Text>();
-    Game::marineNameTextField = console.find("marineProfile/NameField/NameFieldValue")->get<Text>();
-    Game::marineRankTextField = console.find("marineProfile/RankField/NameFieldValue")->get<Text>();
-    Game::marineSerialNumberTextField = console.find("marineProfile/serialNumberField/NameFieldValue")->get<Text>();
-    Game::marineProfileHealthBar = console.find("marineProfile/healthBar")->get<Text>();
-    profileEquipment.findIn(*Game::profilePanel);
-
-    Game::tacticalPanel = console.find("TacticalPanel");
-    Game::tacticalPanelMinimized = console.find("TacticalPanelMinimized");
-}
-
-void findObjectAndVehiclePanels(const SceneObject& console) {
-    Game::objectPanel = console.find("objectProfile");
-    Game::objectPanelMinimized = console.find("objectProfileMinimized");
-    Game::objectPanelHeadingText = console.find("objectProfile/heading")->get<Text>();
-    Game::objectPanelMinimizedHeadingText = console.find("objectProfileMinimized/heading")->get<Text>();
-
-    Game::vehiclePanel = console.find("vehicleProfile");
-    Game::vehiclePanelMinimized = console.find("vehicleProfileMinimized");
-    Game::vehiclePanelMinimizedHeadingText = console.find("vehicleProfileMinimized/heading")->get<Text>();
-    Game::vehicleMountedObjectPanel = console.find("objectProfileTruckMounted");
-    Game::vehicleMountedObjectPanelMinimized = console.find("objectProfileTruckMountedMinimized");
-}
-
-void findFollowMarineButtons(const SceneObject& console) {
-    Game::droneFollowMarineButtonUnselected = {console.find("PanelDroneMovementMaximized/ImageFollowMarine"),
-                                               console.find("PanelFlyToPointOfInterestSelection/ImageFollowMarine")};
-    for (std::size_t i = 0; i < Game::droneFollowMarineButton.size(); ++i)
-        Game::droneFollowMarineButton[i] = Game::droneFollowMarineButtonUnselected[i]->find("currentState");
-}
-
 enum class Form { Hidden, Minimized, Maximized };
 
 void setForm(Form form, Ref<SceneObject> maximized, Ref<SceneObject> minimized) {
@@ -79,14 +42,7 @@ void showObject(Form form, Ref<ObjectPlacementScript> placement) {
 
 } // namespace
 
-void GameSettingsScript::findConsolePanels() {
-    const SceneObject& console = *Scene::find("/CanvasVDU/border/Panel");
-    findProfilePanel(console);
-    findObjectAndVehiclePanels(console);
-    findObjectPanelServices();
-    findFollowMarineButtons(console);
-    allMarineProfiles = console.find("allMarineProfiles");
-    countMinersRescuedTextField = Scene::find<Text>("/CanvasVDU/MenuOptions/CountMinersRescued");
+void GameSettingsScript::prepareConsolePanels() {
     setTargetMarkerIfNull();
 
     hideProfilePanel();

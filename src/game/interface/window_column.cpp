@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <numeric>
 
 namespace lw {
 namespace {
@@ -63,27 +64,67 @@ std::vector<std::size_t> WindowColumn::openInOrder() {
     return open;
 }
 
+// Down one lane, and where the view is wide enough for two, down a second beside it; the lanes share the middle.
 void WindowColumn::lateFrame() {
     const std::vector<std::size_t> open = openInOrder();
     const Box2 column = room();
-    const float cardWidth = std::clamp(column.size().x - 2 * sides, narrowestCard, widestCard);
+    const float band = column.size().x - 2 * sides;
+    // Cards take half the band when two lanes of them fit.
+    const float cardWidth = band >= 2 * narrowestCard + gap ? std::min(widestCard, (band - gap) / 2)
+                                                            : std::clamp(band, narrowestCard, widestCard);
     std::vector<Vec2> sizes;
     for (const std::size_t i : open)
         sizes.push_back(sizeOf(windows[i], placed[i], cardWidth));
 
+    // The lane and the top of each window that shows.
+    struct Slot {
+        std::size_t lane;
+        float y;
+    };
+    std::vector<Slot> slots;
+    float y = column.min.y;
+    float widthSoFar = 0;
+    float laneWidth = 0;
+    for (std::size_t k = 0; k < open.size(); ++k) {
+        if (k > 0 && y + sizes[k].y > column.max.y) {
+            widthSoFar += laneWidth + gap;
+            if (widthSoFar + sizes[k].x > band || column.min.y + sizes[k].y > column.max.y)
+                break;
+            slots.push_back({slots.back().lane + 1, y = column.min.y});
+            laneWidth = 0;
+        } else {
+            slots.push_back({k == 0 ? 0 : slots.back().lane, y});
+        }
+        laneWidth = std::max(laneWidth, sizes[k].x);
+        y += sizes[k].y + gap;
+    }
+    const auto bottomOf = [&](std::size_t count) {
+        float bottom = column.min.y;
+        for (std::size_t k = 0; k < count; ++k)
+            bottom = std::max(bottom, slots[k].y + sizes[k].y + gap);
+        return bottom;
+    };
     // The first always shows: it is the one that matters most. If some must wait, the note of them needs room too.
-    std::vector<float> tops{column.min.y};
-    while (tops.size() <= open.size() && (tops.size() == 1 || tops.back() + sizes[tops.size() - 1].y <= column.max.y))
-        tops.push_back(tops.back() + sizes[tops.size() - 1].y + gap);
-    std::size_t shown = tops.size() - 1;
     const float noteHeight = waitingNote ? sizeOfPlace(*waitingNote).y : 0;
-    while (shown > 1 && shown < open.size() && tops[shown] + noteHeight > column.max.y)
-        --shown;
+    while (slots.size() > 1 && slots.size() < open.size() && bottomOf(slots.size()) + noteHeight > column.max.y)
+        slots.pop_back();
 
+    std::vector<float> laneWidths(slots.empty() ? 0 : slots.back().lane + 1, 0.0f);
+    for (std::size_t k = 0; k < slots.size(); ++k)
+        laneWidths[slots[k].lane] = std::max(laneWidths[slots[k].lane], sizes[k].x);
+    std::vector<float> laneMiddles;
+    float left = -(std::accumulate(laneWidths.begin(), laneWidths.end(), 0.0f) +
+                   gap * static_cast<float>(std::max<std::size_t>(laneWidths.size(), 1) - 1)) /
+                 2;
+    for (const float width : laneWidths) {
+        laneMiddles.push_back(left + width / 2);
+        left += width + gap;
+    }
     for (std::size_t k = 0; k < open.size(); ++k)
         windows[open[k]].window->get<UiRect>()->place =
-            Place::top(0, k < shown ? tops[k] : -(sizes[k].y + top), sizes[k].x, sizes[k].y);
-    showWaiting(open.size() - shown, tops[shown]);
+            k < slots.size() ? Place::top(laneMiddles[slots[k].lane], slots[k].y, sizes[k].x, sizes[k].y)
+                             : Place::top(0, -(sizes[k].y + top), sizes[k].x, sizes[k].y);
+    showWaiting(open.size() - slots.size(), bottomOf(slots.size()));
 }
 
 void WindowColumn::showWaiting(std::size_t count, float y) {

@@ -8,11 +8,11 @@
 namespace lw {
 
 // The windows that open unasked at the top of the view: questions that wait for an answer, short notices, tips and
-// advice. They share one column down the middle of the view, in order of rank, each whole and none over another; of
-// one rank the newest is highest. A window for which there is no room yet waits above the screen, still open, until
-// one above it closes, and a note under the last says how many wait. In a fight the column keeps to the upper half, so
-// that the middle of the view stays clear.
-// Whoever opens or closes a window needs to know nothing of this: the column looks at them after every frame.
+// advice. They share one column down the middle of the view, of two lanes where the view is wide enough, in order of
+// rank, each whole and none over another; of one rank the newest is highest. A window for which there is no room yet
+// waits above the screen, still open, until one above it closes, and a note under the last says how many wait. In a
+// fight the column keeps to the upper half, so that the middle of the view stays clear. Whoever opens or closes a
+// window needs to know nothing of this: the column looks at them after every frame.
 class WindowColumn : public Behaviour {
 public:
     struct Member {

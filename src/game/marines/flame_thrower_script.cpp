@@ -94,7 +94,7 @@ void FlameThrowerScript::refuelFivePercent() {
 }
 
 void FlameThrowerScript::setFuel(float seconds) {
-    remainingFuel = marineScript->marineDefinitionScript->flameThrowerFuel = std::clamp(seconds, 0.0f, MAX_FUEL);
+    writeThrough(*this, marineScript->marineDefinitionScript, remainingFuel, std::clamp(seconds, 0.0f, MAX_FUEL));
 }
 
 int FlameThrowerScript::getCurrentFuelPercentage() const {

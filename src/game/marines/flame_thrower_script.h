@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/scene/behaviour.h"
+#include "game/saves/marine_definition.h"
+#include "game/saves/mirrored_fields.h"
 
 namespace lw {
 
@@ -53,5 +55,11 @@ private:
     float timeLastChanged = 0;
     float timeFlameLastHitNest = 0;
 };
+
+// The fuel, which the record of the marine who carries it keeps.
+template <class Visit>
+void forEachMirroredField(FlameThrowerScript& live, MarineDefinition& record, Visit visit) {
+    visit(live.remainingFuel, record.flameThrowerFuel);
+}
 
 } // namespace lw

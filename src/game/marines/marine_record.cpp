@@ -42,7 +42,7 @@ void MarineScriptNew::loadFromRecord(MarineDefinition& record) {
     equipArmour(record.armourLevel);
     scannerObject->setActive(usingMotionTracker);
     handHeldScanner->setActive(usingMotionTracker);
-    flameThrowerScript->remainingFuel = record.flameThrowerFuel;
+    loadMirroredFields(*flameThrowerScript, record);
     if (record.primaryWeapon == PRIMARY_WEAPON_PULSE_RIFLE)
         setPrimaryWeaponPulseRifle();
     else

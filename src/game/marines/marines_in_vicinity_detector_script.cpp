@@ -3,13 +3,13 @@
 #include "engine/graphics/camera.h"
 #include "engine/physics/collider.h"
 #include "game/aliens/alien_nest_script.h"
+#include "game/control/game_state_fields.h"
 #include "game/control/game_tag_comparer.h"
 #include "game/control/general_dialog_window.h"
 #include "game/control/run_state.h"
 #include "game/control/save_links.h"
 #include "game/control/scene_links.h"
 #include "game/marines/marine_lookups.h"
-#include "game/saves/game_state_definition.h"
 #include "game/support/drone_script.h"
 
 namespace lw {
@@ -51,8 +51,7 @@ void MarinesInVicinityDetectorScript::toggleDetectingDroneForFirstTime() {
         return;
     GeneralDialogWindow::displayMessage("NEST DISCOVERED",
                                         "They have nests! Destroying nests would stem the flow of hostiles.");
-    RunState::hasNestBeenDiscoveredYet = true;
-    SaveLinks::gameStateScript->hasNestBeenDiscoveredYet = true;
+    writeThroughGameState(RunState::hasNestBeenDiscoveredYet, true);
     alienNestScript->nestLabelForSchematicView->show();
 }
 

@@ -2,7 +2,6 @@
 
 #include "game/control/wave_parameters.h"
 #include "game/frontend/survival_start_game_parameters.h"
-#include "game/interface/all_marine_profiles_script.h"
 #include "game/marines/squad_state.h"
 
 namespace lw {
@@ -10,10 +9,6 @@ namespace lw {
 void ResetCountMarines::frame() {
     SurvivalStartGameParameters::countMarines = SquadState::MARINE_COUNT;
     WaveParameters::waveCountMarines = SquadState::MARINE_COUNT;
-}
-
-void SetupAllMarineProfilesReferences::start() {
-    AllMarineProfilesScript::assignMarineProfileEquipmentTogglesIfNull();
 }
 
 } // namespace lw

@@ -9,9 +9,4 @@ class ResetCountMarines : public Behaviour {
     void frame() override;
 };
 
-// Has the squad overview find its rows as the scene starts.
-class SetupAllMarineProfilesReferences : public Behaviour {
-    void start() override;
-};
-
 } // namespace lw

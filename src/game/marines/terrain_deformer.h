@@ -30,7 +30,7 @@ void DeformTerrainOptimized(Vec3 position, Terrain& terrain, const TextureInfo& 
 
 } // namespace CraterUtils
 
-// On "/Terrain": digs the craters of the drone's missiles. They last until the program ends.
+// On the terrain: digs the craters of the drone's missiles. They last until the program ends.
 class TerrainDeformer : public Behaviour {
 public:
     // Set by the scene. The intensity is the depth, in normalised height, where the picture is opaque.

@@ -23,14 +23,32 @@ template <class A, class B>
 
 // How a listed field travels. One that only reaches the record is read back by code of its own, such as an
 // operation that also fits what the value stands for.
-enum class Mirror { Both, ToRecord };
+enum class Mirror {
+    // Loaded, and written into the record as it changes.
+    Both,
+    // Written into the record as it changes, and read back by code of its own.
+    ToRecord,
+    // Loaded, and copied into the record when the game is saved.
+    AtSave,
+    // Copied into the record when the game is saved, and never read back.
+    OnlyAtSave,
+};
 
 // The live object takes the record's values.
 template <class Live, class Record>
 void loadMirroredFields(Live& live, Record& record) {
     forEachMirroredField(live, record, [](auto& liveField, const auto& saved, Mirror how = Mirror::Both) {
-        if (how == Mirror::Both)
+        if (how == Mirror::Both || how == Mirror::AtSave)
             liveField = static_cast<std::remove_cvref_t<decltype(liveField)>>(saved);
+    });
+}
+
+// The record takes the values that reach it only when the game is saved.
+template <class Live, class Record>
+void syncFieldsCopiedAtSave(Live& live, Record& record) {
+    forEachMirroredField(live, record, [](const auto& liveField, auto& saved, Mirror how = Mirror::Both) {
+        if (how == Mirror::AtSave || how == Mirror::OnlyAtSave)
+            saved = static_cast<std::remove_cvref_t<decltype(saved)>>(liveField);
     });
 }
 

@@ -4,6 +4,7 @@
 #include "engine/store/record_registry.h"
 #include "engine/store/store.h"
 #include "game/saves/settings_string.h"
+#include "game/scene_paths.h"
 
 namespace lw {
 
@@ -23,7 +24,7 @@ void SaveRecord::load(std::string_view file, int index) {
 }
 
 SceneObject& createRecordObject(std::string_view templateName, Vec3 position, Quat rotation) {
-    return Scene::find<RecordRegistry>("/SaveGameHandler")->create(templateName, position, rotation);
+    return Scene::find<RecordRegistry>(ScenePath::SAVE_GAME_HANDLER)->create(templateName, position, rotation);
 }
 
 } // namespace lw

@@ -28,7 +28,7 @@ private:
     [[nodiscard]] virtual bool isLoaded(Field /*field*/) { return true; }
 };
 
-// A new record object, entered in the registry on "/SaveGameHandler" and so in every save until it is destroyed.
+// A new record object, entered in the save handler's registry and so in every save until it is destroyed.
 SceneObject& createRecordObject(std::string_view templateName, Vec3 position = ORIGIN, Quat rotation = NO_ROTATION);
 
 template <class Record>

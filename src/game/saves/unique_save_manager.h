@@ -25,7 +25,7 @@ struct SaveGameSlotMetadata {
     [[nodiscard]] std::string dateText() const;
 };
 
-// Writes every record of the scene to one file, and creates the records again from it. It sits on "/SaveGameHandler",
+// Writes every record of the scene to one file, and creates the records again from it. It sits on the save handler,
 // beside the RecordRegistry.
 class UniqueSaveManager : public Component {
 public:

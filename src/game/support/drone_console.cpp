@@ -2,7 +2,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "game/control/game_settings_script.h"
-#include "game/saves/game_state_definition.h"
+#include "game/control/game_state_fields.h"
 
 namespace lw {
 
@@ -70,7 +70,7 @@ void GameSettingsScript::hideDroneMovementPanels() {
 }
 
 void GameSettingsScript::settingsDroneHUDTransparencyChanged() {
-    gameStateScript->hudTransparencyValue = hudTransparencyValue = hudTransparencySlider->value();
+    writeThroughGameState(hudTransparencyValue, hudTransparencySlider->value());
     setDroneHUDTransparency();
 }
 
@@ -84,7 +84,7 @@ void GameSettingsScript::setDroneHUDTransparency() {
 }
 
 void GameSettingsScript::toggleDisplayOfRotorBlades() {
-    gameStateScript->displayRotorBlades = displayRotorBlades = settingsDroneDisplayRotorBladesToggle->isOn();
+    writeThroughGameState(displayRotorBlades, settingsDroneDisplayRotorBladesToggle->isOn());
     droneRotors->setActive(displayRotorBlades);
 }
 

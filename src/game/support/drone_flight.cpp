@@ -33,9 +33,6 @@ void DroneScript::start() {
     state = STATE_ONLINE;
     resetStatics();
 
-    droneAltitudeSlider = Scene::find("/CanvasVDU/border/Panel/PanelWeaponsSystem/droneAltitudeSlider");
-    droneAutopilotEngagedPanel = Scene::find("/CanvasVDU/border/Panel/PanelWeaponsSystem/autopilotEngaged");
-    baseBuilding = Scene::find("/baseBuilding1");
     mainCameraScript = droneCamera->object().get<MainCameraScript>();
     previousCameraAngle = droneCamera->object().eulerAngles().x;
 

@@ -34,8 +34,6 @@ constexpr std::array<Equipment, 3> EQUIPMENT{{
 void DroneManagementViewScript::start() {
     droneScript = droneScriptNS;
     theCanvas = object();
-    for (UpgradeRow& row : rows)
-        row.findIn(*object().find("drone"));
     theCanvas->hide();
     every(3, 3, "keepRefreshingViewForCreditBalanceChanges", keepRefreshingViewForCreditBalanceChanges);
 }
@@ -60,11 +58,15 @@ void DroneManagementViewScript::display(bool deactivateConfirmButtons) {
 }
 
 void DroneManagementViewScript::drawModel() {
-    const SceneObject& model = *theCanvas->find("droneModel");
-    model.find("droneArmourMed")->setActive(droneScript->armourLevel == DroneScript::ARMOUR_GRADE_MED);
-    model.find("droneArmourHeavy")->setActive(droneScript->armourLevel == DroneScript::ARMOUR_GRADE_HVY);
-    for (int number = 1; number <= std::ssize(DroneState::missile); ++number)
-        model.find(fmt::format("missiles/missile{}", number))->setActive(number <= DroneState::missileCount);
+    if (droneArmourMed)
+        droneArmourMed->setActive(droneScript->armourLevel == DroneScript::ARMOUR_GRADE_MED);
+    if (droneArmourHeavy)
+        droneArmourHeavy->setActive(droneScript->armourLevel == DroneScript::ARMOUR_GRADE_HVY);
+    for (int number = 1; const Ref<SceneObject>& missile : droneModelMissile) {
+        if (missile)
+            missile->setActive(number <= DroneState::missileCount);
+        ++number;
+    }
 }
 
 void DroneManagementViewScript::closeSt() {
@@ -74,13 +76,13 @@ void DroneManagementViewScript::closeSt() {
 }
 
 void DroneManagementViewScript::setDroneNotDockedWarningMessageVisibility(bool visible) {
-    if (theCanvas)
-        theCanvas->find("droneNotDockedWarning")->setActive(visible);
+    if (droneNotDockedWarning)
+        droneNotDockedWarning->setActive(visible);
 }
 
 void DroneManagementViewScript::droneRotationSliderChanged() {
-    const float turn = theCanvas->find("Slider")->get<Slider>()->value();
-    theCanvas->find("droneModel")->setEulerAngles({0, turn * 360 + 180, 0});
+    if (turnSlider && droneModel)
+        droneModel->setEulerAngles({0, turnSlider->value() * 360 + 180, 0});
 }
 
 void DroneManagementViewScript::buy(Kind kind, Grade grade) {

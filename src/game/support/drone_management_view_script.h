@@ -7,11 +7,8 @@ namespace lw {
 
 class DroneScript;
 
-// The screen on which the drone's armour, battery and charger are bought and fitted. It sits on "/DroneManagementView",
-// which starts active and closes itself, and has these children:
-//   Slider, droneNotDockedWarning
-//   droneModel, with droneArmourMed, droneArmourHeavy and missiles/missile1 to missile4
-//   drone/armourPlating, drone/battery and drone/charger, each laid out as UpgradeRow says
+// The screen on which the drone's armour, battery and charger are bought and fitted. It sits on its canvas, which
+// starts active and closes itself.
 class DroneManagementViewScript : public Behaviour {
 public:
     static constexpr int priceArmourMedium = 600;
@@ -26,6 +23,15 @@ public:
 
     // Set in the scene.
     Ref<DroneScript> droneScriptNS;
+    // Set in the scene: the model with its two armours and its missiles, the slider that turns it, the warning that
+    // the drone is away from its pad, and the rows of armour, battery and charger.
+    static inline Ref<SceneObject> droneModel, droneArmourMed, droneArmourHeavy;
+    static inline std::array<Ref<SceneObject>, 4> droneModelMissile;
+    static inline Ref<Slider> turnSlider;
+    static inline Ref<SceneObject> droneNotDockedWarning;
+    static inline std::array rows{UpgradeRow("armourPlating", priceArmourMedium, priceArmourAdvanced),
+                                  UpgradeRow("battery", priceBatteryMedium, priceBatteryAdvanced),
+                                  UpgradeRow("charger", priceChargerMedium, priceChargerAdvanced)};
 
     static void display(bool deactivateConfirmButtons = true);
     static void closeSt();
@@ -72,9 +78,6 @@ private:
     static void fit(Kind kind, Grade grade);
 
     static inline Ref<DroneScript> droneScript;
-    static inline std::array rows{UpgradeRow("armourPlating", priceArmourMedium, priceArmourAdvanced),
-                                  UpgradeRow("battery", priceBatteryMedium, priceBatteryAdvanced),
-                                  UpgradeRow("charger", priceChargerMedium, priceChargerAdvanced)};
 };
 
 } // namespace lw

@@ -12,7 +12,7 @@ class AlienScriptNew;
 class MainCameraScript;
 class rotateObject;
 
-// The player's flying camera. It shares "/Drone/MainCameraStarsSkyBox" with the main camera and MainCameraScript, so
+// The player's flying camera. It shares its object with the main camera and MainCameraScript, so
 // moving one moves the other. Commands set its class-wide mode flags, and a step every 0.05 s flies the first mode
 // that is set. It has a battery that drains in the air, a hull, optional armour, and a plate on which it recovers.
 // A drone that has gone down stays down for the rest of the game.
@@ -52,11 +52,12 @@ public:
     static inline bool isLandingAtHomePosition = false;
     static inline bool isTakingOff = false;
 
-    // Found at start under "/CanvasVDU/border/Panel/PanelWeaponsSystem", as "droneAltitudeSlider" and
-    // "autopilotEngaged".
+    // Set in the scene: the altitude slider of the weapons panel, and the notice that takes its place.
     static inline Ref<SceneObject> droneAltitudeSlider;
     static inline Ref<SceneObject> droneAutopilotEngagedPanel;
 
+    // Set in the scene: the base building, which the drone turns to face.
+    Ref<SceneObject> baseBuilding;
     // Set in the scene: the camera, its object, and the noise that replaces its picture while the drone is down.
     Ref<Camera> droneCamera;
     Ref<SceneObject> theMainCameraObject;
@@ -198,7 +199,6 @@ private:
     void setHudPowerIndicatorPosition(float fraction);
     void setHudArmourIndicatorPosition(float fraction);
 
-    Ref<SceneObject> baseBuilding;
     Ref<MainCameraScript> mainCameraScript;
     float knockedToRotation = 0;
     float previousCameraAngle = 0;

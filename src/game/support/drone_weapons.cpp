@@ -1,7 +1,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/physics/physics.h"
 #include "game/control/game_settings_script.h"
-#include "game/saves/game_state_definition.h"
+#include "game/control/game_state_fields.h"
 #include "game/saves/missile_definition.h"
 #include "game/support/main_camera_ref.h"
 #include "game/support/missile_pool.h"
@@ -15,7 +15,7 @@ namespace {
 constexpr float AIMING_RANGE = 50000;
 
 void setMissileCount(int count) {
-    Game::gameStateScript->missileCount = Game::missileCount = count;
+    writeThroughGameState(Game::missileCount, count);
     Game::showCorrectNumberOfMissilesOnDrone();
 }
 

@@ -1,4 +1,5 @@
 #include "game/support/main_camera_script.h"
+#include "game/control/scene_links.h"
 
 #include "engine/scene/scene.h"
 #include "engine/terrain/terrain.h"
@@ -24,7 +25,7 @@ constexpr float FOLLOW_HEIGHT_SLACK = 0.1f;
 
 void MainCameraScript::start() {
     droneScript = object().get<DroneScript>();
-    menuOptionsControllerScript = Scene::find<MenuOptionsControllerScript>("/MenuOptionsController");
+    menuOptionsControllerScript = SceneLinks::menuOptionsControllerScript;
     object().setEulerAngles(withY(object().eulerAngles(), 180));
     every(0, 0.05f, "applyCeilingAndRoll", &MainCameraScript::applyCeilingAndRoll);
 }

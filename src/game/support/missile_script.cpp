@@ -1,4 +1,5 @@
 #include "game/support/missile_script.h"
+#include "game/control/scene_links.h"
 
 #include "engine/audio/audio_source.h"
 #include "engine/particles/particle_system.h"
@@ -114,7 +115,7 @@ void MissileScript::missileDestroyedLogic() {
 void MissileScript::writeRecord() {
     if (!missileDefinition)
         return;
-    missileDefinition->missileLaunched = missileLaunched;
+    syncMirroredFields(*this, missileDefinition, missileLaunched);
     storePosition(*missileDefinition, position());
     storeRotation(*missileDefinition, object().rotation());
 }
@@ -151,7 +152,9 @@ void MissileTriggerScript::showExplosion() {
 }
 
 void MissileTriggerScript::craterTerrain() {
-    Scene::find<TerrainDeformer>("/Terrain")->craterAt(Terrain::onGround(position()));
+    if (const Ref<SceneObject> terrain = SceneLinks::mainTerrain)
+        if (const Ref<TerrainDeformer> deformer = terrain->get<TerrainDeformer>())
+            deformer->craterAt(Terrain::onGround(position()));
 }
 
 } // namespace lw

@@ -2,10 +2,11 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/behaviour.h"
+#include "game/saves/mirrored_fields.h"
+#include "game/saves/missile_definition.h"
 
 namespace lw {
 
-class MissileDefinition;
 class MissileTriggerScript;
 
 // A drone missile. It flies straight to its target, goes off when its nose touches something or when it arrives, hurts
@@ -69,5 +70,12 @@ private:
 
     Ref<SceneObject> explosion;
 };
+
+// The fields that a missile and its record hold alike; the record keeps its place and turn as well. A missile is
+// launched afresh from its record.
+template <class Visit>
+void forEachMirroredField(MissileScript& live, MissileDefinition& record, Visit visit) {
+    visit(live.missileLaunched, record.missileLaunched, Mirror::ToRecord);
+}
 
 } // namespace lw

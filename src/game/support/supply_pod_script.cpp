@@ -25,7 +25,7 @@ SceneObject& SupplyPodScript::fromFlyWeight(SceneObject& recordObject) {
     placeAsRecorded(pod, record);
 
     SupplyPodScript& script = *pod.get<SupplyPodScript>();
-    script.isSupplyPodRecoverable = record.isSupplyPodRecoverable;
+    loadMirroredFields(script, record);
     script.supplyPodDefinition = record;
     activeSupplyPods.emplace_back(pod);
     return pod;
@@ -54,9 +54,7 @@ bool SupplyPodScript::isWithinReachOfSquad() const {
 }
 
 void SupplyPodScript::setRecoverable(bool recoverable) {
-    isSupplyPodRecoverable = recoverable;
-    if (supplyPodDefinition)
-        supplyPodDefinition->isSupplyPodRecoverable = recoverable;
+    writeThrough(*this, supplyPodDefinition, isSupplyPodRecoverable, recoverable);
 }
 
 } // namespace lw

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/scene/behaviour.h"
+#include "game/saves/mirrored_fields.h"
+#include "game/saves/supply_pod_definition.h"
 
 #include <vector>
 
 namespace lw {
-
-class SupplyPodDefinition;
 
 // A landed supply pod, made from the template "SupplyPod". It pays its reward once, when a living marine or the working
 // truck comes near, and then stays on the map.
@@ -33,5 +33,11 @@ private:
 
     Ref<SupplyPodDefinition> supplyPodDefinition;
 };
+
+// The fields that a pod and its record hold alike; the record keeps its place as well.
+template <class Visit>
+void forEachMirroredField(SupplyPodScript& live, SupplyPodDefinition& record, Visit visit) {
+    visit(live.isSupplyPodRecoverable, record.isSupplyPodRecoverable);
+}
 
 } // namespace lw

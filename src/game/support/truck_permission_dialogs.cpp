@@ -20,13 +20,13 @@ void stampRequest(Ref<SceneObject> requester, float Unit::*timeLastAsked) {
 
 } // namespace
 
-void TruckPermissionDialog::findAndHidePanel(std::string_view name) {
-    requestPermissionPanel = Scene::find("/CanvasVDU/border/Panel")->find(name);
-    requestPermissionPanel->hide();
+void TruckPermissionDialog::hidePanel() {
+    if (requestPermissionPanel)
+        requestPermissionPanel->hide();
 }
 
 bool TruckPermissionDialog::open(SceneObject& truck) {
-    if (requestPermissionPanel->isActiveSelf())
+    if (!requestPermissionPanel || requestPermissionPanel->isActiveSelf())
         return false;
     truckRequestingPermissionVehicleScript = truck.get<VehicleScript>();
     requestPermissionPanel->show();
@@ -39,19 +39,19 @@ void TruckPermissionDialog::permissionGranted() {
 }
 
 void TruckPermissionDialog::permissionDelayed() {
-    requestPermissionPanel->hide();
+    hidePanel();
     GeneralDialogWindow::finishedDisplayingWindow();
 }
 
 void RequestingPermissionToOpenTruckDoors::start() {
     INSTANCE = this;
-    findAndHidePanel("requestingPermissionToOpenTruckDoors");
-    textMessage = requestPermissionPanel->find("message")->get<Text>();
+    hidePanel();
 }
 
 bool RequestingPermissionToOpenTruckDoors::displayForTruck(Ref<SceneObject> truck, Ref<SceneObject> requester,
                                                            std::string_view messageOverride) {
-    INSTANCE->textMessage->setText(std::string(messageOverride));
+    if (INSTANCE->textMessage)
+        INSTANCE->textMessage->setText(std::string(messageOverride));
     if (!INSTANCE->open(*truck))
         return false;
     stampRequest(requester, &MinerScript::truckTimeLastAskedForPermission);
@@ -61,7 +61,7 @@ bool RequestingPermissionToOpenTruckDoors::displayForTruck(Ref<SceneObject> truc
 
 void RequestingPermissionToLeaveVehicle::start() {
     INSTANCE = this;
-    findAndHidePanel("requestingPermissionToLeaveVehicle");
+    hidePanel();
 }
 
 bool RequestingPermissionToLeaveVehicle::displayForTruck(Ref<SceneObject> truck, Ref<SceneObject> miner) {

@@ -9,27 +9,31 @@ namespace lw {
 class VehicleScript;
 
 // A yes-or-later request to open the truck's doors. The radio shows nothing else until it is answered. The component
-// belongs on an object that is active at start; it finds its panel under "/CanvasVDU/border/Panel" and hides it.
+// belongs on an object that is active at start; it hides its panel.
 class TruckPermissionDialog : public Behaviour {
 public:
+    // Set in the scene.
+    Ref<SceneObject> requestPermissionPanel;
+
     // The two buttons.
     void permissionGranted();
     void permissionDelayed();
 
 protected:
-    void findAndHidePanel(std::string_view name);
-    // False when the dialog is up already.
+    void hidePanel();
+    // False when the dialog is up already, or when the scene has no panel for it.
     bool open(SceneObject& truck);
-
-    Ref<SceneObject> requestPermissionPanel;
 
 private:
     Ref<VehicleScript> truckRequestingPermissionVehicleScript;
 };
 
-// A marine or a miner asks to board. The panel is "requestingPermissionToOpenTruckDoors", with a Text on "message".
+// A marine or a miner asks to board.
 class RequestingPermissionToOpenTruckDoors : public TruckPermissionDialog {
 public:
+    // Set in the scene: the panel's text, which the request may change.
+    Ref<Text> textMessage;
+
     // False when the dialog is up already; its text changes all the same.
     static bool displayForTruck(Ref<SceneObject> truck, Ref<SceneObject> requester,
                                 std::string_view messageOverride = "Requesting permission to open truck doors, Sir.");
@@ -38,10 +42,9 @@ private:
     void start() override;
 
     static inline Ref<RequestingPermissionToOpenTruckDoors> INSTANCE;
-    Ref<Text> textMessage;
 };
 
-// A miner asks to get off. The panel is "requestingPermissionToLeaveVehicle".
+// A miner asks to get off.
 class RequestingPermissionToLeaveVehicle : public TruckPermissionDialog {
 public:
     // False when the dialog is up already.

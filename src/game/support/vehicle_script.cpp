@@ -36,14 +36,6 @@ bool isWaveUnderWay() {
 // The wave's set-up may repair the truck before it has started.
 void VehicleScript::onCreate() {
     graphMask = TRUCK_GRAPH_MASK;
-    rechargingDetector = object().findDescendant("rechargingDetector");
-    powerLowIndicator = object().findDescendant("powerLowIndicator");
-    powerRechargingIndicator = object().findDescendant("powerRechargingIndicator");
-    healthLowIndicator = object().findDescendant("healthLowIndicator");
-    healthRechargingIndicator = object().findDescendant("healthRechargingIndicator");
-    healthBarLabel = object().findDescendant("healthBarLabel");
-    powerBarLabel = object().findDescendant("powerBarLabel");
-    repairFromWreckedProgressBarLabel = object().findDescendant("repairFromWreckedProgressBarLabel");
 }
 
 void VehicleScript::start() {
@@ -56,7 +48,6 @@ void VehicleScript::start() {
             setAsJunkOnLandscape();
     }
     Game::mainTruckVehicleScript = this;
-    rechargingPlate = Scene::find("/Helipad/top/rechargingPlate");
 
     every(batteryDepletionRate, batteryDepletionRate, "depleteBattery", &VehicleScript::depleteBattery);
     every(0, batteryRechargeRate, "rechargeBattery", &VehicleScript::rechargeBattery);
@@ -160,7 +151,7 @@ void VehicleScript::setAsJunkOnLandscape() {
 }
 
 void VehicleScript::takeOutOfService() {
-    Game::gameStateScript->truckIsDead = isDead = true;
+    writeThrough(*this, Game::gameStateScript, isDead, true);
     state = STATE_WRECKED;
     repairFromWreckedProgress = 0;
     for (const Ref<SceneObject>& sign :
@@ -178,8 +169,8 @@ int VehicleScript::repairTheVehicle() {
 }
 
 void VehicleScript::vehicleIsRepaired() {
-    Game::gameStateScript->truckIsDead = isDead = false;
-    Game::gameStateScript->truckHasEverBeenRepaired = hasBeenSetAsRepairedYet = true;
+    writeThrough(*this, Game::gameStateScript, isDead, false);
+    writeThrough(*this, Game::gameStateScript, hasBeenSetAsRepairedYet, true);
     state = STATE_IDLE;
     healthBarLabel->show();
     powerBarLabel->show();
@@ -204,8 +195,7 @@ void VehicleScript::setInTipTopCondition() {
 }
 
 void VehicleScript::levelsChanged() {
-    Game::gameStateScript->truckHealth = health;
-    Game::gameStateScript->truckBatteryLevel = batteryLevel;
+    syncMirroredFields(*this, Game::gameStateScript, health, batteryLevel);
     updateBars();
 }
 

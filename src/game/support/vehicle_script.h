@@ -1,6 +1,8 @@
 #pragma once
 
 #include "game/marines/path_follower.h"
+#include "game/saves/game_state_definition.h"
+#include "game/saves/mirrored_fields.h"
 
 #include <array>
 #include <string>
@@ -15,13 +17,10 @@ class VehicleProfileScript;
 class wheelSteeringScript;
 
 // The squad's truck. It follows a path inside the obstacle-avoidance area and drives straight outside it, carries
-// marines and miners, and recovers on "/Helipad/top/rechargingPlate". With its health or its battery gone it is a wreck
+// marines and miners, and recovers on the helipad's recharging plate. With its health or its battery gone it is a wreck
 // until an engineer repairs it. Every change is written at once into the game-state record.
 //
-// It must start after the game controller. The scene sets the follower's `speed` and `rotationSpeed`, and gives the
-// truck these children: rechargingDetector, powerLowIndicator, powerRechargingIndicator, healthLowIndicator,
-// healthRechargingIndicator, and, each with a TextMesh, healthBarLabel, powerBarLabel and
-// repairFromWreckedProgressBarLabel.
+// It must start after the game controller. The scene sets the follower's `speed` and `rotationSpeed`.
 class VehicleScript : public PathFollower {
 public:
     static constexpr int STATE_IDLE = 0;
@@ -44,6 +43,12 @@ public:
     std::array<Ref<sitOnLandscapeEachStep>, 6> wheelSitOnLandscapeScript;
     // Degrees a second.
     float wheelRotationSpeed = -30;
+
+    // Set in the scene: the point that must lie over the recharging plate, the labels over the truck (the three bars
+    // each with a TextMesh) and the plate itself.
+    Ref<SceneObject> rechargingDetector, rechargingPlate;
+    Ref<SceneObject> powerLowIndicator, powerRechargingIndicator, healthLowIndicator, healthRechargingIndicator;
+    Ref<SceneObject> healthBarLabel, powerBarLabel, repairFromWreckedProgressBarLabel;
 
     // Set in the scene: the truck's panel, a marker for the end of its route (not a child), and what can halt it.
     Ref<VehicleProfileScript> vehicleProfileScript;
@@ -135,11 +140,11 @@ private:
     void updateBars();
     void updateRepairFromWreckedProgressBar();
 
-    Ref<SceneObject> rechargingDetector, rechargingPlate;
-    Ref<SceneObject> powerLowIndicator, powerRechargingIndicator, healthLowIndicator, healthRechargingIndicator;
-    Ref<SceneObject> healthBarLabel, powerBarLabel, repairFromWreckedProgressBarLabel;
     std::vector<Ref<SceneObject>> minersOnboard;
+    // Kept in the game-state record.
     bool hasBeenSetAsRepairedYet = false;
+    template <class Visit>
+    friend void forEachMirroredField(VehicleScript& live, GameStateDefinition& record, Visit visit);
     bool hasBeenSetAsWreckedYet = false;
 
     bool isUsingObstacleAvoidanceRoute = false;
@@ -155,5 +160,15 @@ private:
     float timeMovementLastBlockedMessageLastShown = 0;
     float timeLastDisplayedMessageTruckBeingAttacked = 0;
 };
+
+// The truck's fields that the game-state record keeps. Every wave starts with the truck as good as new, so none is
+// read back.
+template <class Visit>
+void forEachMirroredField(VehicleScript& live, GameStateDefinition& record, Visit visit) {
+    visit(live.isDead, record.truckIsDead, Mirror::ToRecord);
+    visit(live.hasBeenSetAsRepairedYet, record.truckHasEverBeenRepaired, Mirror::ToRecord);
+    visit(live.health, record.truckHealth, Mirror::ToRecord);
+    visit(live.batteryLevel, record.truckBatteryLevel, Mirror::ToRecord);
+}
 
 } // namespace lw

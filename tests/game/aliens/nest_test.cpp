@@ -4,6 +4,7 @@
 #include "game/base/object_placement_script.h"
 #include "game/control/credits_and_tallies.h"
 #include "game/control/run_state.h"
+#include "game/control/scene_links.h"
 #include "game/control/wave_parameters.h"
 #include "support/skirmish_test.h"
 
@@ -87,14 +88,14 @@ using SectorTest = EngineTest;
 
 // A structure of a hand-edited save may stand nowhere at all; its score must still land in one of the sectors.
 TEST_F(SectorTest, APlaceThatIsNotANumberIsInTheLastSector) {
-    SceneObject::create("baseBuilding1", {100, 0, 100});
+    SceneLinks::mainBaseBuilding = SceneObject::create("baseBuilding1", {100, 0, 100});
     EXPECT_EQ(DefensiveSectorMonitor::whichSector({100, 0, 100}), 8);
     EXPECT_EQ(DefensiveSectorMonitor::whichSector({std::numeric_limits<float>::quiet_NaN(), 0, 100}), 8);
 }
 
 TEST_F(SectorTest, ScoresSpillOverButAreTakenBackFromOneSectorOnly) {
     using Monitor = DefensiveSectorMonitor;
-    SceneObject::create("baseBuilding1", {100, 0, 100});
+    SceneLinks::mainBaseBuilding = SceneObject::create("baseBuilding1", {100, 0, 100});
     EXPECT_EQ(Monitor::whichSector({50, 0, 100}), 8);
     EXPECT_EQ(Monitor::whichSector({50, 0, 99}), 1);
     EXPECT_EQ(Monitor::whichSector({100, 0, 50}), 2);

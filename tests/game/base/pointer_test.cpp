@@ -19,7 +19,7 @@ protected:
         SceneObject::create("Terrain", {0, -1, 0}).setLayer(Layer::TERRAIN).add<BoxCollider>(Vec3(2000, 2, 2000));
         MainCameraRef::INSTANCE = SceneObject::create("camera", {300, 30, 300}).setTag("MainCamera").add<Camera>();
         Game::droneScript = addIdle<DroneScript>();
-        menu.object().setName("MenuOptionsController");
+        Game::menuOptionsControllerScript = menu;
         menu.objectPlacementHeightSlider = stub().hide().add<Slider>();
         menu.objectPlacementHeightSlider->setValue(0.5f);
         HandleObjectSelection& handler = stub().add<HandleObjectSelection>();

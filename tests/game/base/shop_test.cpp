@@ -17,16 +17,18 @@ class ShopTest : public SkirmishTest {
 protected:
     ShopTest() {
         SceneObject& panel = SceneObject::create("CanvasVDU").addChild("border").addChild("Panel");
-        panel.addChild("optionsInventory");
-        for (const ShopTab* tab : {&STRUCTURES_TAB, &DEFENCES_TAB, &MISCELLANEOUS_TAB}) {
-            SceneObject& pages = panel.addChild(std::string(tab->panelName)).addChild("inventoryPages");
-            for (int page = 1; page <= 11; ++page)
-                pages.addChild("inventoryPage" + std::to_string(page)).addChild("BuyButton");
-        }
+        shop.inventoryMenuOptions = panel.addChild("optionsInventory");
+        shop.inventoryStructures = panel.addChild("structures");
+        shop.inventoryDefences = panel.addChild("defences");
+        shop.inventoryMiscellaneous = panel.addChild("miscellaneous");
+        shop.buyButtons.clear();
+        for (std::size_t i = 0; i < SHOP_ITEMS.size(); ++i)
+            shop.buyButtons.push_back(panel.addChild("BuyButton"));
         SceneObject& controls = panel.addChild("objectPlacementControls").hide();
-        controls.addChild("sliderRotation").add<Slider>();
-        controls.addChild("sliderHeight").add<Slider>();
-        shop.findShopControls();
+        shop.objectPlacementControls = controls;
+        shop.objectPlacementRotationSlider = controls.addChild("sliderRotation").add<Slider>();
+        shop.objectPlacementHeightSlider = controls.addChild("sliderHeight").add<Slider>();
+        shop.resetShopControls();
         shop.clickableLayerMask = maskOf(Layer::TERRAIN);
         shop.showInventory();
 

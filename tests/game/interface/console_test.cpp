@@ -15,6 +15,7 @@
 #include "game/interface/all_marine_profiles_script.h"
 #include "game/interface/menu_options_controller_script.h"
 #include "game/interface/service_prices.h"
+#include "game/interface/squad_overview_row.h"
 #include "game/marines/marine_script_new.h"
 #include "game/saves/game_state_definition.h"
 #include "game/saves/marine_definition.h"
@@ -51,28 +52,65 @@ T& dormant(const std::string& name = "dormant") {
     return SceneObject::create(name).hide().add<T>();
 }
 
+Ref<Text> textAt(const std::string& path) {
+    return panel(path).get<Text>();
+}
+
+EquipmentMarkers markersIn(const std::string& parent) {
+    const auto at = [&parent](const char* name) { return Ref<SceneObject>(panel(parent + name)); };
+    return {at("flameGunEquipped"), at("flameGunAvailable"), at("grenadesEquipped"), at("grenadesAvailable"),
+            at("rifleEquipped"),    at("rifleAvailable"),    at("trackerEquipped"),  at("trackerAvailable")};
+}
+
+ServiceSection serviceSection(const char* service) {
+    const std::string section = fmt::format("objectProfile/{}Section", service);
+    ServiceSection made{panel(section), {}};
+    for (std::size_t i = 0; i < SERVICE_LEVELS.size(); ++i) {
+        const std::string button = fmt::format("{}/{}{}pct", section, service, SERVICE_LEVELS[i]);
+        made.buttons.levels[i] = {panel(button), textAt(button + "/price"), panel(button + "Unavailable"),
+                                  textAt(button + "Unavailable/price")};
+    }
+    return made;
+}
+
+// The unit panels, wired as the scene wires them.
 void buildPanels() {
-    for (const char* name : {"marineProfile", "marineProfileMinimized", "objectProfile", "objectProfileMinimized",
-                             "vehicleProfile", "vehicleProfileMinimized", "objectProfileTruckMounted",
-                             "objectProfileTruckMountedMinimized", "TacticalPanel", "TacticalPanelMinimized"})
-        panel(fmt::format("{}/heading", name));
-    for (const char* name : {"NameField", "RankField", "serialNumberField"})
-        panel(fmt::format("marineProfile/{}/NameFieldValue", name));
-    for (const char* item : {"flameGun", "grenades", "rifle", "tracker"}) {
-        panel(fmt::format("marineProfile/{}Equipped", item));
-        panel(fmt::format("marineProfile/{}Available", item));
+    Game::profilePanel = panel("marineProfile");
+    Game::profilePanelMinimized = panel("marineProfileMinimized");
+    Game::profilePanelHeadingText = textAt("marineProfile/heading");
+    Game::profilePanelMinimizedHeadingText = textAt("marineProfileMinimized/heading");
+    Game::marineNameTextField = textAt("marineProfile/NameField/NameFieldValue");
+    Game::marineRankTextField = textAt("marineProfile/RankField/NameFieldValue");
+    Game::marineSerialNumberTextField = textAt("marineProfile/serialNumberField/NameFieldValue");
+    Game::marineProfileHealthBar = textAt("marineProfile/healthBar");
+    Game::profileEquipment = markersIn("marineProfile/");
+    Game::tacticalPanel = panel("TacticalPanel");
+    Game::tacticalPanelMinimized = panel("TacticalPanelMinimized");
+
+    Game::objectPanel = panel("objectProfile");
+    Game::objectPanelMinimized = panel("objectProfileMinimized");
+    Game::objectPanelHeadingText = textAt("objectProfile/heading");
+    Game::objectPanelMinimizedHeadingText = textAt("objectProfileMinimized/heading");
+    Game::vehiclePanel = panel("vehicleProfile");
+    Game::vehiclePanelMinimized = panel("vehicleProfileMinimized");
+    Game::vehiclePanelMinimizedHeadingText = textAt("vehicleProfileMinimized/heading");
+    Game::vehicleMountedObjectPanel = panel("objectProfileTruckMounted");
+    Game::vehicleMountedObjectPanelMinimized = panel("objectProfileTruckMountedMinimized");
+
+    ObjectPanelServices::repair = serviceSection("repair");
+    ObjectPanelServices::reload = serviceSection("reload");
+    ResaleOffer& resale = ObjectPanelServices::resale;
+    resale.sellButton = panel("objectProfile/resale");
+    resale.resalePriceObject = panel("objectProfile/resale/price");
+    resale.resalePriceText = resale.resalePriceObject->get<Text>();
+    resale.resaleUnavailableObject = panel("objectProfile/resaleUnavailable");
+    resale.resaleUnavailablePriceObject = panel("objectProfile/resaleUnavailable/price");
+    resale.resaleUnavailablePriceText = resale.resaleUnavailablePriceObject->get<Text>();
+
+    for (std::size_t i = 0; const char* pad : {"PanelDroneMovementMaximized", "PanelFlyToPointOfInterestSelection"}) {
+        Game::droneFollowMarineButtonUnselected[i] = panel(fmt::format("{}/ImageFollowMarine", pad));
+        Game::droneFollowMarineButton[i++] = panel(fmt::format("{}/ImageFollowMarine/currentState", pad));
     }
-    for (const char* service : {"repair", "reload"}) {
-        for (const int level : SERVICE_LEVELS) {
-            panel(fmt::format("objectProfile/{0}Section/{0}{1}pct/price", service, level));
-            panel(fmt::format("objectProfile/{0}Section/{0}{1}pctUnavailable/price", service, level));
-        }
-    }
-    for (const char* path :
-         {"marineProfile/healthBar", "objectProfile/resale/price", "objectProfile/resaleUnavailable/price",
-          "PanelDroneMovementMaximized/ImageFollowMarine/currentState",
-          "PanelFlyToPointOfInterestSelection/ImageFollowMarine/currentState"})
-        panel(path);
     part("/targetMarker/targetMarkerIcon").add<MeshRenderer>();
 }
 
@@ -80,21 +118,33 @@ void buildPanels() {
 void buildOverviewRows() {
     for (int n = 1; n <= 6; ++n) {
         const std::string row = fmt::format("allMarineProfiles/marine{}/", n);
-        for (const char* name : {"surnameField", "firstNameField", "rank", "Image"})
-            panel(row + name);
-        panel(row + "customProfileImage").add<RawImage>();
-        for (const char* name : {"healthBar", "armourBar", "lazarusProgressBar", "applyMediKit",
-                                 "applyMediKitInsufficientFunds", "useLazarus", "useLazarusInsufficientFunds",
-                                 "useLazarusWorking", "useLazarusInUse", "useLazarusNotViable"})
-            panel(row + "healthCapsule/" + name);
-        for (const char* item : {"flameGun", "grenades", "rifle", "tracker"}) {
-            panel(fmt::format("{}weapons/{}Equipped", row, item));
-            panel(fmt::format("{}weapons/{}Available", row, item));
-        }
-        for (const char* name :
-             {"AmmoCountGrenades/AmmoCountGrenadesTotal", "GrenadeCountIncreaseButton/AmmoCostGrenades",
-              "flameGunFuelLevel", "fireGunFuelTotal", "flameGunRefuelButton"})
-            panel(row + "weapons/" + name);
+        const std::string capsule = row + "healthCapsule/";
+        const std::string weapons = row + "weapons/";
+        SquadOverviewRow& shown = AllMarineProfilesScript::rows[std::size_t(n - 1)];
+        shown.surnameField = textAt(row + "surnameField");
+        shown.firstnameField = textAt(row + "firstNameField");
+        shown.rankField = textAt(row + "rank");
+        shown.defaultProfilePhoto = panel(row + "Image");
+        shown.customProfilePhoto = panel(row + "customProfileImage").add<RawImage>();
+        shown.healthbarText = textAt(capsule + "healthBar");
+        shown.armourBarText = textAt(capsule + "armourBar");
+        shown.lazarusProgressBarText = textAt(capsule + "lazarusProgressBar");
+        shown.applyMediKit = panel(capsule + "applyMediKit");
+        shown.applyMediKitInsufficientFunds = panel(capsule + "applyMediKitInsufficientFunds");
+        shown.useLazarus = panel(capsule + "useLazarus");
+        shown.useLazarusInsufficientFunds = panel(capsule + "useLazarusInsufficientFunds");
+        shown.useLazarusWorking = panel(capsule + "useLazarusWorking");
+        shown.useLazarusInUse = panel(capsule + "useLazarusInUse");
+        shown.useLazarusNotViable = panel(capsule + "useLazarusNotViable");
+        shown.weaponsSection = panel(row + "weapons");
+        shown.equipment = markersIn(weapons);
+        shown.grenadeCountField = textAt(weapons + "AmmoCountGrenades");
+        shown.grenadeCountTotal = panel(weapons + "AmmoCountGrenades/AmmoCountGrenadesTotal");
+        shown.grenadeCountIncreaseButton = panel(weapons + "GrenadeCountIncreaseButton");
+        shown.grenadeCostField = textAt(weapons + "GrenadeCountIncreaseButton/AmmoCostGrenades");
+        shown.flameGunFuelField = textAt(weapons + "flameGunFuelLevel");
+        shown.flameGunFuelTotal = panel(weapons + "fireGunFuelTotal");
+        shown.flameGunRefuelButton = panel(weapons + "flameGunRefuelButton");
     }
 }
 
@@ -113,7 +163,7 @@ protected:
         game.confirmSaleOfItemPanel = panel("confirmSale").hide();
         game.confirmSaleOfTruckMountedObjectPanel = panel("confirmTruckSale").hide();
         game.adviceWindowOutOfCredits = panel("advice");
-        Game::findConsolePanels();
+        Game::prepareConsolePanels();
     }
 
     static SceneObject& placeWall(int health, float resaleValue) {
@@ -222,7 +272,6 @@ TEST_F(ConsoleTest, TheOverviewGivesTheFirstReasonAgainstATreatment) {
         Game::marineScripts[n - 1]->health = 0;
     }
     MarineScriptNew& patient = *Game::marineScripts[2];
-    AllMarineProfilesScript::assignMarineProfileEquipmentTogglesIfNull();
     Game::waveNumber = 5;
     Game::lazarusChamberEnabled = true;
 
@@ -280,14 +329,13 @@ TEST_F(ConsoleTest, HealthReadsNothingLeftAfterTheLastBite) {
 
 TEST_F(ConsoleTest, AnUpgradeIsPaidOnceAndNeedsTheCreditsAndTheMortar) {
     using View = CanvasMortarManagementViewScript;
-    for (const char* row : {"mortar", "shells", "bomblets", "trigger"}) {
-        const std::string folder = fmt::format("/MortarManagementView/mortar/{}/", row);
-        for (const std::string grade : {"standard", "medium", "heavy"}) {
-            for (const char* control : {"Available", "Equipped", "Buy", "InsufficientFunds"})
-                part(folder + grade + control);
+    for (UpgradeRow* row : {&View::mortar, &View::shells, &View::bomblets, &View::trigger}) {
+        const std::string folder = fmt::format("/MortarManagementView/mortar/{}/", row->name());
+        for (std::size_t grade = 0; const std::string name : {"standard", "medium", "heavy"}) {
+            row->controls[grade++] = {part(folder + name + "Available"), part(folder + name + "Equipped"),
+                                      part(folder + name + "Buy"), part(folder + name + "InsufficientFunds"),
+                                      part(folder + name + "BuyConfirmPurchase")};
         }
-        part(folder + "medBuyConfirmPurchase");
-        part(folder + "hvyBuyConfirmPurchase");
     }
     part("/MortarManagementView").add<View>();
     runFrames(1);

@@ -14,6 +14,8 @@ protected:
         column.top = 50;
         column.gap = 10;
         column.bottom = 70;
+        // Room for one lane of windows 300 wide.
+        column.sides = 400;
         SceneObject& note = child(canvas, Place::top(0, 0, 200, 20));
         column.waitingCount = child(note, Place::fill()).add<Text>();
         column.waitingNote = note.hide();
@@ -26,6 +28,11 @@ protected:
         return added;
     }
     static float topOf(const SceneObject& object) { return object.get<UiRect>()->place.offsetMin.y; }
+    // From the middle of the screen.
+    static float middleOf(const SceneObject& object) {
+        const Place& place = object.get<UiRect>()->place;
+        return (place.offsetMin.x + place.offsetMax.x) / 2;
+    }
     [[nodiscard]] std::string note() const {
         return column.waitingNote->isActive()
                    ? fmt::format("{} at {}", column.waitingCount->text(), topOf(*column.waitingNote))
@@ -66,6 +73,23 @@ TEST_F(WindowColumnTest, AQuestionComesFirstTheNewestAdviceNextAndWhatHasNoRoomW
     oldest.hide();
     runFrames(1);
     EXPECT_EQ(topOf(older), 50);
+    EXPECT_EQ(note(), "none");
+}
+
+// With room for two lanes, what has no room in the first goes down the second, and the two share the middle.
+TEST_F(WindowColumnTest, AWideViewHasASecondLane) {
+    column.sides = 296;
+    SceneObject& question = window(0, 100);
+    std::array<SceneObject*, 3> advice{&window(1, 200), &window(1, 200), &window(1, 200)};
+    question.show();
+    for (SceneObject* opened : advice) {
+        opened->show();
+        runFrames(1);
+    }
+    EXPECT_EQ((std::array{topOf(question), topOf(*advice[2]), topOf(*advice[1]), topOf(*advice[0])}),
+              (std::array{50.0f, 160.0f, 370.0f, 50.0f}));
+    EXPECT_EQ((std::array{middleOf(question), middleOf(*advice[1]), middleOf(*advice[0])}),
+              (std::array{-155.0f, -155.0f, 155.0f}));
     EXPECT_EQ(note(), "none");
 }
 

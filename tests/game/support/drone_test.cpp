@@ -17,13 +17,15 @@ protected:
     DroneTest() {
         SceneObject& panel = SceneObject::create("CanvasVDU").addChild("border").addChild("Panel");
         SceneObject& weapons = panel.addChild("PanelWeaponsSystem");
-        weapons.addChild("autopilotEngaged");
+        DroneScript::droneAutopilotEngagedPanel = weapons.addChild("autopilotEngaged");
         MenuOptionsControllerScript& menu = addIdle<MenuOptionsControllerScript>();
-        menu.object().setName("MenuOptionsController");
+        Game::menuOptionsControllerScript = menu;
         menu.droneAltitudeSlider = weapons.addChild("droneAltitudeSlider").add<Slider>();
+        DroneScript::droneAltitudeSlider = menu.droneAltitudeSlider->object();
         menu.droneHUDAltitudeMarker = stub();
         Game::droneFollowMarineButton.fill(stub());
-        SceneObject::create("baseBuilding1", {486, 36, 831}).setLayer(Layer::BASE).add<BoxCollider>(Vec3(20));
+        baseBuilding = SceneObject::create("baseBuilding1", {486, 36, 831}).setLayer(Layer::BASE);
+        baseBuilding->add<BoxCollider>(Vec3(20));
 
         Scene::build([this] { furnishDrone(SceneObject::create("drone")); });
         Game::droneScript = drone;
@@ -37,6 +39,7 @@ protected:
         d.droneCamera = root.add<Camera>();
         d.droneIsDeadStatic = root.add<ImageEffect>(ImageEffect::Noise);
         d.lookingForBaseLayerMask = maskOf(Layer::BASE);
+        d.baseBuilding = baseBuilding;
         d.theMainCameraObject = d.rechargingDetector = root;
         d.rechargingPlate = SceneObject::create("plate", DroneScript::landingPosition);
         d.leftRotorScript = d.rightRotorScript = stub().add<rotateObject>();
@@ -52,6 +55,7 @@ protected:
     }
 
     Ref<DroneScript> drone;
+    Ref<SceneObject> baseBuilding;
 };
 
 TEST_F(DroneTest, TakesOffToItsPlaceOverTheBaseAndDocksAgain) {

@@ -86,15 +86,18 @@ private:
 
     static VehicleScript& addTruck() {
         SceneObject& root = SceneObject::create("truck");
-        for (const char* name : {"rechargingDetector", "powerLowIndicator", "powerRechargingIndicator",
-                                 "healthLowIndicator", "healthRechargingIndicator"})
-            root.addChild(name);
-        for (const char* name : {"healthBarLabel", "powerBarLabel", "repairFromWreckedProgressBarLabel"})
-            root.addChild(name).add<TextMesh>();
         for (Ref<SceneObject>& seat : Game::INSTANCE->mainTruckMinerPosition)
             seat = root.addChild("seat", {0, 2, -1});
 
         VehicleScript& truck = root.add<VehicleScript>();
+        truck.rechargingDetector = root.addChild("rechargingDetector");
+        for (Ref<SceneObject>* indicator : {&truck.powerLowIndicator, &truck.powerRechargingIndicator,
+                                            &truck.healthLowIndicator, &truck.healthRechargingIndicator})
+            *indicator = root.addChild("indicator");
+        for (Ref<SceneObject>* label :
+             {&truck.healthBarLabel, &truck.powerBarLabel, &truck.repairFromWreckedProgressBarLabel})
+            *label = root.addChild("label").add<TextMesh>().object();
+        truck.rechargingPlate = Scene::find("/Helipad/top/rechargingPlate");
         truck.speed = 10;
         truck.tailgateUp = truck.tailgateDown = truck.headLamps = truck.soundTruckMoving = truck.vehicleIsWreckedLabel =
             truck.obstacleAvoidanceTargetPosition = stub();

@@ -8,6 +8,7 @@
 #include "engine/paths/path_finder.h"
 #include "engine/physics/collider.h"
 #include "engine/terrain/terrain.h"
+#include "game/control/game_settings_script.h"
 #include "game/control/quake_script.h"
 #include "game/layers.h"
 #include "game/marines/a_star_work_queue.h"
@@ -53,11 +54,12 @@ void bringGroundToLife(SceneObject& terrain) {
 }
 
 void addTimesOfDay() {
+    using Game = GameSettingsScript;
     SceneObject& lighting = SceneObject::create("TimeOfDayLighting");
-    Atmosphere::addTo(lighting.addChild("dawn").hide(), Atmosphere::Dawn);
-    Atmosphere::addTo(lighting.addChild("day").hide(), Atmosphere::Day);
-    Atmosphere::addTo(lighting.addChild("dusk").hide(), Atmosphere::Dusk);
-    Atmosphere::addTo(lighting.addChild("night"), Atmosphere::Night);
+    Atmosphere::addTo(*(Game::lightDawn = lighting.addChild("dawn").hide()), Atmosphere::Dawn);
+    Atmosphere::addTo(*(Game::lightDay = lighting.addChild("day").hide()), Atmosphere::Day);
+    Atmosphere::addTo(*(Game::lightDusk = lighting.addChild("dusk").hide()), Atmosphere::Dusk);
+    Atmosphere::addTo(*(Game::lightNight = lighting.addChild("night")), Atmosphere::Night);
 }
 
 void addPathFinding() {

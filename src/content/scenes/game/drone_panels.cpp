@@ -112,6 +112,8 @@ void addFlightCommands(GameScene& scene, SceneObject& panel) {
     game.imageDockDroneCurrentState = addCurrentState(dock);
     game.imageFlyToPointOfInterestCurrentState = addCurrentState(flyTo);
     game.imageFollowMarineCurrentState = addCurrentState(follow);
+    Game::droneFollowMarineButtonUnselected[0] = follow.object();
+    Game::droneFollowMarineButton[0] = game.imageFollowMarineCurrentState;
     scene.drone.returnToBaseSelected = addLamp(home);
     scene.drone.returnToDockSelected = addLamp(dock);
     panel.add<PanelDroneMovementScript>().buttonFollowMarine = follow.object().hide();
@@ -161,7 +163,8 @@ void addFlyToList(GameScene& scene) {
         addMarineRow(game, list, number);
     Button& follow = addCommand(panel, "ImageFollowMarine", Place::bottom(INSET, INSET, 0, KEY), "Follow selected",
                                 [&game] { game.followMarineClicked(); });
-    addCurrentState(follow);
+    Game::droneFollowMarineButtonUnselected[1] = follow.object();
+    Game::droneFollowMarineButton[1] = addCurrentState(follow);
     list.buttonFollowMarine = follow.object().hide();
     game.panelFlyToPointOfInterestSelection = panel.hide();
 }
@@ -216,6 +219,11 @@ SceneObject& addAutopilotNotice(SceneObject& panel) {
 void addAltitudeControls(MenuOptionsControllerScript& menu, SceneObject& large, SceneObject& small) {
     Slider& slider = addAltitudeSlider(large, [&menu](float) { menu.droneAltitudeSliderChanged(); });
     SceneObject& notice = addAutopilotNotice(large);
+    menu.droneAltitudeSlider = slider;
+    menu.panelRotation = large;
+    menu.panelRotationMinimized = small;
+    DroneScript::droneAltitudeSlider = slider.object();
+    DroneScript::droneAutopilotEngagedPanel = notice;
     Slider& twin = addAltitudeSlider(small, [&slider](float value) {
         if (Game::blockAltitudeChange)
             return;

@@ -18,10 +18,9 @@ constexpr float TALLY_TOP = 132;
 constexpr float TALLY_PITCH = 40;
 constexpr float TALLY_WIDTH = 372;
 
-// The controller finds the rows by name, as children of the window itself.
 struct Tally {
     SceneObject& heading;
-    SceneObject& value;
+    Text& value;
 };
 
 Tally addTally(SceneObject& window, int line, const std::string& name, std::string heading, Color color,
@@ -32,18 +31,23 @@ Tally addTally(SceneObject& window, int line, const std::string& name, std::stri
     Kit::box(caption, "Rule", Place::bottom(0, -2, 0, 1), Theme::EDGE.withAlpha(0.6f));
     const Place valuePlace = Place::topLeft(TALLY_LEFT, y, TALLY_WIDTH - roomOnTheRight, 36);
     Text& value = Kit::label(window, name + "Value", valuePlace, "", {Font::MonoBold, 20, color, Align::End});
-    return {caption.object(), value.object()};
+    return {caption.object(), value};
 }
 
-void addFightTallies(SceneObject& window, int minersLine) {
+WaveEndTallies addFightTallies(SceneObject& window, int minersLine) {
     constexpr float TARGET_WIDTH = 54;
-    addTally(window, 0, "hostilesDispatched", "Hostiles dispatched", Theme::TEXT);
-    addTally(window, 1, "creditsEarned", "Credits earned", Theme::AMBER);
-    addTally(window, minersLine, "minersRescued", "Miners rescued", Theme::TEXT, TARGET_WIDTH);
-    Kit::label(window, "minersRescuedTargetValue",
-               Place::topLeft(TALLY_LEFT + TALLY_WIDTH - TARGET_WIDTH, TALLY_TOP + TALLY_PITCH * float(minersLine),
-                              TARGET_WIDTH, 36),
-               "", {Font::Mono, 20, Theme::DIM, Align::End});
+    WaveEndTallies tallies;
+    tallies.hostilesDispatched = addTally(window, 0, "hostilesDispatched", "Hostiles dispatched", Theme::TEXT).value;
+    tallies.creditsEarned = addTally(window, 1, "creditsEarned", "Credits earned", Theme::AMBER).value;
+    const Tally miners = addTally(window, minersLine, "minersRescued", "Miners rescued", Theme::TEXT, TARGET_WIDTH);
+    tallies.minersRescuedHeading = miners.heading;
+    tallies.minersRescued = miners.value;
+    tallies.minersRescuedTarget =
+        Kit::label(window, "minersRescuedTargetValue",
+                   Place::topLeft(TALLY_LEFT + TALLY_WIDTH - TARGET_WIDTH, TALLY_TOP + TALLY_PITCH * float(minersLine),
+                                  TARGET_WIDTH, 36),
+                   "", {Font::Mono, 20, Theme::DIM, Align::End});
+    return tallies;
 }
 
 // What sets one end window apart. The miners' tally comes below the lines that only this window has.
@@ -58,9 +62,10 @@ struct Ending {
 };
 
 // Each end window is on a canvas of its own, which sounds the fanfare when it is shown, and opens with why the wave
-// ended, which `reason` shows, and the fight's tallies.
+// ended, which `reason` shows, and the fight's tallies. The controller keeps the canvas and the window's script.
 template <class Script>
-Script& addEndWindow(const Ending& ending, Ref<Text> Script::*reason) {
+Script& addEndWindow(const Ending& ending, Ref<Text> Script::*reason, Ref<SceneObject>& canvasField,
+                     Ref<Script>& scriptField) {
     SceneObject& canvas = Kit::canvas(ending.canvas, BattleLayout::END_WINDOW_ORDER).hide();
     addConsoleSound(canvas, ending.fanfare, Playing::OnEnable);
     const Kit::Window window =
@@ -68,7 +73,9 @@ Script& addEndWindow(const Ending& ending, Ref<Text> Script::*reason) {
     auto& script = window.root.add<Script>();
     script.*reason = Kit::label(window.root, "Reason", Place::topLeft(TALLY_LEFT, 72, TALLY_WIDTH, 52), "",
                                 Theme::LABEL.coloured(ending.color).fitted(TextFit::Wrap));
-    addFightTallies(window.root, ending.minersLine);
+    script.tallies = addFightTallies(window.root, ending.minersLine);
+    canvasField = canvas;
+    scriptField = script;
     return script;
 }
 
@@ -98,12 +105,13 @@ void addSlots(SceneObject& window, WaveCompleteScreenScript& script, MenuOptions
 void addCompleteWindow(GameScene& scene) {
     auto& script = addEndWindow({"WaveCompleteCanvas", "waveComplete", "waveCompleteWindow",
                                  Place::centre(0, 0, 880, 440), "Wave complete", Theme::TEAL, 4},
-                                &WaveCompleteScreenScript::waveCompletedPrematurelyReason);
+                                &WaveCompleteScreenScript::waveCompletedPrematurelyReason,
+                                scene.settings.waveCompleteWindow, scene.settings.waveCompleteScreen);
     SceneObject& window = script.object();
-    addTally(window, 2, "waveCompletionBonus", "Completion reward", Theme::AMBER);
+    script.waveCompletionBonus = addTally(window, 2, "waveCompletionBonus", "Completion reward", Theme::AMBER).value;
     const Tally early = addTally(window, 3, "earlyCompletionBonus", "Early completion bonus", Theme::AMBER);
     scene.settings.waveCompleteEarlyCompletionHeading = early.heading;
-    scene.settings.waveCompleteEarlyCompletionField = early.value;
+    scene.settings.waveCompleteEarlyCompletionField = early.value.object();
 
     addSlots(window, script, scene.menu);
     addMainMenuButton(window, scene.selector);
@@ -118,7 +126,8 @@ void addCompleteWindow(GameScene& scene) {
 void addFailedWindow(GameScene& scene) {
     auto& script = addEndWindow({"WaveFailedCanvas", "waveFailed", "waveFailedWindow", Place::centre(0, 0, 428, 360),
                                  "Wave failed", Theme::RED, 2},
-                                &WaveFailedScreenScript::reasonForFailure);
+                                &WaveFailedScreenScript::reasonForFailure, scene.settings.waveFailedWindow,
+                                scene.settings.waveFailedScreen);
     SceneObject& window = script.object();
     addMainMenuButton(window, scene.selector);
     script.retryWaveButton =

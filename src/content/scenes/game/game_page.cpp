@@ -41,7 +41,7 @@ void addLoadPanel(SceneObject& body, SceneSelectorScript& selector) {
 void addGamePage(GameScene& scene) {
     const Kit::Window page = Kit::window(scene.panel, "optionsRestart", Place::centre(0, -10, 660, 332), "Game",
                                          [&menuBar = scene.menuButtons] { menuBar.closeGameButtonClicked(); });
-    page.root.hide();
+    scene.menu.restartMenuOptions = page.root.hide();
     addWaysOut(page.body, scene);
     addLoadPanel(page.body, scene.selector);
 }

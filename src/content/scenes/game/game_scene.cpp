@@ -72,11 +72,22 @@ GameScene addSharedObjects() {
 }
 
 void wireSharedObjects(GameScene& scene) {
+    GameSettingsScript::sceneSelector = scene.selector.object();
+    GameSettingsScript::menuOptionsControllerScript = scene.menu;
+    GameSettingsScript::mainCanvas = scene.canvas;
+    GameSettingsScript::mainTerrain = scene.terrain;
+    GameSettingsScript::mainBaseBuilding = scene.baseBuilding;
+    GameSettingsScript::drone = scene.drone.object().parent();
+    GameSettingsScript::mainCameraStarsSkyBox = scene.drone.object();
+    GameSettingsScript::droneScript = scene.drone;
+    GameSettingsScript::mainCamera = scene.drone.droneCamera;
+    scene.drone.baseBuilding = scene.baseBuilding;
     GameSettingsScript::mainTruckVehicleScript = scene.truck;
     GameSettingsScript::handleObjectSelectionSt = scene.pointer;
     GameSettingsScript::border = scene.panel.parent();
     addConsoleSound(scene.settings.object());
 
+    scene.menu.gameSettingsScript = scene.settings;
     scene.menu.sceneSelector = scene.selector;
     scene.menu.clickableLayerMask = maskOf(Layer::TERRAIN);
     scene.menuButtons.buttonClickSound = scene.click;

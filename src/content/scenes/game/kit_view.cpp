@@ -26,35 +26,40 @@ std::string describe(const BulletGrade& grade) {
 }
 
 void addIdentity(SceneObject& marine) {
-    Kit::label(marine, "rank", leftColumn(76, 20, 52, 196), "", Theme::CAPTION.centred());
-    Kit::label(marine, "firstname", leftColumn(96, 24, 52, 196), "", Theme::LABEL.centred());
-    Kit::label(marine, "surname", leftColumn(120, 34, 52, 196), "", Theme::TITLE.centred());
+    View::rankText = Kit::label(marine, "rank", leftColumn(76, 20, 52, 196), "", Theme::CAPTION.centred());
+    View::firstnameText = Kit::label(marine, "firstname", leftColumn(96, 24, 52, 196), "", Theme::LABEL.centred());
+    View::surnameText = Kit::label(marine, "surname", leftColumn(120, 34, 52, 196), "", Theme::TITLE.centred());
 }
 
 void addWeapons(SceneObject& marine) {
     addHeading(marine, "weapons", rowPlace(0), Icon::Crosshair, "Primary weapon");
-    addCard(marine, rowPlace(0), 0, 2,
-            {"Pulse rifle", "Bullets, which are free,\nor grenades, which are not", View::pulseRifleEquipped},
-            "pulseRifleAvailable", "pulseRifleSelected");
-    addCard(marine, rowPlace(0), 1, 2,
-            {"Flame thrower", "Burns all in its jet\nFuel costs credits", View::flameGunEquipped}, "flameGunAvailable",
-            "flameGunSelected");
+    const Card rifle =
+        addCard(marine, rowPlace(0), 0, 2,
+                {"Pulse rifle", "Bullets, which are free,\nor grenades, which are not", View::pulseRifleEquipped},
+                "pulseRifleAvailable", "pulseRifleSelected");
+    View::pulseRifleAvailable = rifle.equipButton;
+    View::pulseRifleSelected = rifle.sign;
+    const Card flameGun = addCard(marine, rowPlace(0), 1, 2,
+                                  {"Flame thrower", "Burns all in its jet\nFuel costs credits", View::flameGunEquipped},
+                                  "flameGunAvailable", "flameGunSelected");
+    View::flameGunAvailable = flameGun.equipButton;
+    View::flameGunSelected = flameGun.sign;
 }
 
 void addUpgrades(SceneObject& marine) {
-    addRow(marine, "grenades", rowPlace(1), Icon::Grenade, "Grenades",
+    addRow(marine, View::grenades, rowPlace(1), Icon::Grenade, "Grenades",
            {{{"Standard", describe(GRENADE_GRADES[0]), View::grenadeStandardEquipped},
              {"Medium", describe(GRENADE_GRADES[1]), View::grenadeMediumEquipped, View::priceGrenadesMedium,
               View::grenadesMediumBuyButtonClicked, View::confirmPurchaseGrenadesMedium},
              {"Heavy", describe(GRENADE_GRADES[2]), View::grenadeHeavyEquipped, View::priceGrenadesHeavy,
               View::grenadesHeavyBuyButtonClicked, View::confirmPurchaseGrenadesHeavy}}});
-    addRow(marine, "bullets", rowPlace(2), Icon::Ammunition, "Bullets",
+    addRow(marine, View::bullets, rowPlace(2), Icon::Ammunition, "Bullets",
            {{{"Standard", describe(BULLET_GRADES[0]), View::bulletStandardEquipped},
              {"Medium", describe(BULLET_GRADES[1]), View::bulletMediumEquipped, View::priceBulletsMedium,
               View::bulletsMediumBuyButtonClicked, View::confirmPurchaseBulletsMedium},
              {"Heavy", describe(BULLET_GRADES[2]), View::bulletHeavyEquipped, View::priceBulletsHeavy,
               View::bulletsHeavyBuyButtonClicked, View::confirmPurchaseBulletsHeavy}}});
-    addRow(marine, "bodyArmour", rowPlace(3), Icon::Shield, "Body armour",
+    addRow(marine, View::armour, rowPlace(3), Icon::Shield, "Body armour",
            {{{"Standard", "Fatigues and helmet\nNo armour points", View::makeArmourStandardEquipped},
              {"Medium", fmt::format("Plated vest\n{} armour points", MarineScriptNew::ARMOUR_MED_MAX_HEALTH),
               View::makeArmourMediumEquipped, View::priceArmourMedium, View::armourMediumBuyButtonClicked,
@@ -84,10 +89,12 @@ void addPreview(SceneObject& canvas, View& view) {
 
 void addDeceasedWarning(SceneObject& canvas) {
     SceneObject& warning = Kit::box(canvas, "marineIsDeceasedWarning", PICTURE, Theme::SCRIM, Theme::RED).object();
+    View::marineIsDeceasedWarning = warning;
     Text& message = Kit::label(warning, "warningMessage", Place::centre(12, 0, 0, 36), "Marine deceased",
                                Theme::TITLE.coloured(Theme::RED).centred());
-    Kit::label(message, "lazarusMessage", Place::top(0, 40, 0, 26), "Reviving in the lazarus chamber",
-               Theme::LABEL.centred());
+    View::lazarusMessage = Kit::label(message, "lazarusMessage", Place::top(0, 40, 0, 26),
+                                      "Reviving in the lazarus chamber", Theme::LABEL.centred())
+                               .object();
 }
 
 } // namespace
@@ -100,10 +107,12 @@ void addKitView(GameScene&) {
     addUpgrades(marine);
     addPreview(canvas, canvas.add<View>());
     addDeceasedWarning(canvas);
-    Kit::iconButton(canvas, "buttonPrev", leftColumn(88, 56, 0, 48), Icon::ChevronLeft, "Previous",
-                    View::displayPrevMarine);
-    Kit::iconButton(canvas, "buttonNext", leftColumn(88, 56, 252, 48), Icon::ChevronRight, "Next",
-                    View::displayNextMarine);
+    View::buttonPrev = Kit::iconButton(canvas, "buttonPrev", leftColumn(88, 56, 0, 48), Icon::ChevronLeft, "Previous",
+                                       View::displayPrevMarine)
+                           .object();
+    View::buttonNext = Kit::iconButton(canvas, "buttonNext", leftColumn(88, 56, 252, 48), Icon::ChevronRight, "Next",
+                                       View::displayNextMarine)
+                           .object();
 }
 
 } // namespace lw

@@ -33,7 +33,8 @@ void watchSelectedMarine() {
 
 void addMinimizedProfile(GameScene& scene) {
     SceneObject& panel = Kit::panel(scene.panel, "marineProfileMinimized", BattleLayout::UNIT_PANEL, Theme::TEAL);
-    Kit::label(panel, "heading", Place::top(12, 6, 0, 28), "", Theme::HEADING);
+    Game::profilePanelMinimized = panel;
+    Game::profilePanelMinimizedHeadingText = Kit::label(panel, "heading", Place::top(12, 6, 0, 28), "", Theme::HEADING);
 
     auto& vitals = panel.add<MarineVitalsScript>();
     Kit::label(panel, "healthCaption", Place::topLeft(12, 38, 80, 20), "HEALTH", Theme::CAPTION);
@@ -52,7 +53,8 @@ void addSectionRule(SceneObject& panel, float y) {
 }
 
 void addHeader(SceneObject& panel) {
-    Kit::label(panel, "heading", Place::topLeft(MARGIN, 8, 280, CONTROL_HEIGHT), "", Theme::TITLE.sized(25));
+    Game::profilePanelHeadingText =
+        Kit::label(panel, "heading", Place::topLeft(MARGIN, 8, 280, CONTROL_HEIGHT), "", Theme::TITLE.sized(25));
     Kit::label(panel, "paused", Place::topRight(72, 8, 64, CONTROL_HEIGHT), "PAUSED",
                Theme::CAPTION.coloured(Theme::AMBER).rightAligned());
     Kit::iconButton(panel, "minimize", Place::topRight(MARGIN, 8, CONTROL_HEIGHT, CONTROL_HEIGHT), Icon::Minimise,
@@ -66,11 +68,13 @@ void addIdentity(SceneObject& panel) {
     Game::marineCustomProfilePhoto = Kit::picture(frame, "customProfileImage", Place::fill(2));
 
     float y = 72;
-    for (const auto& [name, caption] :
-         {std::pair{"NameField", "NAME"}, {"RankField", "RANK"}, {"serialNumberField", "SERIAL NUMBER"}}) {
+    for (const auto& [name, caption, value] :
+         {std::tuple{"NameField", "NAME", &Game::marineNameTextField},
+          {"RankField", "RANK", &Game::marineRankTextField},
+          {"serialNumberField", "SERIAL NUMBER", &Game::marineSerialNumberTextField}}) {
         SceneObject& field = Kit::group(panel, name, Place::topRight(MARGIN, y, 252, 44));
         Kit::label(field, "caption", Place::top(0, 0, 0, 16), caption, Theme::CAPTION);
-        Kit::label(field, "NameFieldValue", Place::fill(0, 16, 0, 0), "");
+        *value = Kit::label(field, "NameFieldValue", Place::fill(0, 16, 0, 0), "");
         y += 48;
     }
     addSectionRule(panel, 224);
@@ -80,7 +84,7 @@ void addCondition(GameScene& scene, SceneObject& panel, MarineProfilePanelScript
     const auto caption = [](float y) { return Place::topLeft(MARGIN, y, 64, 24); };
     const auto reading = [](float y) { return Place::topLeft(84, y, 162, 24); };
     Kit::label(panel, "healthCaption", caption(238), "HEALTH", Theme::CAPTION);
-    Kit::bar(panel, "healthBar", reading(238));
+    Game::marineProfileHealthBar = Kit::bar(panel, "healthBar", reading(238));
     scene.settings.healthTextField = Kit::label(panel, "health", Place::topLeft(252, 238, 48, 24), "", Theme::READOUT);
     Kit::label(panel, "pulseCaption", caption(270), "PULSE", Theme::CAPTION);
     script.pulseRate = MarineWidgets::heartMonitor(panel, Place::topLeft(84, 266, 160, 32));
@@ -102,8 +106,9 @@ void addCondition(GameScene& scene, SceneObject& panel, MarineProfilePanelScript
 void addEquipment(SceneObject& panel) {
     Kit::label(panel, "inHand", Place::top(MARGIN, 348, 0, 20), "IN HAND", Theme::CAPTION);
     const auto slot = [](float index) { return Place::topLeft(MARGIN + index * 138.5f, 372, 131, 72); };
-    MarineWidgets::equipmentMarkers(panel, {slot(0), slot(1), slot(2)},
-                                    {Game::equipShells, Game::equipFlameGun, Game::equipGrenades, Game::equipTracker});
+    Game::profileEquipment = MarineWidgets::equipmentMarkers(
+        panel, {slot(0), slot(1), slot(2)},
+        {Game::equipShells, Game::equipFlameGun, Game::equipGrenades, Game::equipTracker});
 }
 
 // A rifleman's grenades and a flame gun's fuel take turns in one line.
@@ -134,6 +139,7 @@ void addSupplies(SceneObject& panel, MarineProfilePanelScript& script) {
 void addProfile(GameScene& scene) {
     SceneObject& panel =
         Kit::panel(scene.panel, "marineProfile", BattleLayout::UNIT_PANEL_MAXIMIZED, Theme::TEAL, Theme::INK);
+    Game::profilePanel = panel;
     auto& script = panel.add<MarineProfilePanelScript>();
     addHeader(panel);
     addIdentity(panel);

@@ -18,7 +18,10 @@ constexpr float OPEN_WINDOW_DROP = 266;
 
 void addSenderPictures(SceneObject& window, DialogMessageWindowScript& script, GameSettingsScript& game) {
     SceneObject& frame = Kit::box(window, "Sender", Place::left(10, 0, 64, 64), Theme::CONTROL, Theme::EDGE).object();
-    Kit::icon(frame, "Radio", Place::fill(14), Icon::Speaker, Theme::AMBER);
+    // The radio's sign blinks while a message from no one in particular is up.
+    auto& blink = frame.add<blinkObject>();
+    blink.objectToBlink = Kit::icon(frame, "Radio", Place::fill(14), Icon::Speaker, Theme::AMBER).object();
+    blink.blinkRate = 0.5f;
     for (int number = 1; number <= GameSettingsScript::MARINE_COUNT; ++number) {
         RawImage& photo =
             Kit::picture(frame, fmt::format("marine{}", number), Place::fill(), Portraits::marine(number));

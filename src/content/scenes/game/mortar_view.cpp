@@ -31,26 +31,26 @@ std::string describeBomblets(int grade) {
 }
 
 void addUpgrades(SceneObject& rows) {
-    addRow(rows, "mortar", rowPlace(0), Icon::Crosshair, "Mortar",
+    addRow(rows, View::mortar, rowPlace(0), Icon::Crosshair, "Mortar",
            {{{"Standard", describeMortar(0), View::makeMortarStandardEquipped},
              {"Medium", describeMortar(1), View::makeMortarMediumEquipped, View::priceMortarGunMedium,
               View::mortarMediumBuyButtonClicked, View::confirmPurchaseMortarMedium},
              {"Advanced", describeMortar(2), View::makeMortarAdvancedEquipped, View::priceMortarGunAdvanced,
               View::mortarAdvancedBuyButtonClicked, View::confirmPurchaseMortarHeavy}}});
-    addRow(rows, "shells", rowPlace(1), Icon::Missile, "Shells",
+    addRow(rows, View::shells, rowPlace(1), Icon::Missile, "Shells",
            {{{"Standard", describeShells(0), View::makeShellsStandardEquipped},
              {"Medium", describeShells(1), View::makeShellsMediumEquipped, View::priceShellsMedium,
               View::shellsMediumBuyButtonClicked, View::confirmPurchaseShellsMedium},
              {"Advanced", describeShells(2), View::makeShellsAdvancedEquipped, View::priceShellsAdvanced,
               View::shellsAdvancedBuyButtonClicked, View::confirmPurchaseShellsAdvanced}}});
-    addRow(rows, "bomblets", rowPlace(2), Icon::Grenade, "Bomblets",
+    addRow(rows, View::bomblets, rowPlace(2), Icon::Grenade, "Bomblets",
            {{{"Standard", describeBomblets(0), View::makeBombletsStandardEquipped},
              {"Medium", describeBomblets(1), View::makeBombletsMediumEquipped, View::priceBombletsMedium,
               View::bombletsMediumBuyButtonClicked, View::confirmPurchaseBombletsMedium},
              {"Advanced", describeBomblets(2), View::makeBombletsAdvancedEquipped, View::priceBombletsAdvanced,
               View::bombletsHeavyBuyButtonClicked, View::confirmPurchaseBombletsAdvanced}}});
     addRow(
-        rows, "trigger", rowPlace(3), Icon::Clock, "Trigger",
+        rows, View::trigger, rowPlace(3), Icon::Clock, "Trigger",
         {{{"Manual", "Fires when you\npress the button", View::makeTriggerStandardEquipped},
           {"Timer", "Fires by itself\nat a set interval", View::makeTriggerMediumEquipped, View::priceTriggerMedium,
            View::triggerMediumBuyButtonClicked, View::confirmPurchaseTriggerMedium},

@@ -18,7 +18,7 @@ void addNestDialog(GameScene& scene) {
     for (int number = 1; Ref<SceneObject> & stock : Dialog::defaultProfilePhotoMarine)
         stock = Kit::picture(photo, "stock", Place::fill(), Portraits::marine(number++)).object();
     Dialog::marineProfilePhoto = Kit::picture(photo, "custom", Place::fill());
-    Kit::label(window, "marineName", Place::topLeft(116, 10, 228, 28), "", Theme::HEADING);
+    Dialog::marineNameText = Kit::label(window, "marineName", Place::topLeft(116, 10, 228, 28), "", Theme::HEADING);
     Kit::label(window, "message", Place::topLeft(116, 42, 232, 64), "Nest in sight. Requesting permission to engage.",
                Theme::BODY);
 

@@ -9,6 +9,7 @@
 #include "game/interface/bar_text.h"
 #include "game/interface/menu_buttons_controller_script.h"
 #include "game/interface/menu_options_controller_script.h"
+#include "game/interface/service_prices.h"
 
 #include <fmt/format.h>
 
@@ -86,35 +87,49 @@ SceneObject& addMaximizedPanel(GameScene& scene, std::string name, Subject subje
     return panel;
 }
 
-void addLevelButton(SceneObject& parent, std::string name, Place place, int percentage, Kit::Action onClick) {
+// The button and its price.
+std::pair<Ref<SceneObject>, Ref<Text>> addLevelButton(SceneObject& parent, std::string name, Place place,
+                                                      int percentage, Kit::Action onClick) {
     const bool isAvailable = bool(onClick);
     Button& button = Kit::button(parent, std::move(name), place, fmt::format("{}%", percentage), std::move(onClick),
                                  isAvailable ? Style::Normal : Style::Unavailable);
     Kit::labelOf(button).object().get<UiRect>()->place = Place::top(4, 4, 0, 26);
-    Kit::label(button, "price", Place::bottom(4, 5, 0, 20), "",
-               Theme::CREDITS.sized(14).coloured(isAvailable ? Theme::AMBER : Theme::RED).centred());
+    Text& price = Kit::label(button, "price", Place::bottom(4, 5, 0, 20), "",
+                             Theme::CREDITS.sized(14).coloured(isAvailable ? Theme::AMBER : Theme::RED).centred());
     button.object().setActive(!isAvailable);
+    return {button.object(), price};
 }
 
-SceneObject& addServiceSection(SceneObject& panel, const std::string& service, Icon icon, std::string caption,
-                               std::function<void(int)> buyLevel) {
+ServiceSection addServiceSection(SceneObject& panel, const std::string& service, Icon icon, std::string caption,
+                                 std::function<void(int)> buyLevel) {
     SceneObject& group = Kit::group(panel, service + "Section", section(88));
     Kit::icon(group, "Icon", Place::topLeft(0, 7, 18, 18), icon, Theme::TEAL);
     Kit::label(group, "caption", Place::topLeft(26, 4, 120, 24), std::move(caption));
-    for (float left = 0; const int percentage : SERVICE_LEVELS) {
+    ServiceSection made{group, {}};
+    for (float left = 0; ServiceLevelButtons::Level & level : made.buttons.levels) {
+        const int percentage = SERVICE_LEVELS[std::size_t(&level - made.buttons.levels.data())];
         const Place place{{left, 1}, {left + 0.25f, 1}, {GAP * left, -56}, {GAP * (left - 0.75f), 0}};
         const std::string name = fmt::format("{}{}pct", service, percentage);
-        addLevelButton(group, name + "Unavailable", place, percentage, {});
-        addLevelButton(group, name, place, percentage, [=] { buyLevel(percentage); });
+        std::tie(level.unavailable, level.unavailablePrice) =
+            addLevelButton(group, name + "Unavailable", place, percentage, {});
+        std::tie(level.button, level.price) =
+            addLevelButton(group, name, place, percentage, [=] { buyLevel(percentage); });
         left += 0.25f;
     }
-    return group;
+    return made;
 }
 
 // Returns the question that is asked first.
-SceneObject& addSale(SceneObject& panel, Kit::Action ask, Kit::Action sell) {
-    Kit::pricedButton(panel, "resale", section(), "Sell", "", std::move(ask));
-    Kit::pricedButton(panel, "resaleUnavailable", section(), "Sell", "", {}, Style::Unavailable).object().hide();
+SceneObject& addSale(SceneObject& panel, ResaleOffer& offer, Kit::Action ask, Kit::Action sell) {
+    Button& sellButton = Kit::pricedButton(panel, "resale", section(), "Sell", "", std::move(ask));
+    Button& unavailable = Kit::pricedButton(panel, "resaleUnavailable", section(), "Sell", "", {}, Style::Unavailable);
+    unavailable.object().hide();
+    offer.sellButton = sellButton.object();
+    offer.resalePriceText = sellButton.object().find("price")->get<Text>();
+    offer.resalePriceObject = offer.resalePriceText->object();
+    offer.resaleUnavailableObject = unavailable.object();
+    offer.resaleUnavailablePriceText = unavailable.object().find("price")->get<Text>();
+    offer.resaleUnavailablePriceObject = offer.resaleUnavailablePriceText->object();
 
     SceneObject& question = Kit::row(panel, "confirmSale", section()).hide();
     Kit::label(question, "question", Place::cell(), "Sell it for good?", Theme::LABEL.coloured(Theme::AMBER));
@@ -146,12 +161,17 @@ refreshObjectProfile& addObjectPanel(GameScene& scene) {
         game.confirmSaleOfItemPanel->hide();
         game.minimizeObjectPanel();
     });
+    Game::objectPanel = panel;
+    Game::objectPanelHeadingText = panel.find("heading")->get<Text>();
     panel.add<ObjectProfilePanelScript>();
     auto& script = panel.add<refreshObjectProfile>();
-    SceneObject& repair =
+    using Services = ObjectPanelServices;
+    Services::repair =
         addServiceSection(panel, "repair", Icon::Wrench, "Repair to", Game::repairCurrentlySelectedObjectToPercentage);
-    Kit::label(repair, "RepairHeading", Place::topRight(0, 4, 240, 24), "", Theme::CAPTION.rightAligned());
-    addServiceSection(panel, "reload", Icon::Ammunition, "Reload to", Game::reloadCurrentlySelectedObjectToPercentage);
+    Services::repairHeading = Kit::label(*Services::repair.section, "RepairHeading", Place::topRight(0, 4, 240, 24), "",
+                                         Theme::CAPTION.rightAligned());
+    Services::reload = addServiceSection(panel, "reload", Icon::Ammunition, "Reload to",
+                                         Game::reloadCurrentlySelectedObjectToPercentage);
     addEnableSwitch(panel, script);
 
     script.fireControlButton =
@@ -161,14 +181,16 @@ refreshObjectProfile& addObjectPanel(GameScene& scene) {
                                       script.customiseEquipButtonClicked();
                                   }).object();
     game.confirmSaleOfItemPanel = scene.menuButtons.sellItemConfirmationPanel = addSale(
-        panel, [&game] { game.sellCurrentlySelectedObject(); }, [&game] { game.confirmSellCurrentlySelectedObject(); });
+        panel, Services::resale, [&game] { game.sellCurrentlySelectedObject(); },
+        [&game] { game.confirmSellCurrentlySelectedObject(); });
     return script;
 }
 
 void addMinimizedObjectPanel(GameScene& scene, refreshObjectProfile& script) {
     SceneObject& panel =
         Kit::panel(scene.panel, "objectProfileMinimized", BattleLayout::UNIT_PANEL, Theme::TEAL).hide();
-    Kit::label(panel, "heading", Place::top(12, 6, 0, 28), "", Theme::HEADING);
+    Game::objectPanelMinimized = panel;
+    Game::objectPanelMinimizedHeadingText = Kit::label(panel, "heading", Place::top(12, 6, 0, 28), "", Theme::HEADING);
     addGauges(panel, selectedObject, Place::top(12, 36, 0, GAUGE_HEIGHT), Place::top(12, 58, 0, GAUGE_HEIGHT));
 
     SceneObject& row = Kit::row(panel, "buttons", Place::bottom(12, 10, 0, CONTROL_HEIGHT));
@@ -192,12 +214,16 @@ void addTruckGunPanels(GameScene& scene) {
     SceneObject& small =
         Kit::panel(scene.panel, "objectProfileTruckMountedMinimized", BattleLayout::SECOND_UNIT_PANEL).hide();
     SceneObject& panel = addMaximizedPanel(scene, "objectProfileTruckMounted", truckGun, minimize);
-    addServiceSection(panel, "reload", Icon::Ammunition, "Reload to",
-                      [&game](int percentage) { game.reloadTruckMountedWeaponToPercentage(percentage); });
-    addEnableSwitch(panel, panel.add<refreshObjectProfileTruckMounted>());
+    Game::vehicleMountedObjectPanel = panel;
+    Game::vehicleMountedObjectPanelMinimized = small;
+    auto& script = panel.add<refreshObjectProfileTruckMounted>();
+    script.reload = addServiceSection(panel, "reload", Icon::Ammunition, "Reload to", [&game](int percentage) {
+        game.reloadTruckMountedWeaponToPercentage(percentage);
+    });
+    addEnableSwitch(panel, script);
     game.truckMountedPanelLabel = panel.find("heading")->get<Text>();
     game.confirmSaleOfTruckMountedObjectPanel = addSale(
-        panel, [&game] { game.sellCurrentTruckMountedObject(); },
+        panel, script.resaleOffer, [&game] { game.sellCurrentTruckMountedObject(); },
         [&game, minimize] {
             game.confirmSellCurrentTruckMountedObject();
             minimize();

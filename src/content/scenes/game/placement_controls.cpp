@@ -81,13 +81,14 @@ Slider& addSlider(SceneObject& panel, std::string name, float y, std::string cap
 void addSliders(SceneObject& panel, ObjectPlacementButtonsScript& controls, Shop& shop) {
     Slider& rotation =
         addSlider(panel, "sliderRotation", 162, "TURN", [&shop] { shop.objectSelectionRotationSliderValueChanged(); });
-    controls.sliderRotation = rotation;
+    controls.sliderRotation = shop.objectPlacementRotationSlider = rotation;
     controls.rotationSlider = rotation.object();
     controls.textRotationValue =
         Kit::label(rotation, "value", Place::left(-46, 0, 44, 20), "", Theme::READOUT.sized(13).rightAligned());
-    controls.heightSlider = addSlider(panel, "sliderHeight", 212, "HEIGHT", [&shop] {
-                                shop.objectSelectionHeightSliderValueChanged();
-                            }).object();
+    Slider& height =
+        addSlider(panel, "sliderHeight", 212, "HEIGHT", [&shop] { shop.objectSelectionHeightSliderValueChanged(); });
+    controls.heightSlider = height.object();
+    shop.objectPlacementHeightSlider = height;
 }
 
 void addDecisions(SceneObject& panel, ObjectPlacementButtonsScript& controls, Shop& shop) {
@@ -148,6 +149,7 @@ void addPlacementControls(GameScene& scene) {
         Kit::panel(scene.panel, "objectPlacementControls", BattleLayout::PLACEMENT_PANEL, Theme::TEAL, Theme::INK)
             .hide();
     panel.add<KeepClearOfThePlacedObject>().shop = scene.menu;
+    scene.menu.objectPlacementControls = panel;
     auto& controls = panel.add<ObjectPlacementButtonsScript>();
     addHeading(panel, scene.menu);
     addVerdicts(panel, controls);

@@ -86,6 +86,7 @@ void addSettingsPage(GameScene& scene) {
     const Kit::Window page =
         Kit::window(scene.panel, "optionsSettings", Place::bottomLeft(16, 68, 560, 348), "Console settings",
                     [&buttons = scene.menuButtons] { buttons.closeSettingsButtonClicked(); });
+    scene.menu.settingsMenuOptions = page.root;
     addTabButtons(scene.menu, page.body);
     scene.menu.settingsDrone = addDroneTab(scene.settings, page.body);
     scene.menu.settingsTerminal = addTerminalTab(page.body);

@@ -53,19 +53,22 @@ void addTile(SceneObject& tab, Shelf& shelf, InventoryPages& pages, const ShopIt
     Kit::whileShown(tile, [&price, &item] { price.setColor(item.canBeBought() ? Theme::AMBER : Theme::DIM); });
 }
 
-void addBuyButton(SceneObject& page, MenuOptionsControllerScript& shop, const ShopItem& item) {
+// Returns the buy button.
+SceneObject& addBuyButton(SceneObject& page, MenuOptionsControllerScript& shop, const ShopItem& item) {
     const Place place = Place::bottomRight(MARGIN, MARGIN, PAGE_WIDTH, 52);
     Button& refusal = Kit::button(page, "Unavailable", place, "", {}, Kit::Style::Unavailable);
     Kit::whileShown(page, [&refusal, &item] {
         refusal.object().setActive(!item.canBeBought());
         Kit::labelOf(refusal).setText(whyNotForSale(item));
     });
-    Kit::button(
-        page, "BuyButton", place, "Buy", [&shop, &item] { (shop.*item.buyClicked)(); }, Kit::Style::Main);
+    return Kit::button(
+               page, "BuyButton", place, "Buy", [&shop, &item] { (shop.*item.buyClicked)(); }, Kit::Style::Main)
+        .object();
 }
 
 // Returns the price label.
-Text& addPage(InventoryPages& pages, MenuOptionsControllerScript& shop, const ShopItem& item) {
+Text& addPage(InventoryPages& pages, MenuOptionsControllerScript& shop, const ShopItem& item,
+              Ref<SceneObject>& buyButton) {
     SceneObject& page = Kit::group(pages, fmt::format("inventoryPage{}", item.page)).hide();
     Image& highlight = *Kit::panel(page, "highlight", tilePlace(item.page), Theme::TEAL, Theme::CLEAR).get<Image>();
     highlight.cornerCut = Theme::CONTROL_CUT;
@@ -84,7 +87,7 @@ Text& addPage(InventoryPages& pages, MenuOptionsControllerScript& shop, const Sh
     Kit::label(page, "description", line(PICTURE_HEIGHT + 40, 84), entry.description, Theme::BODY.sized(17));
     Kit::label(page, "figures", line(PICTURE_HEIGHT + 128, 80), entry.figures,
                Theme::CAPTION.sized(14).aligned(Align::Start, Align::Start));
-    addBuyButton(page, shop, item);
+    buyButton = addBuyButton(page, shop, item);
     return Kit::label(page, "price", Place::bottomRight(MARGIN, 74, PAGE_WIDTH, 26), "", Theme::CREDITS.sized(19));
 }
 
@@ -99,7 +102,8 @@ void addPagingArrows(SceneObject& tab, InventoryPages& pages) {
     pages.pageNumberText = Kit::label(corner, "pageNumber", Place::topLeft(10, 6, 80, 18), "", Theme::CAPTION);
 }
 
-void addTab(GameScene& scene, const ShopTab& kind, InventoryItemPrices& prices) {
+// Returns the tab's panel.
+SceneObject& addTab(GameScene& scene, const ShopTab& kind, InventoryItemPrices& prices) {
     SceneObject& tab = Kit::group(scene.panel, std::string(kind.panelName), WINDOW).hide();
     SceneObject& tiles = Kit::group(tab, "tiles");
     auto& pages = Kit::group(tab, "inventoryPages").add<InventoryPages>();
@@ -108,15 +112,16 @@ void addTab(GameScene& scene, const ShopTab& kind, InventoryItemPrices& prices) 
         if (SHOP_ITEMS[i].tab != &kind)
             continue;
         addTile(tiles, shelf, pages, SHOP_ITEMS[i]);
-        prices.priceLabels[i] = addPage(pages, scene.menu, SHOP_ITEMS[i]);
+        prices.priceLabels[i] = addPage(pages, scene.menu, SHOP_ITEMS[i], scene.menu.buyButtons[i]);
     }
     addPagingArrows(tab, pages);
+    return tab;
 }
 
 void addTabBar(GameScene& scene) {
     const Kit::Window window = Kit::window(scene.panel, "optionsInventory", WINDOW, "Equip",
                                            [&buttons = scene.menuButtons] { buttons.closeEquipButtonClicked(); });
-    window.root.hide();
+    scene.menu.inventoryMenuOptions = window.root.hide();
     auto& bar = window.root.add<OptionsInventory>();
     bar.menuOptionsControllerScript = scene.menu;
     SceneObject& row = Kit::row(window.root, "tabs", Place::top(0, GAP, 552, CONTROL_HEIGHT));
@@ -138,8 +143,10 @@ void addTabBar(GameScene& scene) {
 void addShop(GameScene& scene) {
     addTabBar(scene);
     auto& prices = scene.menu.object().add<InventoryItemPrices>();
-    for (const ShopTab* tab : {&STRUCTURES_TAB, &DEFENCES_TAB, &MISCELLANEOUS_TAB})
-        addTab(scene, *tab, prices);
+    scene.menu.buyButtons.assign(SHOP_ITEMS.size(), nullptr);
+    scene.menu.inventoryStructures = addTab(scene, STRUCTURES_TAB, prices);
+    scene.menu.inventoryDefences = addTab(scene, DEFENCES_TAB, prices);
+    scene.menu.inventoryMiscellaneous = addTab(scene, MISCELLANEOUS_TAB, prices);
 }
 
 } // namespace lw

@@ -90,60 +90,72 @@ void addDropDown(GameScene& scene) {
         addDropDownEntry(scene, Kit::group(entries, fmt::format("marine{}", n), Place::cell()), n, labels, monitors);
 }
 
-void addIdentity(SceneObject& row, int n) {
+void addIdentity(SceneObject& row, int n, SquadOverviewRow& shown) {
     const Place photo = Place::left(6, 0, 70, 70);
-    Kit::picture(row, "Image", photo, Portraits::marine(n));
-    Kit::picture(row, "customProfileImage", photo).object().hide();
+    shown.defaultProfilePhoto = Kit::picture(row, "Image", photo, Portraits::marine(n)).object();
+    shown.customProfilePhoto = Kit::picture(row, "customProfileImage", photo);
+    shown.customProfilePhoto->object().hide();
     const auto line = [](float top, float bottom) { return Place{{0, 0.5f}, {0.21f, 0.5f}, {86, top}, {0, bottom}}; };
-    Kit::label(row, "surnameField", line(-35, -9), "", Theme::HEADING);
-    Kit::label(row, "firstNameField", line(-9, 13), "", Theme::LABEL.sized(17));
-    Kit::label(row, "rank", line(15, 33), "", Theme::CAPTION);
+    shown.surnameField = Kit::label(row, "surnameField", line(-35, -9), "", Theme::HEADING);
+    shown.firstnameField = Kit::label(row, "firstNameField", line(-9, 13), "", Theme::LABEL.sized(17));
+    shown.rankField = Kit::label(row, "rank", line(15, 33), "", Theme::CAPTION);
 }
 
-void addHealthCapsule(SceneObject& capsule, int n) {
+void addHealthCapsule(SceneObject& capsule, int n, SquadOverviewRow& shown) {
     const Place upperBar = Place::left(0, -13, 172, 22);
-    Kit::bar(capsule, "healthBar", upperBar);
-    Kit::bar(capsule, "lazarusProgressBar", upperBar, Theme::PHOSPHOR).object().hide();
-    Kit::bar(capsule, "armourBar", Place::left(0, 13, 172, 22), Theme::AMBER).object().hide();
+    shown.healthbarText = Kit::bar(capsule, "healthBar", upperBar);
+    shown.lazarusProgressBarText = Kit::bar(capsule, "lazarusProgressBar", upperBar, Theme::PHOSPHOR);
+    shown.lazarusProgressBarText->object().hide();
+    shown.armourBarText = Kit::bar(capsule, "armourBar", Place::left(0, 13, 172, 22), Theme::AMBER);
+    shown.armourBarText->object().hide();
 
-    const auto offer = [&capsule](const char* name, std::string text, Kit::Action buy = {}) {
+    const auto offer = [&capsule](const char* name, std::string text, Kit::Action buy = {}) -> Ref<SceneObject> {
         const Style style = buy ? Style::Main : Style::Unavailable;
         Button& button = Kit::button(capsule, name, Place::left(180, 0, 96, 0), std::move(text), std::move(buy), style);
         Kit::labelOf(button).style.size = 17;
-        button.object().hide();
+        return button.object().hide();
     };
     const std::string medikit = MarineWidgets::priced("Medikit", MEDIKIT_PRICE);
     const std::string lazarus = MarineWidgets::priced("Lazarus", InventoryItemPrices::LAZARUS_CHAMBER_TREATMENT);
-    offer("applyMediKit", medikit, [n] { Game::repairMarine(n); });
-    offer("applyMediKitInsufficientFunds", medikit);
-    offer("useLazarus", lazarus, [n] { Game::lazarusMarine(n); });
-    offer("useLazarusInsufficientFunds", lazarus);
-    offer("useLazarusWorking", "In the chamber");
-    offer("useLazarusInUse", "Chamber in use");
-    offer("useLazarusNotViable", "Not viable");
+    shown.applyMediKit = offer("applyMediKit", medikit, [n] { Game::repairMarine(n); });
+    shown.applyMediKitInsufficientFunds = offer("applyMediKitInsufficientFunds", medikit);
+    shown.useLazarus = offer("useLazarus", lazarus, [n] { Game::lazarusMarine(n); });
+    shown.useLazarusInsufficientFunds = offer("useLazarusInsufficientFunds", lazarus);
+    shown.useLazarusWorking = offer("useLazarusWorking", "In the chamber");
+    shown.useLazarusInUse = offer("useLazarusInUse", "Chamber in use");
+    shown.useLazarusNotViable = offer("useLazarusNotViable", "Not viable");
 }
 
-void addWeapons(SceneObject& weapons, int n) {
-    MarineWidgets::equipmentMarkers(weapons, {strip(0, 0.2f), strip(0.2f, 0.42f), strip(0.42f, 0.62f)},
-                                    {[n] { Game::equipShellsMarine(n); }, [n] { Game::equipFlameGunMarine(n); },
-                                     [n] { Game::equipGrenadesMarine(n); }, [n] { Game::equipTrackerMarine(n); }});
+void addWeapons(SceneObject& weapons, int n, SquadOverviewRow& shown) {
+    shown.weaponsSection = weapons;
+    shown.equipment =
+        MarineWidgets::equipmentMarkers(weapons, {strip(0, 0.2f), strip(0.2f, 0.42f), strip(0.42f, 0.62f)},
+                                        {[n] { Game::equipShellsMarine(n); }, [n] { Game::equipFlameGunMarine(n); },
+                                         [n] { Game::equipGrenadesMarine(n); }, [n] { Game::equipTrackerMarine(n); }});
 
     const Place amount{{0.62f, 0.5f}, {0.8f, 0.5f}, {0, -24}, {0, 4}};
     const TextStyle figure = Theme::READOUT.sized(22).centred();
     const TextStyle caption = Theme::CAPTION.centred();
-    const Text& shells = Kit::label(weapons, "AmmoCountGrenades", amount, "", figure);
-    Kit::label(shells, "AmmoCountGrenadesTotal", Place::bottom(0, -22, 0, 18), "GRENADES", caption);
+    Text& shells = Kit::label(weapons, "AmmoCountGrenades", amount, "", figure);
+    shown.grenadeCountField = shells;
+    shown.grenadeCountTotal =
+        Kit::label(shells, "AmmoCountGrenadesTotal", Place::bottom(0, -22, 0, 18), "GRENADES", caption).object();
     Button& buyShell = MarineWidgets::tile(weapons, "GrenadeCountIncreaseButton", strip(0.8f, 1), Icon::Plus, "",
                                            [n] { Menu::grenadeShellPurchasedMarine(n); });
     buyShell.accessibleName = "Buy one";
-    Kit::labelOf(buyShell).object().setName("AmmoCostGrenades");
+    shown.grenadeCountIncreaseButton = buyShell.object();
+    shown.grenadeCostField = Kit::labelOf(buyShell);
+    shown.grenadeCostField->object().setName("AmmoCostGrenades");
 
-    Kit::label(weapons, "flameGunFuelLevel", amount, "", figure);
-    Kit::label(weapons, "fireGunFuelTotal", {{0.62f, 0.5f}, {0.8f, 0.5f}, {0, 8}, {0, 26}}, "% FUEL", caption);
-    MarineWidgets::tile(weapons, "flameGunRefuelButton", strip(0.8f, 1), Icon::Plus,
-                        fmt::format("[{}cr]", FlameThrowerScript::COST_REFUEL_FIVE_PCT),
-                        [n] { Menu::flameGunFuelPurchasedMarine(n); })
-        .accessibleName = "Refuel";
+    shown.flameGunFuelField = Kit::label(weapons, "flameGunFuelLevel", amount, "", figure);
+    shown.flameGunFuelTotal =
+        Kit::label(weapons, "fireGunFuelTotal", {{0.62f, 0.5f}, {0.8f, 0.5f}, {0, 8}, {0, 26}}, "% FUEL", caption)
+            .object();
+    Button& refuel = MarineWidgets::tile(weapons, "flameGunRefuelButton", strip(0.8f, 1), Icon::Plus,
+                                         fmt::format("[{}cr]", FlameThrowerScript::COST_REFUEL_FIVE_PCT),
+                                         [n] { Menu::flameGunFuelPurchasedMarine(n); });
+    refuel.accessibleName = "Refuel";
+    shown.flameGunRefuelButton = refuel.object();
 }
 
 void addOverviewRow(GameScene& scene, SceneObject& page, int n) {
@@ -155,9 +167,10 @@ void addOverviewRow(GameScene& scene, SceneObject& page, int n) {
     const auto section = [&row](const char* name, float from, float to) -> SceneObject& {
         return Kit::group(row, name, {{from, 0}, {to, 1}, {0, 8}, {-4, -8}});
     };
-    addIdentity(row, n);
-    addHealthCapsule(section("healthCapsule", 0.215f, 0.525f), n);
-    addWeapons(section("weapons", 0.525f, 0.88f).hide(), n);
+    SquadOverviewRow& shown = AllMarineProfilesScript::rows[std::size_t(n - 1)];
+    addIdentity(row, n, shown);
+    addHealthCapsule(section("healthCapsule", 0.215f, 0.525f), n, shown);
+    addWeapons(section("weapons", 0.525f, 0.88f).hide(), n, shown);
 
     SceneObject& records = section("records", 0.885f, 1);
     MarineWidgets::tile(records, "kit", strip(0, 0.5f), Icon::Crate, "Kit",
@@ -169,6 +182,7 @@ void addOverviewRow(GameScene& scene, SceneObject& page, int n) {
 void addOverview(GameScene& scene) {
     const Kit::Window page = Kit::window(scene.panel, "allMarineProfiles", BattleLayout::PAGE, "Squad overview",
                                          [&buttons = scene.menuButtons] { buttons.closeMarinesButtonClicked(); });
+    Game::allMarineProfiles = scene.menu.marineProfilesPanel = page.root;
     for (int n = 1; n <= Game::MARINE_COUNT; ++n)
         addOverviewRow(scene, page.root, n);
     SceneObject::create("AllMarineProfiles").add<AllMarineProfilesScript>();

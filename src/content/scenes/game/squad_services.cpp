@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/model.h"
 #include "engine/particles/particle_system.h"
+#include "game/interface/selection_state.h"
 #include "game/layers.h"
 #include "game/marines/marine_blood.h"
 #include "game/marines/squad_state.h"
@@ -24,6 +25,8 @@ void addTargetMarker() {
     MeshRenderer& icon = addModel(marker, "targetMarkerIcon", cachedMesh("target marker", buildTargetMarker));
     icon.material = Material::overlay(Paint::AMBER.withAlpha(0.9f));
     icon.setEnabled(false);
+    SelectionState::targetMarker = marker;
+    SelectionState::targetMarkerMeshRenderer = icon;
 }
 
 DemoReactivatorMarineBlood& addBloodEffect(SceneObject& parent) {

@@ -59,14 +59,17 @@ SceneObject& addBarButton(SceneObject& row, const char* label, float textSize, K
     return highlight.hide();
 }
 
-void addStatusBar(SceneObject& canvas) {
+void addStatusBar(SceneObject& canvas, Console& console) {
     SceneObject& bar = Kit::box(canvas, "MenuOptions", BattleLayout::STATUS_BAR, Theme::SOLID_PANEL).object();
     Kit::box(bar, "Rule", Place::bottom(0, 0, 0, 1.5f), Theme::EDGE);
     const TextStyle readout = Theme::READOUT.sized(17);
-    Kit::label(bar, "CreditBalance", Place::left(16, 0, 196, 28), "", Theme::CREDITS.sized(17));
-    Kit::label(bar, "WaveNumber", Place::left(220, 0, 140, 28), "", readout);
-    Kit::label(bar, "WaveCompletionPercentage", Place::left(376, 0, 216, 28), "", readout);
-    Kit::label(bar, "CountMinersRescued", Place::left(606, 0, 230, 28), "", readout);
+    console.creditAmountTextField =
+        Kit::label(bar, "CreditBalance", Place::left(16, 0, 196, 28), "", Theme::CREDITS.sized(17));
+    console.waveNumberTextField = Kit::label(bar, "WaveNumber", Place::left(220, 0, 140, 28), "", readout);
+    console.waveCompletionPercentageTextField =
+        Kit::label(bar, "WaveCompletionPercentage", Place::left(376, 0, 216, 28), "", readout);
+    GameSettingsScript::countMinersRescuedTextField =
+        Kit::label(bar, "CountMinersRescued", Place::left(606, 0, 230, 28), "", readout);
 }
 
 void addViewButtons(SceneObject& bar, GameSettingsScript& game) {
@@ -95,7 +98,7 @@ void addMenuBar(GameScene& scene) {
 } // namespace
 
 void addStatusAndMenuBars(GameScene& scene) {
-    addStatusBar(scene.canvas);
+    addStatusBar(scene.canvas, scene.menu);
     addMenuBar(scene);
 }
 

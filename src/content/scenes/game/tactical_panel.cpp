@@ -115,6 +115,7 @@ void addTruckSection(GameScene& scene, SceneObject& panel, TacticalPanelScript& 
 void addTacticalPanels(GameScene& scene) {
     SceneObject& panel =
         Kit::panel(scene.panel, "TacticalPanel", BattleLayout::TACTICAL_PANEL, Theme::TEAL, Theme::INK);
+    Game::tacticalPanel = panel;
     auto& script = panel.add<TacticalPanelScript>();
     TacticalPanelScript::setInstance(script);
     Kit::label(panel, "heading", Place::topLeft(INSET, 6, 200, CONTROL_HEIGHT), "Formation", Theme::HEADING);
@@ -124,6 +125,7 @@ void addTacticalPanels(GameScene& scene) {
     addTruckSection(scene, panel, script);
 
     SceneObject& minimized = Kit::panel(scene.panel, "TacticalPanelMinimized", BattleLayout::SECOND_UNIT_PANEL);
+    Game::tacticalPanelMinimized = minimized;
     minimized.add<TacticalPanelMinimizedScript>();
     Kit::button(minimized, "expand", Place::fill(INSET, 5, INSET, 5), "Tactical", [&script] {
         Game::showTacticalPanelMaximizedIfMarineSelected();

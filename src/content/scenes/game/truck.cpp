@@ -16,6 +16,7 @@
 #include "game/control/game_tag_comparer.h"
 #include "game/layers.h"
 #include "game/marines/sit_on_landscape.h"
+#include "game/support/drone_script.h"
 #include "game/support/spinners.h"
 #include "game/support/vehicle_parts.h"
 #include "game/support/vehicle_script.h"
@@ -134,7 +135,7 @@ void addColliders(VehicleScript& truck) {
         .setLayer(Layer::SELECTABLE)
         .add<BoxCollider>(Vec3(15, 7, 27));
     root.addChild("isVisible", {0, 5, 5}).setLayer(Layer::VICTIM_SIGHT_PROBE).add<SphereCollider>(0.5f);
-    root.addChild("rechargingDetector", {0, -ORIGIN_HEIGHT, 0});
+    truck.rechargingDetector = root.addChild("rechargingDetector", {0, -ORIGIN_HEIGHT, 0});
 
     SceneObject& ram = root.addChild("ram", {0, 0, 11}).setLayer(Layer::SENSOR);
     ram.add<BoxCollider>(Vec3(9.5f, 6, 3)).sense(maskOf(Layer::ALIEN));
@@ -149,13 +150,18 @@ void addColliders(VehicleScript& truck) {
 void addReadOuts(VehicleScript& truck) {
     SceneObject& root = truck.object();
     const Vec3 point = LABEL_POINT - WORLD_UP * ORIGIN_HEIGHT;
-    addBarLabel(root, "powerBarLabel", point, Paint::AMBER, 0);
-    addBarLabel(root, "healthBarLabel", point, Paint::SCREEN, 1);
-    addBarLabel(root, "repairFromWreckedProgressBarLabel", point, Paint::AMBER, 0).object().hide();
-    addTextLabel(root, "powerLowIndicator", point, Paint::WARNING, 2, "POWER LOW").object().hide();
-    addTextLabel(root, "powerRechargingIndicator", point, Paint::AMBER, 2, "CHARGING").object().hide();
-    addTextLabel(root, "healthLowIndicator", point, Paint::WARNING, 3, "HULL DAMAGED").object().hide();
-    addTextLabel(root, "healthRechargingIndicator", point, Paint::SCREEN, 3, "REPAIRING").object().hide();
+    truck.powerBarLabel = addBarLabel(root, "powerBarLabel", point, Paint::AMBER, 0).object();
+    truck.healthBarLabel = addBarLabel(root, "healthBarLabel", point, Paint::SCREEN, 1).object();
+    truck.repairFromWreckedProgressBarLabel =
+        addBarLabel(root, "repairFromWreckedProgressBarLabel", point, Paint::AMBER, 0).object().hide();
+    truck.powerLowIndicator =
+        addTextLabel(root, "powerLowIndicator", point, Paint::WARNING, 2, "POWER LOW").object().hide();
+    truck.powerRechargingIndicator =
+        addTextLabel(root, "powerRechargingIndicator", point, Paint::AMBER, 2, "CHARGING").object().hide();
+    truck.healthLowIndicator =
+        addTextLabel(root, "healthLowIndicator", point, Paint::WARNING, 3, "HULL DAMAGED").object().hide();
+    truck.healthRechargingIndicator =
+        addTextLabel(root, "healthRechargingIndicator", point, Paint::SCREEN, 3, "REPAIRING").object().hide();
     addMapMark(root, Paint::SCREEN, 7, "TRUCK");
 }
 
@@ -163,6 +169,7 @@ void addReadOuts(VehicleScript& truck) {
 
 void addTruck(GameScene& scene) {
     VehicleScript& truck = scene.truck;
+    truck.rechargingPlate = scene.drone.rechargingPlate;
     truck.speed = Tuning::TRUCK_SPEED;
     truck.rotationSpeed = Tuning::TRUCK_TURNING_SPEED;
     truck.heightAdjustment = ORIGIN_HEIGHT;

@@ -20,9 +20,10 @@ Text& addGauge(SceneObject& panel, const char* caption, float y, Color color) {
     return Kit::bar(panel, "bar", Place::topRight(INSET, y, 160, 20), color);
 }
 
-// What both forms show, with the button that leads to the other form.
-void addSummary(SceneObject& panel, VehicleScript& truck, const char* otherForm, Kit::Action showOtherForm) {
-    Kit::label(panel, "heading", Place::top(INSET, 6, 0, 28), "Vehicle: " + truck.displayName, Theme::HEADING);
+// What both forms show, with the button that leads to the other form. Returns the heading.
+Text& addSummary(SceneObject& panel, VehicleScript& truck, const char* otherForm, Kit::Action showOtherForm) {
+    Text& heading =
+        Kit::label(panel, "heading", Place::top(INSET, 6, 0, 28), "Vehicle: " + truck.displayName, Theme::HEADING);
     Kit::keepCurrent(addGauge(panel, "HULL", 36, Theme::TEAL),
                      [&truck] { return barText(truck.getCurrentHealthPercentage()); });
     Kit::keepCurrent(addGauge(panel, "POWER", 60, Theme::AMBER),
@@ -32,6 +33,7 @@ void addSummary(SceneObject& panel, VehicleScript& truck, const char* otherForm,
     Kit::button(buttons, "otherForm", Place::cell(), otherForm, std::move(showOtherForm));
     Kit::iconButton(buttons, "deselect", Place::cell(BUTTON), Icon::Close, "Deselect",
                     &Game::unsetCurrentlySelectedVehicle);
+    return heading;
 }
 
 void showFullPanel() {
@@ -82,6 +84,7 @@ void addWreckNotes(VehicleProfileScript& profile, SceneObject& area, GameSetting
 // It leaves the gun's panel its place between the summary and the controls.
 VehicleProfileScript& addFullPanel(GameScene& scene) {
     SceneObject& root = Kit::group(scene.panel, "vehicleProfile");
+    Game::vehiclePanel = root;
     auto& profile = root.add<VehicleProfileScript>();
     addSummary(Kit::panel(root, "summary", BattleLayout::UNIT_PANEL, Theme::TEAL), scene.truck, "Hide controls",
                &Game::showVehiclePanelIfVehicleSelected);
@@ -103,16 +106,17 @@ VehicleProfileScript& addFullPanel(GameScene& scene) {
 
 void addTruckPanels(GameScene& scene) {
     SceneObject& minimized = Kit::panel(scene.panel, "vehicleProfileMinimized", BattleLayout::UNIT_PANEL, Theme::TEAL);
-    addSummary(minimized, scene.truck, "Truck controls", showFullPanel);
+    Game::vehiclePanelMinimized = minimized;
+    Game::vehiclePanelMinimizedHeadingText = addSummary(minimized, scene.truck, "Truck controls", showFullPanel);
     scene.truck.vehicleProfileScript = addFullPanel(scene);
 
-    const Ref<SceneObject> gunPanel = scene.panel.find("objectProfileTruckMounted");
-    // Maximized, the gun's panel covers the truck's.
+    // The gun's panels are made before these; maximized, the gun's panel covers the truck's.
+    const Ref<SceneObject> gunPanel = Game::vehicleMountedObjectPanel;
     gunPanel->setParentKeepingLocal(scene.panel);
     for (TruckPanel* panel : std::initializer_list<TruckPanel*>{&minimized.add<VehicleProfileMinimizedScript>(),
                                                                 scene.truck.vehicleProfileScript.get()}) {
         panel->objectProfileTruckMounted = gunPanel;
-        panel->objectProfileTruckMountedMinimized = scene.panel.find("objectProfileTruckMountedMinimized");
+        panel->objectProfileTruckMountedMinimized = Game::vehicleMountedObjectPanelMinimized;
     }
 }
 

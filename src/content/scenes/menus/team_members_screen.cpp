@@ -25,22 +25,25 @@ void addCard(SceneObject& cards, int n) {
     SceneObject& card = Kit::panel(cards, fmt::format("marine{}", n), Place::cell());
     const Place photo = Place::topLeft(Theme::MARGIN, Theme::MARGIN, PHOTO_SIZE, PHOTO_SIZE);
     Kit::box(card, "photoFrame", photo, Theme::BACKDROP, Theme::EDGE);
-    Kit::picture(card, "Image", photo, Portraits::marine(n));
-    Kit::picture(card, "customProfileImage", photo).object().hide();
+    using Cards = TeamMembersScript;
+    const std::size_t i = std::size_t(n - 1);
+    Cards::marineDefaultProfilePhoto[i] = Kit::picture(card, "Image", photo, Portraits::marine(n)).object();
+    Cards::marineCustomProfilePhoto[i] = Kit::picture(card, "customProfileImage", photo).object().hide();
 
     const float textLeft = Theme::MARGIN * 2 + PHOTO_SIZE;
     const auto line = [textLeft](float top, float height) {
         return Place{{0, 0}, {1, 0}, {textLeft, top}, {-Theme::MARGIN, top + height}};
     };
     Kit::label(card, "number", line(Theme::MARGIN, 16), fmt::format("MARINE {}", n), Theme::CAPTION);
-    Kit::label(card, "surnameField", line(34, 30), "", Theme::HEADING.sized(24));
-    Kit::label(card, "firstNameField", line(66, 24), "", Theme::LABEL);
-    Kit::label(card, "rank", line(100, 20), "", Theme::CAPTION.sized(15).coloured(Theme::AMBER));
+    Cards::marineSurnameField[i] = Kit::label(card, "surnameField", line(34, 30), "", Theme::HEADING.sized(24));
+    Cards::marineFirstnameField[i] = Kit::label(card, "firstNameField", line(66, 24), "", Theme::LABEL);
+    Cards::marineRankField[i] =
+        Kit::label(card, "rank", line(100, 20), "", Theme::CAPTION.sized(15).coloured(Theme::AMBER));
 
     const Place serial{{0, 0}, {1, 0}, {Theme::MARGIN, 160}, {-Theme::MARGIN, 176}};
     Kit::label(card, "serialCaption", serial, "SERIAL NUMBER", Theme::CAPTION);
-    Kit::label(card, "serialNumberField", {{0, 0}, {1, 0}, {Theme::MARGIN, 178}, {-Theme::MARGIN, 200}}, "",
-               Theme::READOUT);
+    Cards::marineSerialNumberField[i] = Kit::label(
+        card, "serialNumberField", {{0, 0}, {1, 0}, {Theme::MARGIN, 178}, {-Theme::MARGIN, 200}}, "", Theme::READOUT);
 
     Button& edit = Kit::button(card, "edit", Place::bottom(0, Theme::MARGIN, 0, Theme::CONTROL_HEIGHT), Icon::Person,
                                "Edit", [n] { TeamMembersScript::editMarine(n); });

@@ -106,14 +106,17 @@ void moveOnAfter(const Stage& stage, int seconds, int nextScene) {
     stage.fadeOutAt(float(seconds));
 }
 
-void addTitleCard() {
-    SceneObject& card = Kit::group(Kit::canvas("Canvas"), "Card", Place::top(0, 110, 900, 220));
+// Returns its canvas.
+SceneObject& addTitleCard() {
+    SceneObject& canvas = Kit::canvas("Canvas");
+    SceneObject& card = Kit::group(canvas, "Card", Place::top(0, 110, 900, 220));
     fadeInWhenShown(card, 1.2f);
     addConsoleSound(card, "titleHit", Playing::OnEnable);
     Kit::label(card, "Title", Place::top(0, 0, 0, 140), "LONG WATCH", Theme::DISPLAY.sized(124));
     Kit::box(card, "Rule", Place::top(0, 146, 120, 3), Theme::AMBER);
     Kit::label(card, "Motto", Place::top(0, 164, 0, 34), "SIX MARINES.  THIRTY WAVES.  ONE DOOR.",
                Theme::READOUT.sized(20).centred().coloured(Theme::TEAL));
+    return canvas;
 }
 
 void addOrders(const Stage& stage, SceneObject& canvas) {
@@ -191,8 +194,8 @@ void buildTitle() {
     // It slows as it settles under the title.
     stage.director.during(0, 6, [&](float) { descent.smooth = 20 + 0.8f * (planet.position().y - descent.endY); });
     addMoon(EYE + Vec3(-1150, -140, 2600), 70);
-    addTitleCard();
-    addBaseShip("spaceShip6", EYE + Vec3(245, -48, 215), EYE + Vec3(-500, -60, 520), 40);
+    descent.canvas = addTitleCard();
+    descent.spaceShip = addBaseShip("spaceShip6", EYE + Vec3(245, -48, 215), EYE + Vec3(-500, -60, 520), 40);
     moveOnAfter(stage, 12, SCENE_MISSION_BRIEFING);
 }
 

@@ -1,0 +1,42 @@
+#include "xmonkey/game_process.h"
+
+#include "support/temporary_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <thread>
+
+namespace lw {
+namespace {
+
+// A stand-in for the game that logs, reports a fatal signal as the game's report does, and dies of it.
+TEST(GameProcessTest, ACrashIsToldWithWhatWasLoggedBeforeIt) {
+    const TemporaryFolder folder;
+    const std::filesystem::path program = folder.path() / "crashing";
+    std::ofstream(program) << "#!/bin/sh\n"
+                              "echo 'info: the title'\n"
+                              "echo 'error: fatal signal SIGSEGV (11) at address 0x10 in thread 7; backtrace:' >&2\n"
+                              "echo 'longwatch(+0x1234)[0x5555]' >&2\n"
+                              "kill -SEGV $$\n";
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+
+    GameProcess game(
+        {.program = program, .dataFolder = folder.path(), .display = ":0", .logFile = folder.path() / "game.log"});
+    for (int i = 0; i < 100 && !game.ending(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(game.ending(), "killed by SEGV");
+    EXPECT_FALSE(game.endedCleanly());
+    // The pipe may still hold the last lines.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const std::vector<std::string> faults = game.takeFaults();
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_TRUE(faults[0].starts_with("error: fatal signal SIGSEGV"));
+    const std::vector<std::string> recent = game.recentLines();
+    ASSERT_EQ(recent.size(), 3u);
+    EXPECT_EQ(recent[2], "longwatch(+0x1234)[0x5555]");
+    EXPECT_TRUE(game.takeFaults().empty());
+}
+
+} // namespace
+} // namespace lw
