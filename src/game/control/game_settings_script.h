@@ -164,14 +164,9 @@ public:
     static void turnOffAllMarineTorches();
     static void turnOnAllMarineTorches();
 
-    // Set in the scene: the drone's two settings, and the parts of its HUD that the slider fades, each with
-    // a Renderer.
+    // Set in the scene: the drone's two settings.
     Ref<Slider> hudTransparencySlider;
     Ref<Toggle> settingsDroneDisplayRotorBladesToggle;
-    Ref<SceneObject> hudAltitudeScale, hudAltitudeMarker, hudAltPrompt, hudAltPrompt2;
-    Ref<SceneObject> hudHealthScale, hudHealthMarker, hudHealthPrompt, hudHealthPromp2;
-    Ref<SceneObject> hudHeadingValue, hudHeadingValue2, hudHeadingPrompt;
-    Ref<SceneObject> hudPowerMarker, hudPowerPrompt, hudArmourMarker, hudArmourPrompt;
 
     void settingsDroneHUDTransparencyChanged();
     void setDroneHUDTransparency();
