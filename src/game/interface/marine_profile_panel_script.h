@@ -69,14 +69,4 @@ private:
     void refresh();
 };
 
-// Writes the squad's surnames into a list of marines once, when it is first shown. The scene sets every field.
-class SetMarinesDropDownLabels : public Behaviour {
-public:
-    std::array<Ref<Text>, 6> textMarine;
-    std::array<Ref<Text>, 6> textMarineDead;
-
-private:
-    void start() override;
-};
-
 } // namespace lw

@@ -14,7 +14,6 @@ struct DroneState {
     static inline bool lazarusChamberEnabled = false;
     static inline bool isDroneTrackingMarine = false;
     static inline bool droneTrackingMarineMovementComplete = false;
-    static inline float timeMainCameraLastMoved = 0;
     static inline float mainCameraOrigRotationY = 0;
     // Set by the scene: the missile models under the drone, and the launch button.
     static inline std::array<Ref<SceneObject>, 4> missile;
