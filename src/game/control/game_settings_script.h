@@ -13,6 +13,7 @@
 #include "game/interface/display_state.h"
 #include "game/interface/selection_state.h"
 #include "game/interface/tutorial_locks.h"
+#include "game/marines/squad_size.h"
 #include "game/marines/squad_state.h"
 #include "game/support/drone_state.h"
 
@@ -55,9 +56,9 @@ public:
     Ref<MinerOnMissionGenerator> minerOnMissionGeneratorScript;
     // Set by the scene: more places where a marine's stock portrait gives way to the player's own photo of that
     // marine, as it does in `marineProfilePhoto`. Each is optional.
-    std::array<Ref<RawImage>, MARINE_COUNT> allMarinesMarinePhoto;
-    std::array<Ref<RawImage>, MARINE_COUNT> editMarineMarinePhoto;
-    std::array<Ref<RawImage>, MARINE_COUNT> dialogMessageWindowMarinePhoto;
+    std::array<Ref<RawImage>, SQUAD_SIZE> allMarinesMarinePhoto;
+    std::array<Ref<RawImage>, SQUAD_SIZE> editMarineMarinePhoto;
+    std::array<Ref<RawImage>, SQUAD_SIZE> dialogMessageWindowMarinePhoto;
     // Set by the scene: the tutorial's root (hidden), the rain on the lens, and the drone camera's effects.
     Ref<SceneObject> tutorial;
     Ref<SceneObject> cameraRainFX;
@@ -209,7 +210,7 @@ public:
     // which marines are in a fight, and the two questions before a sale.
     Ref<Text> truckMountedPanelLabel, truckMountedPanelLabelMinimized;
     Ref<Toggle> toggleMarineTacticalPanelBoardTruck;
-    std::array<Ref<SceneObject>, 6> combatHotZoneIndicatorMarine;
+    std::array<Ref<SceneObject>, SQUAD_SIZE> combatHotZoneIndicatorMarine;
     Ref<SceneObject> confirmSaleOfItemPanel, confirmSaleOfTruckMountedObjectPanel;
 
     // At the start of the game scene: finds the target marker, and hides the unit panels.

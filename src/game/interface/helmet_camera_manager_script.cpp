@@ -10,6 +10,7 @@
 #include "game/interface/marine_identity.h"
 #include "game/layers.h"
 #include "game/marines/marine_script_new.h"
+#include "game/marines/squad_size.h"
 
 namespace lw {
 
@@ -28,7 +29,7 @@ float randomNoise() {
 }
 
 Ref<MarineScriptNew> marineNumbered(int marineNumber) {
-    const bool isInSquad = marineNumber >= 1 && marineNumber <= Game::MARINE_COUNT;
+    const bool isInSquad = marineNumber >= 1 && marineNumber <= SQUAD_SIZE;
     return isInSquad ? Game::marineScripts[marineNumber - 1] : nullptr;
 }
 

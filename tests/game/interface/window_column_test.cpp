@@ -1,12 +1,10 @@
 #include "engine/ui/text.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/run_state.h"
 #include "game/interface/window_column.h"
 #include "support/ui_test.h"
 
 namespace lw {
 namespace {
-
-using Game = GameSettingsScript;
 
 class WindowColumnTest : public UiTest {
 protected:
@@ -20,7 +18,7 @@ protected:
         column.waitingCount = child(note, Place::fill()).add<Text>();
         column.waitingNote = note.hide();
     }
-    ~WindowColumnTest() override { Game::gamePhase = Game::GAME_PHASE_BUILD; }
+    ~WindowColumnTest() override { RunState::gamePhase = RunState::GAME_PHASE_BUILD; }
 
     SceneObject& window(int rank, float height) {
         SceneObject& added = child(canvas, Place::top(0, 0, 300, height)).hide();
@@ -62,7 +60,7 @@ TEST_F(WindowColumnTest, AQuestionComesFirstTheNewestAdviceNextAndWhatHasNoRoomW
     EXPECT_EQ(note(), "1 more waiting at 580");
 
     // The question and the newest would fit, but not with the note.
-    Game::gamePhase = Game::GAME_PHASE_COMBAT;
+    RunState::gamePhase = RunState::GAME_PHASE_COMBAT;
     runFrames(1);
     EXPECT_EQ(topOf(question), 50);
     EXPECT_LT(topOf(newest) + 200, 0);

@@ -7,6 +7,7 @@
 #include "game/control/dialog_message_window_script.h"
 #include "game/control/game_settings_script.h"
 #include "game/control/general_dialog_window.h"
+#include "game/marines/squad_size.h"
 
 #include <fmt/format.h>
 
@@ -22,7 +23,7 @@ void addSenderPictures(SceneObject& window, DialogMessageWindowScript& script, G
     auto& blink = frame.add<blinkObject>();
     blink.objectToBlink = Kit::icon(frame, "Radio", Place::fill(14), Icon::Speaker, Theme::AMBER).object();
     blink.blinkRate = 0.5f;
-    for (int number = 1; number <= GameSettingsScript::MARINE_COUNT; ++number) {
+    for (int number = 1; number <= SQUAD_SIZE; ++number) {
         RawImage& photo =
             Kit::picture(frame, fmt::format("marine{}", number), Place::fill(), Portraits::marine(number));
         script.defaultProfilePhotoMarine[number - 1] = photo.object();
