@@ -372,7 +372,11 @@ void WindowMonkey::watch() {
             toldOfStillPicture = false;
         } else if (now - pictureChanged > STILL && !toldOfStillPicture) {
             toldOfStillPicture = true;
-            find(fmt::format("hang: the picture has not changed for {:.0f} s", Seconds(now - pictureChanged).count()));
+            // A menu over a paused game may be still for long: the picture tells.
+            const std::filesystem::path still = options.dataFolder / fmt::format("still-{}.ppm", report.steps);
+            display.savePicture(still.string());
+            find(fmt::format("hang: the picture has not changed for {:.0f} s; it is in {}",
+                             Seconds(now - pictureChanged).count(), still.string()));
         }
     }
 }

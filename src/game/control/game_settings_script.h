@@ -120,8 +120,6 @@ public:
     static void flyDroneToMarine(int marineNumber);
     // Following the selected marine: the drone flies to him, and then the 0.1 s timer keeps it with him.
     static void toggleFollowMarineSwitch();
-    static void setIsDroneFollowingMarine();
-    static void unsetIsDroneFollowingMarine();
     void droneTrackingMarine();
     void droneTakeOffSequence();
     void droneFixedTemporaryBreakdown();
@@ -148,7 +146,6 @@ public:
     // "normal", "droneDock" or "droneFlyTo". In the last, the movement panel opens as the fly-to list.
     std::string droneMovementPanelMode = "normal";
 
-    void hideControlPanels();
     void showControlPanelsMinimized();
     // Only in combat.
     void maximizePanelRotation();
@@ -270,7 +267,6 @@ public:
     static void repairCurrentlySelectedObjectToPercentage(int percentage);
     static void reloadCurrentlySelectedObjectToPercentage(int percentage);
     void reloadTruckMountedWeaponToPercentage(int percentage);
-    static void incrementGrenadeCountForCurrentlySelectedMarine();
     // The chamber takes one marine at a time, and outside the sandbox only one who fell in this wave or the last.
     [[nodiscard]] static bool isLazarusChamberInUse();
     [[nodiscard]] static bool isViableForLazarus(const MarineScriptNew& deadMarine);

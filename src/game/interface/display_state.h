@@ -37,8 +37,6 @@ struct DisplayState {
     // helmet_camera_controls.cpp
     static void enableHelmetCameraMarine(int marineNumber);
     static void disableAllHelmetCameras();
-    static void redisplayHeadCamIfCurrentlyBeingDisplayed();
-    static void flipHeadCamMinimizedAlignmentIfCurrentlyBeingDisplayed();
     static void hideHandHeldScannerInputForAllMarines();
 
     // overlay_settings.cpp. The kinds of bar are "healthBarMarines", "healthBarDefensive", "healthBarMisc" and

@@ -261,7 +261,6 @@ public:
     // Weapons.
     void setPrimaryWeaponPulseRifle();
     void setPrimaryWeaponFlameThrower();
-    void startFiringGrenades();
     void stopFiringGrenades();
     [[nodiscard]] float getCountGrenadeShellsRemaining() const;
     void incrementAvailableGrenadeShells();

@@ -35,10 +35,7 @@ struct SquadState {
     static inline float formationCatchmentAreaRadius = START_FORMATION_CATCHMENT_AREA_RADIUS;
 
     // Set by the scene: the squad's voice clips, which the console's controls play.
-    static inline AudioClip audioYesSirSt;
-    static inline AudioClip audioAffirmativeSt;
     static inline AudioClip audioMultipleSignalsSt;
-    static inline AudioClip audioShortControlledBurstsSt;
     static inline AudioClip audioFormationSt;
     static inline AudioClip audioDisbandSt;
 
@@ -57,10 +54,7 @@ struct SquadState {
     [[nodiscard]] static int getCountLivingMarinesWithinFormationCatchment();
 
     // voice_lines.cpp. Spoken acknowledgements, for the console's controls. They may overlap.
-    static void playAudioYesSir();
-    static void playAudioAffirmative();
     static void playAudioMultipleSignals();
-    static void playAudioShortControlledBursts();
     static void playAudioFormation();
     static void playAudioDisband();
 
