@@ -150,8 +150,4 @@ void mortarGunScript::drawReadout() {
                                             fmt::format("Mortar Gun ammunition at {}% !", floorToInt(percentage)));
 }
 
-void enableIfIsTargetting::physicsStep() {
-    object().setActive(mgs->isCurrentlyTargetting && mgs->bombletsGrade == bombletsGrade);
-}
-
 } // namespace lw

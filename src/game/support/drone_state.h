@@ -15,7 +15,6 @@ struct DroneState {
     static inline bool lazarusChamberEnabled = false;
     static inline bool isDroneTrackingMarine = false;
     static inline bool droneTrackingMarineMovementComplete = false;
-    static inline float timeMainCameraLastMoved = 0;
     static inline float mainCameraOrigRotationY = 0;
     // Set by the scene: what a missile can be aimed at, a mask of layers.
     static inline std::uint32_t missileTargetLayerMask = 0;
