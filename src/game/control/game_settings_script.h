@@ -23,7 +23,6 @@
 
 namespace lw {
 
-class MinerOnMissionGenerator;
 class WaveCompleteScreenScript;
 class WaveFailedScreenScript;
 
@@ -51,20 +50,13 @@ public:
 
     static inline Ref<GameSettingsScript> INSTANCE;
 
-    // Set by the scene: the objects with a MineEntranceScript, and where the engineer comes out.
-    std::array<Ref<SceneObject>, 6> mineEntrance;
-    Ref<MinerOnMissionGenerator> minerOnMissionGeneratorScript;
     // Set by the scene: more places where a marine's stock portrait gives way to the player's own photo of that
     // marine, as it does in `marineProfilePhoto`. Each is optional.
     std::array<Ref<RawImage>, SQUAD_SIZE> allMarinesMarinePhoto;
     std::array<Ref<RawImage>, SQUAD_SIZE> editMarineMarinePhoto;
     std::array<Ref<RawImage>, SQUAD_SIZE> dialogMessageWindowMarinePhoto;
-    // Set by the scene: the tutorial's root (hidden), the rain on the lens, and the drone camera's effects.
+    // Set by the scene: the tutorial's root (hidden).
     Ref<SceneObject> tutorial;
-    Ref<SceneObject> cameraRainFX;
-    Ref<ImageEffect> droneCamEffectGlitch;
-    Ref<ImageEffect> droneCamEffectTvArcade;
-    Ref<ImageEffect> droneCamEffectVignetting;
     // Set by the scene: the overlay of a breach, the two end windows' canvases and windows, and the bonus row of the
     // wave-complete window.
     Ref<SceneObject> bloodSplatterObject;
@@ -172,11 +164,10 @@ public:
     static void turnOffAllMarineTorches();
     static void turnOnAllMarineTorches();
 
-    // Set in the scene: the drone's two settings, its rotors, and the parts of its HUD that the slider fades, each with
+    // Set in the scene: the drone's two settings, and the parts of its HUD that the slider fades, each with
     // a Renderer.
     Ref<Slider> hudTransparencySlider;
     Ref<Toggle> settingsDroneDisplayRotorBladesToggle;
-    Ref<SceneObject> droneRotors;
     Ref<SceneObject> hudAltitudeScale, hudAltitudeMarker, hudAltPrompt, hudAltPrompt2;
     Ref<SceneObject> hudHealthScale, hudHealthMarker, hudHealthPrompt, hudHealthPromp2;
     Ref<SceneObject> hudHeadingValue, hudHeadingValue2, hudHeadingPrompt;
@@ -186,9 +177,7 @@ public:
     void setDroneHUDTransparency();
     void toggleDisplayOfRotorBlades();
 
-    // Set in the scene: what a missile can be aimed at, and the weapons panel's states, with one counter for each
-    // number of missiles from 0 to 4.
-    LayerMask missileTargetLayerMask = 0;
+    // Set in the scene: the weapons panel's states, with one counter for each number of missiles from 0 to 4.
     Ref<SceneObject> missileSystemActive, missileSystemInactive, missilesNotEquipped;
     std::array<Ref<SceneObject>, 5> missileCounterDisplay, missileCounterDisplayMinimized;
 
@@ -197,10 +186,6 @@ public:
     void refreshDroneWeaponsDisplay();
     static void showCorrectNumberOfMissilesOnDrone();
     static void incrementMissileCount();
-
-    // Set in the scene: the two crashed vehicles, and the miners' seats on the truck.
-    std::array<Ref<SceneObject>, 2> SalvagableVehicle;
-    std::array<Ref<SceneObject>, 6> mainTruckMinerPosition;
 
     // ---- Selection, panels and advice (interface/) ----
 
@@ -286,9 +271,6 @@ public:
     static void equipGrenadesMarine(int marineNumber);
     static void equipShellsMarine(int marineNumber);
     static void equipTrackerMarine(int marineNumber);
-
-    // Set in the scene: the two guns that the truck can carry. The one that is switched on is fitted.
-    Ref<SceneObject> truckSentryGunOne, truckSentryGunTwo;
 
     [[nodiscard]] Ref<SceneObject> fittedTruckSentryGun() const;
     void equipTruckSentryGunOne() { fitTruckSentryGun(1); }

@@ -3,7 +3,8 @@
 #include "engine/graphics/camera.h"
 #include "engine/ui/placement.h"
 #include "engine/ui/ui_rect.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/run_state.h"
+#include "game/control/scene_links.h"
 
 namespace lw {
 
@@ -14,9 +15,9 @@ void MapMarkerClamp::rest() {
 }
 
 void MapMarkerClamp::lateFrame() {
-    const Ref<Camera> camera = GameSettingsScript::gameControlMapCameraSt;
+    const Ref<Camera> camera = SceneLinks::gameControlMapCameraSt;
     rest();
-    if (!GameSettingsScript::isMapShown() || !camera || !object().parent())
+    if (!RunState::isMapShown() || !camera || !object().parent())
         return;
     const Vec3 unit = object().parent()->position();
     const Vec3 seen = camera->worldToScreenPoint(unit);

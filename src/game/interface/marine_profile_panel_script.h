@@ -70,14 +70,4 @@ private:
     void refresh();
 };
 
-// Writes the squad's surnames into a list of marines once, when it is first shown. The scene sets every field.
-class SetMarinesDropDownLabels : public Behaviour {
-public:
-    std::array<Ref<Text>, SQUAD_SIZE> textMarine;
-    std::array<Ref<Text>, SQUAD_SIZE> textMarineDead;
-
-private:
-    void start() override;
-};
-
 } // namespace lw

@@ -15,12 +15,13 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/scene_links.h"
 #include "game/interface/map_marker_clamp.h"
 #include "game/layers.h"
 #include "game/support/billboards.h"
 #include "game/support/drone_dressing.h"
 #include "game/support/drone_script.h"
+#include "game/support/drone_state.h"
 #include "game/support/drone_warning_alarm.h"
 #include "game/support/main_camera_ref.h"
 #include "game/support/main_camera_script.h"
@@ -67,9 +68,9 @@ void fitCamera(GameScene& scene, SceneObject& eye) {
     published.mainCamera = camera;
     published.startOrder = StartOrder::MENU_CONTROLLER_AND_DRONE;
 
-    scene.settings.droneCamEffectTvArcade = eye.add<ImageEffect>(ImageEffect::Television, 0.4f);
-    scene.settings.droneCamEffectGlitch = eye.add<ImageEffect>(ImageEffect::Glitch, 0.1f);
-    scene.settings.droneCamEffectVignetting = eye.add<ImageEffect>(ImageEffect::Vignette, 0.7f);
+    SceneLinks::droneCamEffectTvArcade = eye.add<ImageEffect>(ImageEffect::Television, 0.4f);
+    SceneLinks::droneCamEffectGlitch = eye.add<ImageEffect>(ImageEffect::Glitch, 0.1f);
+    SceneLinks::droneCamEffectVignetting = eye.add<ImageEffect>(ImageEffect::Vignette, 0.7f);
     scene.drone.droneIsDeadStatic = eye.add<ImageEffect>(ImageEffect::Noise, 0.9f);
     scene.drone.droneIsDeadStatic->setEnabled(false);
 }
@@ -79,7 +80,7 @@ void addBody(DroneScript& drone, SceneObject& eye) {
     drone.armourMedium = addModel(eye, "armourMedium", Models::droneArmourMedium()).object().hide();
     drone.armourHeavy = addModel(eye, "armourHeavy", Models::droneArmourHeavy()).object().hide();
     for (std::size_t i = 0; i < Models::DRONE_MISSILE_RAILS.size(); ++i)
-        GameSettingsScript::missile[i] =
+        DroneState::missile[i] =
             addModel(eye, "missile", Models::droneMissile(), Models::DRONE_MISSILE_RAILS[i]).object().hide();
 
     SceneObject& wreck = addModel(eye, "rotorBladesWhenCrashed", Models::droneWreckedDucts()).object();
@@ -103,8 +104,8 @@ rotateObject& addRotor(SceneObject& rotors, std::string name, float side) {
 
 void addRotors(GameScene& scene, SceneObject& eye) {
     DroneScript& drone = scene.drone;
-    scene.settings.droneRotors = eye.addChild("rotors");
-    drone.rotorBlades = addModel(*scene.settings.droneRotors, "rotorBlades", Models::droneDucts()).object();
+    SceneLinks::droneRotors = eye.addChild("rotors");
+    drone.rotorBlades = addModel(*SceneLinks::droneRotors, "rotorBlades", Models::droneDucts()).object();
     drone.leftRotorScript = addRotor(*drone.rotorBlades, "leftRotor", -1);
     drone.rightRotorScript = addRotor(*drone.rotorBlades, "rightRotor", 1);
     drone.leftRotor = drone.leftRotorScript->object();
@@ -195,8 +196,8 @@ void addMapIcon(DroneScript& drone, SceneObject& underside) {
 
 void addRain(GameScene& scene, SceneObject& eye) {
     constexpr Color WATER = Color::hex(0xc4dcf0);
-    scene.settings.cameraRainFX = eye.addChild("cameraRainFX").setLayer(Layer::INTERFACE);
-    SceneObject& rain = scene.settings.cameraRainFX->addChild("cameraRain");
+    SceneLinks::cameraRainFX = eye.addChild("cameraRainFX").setLayer(Layer::INTERFACE);
+    SceneObject& rain = SceneLinks::cameraRainFX->addChild("cameraRain");
     scene.drone.cameraRain = rain;
 
     // Rain falls only where it can be made out: in a block of air just ahead of the lens.
@@ -249,7 +250,7 @@ void addDrone(GameScene& scene) {
     addRain(scene, eye);
     addHomingMark(scene);
     addDroneHud(scene);
-    scene.settings.missileTargetLayerMask = maskOf(Layer::TERRAIN, Layer::ALIEN, Layer::NEST, Layer::STRUCTURE);
+    DroneState::missileTargetLayerMask = maskOf(Layer::TERRAIN, Layer::ALIEN, Layer::NEST, Layer::STRUCTURE);
 }
 
 } // namespace lw

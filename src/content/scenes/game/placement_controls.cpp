@@ -8,7 +8,8 @@
 #include "engine/ui/placement.h"
 #include "game/base/object_placement_buttons_script.h"
 #include "game/base/shop_items.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/run_state.h"
+#include "game/control/scene_links.h"
 #include "game/interface/menu_buttons_controller_script.h"
 #include "game/interface/menu_options_controller_script.h"
 
@@ -122,10 +123,8 @@ public:
 private:
     void lateFrame() override {
         const Ref<SceneObject> placed = shop->objectPlaced;
-        const Ref<Camera> camera =
-            GameSettingsScript::isMapShown() ? GameSettingsScript::gameControlMapCameraSt : Camera::main();
-        if (!placed || !camera || GameSettingsScript::isTutorialMode || Input::isMouseHeld() ||
-            !Input::touches().empty())
+        const Ref<Camera> camera = RunState::isMapShown() ? SceneLinks::gameControlMapCameraSt : Camera::main();
+        if (!placed || !camera || RunState::isTutorialMode || Input::isMouseHeld() || !Input::touches().empty())
             return;
         const Vec3 screen = camera->worldToScreenPoint(placed->position());
         if (screen.z <= 0)
