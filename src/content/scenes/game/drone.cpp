@@ -185,7 +185,7 @@ void addMapIcon(DroneScript& drone, SceneObject& underside) {
     auto& clamp = icon.object().add<MapMarkerClamp>();
     clamp.top = Theme::TOP_BAR_HEIGHT;
     clamp.margin = Theme::GAP;
-    clamp.headroom = 30;
+    clamp.headroom = 46;
     MeshRenderer& arrow = addModel(icon.object(), "offEdge", cachedMesh("drone map arrow", [](MeshBuilder& b) {
                                        b.grain(0).color(Paint::COLD_LAMP);
                                        b.mirrored([&] { b.sheet({{0, 0, 16}, {2.5f, 0, 10}, {0, 0, 11.5f}}); });
