@@ -1,7 +1,10 @@
+#include "engine/device/screen.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/text_mesh.h"
 #include "engine/ui/placement.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "game/control/game_settings_script.h"
 #include "game/layers.h"
 #include "game/marines/marine_script_new.h"
@@ -110,6 +113,30 @@ TEST_F(HudPlay, ThePlacementControlsMakeWayForWhatIsBeingPlaced) {
     EXPECT_LT(panelMiddle(), right - 400) << "now on the left";
     bringUnderThePanel();
     EXPECT_EQ(panelMiddle(), right) << "and back";
+}
+
+// The drone hovers north of where the map opens, under the Start wave prompt: its marker waits below the prompt with
+// an arrow up to it, and goes back to the drone once the drone is in the open.
+TEST_F(HudPlay, TheDronesMarkerKeepsOutFromUnderThePrompt) {
+    begin(2000);
+    tap("Map view");
+    driver.wait(0.2f);
+    const Camera& camera = *Game::gameControlMapCameraSt;
+    const SceneObject& marker = *Game::droneScript->healthbarLabel->object().parent();
+    const SceneObject& arrow = *marker.find("offEdge");
+    const Box2 prompt = Game::buildPhasePromptSt->get<UiRect>()->screenBox();
+    const auto onScreen = [&](Vec3 point) { return Vec2(camera.worldToScreenPoint(point)); };
+    const Vec3 drone = marker.parent()->position();
+    ASSERT_GT(onScreen(drone).y, prompt.min.y) << "the drone itself is under the prompt";
+    EXPECT_LT(onScreen(marker.position()).y, prompt.min.y - 20 * Screen::height() / 720.0f);
+    EXPECT_NEAR(onScreen(marker.position()).x, onScreen(drone).x, 1);
+    EXPECT_TRUE(arrow.isActive());
+    EXPECT_GT(onScreen(arrow.position() + arrow.forward() * 5.0f).y, onScreen(arrow.position()).y) << "points up";
+
+    Game::drone->setPosition(Game::drone->position() + Vec3(0, 0, -150));
+    driver.wait(0.2f);
+    EXPECT_EQ(marker.position(), marker.parent()->position());
+    EXPECT_FALSE(arrow.isActive());
 }
 
 // On the map a living alien glows violet, and its corpse does not.

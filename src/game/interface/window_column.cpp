@@ -25,7 +25,7 @@ Box2 WindowColumn::room() const {
     const Vec2 canvas = Ui::canvasSize();
     Box2 room{{0, top}, {canvas.x, canvas.y - bottom}};
     if (RunState::gamePhase == RunState::GAME_PHASE_COMBAT)
-        room.max.y = std::min(room.max.y, canvas.y / 2);
+        room.max.y = std::min(room.max.y, canvas.y * fightShare);
     for (const Ref<SceneObject>& object : above)
         if (object && object->isActive())
             room.min.y = std::max(room.min.y, frameOf(*object).bounds().max.y + gap);

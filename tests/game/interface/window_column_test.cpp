@@ -40,7 +40,7 @@ protected:
     WindowColumn& column = canvas.add<WindowColumn>();
 };
 
-// The screen is 720 high: the column has 50 to 650, and in a fight 50 to 360.
+// The screen is 720 high: the column has 50 to 650, and in a fight 50 to 288.
 TEST_F(WindowColumnTest, AQuestionComesFirstTheNewestAdviceNextAndWhatHasNoRoomWaitsWithANote) {
     SceneObject& question = window(0, 100);
     SceneObject& oldest = window(1, 200);
@@ -72,6 +72,15 @@ TEST_F(WindowColumnTest, AQuestionComesFirstTheNewestAdviceNextAndWhatHasNoRoomW
     runFrames(1);
     EXPECT_EQ(topOf(older), 50);
     EXPECT_EQ(note(), "none");
+
+    // Below the question, a short card would still end above the middle, but not above the fight's share.
+    SceneObject& shortCard = window(1, 150);
+    question.show();
+    shortCard.show();
+    runFrames(1);
+    EXPECT_EQ(topOf(question), 50);
+    EXPECT_LT(topOf(shortCard) + 150, 0);
+    EXPECT_EQ(note(), "2 more waiting at 160");
 }
 
 // With room for two lanes, what has no room in the first goes down the second, and the two share the middle.

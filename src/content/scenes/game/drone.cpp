@@ -3,6 +3,7 @@
 #include "content/models/drone.h"
 #include "content/models/palette.h"
 #include "content/scenes/game/drone_hud.h"
+#include "content/screens/theme.h"
 #include "content/templates/effects.h"
 #include "content/templates/markers.h"
 #include "engine/audio/audio_source.h"
@@ -15,6 +16,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "game/control/scene_links.h"
+#include "game/interface/map_marker_clamp.h"
 #include "game/layers.h"
 #include "game/support/billboards.h"
 #include "game/support/drone_dressing.h"
@@ -179,6 +181,17 @@ void addMapIcon(DroneScript& drone, SceneObject& underside) {
     icon.object().setLayer(Layer::MAP_ONLY);
     drone.healthbarLabel = addTextLabel(icon.object(), "label", ORIGIN, Paint::COLD_LAMP, 2, "DRONE");
     drone.healthbarLabel->object().setLayer(Layer::MAP_ONLY);
+
+    auto& clamp = icon.object().add<MapMarkerClamp>();
+    clamp.top = Theme::TOP_BAR_HEIGHT;
+    clamp.margin = Theme::GAP;
+    clamp.headroom = 46;
+    MeshRenderer& arrow = addModel(icon.object(), "offEdge", cachedMesh("drone map arrow", [](MeshBuilder& b) {
+                                       b.grain(0).color(Paint::COLD_LAMP);
+                                       b.mirrored([&] { b.sheet({{0, 0, 16}, {2.5f, 0, 10}, {0, 0, 11.5f}}); });
+                                   }));
+    arrow.material = Material::overlay();
+    clamp.offEdge = arrow.object().setLayer(Layer::MAP_ONLY).hide();
 }
 
 void addRain(GameScene& scene, SceneObject& eye) {
