@@ -1,8 +1,12 @@
+#include "engine/device/screen.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/text_mesh.h"
 #include "engine/ui/placement.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "game/control/game_settings_script.h"
+#include "game/layers.h"
 #include "game/marines/marine_script_new.h"
 #include "support/workshop_test.h"
 
@@ -88,6 +92,72 @@ TEST_F(HudPlay, TheShopLeavesTheBuildPhasesPromptInView) {
         EXPECT_FALSE(overlap.a.find("buildPhasePrompt") != std::string::npos ||
                      overlap.b.find("buildPhasePrompt") != std::string::npos)
             << overlap.a << " | " << overlap.b;
+}
+
+// Brought under the placement controls, the gun being placed sends them to the other side, in the view as on the map.
+TEST_F(HudPlay, ThePlacementControlsMakeWayForWhatIsBeingPlaced) {
+    begin(5000);
+    const Ref<SceneObject> gun = beginPlacing("sentryGun1", site(0, 100));
+    ASSERT_TRUE(gun);
+    tap("Map view");
+    const SceneObject& panel = *Scene::find(CONSOLE + "objectPlacementControls");
+    const auto panelMiddle = [&panel] { return frameOf(panel).bounds().centre().x; };
+    const float right = panelMiddle();
+    const auto bringUnderThePanel = [&] {
+        const Box2 box = canvasToScreen(frameOf(panel).bounds());
+        const Ray ray = Game::gameControlMapCameraSt->screenPointToRay(box.centre());
+        gun->setPosition(ray.origin + ray.direction * ((gun->position().y - ray.origin.y) / ray.direction.y));
+        driver.wait(0.2f);
+    };
+    bringUnderThePanel();
+    EXPECT_LT(panelMiddle(), right - 400) << "now on the left";
+    bringUnderThePanel();
+    EXPECT_EQ(panelMiddle(), right) << "and back";
+}
+
+// The drone hovers north of where the map opens, under the Start wave prompt: its marker waits below the prompt with
+// an arrow up to it, and goes back to the drone once the drone is in the open.
+TEST_F(HudPlay, TheDronesMarkerKeepsOutFromUnderThePrompt) {
+    begin(2000);
+    tap("Map view");
+    driver.wait(0.2f);
+    const Camera& camera = *Game::gameControlMapCameraSt;
+    const SceneObject& marker = *Game::droneScript->healthbarLabel->object().parent();
+    const SceneObject& arrow = *marker.find("offEdge");
+    const Box2 prompt = Game::buildPhasePromptSt->get<UiRect>()->screenBox();
+    const auto onScreen = [&](Vec3 point) { return Vec2(camera.worldToScreenPoint(point)); };
+    const Vec3 drone = marker.parent()->position();
+    ASSERT_GT(onScreen(drone).y, prompt.min.y) << "the drone itself is under the prompt";
+    EXPECT_LT(onScreen(marker.position()).y, prompt.min.y - 20 * Screen::height() / 720.0f);
+    EXPECT_NEAR(onScreen(marker.position()).x, onScreen(drone).x, 1);
+    EXPECT_TRUE(arrow.isActive());
+    EXPECT_GT(onScreen(arrow.position() + arrow.forward() * 5.0f).y, onScreen(arrow.position()).y) << "points up";
+
+    Game::drone->setPosition(Game::drone->position() + Vec3(0, 0, -150));
+    driver.wait(0.2f);
+    EXPECT_EQ(marker.position(), marker.parent()->position());
+    EXPECT_FALSE(arrow.isActive());
+}
+
+// On the map a living alien glows violet, and its corpse does not.
+TEST_F(HudPlay, OnlyLivingAliensGlowOnTheMap) {
+    begin(2000);
+    tap("Start wave");
+    Ref<AlienScriptNew> alien;
+    driver.until(
+        [&] {
+            for (const Ref<SceneObject>& tagged : Scene::findAllTagged("Alien"))
+                if (const Ref<AlienScriptNew> found = tagged->get<AlienScriptNew>(); found && !found->isDead)
+                    alien = found;
+            return bool(alien);
+        },
+        120, "an alien");
+    const SceneObject& glow = *alien->object().find("canSeeAlien/mapGlow");
+    EXPECT_TRUE(glow.isActive());
+    EXPECT_EQ(glow.layer(), Layer::MAP_ONLY);
+    alien->inflictDamage(100000, marine(1));
+    driver.wait(0.5f);
+    EXPECT_FALSE(glow.isActive());
 }
 
 // The long list of a late wave's base, under the mouse's wheel and under a finger.

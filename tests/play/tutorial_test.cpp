@@ -170,6 +170,11 @@ TEST_F(Tutorial, ASlideLeavesItsSubjectWhole) {
     const Box2 panel = frameOf(*Game::objectPanel).bounds();
     const Box2 sale = frameOf(*Game::objectPanel->find("resale")).bounds();
     EXPECT_LT(panel.max.y - sale.max.y, 20) << "the panel ends below its last section";
+
+    // The strip along the foot of the screen lies below the Maintenance page, not over its rows.
+    skipTo(21);
+    const Box2 page = frameOf(*Scene::find("/CanvasVDU/border/Panel/allObjectProfiles")).bounds();
+    EXPECT_LE(page.max.y, frameOf(*controller().slide[21]).bounds().min.y);
 }
 
 TEST_F(Tutorial, ThePalletWallBegunOnSlideEighteenCanBePlacedOnSlideNineteen) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drive/driver.h"
+#include "game/marines/squad_size.h"
 
 #include <array>
 #include <filesystem>
@@ -98,7 +99,7 @@ private:
         int health = 0;
     };
     std::vector<Watched> watched;
-    std::array<bool, 6> wasDown{};
+    std::array<bool, SQUAD_SIZE> wasDown{};
     int marinesFallen = 0;
     int gunsLost = 0;
     int structureDamage = 0;

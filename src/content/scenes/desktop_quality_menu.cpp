@@ -13,7 +13,8 @@ using Theme::CONTROL_HEIGHT;
 
 constexpr const char* RESOLUTION_BUTTON = "ResolutionButton";
 constexpr float CAPTION_WIDTH = 190;
-constexpr float VALUE_WIDTH = 170;
+// Room for the longest reading, "8x Multi Sampling", at full size.
+constexpr float VALUE_WIDTH = 200;
 constexpr float ROW_SPACING = 6;
 // Above every screen of the game.
 constexpr int SORTING_ORDER = 500;

@@ -36,6 +36,10 @@ inline const Place TACTICAL_PANEL = Place::topRight(16, 198, 280, 260);
 inline const Place UNIT_PANEL_MAXIMIZED = Place::topRight(16, 52, 440, 600);
 // The placement controls, or a mortar's fire control. It is opaque too.
 inline const Place WORK_PANEL = Place::topRight(16, 52, 320, 404);
+// The placement controls keep to whichever side the object being placed is not on: on the left they end above the
+// movement pad.
+inline const Place PLACEMENT_PANEL = Place::topRight(16, 52, 320, 388);
+inline const Place PLACEMENT_PANEL_LEFT = Place::topLeft(16, 52, 320, 388);
 inline const Place ALTITUDE_SLIDER = Place::topRight(16, 258, 56, 200);
 inline const Place HELMET_CAMERA_RIGHT = Place::topRight(80, 258, 264, 190);
 inline const Place LOOK_PANEL = Place::bottomRight(16, 68, 168, 188);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/screens/kit.h"
+#include "game/marines/squad_size.h"
 
 #include <array>
 
@@ -14,7 +15,7 @@ struct CrewEditor {
     SceneObject& root;
     // The player's own photo, and the stock portraits that stand in for it. All start hidden.
     RawImage& photo;
-    std::array<Ref<SceneObject>, 6> stockPortraits;
+    std::array<Ref<SceneObject>, SQUAD_SIZE> stockPortraits;
     // A column under the photo, with room for two buttons.
     SceneObject& photoButtons;
     // A column with room for one more entry.

@@ -3,6 +3,7 @@
 #include "content/screens/portraits.h"
 #include "engine/scene/time.h"
 #include "engine/ui/painter.h"
+#include "game/marines/squad_size.h"
 
 #include <fmt/format.h>
 
@@ -67,8 +68,8 @@ HeartMonitor heartMonitor(Kit::Parent parent, Place place) {
             trace(monitor, "rapid", 120, Theme::RED).hide(), trace(monitor, "flatline", 0, Theme::RED).hide()};
 }
 
-std::array<Ref<SceneObject>, 6> stockPortraits(Kit::Parent parent, Place place) {
-    std::array<Ref<SceneObject>, 6> portraits;
+std::array<Ref<SceneObject>, SQUAD_SIZE> stockPortraits(Kit::Parent parent, Place place) {
+    std::array<Ref<SceneObject>, SQUAD_SIZE> portraits;
     for (int n = 1; n <= std::ssize(portraits); ++n)
         portraits[n - 1] =
             Kit::picture(parent, fmt::format("portrait{}", n), place, Portraits::marine(n)).object().hide();

@@ -3,6 +3,7 @@
 #include "content/screens/kit.h"
 #include "game/interface/equipment_markers.h"
 #include "game/interface/heart_monitor_display_manager.h"
+#include "game/marines/squad_size.h"
 
 #include <array>
 
@@ -17,7 +18,7 @@ Button& tile(Kit::Parent parent, std::string name, Place place, Icon icon, std::
 HeartMonitor heartMonitor(Kit::Parent parent, Place place);
 
 // The six stock portraits in one place, all hidden.
-std::array<Ref<SceneObject>, 6> stockPortraits(Kit::Parent parent, Place place);
+std::array<Ref<SceneObject>, SQUAD_SIZE> stockPortraits(Kit::Parent parent, Place place);
 
 struct EquipmentActions {
     Kit::Action rifle, flameGun, grenades, tracker;

@@ -1,6 +1,7 @@
 #include "content/screens/portraits.h"
 
 #include "content/screens/sketch.h"
+#include "game/marines/squad_size.h"
 
 #include <array>
 
@@ -35,7 +36,7 @@ struct Sitter {
     Color suit = OLIVE;
 };
 
-constexpr std::array<Sitter, 6> MARINES{{
+constexpr std::array<Sitter, SQUAD_SIZE> MARINES{{
     {Color::hex(0x8a5a3c), Color::hex(0x1c1514), Color::hex(0x3a2314), Hair::Topknot, Beard::None, 12.5f, 4, 4.2f, 1.9f,
      2.3f, 0.6f},
     {Color::hex(0xeabf9f), Color::hex(0xcfa55a), Color::hex(0x4f86a8), Hair::SidePart, Beard::Stubble, 15, 6, 3.4f,

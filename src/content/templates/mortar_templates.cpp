@@ -22,18 +22,6 @@
 namespace lw {
 namespace {
 
-// A bomblet hurts for a moment, and is switched off when its smoke has cleared.
-class BombletFuse : public Behaviour {
-    static constexpr float BLAST_SECONDS = 0.15f;
-
-    void onEnable() override {
-        const Ref<Collider> blast = object().get<Collider>();
-        blast->setEnabled(true);
-        after(BLAST_SECONDS, "endBlast", [blast] { blast->setEnabled(false); });
-        after(object().get<ParticleSystem>()->duration(), "switchOff", [this] { object().hide(); });
-    }
-};
-
 void furnishExplosion(SceneObject& root, float radius, std::string_view sound) {
     addExplosion(root.setLayer(Layer::EFFECTS), radius);
     addSound(root, sound, Playing::OnEnable);

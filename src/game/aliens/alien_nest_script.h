@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/behaviour.h"
+#include "game/marines/squad_size.h"
 #include "game/saves/mirrored_fields.h"
 #include "game/saves/placeable_object_definition.h"
 
@@ -93,8 +94,8 @@ private:
     void FixedTimeStep();
 
     float timeLastIgnited = 0;
-    std::array<float, 6> timeLastHitByMarine{};
-    std::array<float, 6> timeLastResidualFlameInflictedDamageMarine{};
+    std::array<float, SQUAD_SIZE> timeLastHitByMarine{};
+    std::array<float, SQUAD_SIZE> timeLastResidualFlameInflictedDamageMarine{};
 };
 
 // The fields that a nest and its record hold alike. A dead nest is not rebuilt.

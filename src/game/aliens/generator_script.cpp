@@ -17,7 +17,6 @@ constexpr int QUEEN_HEALTH = 300;
 
 // How far from its generator a new alien may go before it looks about.
 constexpr float NEST_SCATTER_RADIUS = 40;
-constexpr float MINI_NEST_SCATTER_RADIUS = 10;
 
 void startAt(XenomorphDefinition& record, Vec3 point) {
     record.positionX = point.x;
@@ -69,26 +68,6 @@ void GeneratorScript::launchAlien() {
     AlienScriptCache::retrieve(alien)->launch(record, object().parent(), position());
     countGenerated += 1;
     RegisteredXenos::registerXeno(alien);
-}
-
-void GeneratorScript::launchImmediately(int numToLaunch) {
-    startRoutine(launchImmediatelyRoutine(numToLaunch));
-}
-
-Routine GeneratorScript::launchImmediatelyRoutine(int numberToLaunch) {
-    for (int i = 0; i < numberToLaunch; ++i) {
-        launchAlien();
-        co_await nextFrame();
-    }
-}
-
-void MiniNestGeneratorScript::launchAlien() {
-    auto& record = createRecord<XenomorphDefinition>("XenomorphDefinition", position());
-    startAt(record, position());
-    scatter(record, MINI_NEST_SCATTER_RADIUS);
-    record.state = AlienScriptNew::STATE_RUN_TOWARDS_OBSTACLE;
-    AlienScriptNew::fromFlyWeight(record.object());
-    countGenerated += 1;
 }
 
 void AlienQueenGenerator::start() {

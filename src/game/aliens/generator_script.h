@@ -21,22 +21,13 @@ public:
     bool isDead = false;
     float countGenerated = 0;
 
-    virtual void launchAlien();
-    // One a frame, whatever the pause, the phase and the cap say.
-    void launchImmediately(int numToLaunch);
+    void launchAlien();
     void changeTimeFrequencyTo(float timeFreq);
     void setIsDead() { isDead = true; }
 
 private:
     void start() override;
     void generate();
-    Routine launchImmediatelyRoutine(int numberToLaunch);
-};
-
-// A generator without a nest, which builds new aliens instead of drawing on the pool.
-class MiniNestGeneratorScript : public GeneratorScript {
-public:
-    void launchAlien() override;
 };
 
 // Sends the nest's share of the wave's queens out, one after another. It sits on a direct child of its nest.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/behaviour.h"
+#include "game/marines/squad_size.h"
 
 #include <array>
 
@@ -18,7 +19,7 @@ public:
     // image for a custom one.
     static inline Ref<SceneObject> requestPermissionToEngageNestPanel;
     static inline Ref<Text> marineNameText;
-    static inline std::array<Ref<SceneObject>, 6> defaultProfilePhotoMarine;
+    static inline std::array<Ref<SceneObject>, SQUAD_SIZE> defaultProfilePhotoMarine;
     static inline Ref<RawImage> marineProfilePhoto;
 
     // False, with nothing changed, while another request is showing.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/control/game_settings_script.h"
+#include "game/control/run_state.h"
 
 #include <fmt/format.h>
 
@@ -13,7 +13,7 @@ enum class AmmunitionLevel { Empty, Critical, Enough };
 
 // What the read-out above a gun says; nothing at a critical level, when it keeps its last figure.
 [[nodiscard]] inline std::optional<std::string> ammunitionReadout(AmmunitionLevel level, float percentage) {
-    if (GameSettingsScript::isTutorialMode)
+    if (RunState::isTutorialMode)
         return "[ 51 % ]";
     if (level == AmmunitionLevel::Critical)
         return std::nullopt;

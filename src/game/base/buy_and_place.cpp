@@ -19,7 +19,6 @@
 #include "game/marines/marine_script_new.h"
 #include "game/saves/placeable_object_definition.h"
 #include "game/saves/record_templates.h"
-#include "game/support/main_camera_ref.h"
 
 namespace lw {
 
@@ -73,7 +72,6 @@ void Shop::tiltCameraDownIfNeedBe() {
     const Vec3 angles = camera.eulerAngles();
     if (angles.x < SHALLOW_PITCH) {
         camera.setEulerAngles({PLACEMENT_PITCH, angles.y, angles.z});
-        stampMainCameraMove();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "game/interface/all_marine_profiles_script.h"
 #include "game/interface/marine_profile_panel_script.h"
 #include "game/marines/marine_script_new.h"
+#include "game/marines/squad_size.h"
 #include "game/saves/marine_definition.h"
 
 #include <fmt/format.h>
@@ -109,11 +110,11 @@ void Kit::showRows() {
 }
 
 void Kit::displayNextMarine() {
-    display(currentMarineNumber % Game::MARINE_COUNT + 1, isSupportingMarineSwitching, fromAllMarinesProfilePage);
+    display(currentMarineNumber % SQUAD_SIZE + 1, isSupportingMarineSwitching, fromAllMarinesProfilePage);
 }
 
 void Kit::displayPrevMarine() {
-    const int previous = currentMarineNumber > 1 ? currentMarineNumber - 1 : Game::MARINE_COUNT;
+    const int previous = currentMarineNumber > 1 ? currentMarineNumber - 1 : SQUAD_SIZE;
     display(previous, isSupportingMarineSwitching, fromAllMarinesProfilePage);
 }
 

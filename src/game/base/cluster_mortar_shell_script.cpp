@@ -2,6 +2,8 @@
 
 #include "engine/core/random.h"
 #include "engine/graphics/renderer.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "engine/terrain/terrain.h"
 #include "game/aliens/alien_lookups.h"
@@ -85,6 +87,13 @@ void clusterMortarWarheadScript::onTriggerStay(Collider& other) {
         if (const auto mine = touched.getInParents<LandmineScript>(); isFirstHitOn(mine))
             mine->detonate();
     }
+}
+
+void BombletFuse::onEnable() {
+    const Ref<Collider> blast = object().get<Collider>();
+    blast->setEnabled(true);
+    after(BLAST_SECONDS, "endBlast", [blast] { blast->setEnabled(false); });
+    after(object().get<ParticleSystem>()->duration(), "switchOff", [this] { object().hide(); });
 }
 
 } // namespace lw

@@ -37,7 +37,7 @@ private:
 };
 
 // A bomblet, from the template "clusterMortarWarheadStd", "...Mid" or "...Adv". Each time it is activated it hurts
-// everything in the trigger on its own object once, friend or foe. The template switches it off after its blast.
+// everything in the trigger on its own object once, friend or foe. Its BombletFuse switches it off after its blast.
 class clusterMortarWarheadScript : public Behaviour {
 public:
     // Set by the template. A structure takes half of it and a nest a third.
@@ -50,6 +50,13 @@ private:
     bool isFirstHitOn(Ref<Victim> victim);
 
     std::vector<EntityId> alreadyHit;
+};
+
+// A bomblet hurts for a moment, and is switched off when its smoke has cleared.
+class BombletFuse : public Behaviour {
+    static constexpr float BLAST_SECONDS = 0.15f;
+
+    void onEnable() override;
 };
 
 } // namespace lw

@@ -149,7 +149,6 @@ void HandleObjectSelection::zoomWithPinch() {
     DroneScript::isReturningToHomeHoveringPosition = false;
     if (!RunState::isMapShown()) {
         mainCamera->moveBy(WORLD_UP * closedBy);
-        stampMainCameraMove();
     } else {
         schematicCameraScript->adjustZoom(closedBy);
     }
@@ -280,7 +279,6 @@ void HandleObjectSelection::orderToMove(Ref<Unit> unit) {
         return;
     buttonClickSound->playClickSound();
     unit->setTarget(*destination);
-    stampMainCameraMove();
     acknowledgeOrder();
 }
 

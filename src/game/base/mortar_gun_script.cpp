@@ -75,8 +75,8 @@ std::string_view mortarGunScript::isTargetValidDistanceFromMortar(Vec3 point) co
 
 bool mortarGunScript::canFire() const {
     const bool isHeldBack = firingMode == FIRING_MODE_SCANNER && !toggleScannerFiringActivated->isOn();
-    return mortarCount > 0 && !GameSettingsScript::isGamePaused && !isHeldBack &&
-           Time::now() >= timeLastFired + firingRate() && isTargetValidDistanceFromMortar(lockedTargetPosition) == "ok";
+    return mortarCount > 0 && !RunState::isGamePaused && !isHeldBack && Time::now() >= timeLastFired + firingRate() &&
+           isTargetValidDistanceFromMortar(lockedTargetPosition) == "ok";
 }
 
 void mortarGunScript::fire() {
@@ -148,10 +148,6 @@ void mortarGunScript::drawReadout() {
     else if (!std::exchange(hasShownCritical, true))
         GeneralDialogWindow::displayMessage("Mortar Gun Critical",
                                             fmt::format("Mortar Gun ammunition at {}% !", floorToInt(percentage)));
-}
-
-void enableIfIsTargetting::physicsStep() {
-    object().setActive(mgs->isCurrentlyTargetting && mgs->bombletsGrade == bombletsGrade);
 }
 
 } // namespace lw

@@ -156,15 +156,4 @@ void forEachMirroredField(mortarGunScript& live, MortarGunDefinition& record, Vi
     visit(live.upgrades(), record.upgrades());
 }
 
-// Hides its object unless the mortar is being aimed with bomblets of this grade. Something else must show it again.
-class enableIfIsTargetting : public Behaviour {
-public:
-    // Set by the template.
-    Ref<mortarGunScript> mgs;
-    int bombletsGrade = 0;
-
-private:
-    void physicsStep() override;
-};
-
 } // namespace lw

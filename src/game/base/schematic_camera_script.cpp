@@ -1,7 +1,6 @@
 #include "game/base/schematic_camera_script.h"
 
 #include "engine/graphics/camera.h"
-#include "game/control/run_state.h"
 #include "game/interface/tutorial_locks.h"
 #include "game/marines/squad_state.h"
 
@@ -18,10 +17,6 @@ void SchematicCameraScript::returnToHomePosition() {
 
 void SchematicCameraScript::flyToMarine(int marineNumber) {
     object().setPosition(withY(SquadState::marine.at(marineNumber - 1)->position(), position().y));
-}
-
-void HideIfInSchemaMode::physicsStep() {
-    objectToHide->setActive(RunState::gameControlMode != RunState::GAME_CONTROL_MODE_MAP);
 }
 
 } // namespace lw

@@ -22,13 +22,4 @@ public:
     void flyToMarine(int marineNumber);
 };
 
-// Hides another object while the map is shown.
-class HideIfInSchemaMode : public Behaviour {
-public:
-    Ref<SceneObject> objectToHide;
-
-private:
-    void physicsStep() override;
-};
-
 } // namespace lw

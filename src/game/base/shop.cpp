@@ -19,7 +19,6 @@ namespace {
 using Shop = MenuOptionsControllerScript;
 
 constexpr float MAX_GRENADE_SHELLS = 20;
-constexpr int ADDITIONAL_GRENADE_SHELL_PRICE = 100;
 
 void sellFuelTo(Ref<MarineScriptNew> marine) {
     if (!marine || marine->primaryWeapon == MarineScriptNew::PRIMARY_WEAPON_PULSE_RIFLE)
@@ -163,11 +162,6 @@ void Shop::grenadeShellPurchased() {
 
 void Shop::grenadeShellPurchasedMarine(int marineNumber) {
     sellGrenadeShellTo(Game::marineScripts.at(marineNumber - 1), InventoryItemPrices::PULSE_RIFLE_GRENADE_SHELL);
-}
-
-void Shop::buyAdditionalGrenadeShell() {
-    Game::handleObjectSelectionSt->registerTimeMarineLastSelected();
-    sellGrenadeShellTo(Game::currentlySelectedMarineScript, ADDITIONAL_GRENADE_SHELL_PRICE);
 }
 
 } // namespace lw

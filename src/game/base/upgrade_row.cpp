@@ -1,7 +1,10 @@
 #include "game/base/upgrade_row.h"
 
 #include "engine/graphics/camera.h"
-#include "game/control/game_settings_script.h"
+#include "engine/scene/scene_object.h"
+#include "game/control/credits_and_tallies.h"
+#include "game/control/run_state.h"
+#include "game/control/scene_links.h"
 
 namespace lw {
 
@@ -37,7 +40,7 @@ bool UpgradeRow::purchase(Grade grade, bool isOwned) const {
     controls[grade].buyConfirmButton->hide();
     if (isOwned || !canAfford(grade))
         return false;
-    Game::spendCredit(prices[grade]);
+    CreditsAndTallies::spendCredit(prices[grade]);
     return true;
 }
 
@@ -49,19 +52,19 @@ void UpgradeRow::hideConfirmButtons() const {
 }
 
 bool UpgradeRow::canAfford(Grade grade) const {
-    return Game::creditBalance >= prices[grade];
+    return CreditsAndTallies::creditBalance >= prices[grade];
 }
 
 void coverBattleScreen() {
-    Game::border->hide();
-    if (Game::gameControlMapCameraSt)
-        Game::gameControlMapCameraSt->setEnabled(false);
+    SceneLinks::border->hide();
+    if (SceneLinks::gameControlMapCameraSt)
+        SceneLinks::gameControlMapCameraSt->setEnabled(false);
 }
 
 void uncoverBattleScreen() {
-    Game::border->show();
-    if (Game::gameControlMapCameraSt && Game::gameControlMode == Game::GAME_CONTROL_MODE_MAP)
-        Game::gameControlMapCameraSt->setEnabled(true);
+    SceneLinks::border->show();
+    if (SceneLinks::gameControlMapCameraSt && RunState::gameControlMode == RunState::GAME_CONTROL_MODE_MAP)
+        SceneLinks::gameControlMapCameraSt->setEnabled(true);
 }
 
 } // namespace lw

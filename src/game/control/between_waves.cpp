@@ -26,10 +26,6 @@ void MenuOptionsControllerScript::retryWaveClicked() {
         startRoutine(retryWaveCoRoutine());
 }
 
-void MenuOptionsControllerScript::restartClicked() {
-    Scene::load(Scene::currentIndex());
-}
-
 // Each routine lets a frame pass first, so that its message is on the screen while it works, and holds the game
 // still while it saves or leaves.
 Routine MenuOptionsControllerScript::saveSlotCoRoutine(int slotNumber) {

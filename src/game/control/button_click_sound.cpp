@@ -11,8 +11,4 @@ void ButtonClickSound::playClickSound() {
     lastClickTime = Time::now();
 }
 
-void CanvasSoundsScript::playClickSound() {
-    object().get<AudioSource>()->playOneShot(buttonClickSound);
-}
-
 } // namespace lw

@@ -18,13 +18,4 @@ private:
     float lastClickTime = 0;
 };
 
-// A plain click for the controls of a canvas, played on the audio source of its own object.
-class CanvasSoundsScript : public Behaviour {
-public:
-    // Set by the scene.
-    AudioClip buttonClickSound;
-
-    void playClickSound();
-};
-
 } // namespace lw

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/behaviour.h"
+#include "game/marines/squad_size.h"
 
 #include <array>
 #include <string>
@@ -18,7 +19,7 @@ public:
     Ref<Text> headingText;
     Ref<Text> messageText;
     Ref<Text> marineNameText;
-    std::array<Ref<SceneObject>, 6> defaultProfilePhotoMarine;
+    std::array<Ref<SceneObject>, SQUAD_SIZE> defaultProfilePhotoMarine;
     Ref<SceneObject> minerProfilePhoto;
     // For a marine with a photo of the player's own.
     Ref<RawImage> marineProfilePhoto;

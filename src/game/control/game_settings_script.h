@@ -7,12 +7,14 @@
 #include "game/control/run_state.h"
 #include "game/control/save_links.h"
 #include "game/control/scene_links.h"
+#include "game/control/wave_end_links.h"
 #include "game/control/wave_parameters.h"
 #include "game/frontend/display_settings.h"
 #include "game/interface/console_links.h"
 #include "game/interface/display_state.h"
 #include "game/interface/selection_state.h"
 #include "game/interface/tutorial_locks.h"
+#include "game/marines/squad_size.h"
 #include "game/marines/squad_state.h"
 #include "game/support/drone_state.h"
 
@@ -22,10 +24,6 @@
 
 namespace lw {
 
-class MinerOnMissionGenerator;
-class WaveCompleteScreenScript;
-class WaveFailedScreenScript;
-
 // The game scene's controller. Its class-wide fields are the state of the game, which every subsystem reads and
 // several write; they outlive the scene, and resetStatics() prepares them for the next. They come in groups, each in
 // the folder of the subsystem that owns it and each with the reset of its own fields; the controller inherits them
@@ -33,6 +31,7 @@ class WaveFailedScreenScript;
 // folder of the subsystem that it serves.
 class GameSettingsScript : public Behaviour,
                            public WaveParameters,
+                           public WaveEndLinks,
                            public RunState,
                            public CreditsAndTallies,
                            public SaveLinks,
@@ -50,34 +49,8 @@ public:
 
     static inline Ref<GameSettingsScript> INSTANCE;
 
-    // Set by the scene: the objects with a MineEntranceScript, and where the engineer comes out.
-    std::array<Ref<SceneObject>, 6> mineEntrance;
-    Ref<MinerOnMissionGenerator> minerOnMissionGeneratorScript;
-    // Set by the scene: more places where a marine's stock portrait gives way to the player's own photo of that
-    // marine, as it does in `marineProfilePhoto`. Each is optional.
-    std::array<Ref<RawImage>, MARINE_COUNT> allMarinesMarinePhoto;
-    std::array<Ref<RawImage>, MARINE_COUNT> editMarineMarinePhoto;
-    std::array<Ref<RawImage>, MARINE_COUNT> dialogMessageWindowMarinePhoto;
-    // Set by the scene: the tutorial's root (hidden), the rain on the lens, and the drone camera's effects.
+    // Set by the scene: the tutorial's root (hidden).
     Ref<SceneObject> tutorial;
-    Ref<SceneObject> cameraRainFX;
-    Ref<ImageEffect> droneCamEffectGlitch;
-    Ref<ImageEffect> droneCamEffectTvArcade;
-    Ref<ImageEffect> droneCamEffectVignetting;
-    // Set by the scene: the overlay of a breach, the two end windows' canvases and windows, and the bonus row of the
-    // wave-complete window.
-    Ref<SceneObject> bloodSplatterObject;
-    Ref<SceneObject> waveCompleteWindow, waveFailedWindow;
-    Ref<WaveCompleteScreenScript> waveCompleteScreen;
-    Ref<WaveFailedScreenScript> waveFailedScreen;
-    Ref<SceneObject> waveCompleteEarlyCompletionHeading;
-    Ref<SceneObject> waveCompleteEarlyCompletionField;
-    // Set by the scene: the pod's announcement and the four calls of a breach.
-    AudioClip audioPodInbound;
-    AudioClip audioDoorsBreached;
-    AudioClip audioTheyreInsideTheBuilding;
-    AudioClip audioTheyveFoundMe;
-    AudioClip audioHorribleDeath;
 
     // game_state.cpp
     static void resetStatics();
@@ -119,8 +92,6 @@ public:
     static void flyDroneToMarine(int marineNumber);
     // Following the selected marine: the drone flies to him, and then the 0.1 s timer keeps it with him.
     static void toggleFollowMarineSwitch();
-    static void setIsDroneFollowingMarine();
-    static void unsetIsDroneFollowingMarine();
     void droneTrackingMarine();
     void droneTakeOffSequence();
     void droneFixedTemporaryBreakdown();
@@ -147,7 +118,6 @@ public:
     // "normal", "droneDock" or "droneFlyTo". In the last, the movement panel opens as the fly-to list.
     std::string droneMovementPanelMode = "normal";
 
-    void hideControlPanels();
     void showControlPanelsMinimized();
     // Only in combat.
     void maximizePanelRotation();
@@ -174,23 +144,15 @@ public:
     static void turnOffAllMarineTorches();
     static void turnOnAllMarineTorches();
 
-    // Set in the scene: the drone's two settings, its rotors, and the parts of its HUD that the slider fades, each with
-    // a Renderer.
+    // Set in the scene: the drone's two settings.
     Ref<Slider> hudTransparencySlider;
     Ref<Toggle> settingsDroneDisplayRotorBladesToggle;
-    Ref<SceneObject> droneRotors;
-    Ref<SceneObject> hudAltitudeScale, hudAltitudeMarker, hudAltPrompt, hudAltPrompt2;
-    Ref<SceneObject> hudHealthScale, hudHealthMarker, hudHealthPrompt, hudHealthPromp2;
-    Ref<SceneObject> hudHeadingValue, hudHeadingValue2, hudHeadingPrompt;
-    Ref<SceneObject> hudPowerMarker, hudPowerPrompt, hudArmourMarker, hudArmourPrompt;
 
     void settingsDroneHUDTransparencyChanged();
     void setDroneHUDTransparency();
     void toggleDisplayOfRotorBlades();
 
-    // Set in the scene: what a missile can be aimed at, and the weapons panel's states, with one counter for each
-    // number of missiles from 0 to 4.
-    LayerMask missileTargetLayerMask = 0;
+    // Set in the scene: the weapons panel's states, with one counter for each number of missiles from 0 to 4.
     Ref<SceneObject> missileSystemActive, missileSystemInactive, missilesNotEquipped;
     std::array<Ref<SceneObject>, 5> missileCounterDisplay, missileCounterDisplayMinimized;
 
@@ -200,10 +162,6 @@ public:
     static void showCorrectNumberOfMissilesOnDrone();
     static void incrementMissileCount();
 
-    // Set in the scene: the two crashed vehicles, and the miners' seats on the truck.
-    std::array<Ref<SceneObject>, 2> SalvagableVehicle;
-    std::array<Ref<SceneObject>, 6> mainTruckMinerPosition;
-
     // ---- Selection, panels and advice (interface/) ----
 
     // Set in the scene: the profile panel's health percentage.
@@ -212,7 +170,7 @@ public:
     // which marines are in a fight, and the two questions before a sale.
     Ref<Text> truckMountedPanelLabel, truckMountedPanelLabelMinimized;
     Ref<Toggle> toggleMarineTacticalPanelBoardTruck;
-    std::array<Ref<SceneObject>, 6> combatHotZoneIndicatorMarine;
+    std::array<Ref<SceneObject>, SQUAD_SIZE> combatHotZoneIndicatorMarine;
     Ref<SceneObject> confirmSaleOfItemPanel, confirmSaleOfTruckMountedObjectPanel;
 
     // At the start of the game scene: finds the target marker, and hides the unit panels.
@@ -269,7 +227,6 @@ public:
     static void repairCurrentlySelectedObjectToPercentage(int percentage);
     static void reloadCurrentlySelectedObjectToPercentage(int percentage);
     void reloadTruckMountedWeaponToPercentage(int percentage);
-    static void incrementGrenadeCountForCurrentlySelectedMarine();
     // The chamber takes one marine at a time, and outside the sandbox only one who fell in this wave or the last.
     [[nodiscard]] static bool isLazarusChamberInUse();
     [[nodiscard]] static bool isViableForLazarus(const MarineScriptNew& deadMarine);
@@ -289,9 +246,6 @@ public:
     static void equipGrenadesMarine(int marineNumber);
     static void equipShellsMarine(int marineNumber);
     static void equipTrackerMarine(int marineNumber);
-
-    // Set in the scene: the two guns that the truck can carry. The one that is switched on is fitted.
-    Ref<SceneObject> truckSentryGunOne, truckSentryGunTwo;
 
     [[nodiscard]] Ref<SceneObject> fittedTruckSentryGun() const;
     void equipTruckSentryGunOne() { fitTruckSentryGun(1); }

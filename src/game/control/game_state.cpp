@@ -8,6 +8,7 @@
 #include "game/control/quake_script.h"
 #include "game/interface/all_interactable_objects_panel_script.h"
 #include "game/marines/marine_script_new.h"
+#include "game/marines/squad_size.h"
 #include "game/marines/voice_lines.h"
 #include "game/support/miner_script.h"
 #include "game/support/supply_pod_script.h"
@@ -61,7 +62,7 @@ void GameSettingsScript::stopPlay() {
 void GameSettingsScript::initializeMarineReferences() {
     for (const Ref<SceneObject>& candidate : Scene::findAllTagged(GameTagComparer::MARINE)) {
         const Ref<MarineScriptNew> script = candidate->get<MarineScriptNew>();
-        if (!script || script->marineNumber < 1 || script->marineNumber > MARINE_COUNT)
+        if (!script || script->marineNumber < 1 || script->marineNumber > SQUAD_SIZE)
             continue;
         marine[script->marineNumber - 1] = candidate;
         marineScripts[script->marineNumber - 1] = script;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/scene_object.h"
+#include "game/marines/squad_size.h"
 
 #include <array>
 #include <string>
@@ -15,15 +16,16 @@ public:
 
     // The crew, marine n at index n - 1: the built-in one, with the player's roster laid over it.
     static constexpr const char* teamMembersFileName = "zmznxbx";
-    static inline std::array<std::string, 6> defaultFirstNameMarine{"Mara", "Tomas", "Imani", "Jonah", "Ruth", "Kenji"};
-    static inline std::array<std::string, 6> defaultSurnameMarine{"Okafor",   "Lindqvist", "Reyes",
-                                                                  "Whitlock", "Brandt",    "Sato"};
-    static inline std::array<std::string, 6> defaultRankMarine{"Corporal", "Private",  "Private",
-                                                               "Private",  "Sergeant", "Private"};
-    static inline std::array<std::string, 6> defaultSerialNumberMarine{"USCM/ARC-9/MAR.1", "USCM/ARC-9/MAR.2",
-                                                                       "USCM/ARC-9/MAR.3", "USCM/ARC-9/MAR.4",
-                                                                       "USCM/ARC-9/MAR.5", "USCM/ARC-9/MAR.6"};
-    static inline std::array<PicturePtr, 6> customProfilePhotoMarine;
+    static inline std::array<std::string, SQUAD_SIZE> defaultFirstNameMarine{"Mara",  "Tomas", "Imani",
+                                                                             "Jonah", "Ruth",  "Kenji"};
+    static inline std::array<std::string, SQUAD_SIZE> defaultSurnameMarine{"Okafor",   "Lindqvist", "Reyes",
+                                                                           "Whitlock", "Brandt",    "Sato"};
+    static inline std::array<std::string, SQUAD_SIZE> defaultRankMarine{"Corporal", "Private",  "Private",
+                                                                        "Private",  "Sergeant", "Private"};
+    static inline std::array<std::string, SQUAD_SIZE> defaultSerialNumberMarine{"USCM/ARC-9/MAR.1", "USCM/ARC-9/MAR.2",
+                                                                                "USCM/ARC-9/MAR.3", "USCM/ARC-9/MAR.4",
+                                                                                "USCM/ARC-9/MAR.5", "USCM/ARC-9/MAR.6"};
+    static inline std::array<PicturePtr, SQUAD_SIZE> customProfilePhotoMarine;
 
     // Nest n at index n - 1, from the start of combat.
     static inline std::array<Ref<SceneObject>, NEST_COUNT> alienNest;

@@ -7,6 +7,7 @@
 #include "game/interface/tutorial_locks.h"
 #include "game/marines/flame_thrower_script.h"
 #include "game/marines/marine_script_new.h"
+#include "game/marines/squad_size.h"
 #include "game/marines/squad_state.h"
 #include "game/saves/marine_definition.h"
 #include "game/saves/placeable_object_definition.h"
@@ -85,7 +86,7 @@ SceneObject& place(const StartStructure& structure) {
 
 void LevelStartStateScript::initialize() {
     startObjects.clear();
-    for (int marineNumber = 1; marineNumber <= SquadState::MARINE_COUNT; ++marineNumber)
+    for (int marineNumber = 1; marineNumber <= SQUAD_SIZE; ++marineNumber)
         startObjects.push_back(initMarine(marineNumber));
     for (const StartStructure& barrier : START_BARRIERS)
         startObjects.emplace_back(place(barrier));

@@ -3,12 +3,15 @@
 #include "engine/fwd.h"
 #include "engine/scene/ref.h"
 
+#include <array>
+
 namespace lw {
 
 class DroneScript;
 class HandleObjectSelection;
 class MainCameraScript;
 class MenuOptionsControllerScript;
+class MinerOnMissionGenerator;
 class QuakeScript;
 class SchematicCameraScript;
 class VehicleScript;
@@ -50,6 +53,22 @@ struct SceneLinks {
     static inline Ref<HandleObjectSelection> handleObjectSelectionSt;
     static inline Ref<SceneObject> border;
     static inline Ref<SceneObject> buildPhasePromptSt;
+
+    // Set by the scene: the objects with a MineEntranceScript, where the engineer comes out, and the two crashed
+    // vehicles.
+    static inline std::array<Ref<SceneObject>, 6> mineEntrance;
+    static inline Ref<MinerOnMissionGenerator> minerOnMissionGeneratorScript;
+    static inline std::array<Ref<SceneObject>, 2> SalvagableVehicle;
+    // Set by the scene: the miners' seats on the truck, and the two guns that it can carry. The one that is switched on
+    // is fitted.
+    static inline std::array<Ref<SceneObject>, 6> mainTruckMinerPosition;
+    static inline Ref<SceneObject> truckSentryGunOne, truckSentryGunTwo;
+    // Set by the scene: the rain on the lens, the drone camera's effects and the drone's rotors.
+    static inline Ref<SceneObject> cameraRainFX;
+    static inline Ref<ImageEffect> droneCamEffectGlitch;
+    static inline Ref<ImageEffect> droneCamEffectTvArcade;
+    static inline Ref<ImageEffect> droneCamEffectVignetting;
+    static inline Ref<SceneObject> droneRotors;
 
     // The map camera in map mode, and otherwise the drone's.
     [[nodiscard]] static Ref<Camera> getMainCamera();

@@ -16,6 +16,7 @@
 #include "game/frontend/survival_start_game_parameters.h"
 #include "game/interface/menu_options_controller_script.h"
 #include "game/interface/tactical_panel_script.h"
+#include "game/marines/squad_size.h"
 #include "game/saves/game_state_definition.h"
 #include "game/saves/unique_save_manager.h"
 #include "game/support/drone_script.h"
@@ -124,7 +125,7 @@ void GameSettingsScript::findSceneObjects() {
 }
 
 void GameSettingsScript::showCustomProfilePhotos() const {
-    for (int i = 0; i < MARINE_COUNT; ++i) {
+    for (int i = 0; i < SQUAD_SIZE; ++i) {
         const PicturePtr& photo = LevelStartStateScript::customProfilePhotoMarine[i];
         if (!photo)
             continue;

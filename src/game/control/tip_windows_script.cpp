@@ -12,7 +12,7 @@ namespace {
 constexpr float FIRST_TIP_DELAY = 25;
 
 std::string tipsFlag() {
-    return SettingsString::stored(SettingsString::FLAGS_FILE, "tipWindowsEnabled");
+    return SettingsString::stored(SettingsString::FLAGS_FILE, TipWindowsScript::ENABLED_TAG);
 }
 
 } // namespace

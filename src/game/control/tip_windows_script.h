@@ -3,6 +3,7 @@
 #include "engine/scene/behaviour.h"
 
 #include <array>
+#include <string_view>
 
 namespace lw {
 
@@ -13,6 +14,8 @@ class ButtonClickSound;
 class TipWindowsScript : public Behaviour {
 public:
     static constexpr int numberTipWindows = 19;
+    // The plain tag of the flags file's value that says whether the tips are offered.
+    static constexpr std::string_view ENABLED_TAG = "tipWindowsEnabled";
 
     // Set by the scene. The notice that tips have been switched off lies outside the panel and starts hidden.
     std::array<Ref<SceneObject>, numberTipWindows> tipWindow;

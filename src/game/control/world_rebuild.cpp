@@ -8,6 +8,7 @@
 #include "game/interface/all_interactable_objects_panel_script.h"
 #include "game/interface/menu_options_controller_script.h"
 #include "game/marines/marine_script_new.h"
+#include "game/marines/squad_size.h"
 #include "game/saves/drone_definition.h"
 #include "game/saves/marine_definition.h"
 #include "game/saves/placeable_object_definition.h"
@@ -46,10 +47,10 @@ void discardLeftoverRecords(const DroneDefinition& droneInUse) {
 // Every marine of the squad is found by its number, so a record without a number of its own would leave a marine
 // whom nothing can reach.
 void checkMarineNumbers() {
-    std::array<bool, GameSettingsScript::MARINE_COUNT> isTaken{};
+    std::array<bool, SQUAD_SIZE> isTaken{};
     for (const Ref<SceneObject>& record : Scene::findAllTagged(MARINE_RECORD_TAG)) {
         const int number = record->get<MarineDefinition>()->marineNumber;
-        if (number < 1 || number > GameSettingsScript::MARINE_COUNT || std::exchange(isTaken[number - 1], true))
+        if (number < 1 || number > SQUAD_SIZE || std::exchange(isTaken[number - 1], true))
             throw std::runtime_error(fmt::format("it holds a marine numbered {}, or that number twice", number));
     }
 }

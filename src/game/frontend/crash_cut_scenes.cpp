@@ -36,10 +36,6 @@ void scriptPlayback::goToCrashScene2() {
     sceneSelector->get<SceneSelectorScript>()->goToCrashCutScene2();
 }
 
-void scriptPlayback::goToGame() {
-    sceneSelector->get<SceneSelectorScript>()->startGame();
-}
-
 void crashes::crash() {
     if (explosion)
         explosion->show();

@@ -18,9 +18,6 @@ public:
     Ref<SceneObject> cameraXenoViewPoint;
     Ref<SceneObject> sceneSelector;
 
-    // Straight into the game, for a scene that offers it.
-    void goToGame();
-
 private:
     void start() override;
     void showOnly(SceneObject& text, std::string_view message);

@@ -9,6 +9,7 @@
 #include "game/control/level_start_state_script.h"
 #include "game/frontend/team_members_script.h"
 #include "game/interface/marine_identity.h"
+#include "game/marines/squad_size.h"
 #include "game/saves/settings_string.h"
 
 #include <fmt/format.h>
@@ -23,7 +24,7 @@ bool isCrewNumber(int marineNumber) {
     return marineNumber >= 1 && marineNumber <= int(Cards::marineSurnameField.size());
 }
 
-std::string textOf(const std::array<Ref<Text>, 6>& fields, int marineNumber) {
+std::string textOf(const std::array<Ref<Text>, SQUAD_SIZE>& fields, int marineNumber) {
     return isCrewNumber(marineNumber) ? fields[marineNumber - 1]->text() : std::string();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/behaviour.h"
+#include "game/marines/squad_size.h"
 
 #include <array>
 
@@ -16,7 +17,7 @@ public:
     static inline Ref<SceneObject> editMarinePanel;
     // The photo, over the stock portraits of members 1 to 6.
     static inline Ref<RawImage> marineProfilePhotoPreview;
-    static inline std::array<Ref<SceneObject>, 6> defaultProfilePhotoMarine;
+    static inline std::array<Ref<SceneObject>, SQUAD_SIZE> defaultProfilePhotoMarine;
 
     static inline bool photoChanged = false;
     static inline int marineBeingEdited = 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/behaviour.h"
+#include "game/marines/squad_size.h"
 
 #include <array>
 
@@ -13,7 +14,7 @@ class MarineScriptNew;
 class EditMarinePanelScript : public Behaviour {
 public:
     // Set in the scene: the stock portraits behind the photo.
-    static inline std::array<Ref<SceneObject>, 6> defaultProfilePhotoMarine;
+    static inline std::array<Ref<SceneObject>, SQUAD_SIZE> defaultProfilePhotoMarine;
 
     static inline Ref<MarineScriptNew> marineBeingEdited;
     static inline bool photoChanged = false;

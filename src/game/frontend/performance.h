@@ -27,7 +27,6 @@ public:
     static void saveBenchmarkValue();
     // The last run's count of frames; -1 before the first.
     [[nodiscard]] static int retrieveBenchmarkValue();
-    static void stopGatheringStats() { gatheringStats = false; }
 
 private:
     void start() override;

@@ -30,7 +30,6 @@ public:
     void goToSceneNumber(int sceneNumber) { startRoutine(goToSceneNumberLogic(sceneNumber)); }
 
     void goToSplashScreen() { goToSceneNumber(SCENE_SPLASH_SCREEN); }
-    void goToMissionBriefing() { goToSceneNumber(SCENE_MISSION_BRIEFING); }
     void goToCrashCutScene1() { goToSceneNumber(SCENE_CRASH_CUT_SCENE_1); }
     void goToCrashCutScene2() { goToSceneNumber(SCENE_CRASH_CUT_SCENE_2); }
     void goToSettingTheScene() { goToSceneNumber(SCENE_SETTING_THE_SCENE); }

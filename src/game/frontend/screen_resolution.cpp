@@ -224,12 +224,6 @@ void SetScreenResolution::stChangeTo(int width, int height) {
         DisplaySettings::setScreenResTo(width, height);
 }
 
-void SetScreenResolution::changeTo(int width, int height) {
-    x = width;
-    y = height;
-    stChangeTo(x, y);
-}
-
 void SetScreenResolution::start() {
     const Resolution size = useHighest4by3ResAvailable ? highest4by3() : Resolution{x, y};
     stChangeTo(size.width, size.height);

@@ -73,9 +73,8 @@ public:
     // In place of x and y: the largest 4:3 size that is narrower than the display.
     bool useHighest4by3ResAvailable = false;
 
-    // Both do nothing when the screen has that size already.
+    // Does nothing when the screen has that size already.
     static void stChangeTo(int width, int height);
-    void changeTo(int width, int height);
 
 private:
     void start() override;

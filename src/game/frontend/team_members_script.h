@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/behaviour.h"
+#include "game/marines/squad_size.h"
 
 #include <array>
 
@@ -12,9 +13,9 @@ namespace lw {
 class TeamMembersScript : public Behaviour {
 public:
     // Set in the scene: card n at index n - 1.
-    static inline std::array<Ref<SceneObject>, 6> marineCustomProfilePhoto;
-    static inline std::array<Ref<SceneObject>, 6> marineDefaultProfilePhoto;
-    static inline std::array<Ref<Text>, 6> marineSurnameField, marineFirstnameField, marineRankField,
+    static inline std::array<Ref<SceneObject>, SQUAD_SIZE> marineCustomProfilePhoto;
+    static inline std::array<Ref<SceneObject>, SQUAD_SIZE> marineDefaultProfilePhoto;
+    static inline std::array<Ref<Text>, SQUAD_SIZE> marineSurnameField, marineFirstnameField, marineRankField,
         marineSerialNumberField;
 
     // Fills the cards from the crew defaults.

@@ -19,8 +19,4 @@ void enableAfterTimePeriod::start() {
     after(timeToWait, "doIt", [this] { objectToEnable->show(); });
 }
 
-void DestroyAfterTimePeriod::start() {
-    after(timeToLive, "destroyMe", [this] { object().destroy(); });
-}
-
 } // namespace lw

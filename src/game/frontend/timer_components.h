@@ -40,13 +40,4 @@ private:
     void start() override;
 };
 
-// Destroys its object after its start.
-class DestroyAfterTimePeriod : public Behaviour {
-public:
-    float timeToLive = 30;
-
-private:
-    void start() override;
-};
-
 } // namespace lw

@@ -1,79 +1,97 @@
 #include "game/control/game_settings_script.h"
+#include "game/control/tip_windows_script.h"
 #include "game/frontend/survival_start_game_parameters.h"
 #include "game/interface/first_time_flag.h"
+
+#include <algorithm>
 
 namespace lw {
 
 namespace {
 
-FirstTimeFlag hasEverPlayedGame{"hasEverPlayedGame"};
-FirstTimeFlag hasEverPlayedTutorial{"hasEverPlayedTutorial"};
-FirstTimeFlag hasEverOpenedOperationsManual{"hasEverOpenedOperationsManual"};
+constinit FirstTimeFlag hasEverPlayedGame{"hasEverPlayedGame"};
+constinit FirstTimeFlag hasEverPlayedTutorial{"hasEverPlayedTutorial"};
+constinit FirstTimeFlag hasEverOpenedOperationsManual{"hasEverOpenedOperationsManual"};
 
-FirstTimeFlag hasEverDisplayedAdviceDockDrone{"hasEverDisplayedAdviceDockDrone"};
-FirstTimeFlag hasEverDisplayedAdviceOutOfCredits{"hasEverDisplayedAdviceOutOfCredits"};
-FirstTimeFlag hasEverDisplayedAdviceBlastDoors{"hasEverDisplayedAdviceBlastDoors"};
-FirstTimeFlag hasEverDisplayedAdviceSupplyPod{"hasEverDisplayedAdviceSupplyPod"};
-FirstTimeFlag hasEverDisplayedAdviceMinersLocated{"hasEverDisplayedAdviceMinersLocated"};
-FirstTimeFlag hasEverDisplayedAdviceMarineLowHealth{"hasEverDisplayedAdviceMarineLowHealth"};
-FirstTimeFlag hasEverDisplayedAdviceObjectNeedsRepair{"hasEverDisplayedAdviceObjectNeedsRepair"};
-FirstTimeFlag hasEverDisplayedAdviceMarineKilled{"hasEverDisplayedAdviceMarineKilled"};
-FirstTimeFlag hasEverDisplayedAdviceTruckRepaired{"hasEverDisplayedAdviceTruckRepaired"};
+// The advice windows that open once in the life of an installation, each with the flag that records it. The openers,
+// the reading ahead and the table of stored tags all walk this list.
+struct Advice {
+    Ref<SceneObject> GameSettingsScript::*window;
+    FirstTimeFlag hasEverDisplayed;
+};
+
+constinit Advice adviceOfInstallation[] = {
+    {&GameSettingsScript::adviceWindowDockDrone, FirstTimeFlag("hasEverDisplayedAdviceDockDrone")},
+    {&GameSettingsScript::adviceWindowOutOfCredits, FirstTimeFlag("hasEverDisplayedAdviceOutOfCredits")},
+    {&GameSettingsScript::adviceWindowBlastDoors, FirstTimeFlag("hasEverDisplayedAdviceBlastDoors")},
+    {&GameSettingsScript::adviceWindowSupplyPod, FirstTimeFlag("hasEverDisplayedAdviceSupplyPod")},
+    {&GameSettingsScript::adviceWindowMinersLocated, FirstTimeFlag("hasEverDisplayedAdviceMinersLocated")},
+    {&GameSettingsScript::adviceWindowMarineLowHealth, FirstTimeFlag("hasEverDisplayedAdviceMarineLowHealth")},
+    {&GameSettingsScript::adviceWindowObjectNeedsRepair, FirstTimeFlag("hasEverDisplayedAdviceObjectNeedsRepair")},
+    {&GameSettingsScript::adviceWindowMarineKilled, FirstTimeFlag("hasEverDisplayedAdviceMarineKilled")},
+    {&GameSettingsScript::adviceWindowTruckRepaired, FirstTimeFlag("hasEverDisplayedAdviceTruckRepaired")},
+};
 
 // Advice is for a real game: neither the tutorial nor an unattended benchmark may use up its one showing.
-void displayOnce(Ref<SceneObject> window, FirstTimeFlag& hasEverDisplayed) {
+void displayOnce(GameSettingsScript& game, Ref<SceneObject> GameSettingsScript::*window) {
+    Advice& advice = *std::ranges::find(adviceOfInstallation, window, &Advice::window);
     if (GameSettingsScript::isTutorialMode || SurvivalStartGameParameters::type == RunType::BENCHMARK ||
-        hasEverDisplayed.isSet())
+        advice.hasEverDisplayed.isSet())
         return;
-    window->show();
-    hasEverDisplayed.update(true);
+    (game.*window)->show();
+    advice.hasEverDisplayed.update(true);
 }
 
 } // namespace
 
+std::vector<std::string_view> flagsFileTags() {
+    std::vector<std::string_view> tags{TipWindowsScript::ENABLED_TAG};
+    for (const FirstTimeFlag* flag : {&hasEverPlayedGame, &hasEverPlayedTutorial, &hasEverOpenedOperationsManual})
+        tags.push_back(flag->tag());
+    for (const Advice& advice : adviceOfInstallation)
+        tags.push_back(advice.hasEverDisplayed.tag());
+    return tags;
+}
+
 void GameSettingsScript::readAdviceFlags() {
-    for (FirstTimeFlag* flag :
-         {&hasEverDisplayedAdviceDockDrone, &hasEverDisplayedAdviceOutOfCredits, &hasEverDisplayedAdviceBlastDoors,
-          &hasEverDisplayedAdviceSupplyPod, &hasEverDisplayedAdviceMinersLocated,
-          &hasEverDisplayedAdviceMarineLowHealth, &hasEverDisplayedAdviceObjectNeedsRepair,
-          &hasEverDisplayedAdviceMarineKilled, &hasEverDisplayedAdviceTruckRepaired})
-        flag->restore();
+    for (Advice& advice : adviceOfInstallation)
+        advice.hasEverDisplayed.restore();
 }
 
 void GameSettingsScript::displayAdviceWindowDockDrone() {
-    displayOnce(adviceWindowDockDrone, hasEverDisplayedAdviceDockDrone);
+    displayOnce(*this, &GameSettingsScript::adviceWindowDockDrone);
 }
 
 void GameSettingsScript::displayAdviceWindowOutOfCredits() {
-    displayOnce(adviceWindowOutOfCredits, hasEverDisplayedAdviceOutOfCredits);
+    displayOnce(*this, &GameSettingsScript::adviceWindowOutOfCredits);
 }
 
 void GameSettingsScript::displayAdviceBlastDoors() {
-    displayOnce(adviceWindowBlastDoors, hasEverDisplayedAdviceBlastDoors);
+    displayOnce(*this, &GameSettingsScript::adviceWindowBlastDoors);
 }
 
 void GameSettingsScript::displayAdviceSupplyPod() {
-    displayOnce(adviceWindowSupplyPod, hasEverDisplayedAdviceSupplyPod);
+    displayOnce(*this, &GameSettingsScript::adviceWindowSupplyPod);
 }
 
 void GameSettingsScript::displayAdviceMinersLocated() {
-    displayOnce(adviceWindowMinersLocated, hasEverDisplayedAdviceMinersLocated);
+    displayOnce(*this, &GameSettingsScript::adviceWindowMinersLocated);
 }
 
 void GameSettingsScript::displayAdviceMarineLowHealth() {
-    displayOnce(adviceWindowMarineLowHealth, hasEverDisplayedAdviceMarineLowHealth);
+    displayOnce(*this, &GameSettingsScript::adviceWindowMarineLowHealth);
 }
 
 void GameSettingsScript::displayAdviceObjectNeedsRepair() {
-    displayOnce(adviceWindowObjectNeedsRepair, hasEverDisplayedAdviceObjectNeedsRepair);
+    displayOnce(*this, &GameSettingsScript::adviceWindowObjectNeedsRepair);
 }
 
 void GameSettingsScript::displayAdviceMarineKilled() {
-    displayOnce(adviceWindowMarineKilled, hasEverDisplayedAdviceMarineKilled);
+    displayOnce(*this, &GameSettingsScript::adviceWindowMarineKilled);
 }
 
 void GameSettingsScript::displayAdviceTruckRepaired() {
-    displayOnce(adviceWindowTruckRepaired, hasEverDisplayedAdviceTruckRepaired);
+    displayOnce(*this, &GameSettingsScript::adviceWindowTruckRepaired);
 }
 
 void GameSettingsScript::displayAdviceWindowTruckRepairable() {

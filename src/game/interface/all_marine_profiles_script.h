@@ -2,6 +2,7 @@
 
 #include "engine/scene/behaviour.h"
 #include "game/interface/squad_overview_row.h"
+#include "game/marines/squad_size.h"
 
 #include <array>
 
@@ -12,9 +13,9 @@ namespace lw {
 class AllMarineProfilesScript : public Behaviour {
 public:
     // Set in the scene, where wanted: further texts that carry each marine's surname.
-    std::array<Ref<Text>, 6> marineSurnameText;
+    std::array<Ref<Text>, SQUAD_SIZE> marineSurnameText;
     // Set in the scene: the rows, in the marines' order.
-    static inline std::array<SquadOverviewRow, 6> rows;
+    static inline std::array<SquadOverviewRow, SQUAD_SIZE> rows;
 
     // Redraws all six rows from the marines, passing over a row that this scene lacks.
     static void syncValues();

@@ -84,16 +84,6 @@ void MenuOptionsControllerScript::switchFullScreenPage(SceneObject& page, bool i
     Game::isObjectPlacementMode = false;
 }
 
-void MenuOptionsControllerScript::showDroneControlPanels() {
-    panelRotation->show();
-    panelRotationMinimized->hide();
-}
-
-void MenuOptionsControllerScript::hideDroneControlPanels() {
-    panelRotation->hide();
-    panelRotationMinimized->hide();
-}
-
 void MenuOptionsControllerScript::displayCreditAmount(int creditAmount) {
     creditAmountTextField->setText(fmt::format("Cr Bal [{}]", creditAmount));
 }
@@ -120,10 +110,6 @@ int MenuOptionsControllerScript::displayWaveCompletionPercentage(float secondsEl
 
 void MenuOptionsControllerScript::pause() {
     Game::pause();
-}
-
-void MenuOptionsControllerScript::unPause() {
-    Game::unpause();
 }
 
 } // namespace lw

@@ -2,7 +2,6 @@
 
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
-#include "game/control/wave_parameters.h"
 
 #include <charconv>
 
@@ -33,16 +32,6 @@ void IntegerFieldButtonsScript::showValue(int value) {
 
 bool PointerOverGUI::isPointerOverUIObject() {
     return Ui::isPointerOverUi();
-}
-
-void WorkingPromptScript::onDisable() {
-    // At the end of a scene the refusal may have gone first.
-    if (operationNotAvailable)
-        operationNotAvailable->hide();
-}
-
-void displayWaveNumber::showWaveNumber() {
-    object().get<Text>()->setText(std::to_string(WaveParameters::waveNumber));
 }
 
 } // namespace lw

@@ -29,24 +29,4 @@ public:
     [[nodiscard]] static bool isPointerOverUIObject();
 };
 
-// A prompt that something is under way. It takes down the refusal that an earlier attempt may have left.
-class WorkingPromptScript : public Behaviour {
-public:
-    // Set in the scene.
-    Ref<SceneObject> operationNotAvailable;
-
-private:
-    void onEnable() override { operationNotAvailable->hide(); }
-    void onDisable() override;
-};
-
-// Writes the wave number into the text on its own object.
-class displayWaveNumber : public Behaviour {
-public:
-    void showWaveNumber();
-
-private:
-    void start() override { showWaveNumber(); }
-};
-
 } // namespace lw

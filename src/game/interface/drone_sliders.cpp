@@ -42,7 +42,6 @@ void MenuOptionsControllerScript::cameraPitchChanged(float fraction) {
         return;
     const Vec3 angles = droneCamera().eulerAngles();
     droneCamera().setEulerAngles({fraction * STRAIGHT_DOWN, angles.y, angles.z});
-    stampMainCameraMove();
 }
 
 void MenuOptionsControllerScript::dronePositionSliderChanged() {
@@ -55,7 +54,6 @@ void MenuOptionsControllerScript::dronePositionSliderChanged() {
     else
         orbitPointInView(droneCamera(), (value - prevRotVal) * 360, clickableLayerMask);
     prevRotVal = value;
-    stampMainCameraMove();
 }
 
 void MenuOptionsControllerScript::droneAltitudeSliderChanged() {

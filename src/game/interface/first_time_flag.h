@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 namespace lw {
 
@@ -9,6 +10,8 @@ namespace lw {
 class FirstTimeFlag {
 public:
     explicit constexpr FirstTimeFlag(std::string_view plainTag) : plainTag(plainTag) {}
+
+    [[nodiscard]] std::string_view tag() const { return plainTag; }
 
     // Looks in the file only the first time.
     [[nodiscard]] bool isSet() { return hasRead ? value : restore(); }
@@ -21,5 +24,9 @@ private:
     bool hasRead = false;
     bool value = false;
 };
+
+// The plain tag of every value in the flags file: the tip windows' flag and, kept beside the advice, the game flags
+// and the advice flags.
+[[nodiscard]] std::vector<std::string_view> flagsFileTags();
 
 } // namespace lw

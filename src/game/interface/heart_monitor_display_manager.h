@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/behaviour.h"
+#include "game/marines/squad_size.h"
 
 #include <array>
 
@@ -22,7 +23,7 @@ struct HeartMonitor {
 // The console's heart monitors, one for each marine. The marines call it whenever their pulse band changes.
 class HeartMonitorDisplayManager : public Behaviour {
 public:
-    std::array<HeartMonitor, 6> heartMonitorMarine;
+    std::array<HeartMonitor, SQUAD_SIZE> heartMonitorMarine;
 
     static void setHeartMonitor(const MarineScriptNew& marine);
 

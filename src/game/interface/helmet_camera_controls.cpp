@@ -77,15 +77,6 @@ void DisplayState::hideHandHeldScannerInputForAllMarines() {
     }
 }
 
-void DisplayState::redisplayHeadCamIfCurrentlyBeingDisplayed() {
-    reopenWindow(Cameras::currentCamAlignment);
-}
-
-void DisplayState::flipHeadCamMinimizedAlignmentIfCurrentlyBeingDisplayed() {
-    if (Cameras::currentCamAlignment != Cameras::MAX)
-        reopenWindow(Cameras::currentCamAlignment == Cameras::LEFT ? Cameras::RIGHT : Cameras::LEFT);
-}
-
 void CanvasMarineHeadcamScript::blockButtonClicksWasClicked() {
     SceneLinks::handleObjectSelectionSt->registerTimeMarineLastSelected();
 }

@@ -10,6 +10,7 @@
 #include "game/interface/marine_identity.h"
 #include "game/layers.h"
 #include "game/marines/marine_script_new.h"
+#include "game/marines/squad_size.h"
 
 namespace lw {
 
@@ -28,7 +29,7 @@ float randomNoise() {
 }
 
 Ref<MarineScriptNew> marineNumbered(int marineNumber) {
-    const bool isInSquad = marineNumber >= 1 && marineNumber <= Game::MARINE_COUNT;
+    const bool isInSquad = marineNumber >= 1 && marineNumber <= SQUAD_SIZE;
     return isInSquad ? Game::marineScripts[marineNumber - 1] : nullptr;
 }
 
@@ -146,15 +147,6 @@ void HelmetCameraManagerScript::rotateCameraNoise() {
     after(Random::decoration().range(4, 15), "rotateCameraNoise", &HelmetCameraManagerScript::rotateCameraNoise);
 }
 
-void HelmetCameraManagerScript::switchEffects(bool on) {
-    for (HelmetCameraWindow* window : windows()) {
-        if (window->noise)
-            window->noise->setEnabled(on);
-        window->effectGreen->setEnabled(on);
-        window->effectTvArcade->setEnabled(on);
-    }
-}
-
 void HelmetCameraManagerScript::setHeadingValue(const std::string& surname, const std::string& firstName,
                                                 const std::string& serialNumber) {
     const std::string heading = upperCase(surname + " " + (firstName.empty() ? "" : initialOf(firstName) + "."));
@@ -166,11 +158,6 @@ void HelmetCameraManagerScript::setHeadingValue(const std::string& surname, cons
 
 void HelmetCameraManagerScript::adjustRotation(float x, float y, float z, float speed) {
     turnTowards(euler(x, y, z), speed);
-}
-
-void HelmetCameraManagerScript::adjustPositionRotation(Quat rotation, Vec3 position, float speed) {
-    adjustPosition(position);
-    turnTowards(rotation, speed);
 }
 
 void HelmetCameraManagerScript::adjustPosition(Vec3 position) {

@@ -51,9 +51,6 @@ public:
     int currentMarineNumber = 0;
 
     // Opening a window leaves the other two as they are.
-    void showMinimizedLeftForMarine(int marineNumber) { showForMarine(LEFT, marineNumber); }
-    void showMinimizedRightForMarine(int marineNumber) { showForMarine(RIGHT, marineNumber); }
-    void showMaximizedForMarine(int marineNumber) { showForMarine(MAX, marineNumber); }
     void showForMarine(int alignment, int marineNumber);
     void closeAllCams();
     static void closeAll() { INSTANCE->closeAllCams(); }
@@ -65,13 +62,10 @@ public:
     void setFarClipPlane(float distance);
     void setCullingMask(LayerMask mask);
     void setCameraNoise(float strength);
-    void activateHeadCamEffects() { switchEffects(true); }
-    void deactivateHeadCamEffects() { switchEffects(false); }
     void setHeadingValue(const std::string& surname, const std::string& firstName, const std::string& serialNumber);
 
     // Aiming, in the space of the marine's head. A turn is at most `speed` degrees, but for a window just opened.
     void adjustRotation(float x, float y, float z, float speed);
-    void adjustPositionRotation(Quat rotation, Vec3 position, float speed = rotationLerpSpeed);
     void adjustPosition(Vec3 position);
 
 private:
@@ -81,7 +75,6 @@ private:
 
     [[nodiscard]] std::array<HelmetCameraWindow*, 3> windows();
     void showReadouts();
-    void switchEffects(bool on);
     void rotateCameraNoise();
     void turnTowards(Quat rotation, float speed);
 

@@ -8,6 +8,7 @@
 #include "game/interface/menu_options_controller_script.h"
 #include "game/interface/selection_state.h"
 #include "game/marines/marine_script_new.h"
+#include "game/marines/squad_size.h"
 #include "game/marines/squad_state.h"
 
 // Opening the in-game marine editor, and writing its entries back to the marine.
@@ -28,7 +29,7 @@ void MenuOptionsControllerScript::closeEditMarineDetails() {
 }
 
 void MenuOptionsControllerScript::storeUpdatedMarineDetails() {
-    if (marineNumberBeingEdited >= 1 && marineNumberBeingEdited <= SquadState::MARINE_COUNT) {
+    if (marineNumberBeingEdited >= 1 && marineNumberBeingEdited <= SQUAD_SIZE) {
         MarineScriptNew& marine = *SquadState::marineScripts[marineNumberBeingEdited - 1];
         marine.setFirstName(editMarineFirstnameField->text());
         marine.setSurname(editMarineSurnameField->text());

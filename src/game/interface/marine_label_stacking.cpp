@@ -4,8 +4,10 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/text_mesh.h"
 #include "engine/ui/ui_rect.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/run_state.h"
+#include "game/control/scene_links.h"
 #include "game/marines/marine_script_new.h"
+#include "game/marines/squad_state.h"
 
 #include <algorithm>
 
@@ -55,8 +57,7 @@ struct MarineLabelStacking::Block {
 };
 
 void MarineLabelStacking::lateFrame() {
-    const Ref<Camera> camera =
-        GameSettingsScript::isMapShown() ? GameSettingsScript::gameControlMapCameraSt : Camera::main();
+    const Ref<Camera> camera = RunState::isMapShown() ? SceneLinks::gameControlMapCameraSt : Camera::main();
     if (camera)
         stack(*camera);
 }
@@ -67,7 +68,7 @@ float MarineLabelStacking::restingOffset(const TextMesh& label) {
 
 void MarineLabelStacking::stack(const Camera& camera) {
     std::vector<Block> blocks;
-    for (const Ref<MarineScriptNew>& marine : GameSettingsScript::marineScripts) {
+    for (const Ref<MarineScriptNew>& marine : SquadState::marineScripts) {
         if (!marine)
             continue;
         Block block;

@@ -104,11 +104,4 @@ void MarinesDropDownScript::refresh() {
     }
 }
 
-void SetMarinesDropDownLabels::start() {
-    for (std::size_t i = 0; i < textMarine.size(); ++i) {
-        textMarine[i]->setText(Game::marineScripts[i]->surname);
-        textMarineDead[i]->setText(Game::marineScripts[i]->surname);
-    }
-}
-
 } // namespace lw

@@ -2,6 +2,7 @@
 
 #include "engine/scene/behaviour.h"
 #include "game/interface/heart_monitor_display_manager.h"
+#include "game/marines/squad_size.h"
 
 #include <array>
 
@@ -56,27 +57,17 @@ private:
 // The entries of the marines drop-down: who is alive, and who is selected. The scene sets every field.
 class MarinesDropDownScript : public Behaviour {
 public:
-    std::array<Ref<SceneObject>, 6> marineLabel;
-    std::array<Ref<SceneObject>, 6> marineDeadLabel;
-    std::array<Ref<SceneObject>, 6> focussedMarine;
-    std::array<Ref<Text>, 6> textMarineLabel;
-    std::array<Ref<Text>, 6> textMarineDeadLabel;
+    std::array<Ref<SceneObject>, SQUAD_SIZE> marineLabel;
+    std::array<Ref<SceneObject>, SQUAD_SIZE> marineDeadLabel;
+    std::array<Ref<SceneObject>, SQUAD_SIZE> focussedMarine;
+    std::array<Ref<Text>, SQUAD_SIZE> textMarineLabel;
+    std::array<Ref<Text>, SQUAD_SIZE> textMarineDeadLabel;
 
 private:
     // It is filled in as it opens, or its first frame would show it blank.
     void onEnable() override { refresh(); }
     void physicsStep() override { refresh(); }
     void refresh();
-};
-
-// Writes the squad's surnames into a list of marines once, when it is first shown. The scene sets every field.
-class SetMarinesDropDownLabels : public Behaviour {
-public:
-    std::array<Ref<Text>, 6> textMarine;
-    std::array<Ref<Text>, 6> textMarineDead;
-
-private:
-    void start() override;
 };
 
 } // namespace lw

@@ -78,11 +78,6 @@ void GameSettingsScript::lazarusMarine(int marineNumber) {
     spendCredit(InventoryItemPrices::LAZARUS_CHAMBER_TREATMENT);
 }
 
-void GameSettingsScript::incrementGrenadeCountForCurrentlySelectedMarine() {
-    if (currentlySelectedMarineScript)
-        currentlySelectedMarineScript->incrementAvailableGrenadeShells();
-}
-
 void GameSettingsScript::equipFlameGun() {
     equip(currentlySelectedMarineScript, InHand::FlameGun);
 }

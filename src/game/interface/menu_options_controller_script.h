@@ -60,8 +60,6 @@ public:
     void hideMarineProfiles();
     void showObjectProfiles();
     void hideObjectProfiles();
-    void showDroneControlPanels();
-    void hideDroneControlPanels();
 
     void displayCreditAmount(int creditAmount);
     void redisplayCreditAmount();
@@ -69,7 +67,6 @@ public:
     // Returns the percentage, which may be above the 100 at which the read-out stops.
     int displayWaveCompletionPercentage(float secondsElapsed, float waveDuration);
     static void pause();
-    static void unPause();
 
     // Set in the scene: two sliders from 0 to 1 for the drone's camera, the markers beside the HUD's scales, whose
     // local height runs from -0.5 to 0.5, and the layers that a placement's or an orbit's ray can hit.
@@ -124,7 +121,6 @@ public:
     void showInventory();
     // Also cancels a placement that has not been confirmed.
     void hideInventory();
-    void closeInventoryClicked() { hideInventory(); }
     void showInventoryOptionsForCurrentMode();
     void showInventoryOptionsNicely();
     static void setInvetoryModeStructural();
@@ -179,7 +175,6 @@ public:
     static void flameGunFuelPurchasedMarine(int marineNumber);
     static void grenadeShellPurchased();
     static void grenadeShellPurchasedMarine(int marineNumber);
-    void buyAdditionalGrenadeShell();
 
     // ---- Between waves: countdown, saving and reloading (control/) ----
 
@@ -193,7 +188,6 @@ public:
     void saveGameSlot(int slotNumber);
     void nextWaveClicked();
     void retryWaveClicked();
-    void restartClicked();
 
     // Rebuilds the world from a save and takes over its state. False, with nothing rebuilt, when the file is missing
     // or damaged.

@@ -13,7 +13,6 @@ public:
     Ref<Text> theText;
 
     void FadeTextToFullAlpha() { changeAlpha(ALPHA_STEP); }
-    void FadeTextToZeroAlpha() { changeAlpha(-ALPHA_STEP); }
 
 private:
     static constexpr float ALPHA_STEP = 0.01f;

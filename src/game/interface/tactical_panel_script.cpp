@@ -4,6 +4,7 @@
 #include "engine/ui/toggle.h"
 #include "game/control/game_settings_script.h"
 #include "game/marines/marine_script_new.h"
+#include "game/marines/squad_size.h"
 #include "game/saves/game_state_definition.h"
 #include "game/support/vehicle_script.h"
 
@@ -74,7 +75,7 @@ void TacticalPanelScript::decrementFormationSize() {
 }
 
 void TacticalPanelScript::formationDesiredSizeChanged() {
-    Game::formationDesiredSize = std::clamp(Game::formationDesiredSize, 1, Game::MARINE_COUNT);
+    Game::formationDesiredSize = std::clamp(Game::formationDesiredSize, 1, SQUAD_SIZE);
     showDesiredSize();
     const std::string shape = Game::formationCurrentlySelected;
     Game::formationDisband();

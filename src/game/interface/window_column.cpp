@@ -4,7 +4,7 @@
 #include "engine/ui/placement.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/run_state.h"
 
 #include <fmt/format.h>
 
@@ -24,8 +24,8 @@ Vec2 sizeOfPlace(const SceneObject& window) {
 Box2 WindowColumn::room() const {
     const Vec2 canvas = Ui::canvasSize();
     Box2 room{{0, top}, {canvas.x, canvas.y - bottom}};
-    if (GameSettingsScript::gamePhase == GameSettingsScript::GAME_PHASE_COMBAT)
-        room.max.y = std::min(room.max.y, canvas.y / 2);
+    if (RunState::gamePhase == RunState::GAME_PHASE_COMBAT)
+        room.max.y = std::min(room.max.y, canvas.y * fightShare);
     for (const Ref<SceneObject>& object : above)
         if (object && object->isActive())
             room.min.y = std::max(room.min.y, frameOf(*object).bounds().max.y + gap);

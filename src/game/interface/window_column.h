@@ -11,8 +11,8 @@ namespace lw {
 // advice. They share one column down the middle of the view, of two lanes where the view is wide enough, in order of
 // rank, each whole and none over another; of one rank the newest is highest. A window for which there is no room yet
 // waits above the screen, still open, until one above it closes, and a note under the last says how many wait. In a
-// fight the column keeps to the upper half, so that the middle of the view stays clear. Whoever opens or closes a
-// window needs to know nothing of this: the column looks at them after every frame.
+// fight the column keeps to the top of the view, so that the middle stays clear for the fight. Whoever opens or closes
+// a window needs to know nothing of this: the column looks at them after every frame.
 class WindowColumn : public Behaviour {
 public:
     struct Member {
@@ -40,6 +40,8 @@ public:
     float bottom = 68;
     float sides = 296;
     float narrowestCard = 360;
+    // In a fight the column ends this share of the view's height from the top.
+    float fightShare = 0.4f;
     float widestCard = 520;
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/behaviour.h"
+#include "game/marines/squad_size.h"
 
 #include <array>
 
@@ -36,7 +37,7 @@ private:
     void inflictDamageByMarine(int marineNumber, int damage);
 
     float timeLastIgnited = 0;
-    std::array<Burn, 6> burns;
+    std::array<Burn, SQUAD_SIZE> burns;
 };
 
 } // namespace lw

@@ -54,7 +54,7 @@ void FlameThrowerScript::physicsStep() {
     timeLastChanged = Time::now();
     resizeFlame();
 
-    // A sweep of no length would still touch whatever stands beside the marine.
+    // A sweep of no length still reaches 10 units round the nozzle: it would scorch a nest there while nothing burns.
     if (!marineScript->gunTarget || getCurrentFlameLength() <= 0)
         return;
     igniteGunTargetIfVisible(marineScript->gunTarget, true);

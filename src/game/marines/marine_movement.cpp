@@ -34,14 +34,21 @@ void MarineScriptNew::setTarget(Vec3 targetPos) {
     headFor(targetPos);
 
     // A marine in a fight carries on, and takes up the order afterwards.
-    if (state == STATE_RIDING_ON_VEHICLE || (state == STATE_IDLE && isRidingOnTruck))
+    bool isOrderLost = false;
+    if (state == STATE_RIDING_ON_VEHICLE || (state == STATE_IDLE && isRidingOnTruck)) {
         exitTruck(targetPos);
-    else if (state == STATE_IDLE)
+    } else if (state == STATE_IDLE) {
         setState(instructedToBoardTruck ? STATE_RUN_TOWARDS_VEHICLE : marchingState());
-    else if (state == STATE_RUN_TOWARDS_VEHICLE || instructedToBoardTruck)
+        // Within half a second of its last change of state an idle marine stays put, and nothing takes the order up.
+        isOrderLost = state == STATE_IDLE;
+    } else if (state == STATE_RUN_TOWARDS_VEHICLE || instructedToBoardTruck) {
         cancelBoarding();
+    }
 
-    SelectionState::repositionTargetMarkerIcon();
+    if (isOrderLost)
+        SelectionState::hideTargetMarkerIfCurrentlySelectedMarine(object());
+    else
+        SelectionState::repositionTargetMarkerIcon();
     if (isInFormation)
         SquadState::formationResume();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "game/marines/path_follower.h"
+#include "game/marines/squad_size.h"
 #include "game/saves/marine_definition.h"
 #include "game/saves/mirrored_fields.h"
 
@@ -45,7 +46,6 @@ public:
     static constexpr int ARMOUR_MED_MAX_HEALTH = 70;
     static constexpr int ARMOUR_HVY_MAX_HEALTH = 140;
 
-    static constexpr int SQUAD_SIZE = 6;
     static constexpr int resurrectionHealth = 14;
     // The x and z at which a marine who was saved in the lazarus chamber is loaded.
     static constexpr Vec2 CHAMBER_EXIT{486, 831};
@@ -261,7 +261,6 @@ public:
     // Weapons.
     void setPrimaryWeaponPulseRifle();
     void setPrimaryWeaponFlameThrower();
-    void startFiringGrenades();
     void stopFiringGrenades();
     [[nodiscard]] float getCountGrenadeShellsRemaining() const;
     void incrementAvailableGrenadeShells();

@@ -59,10 +59,6 @@ void MarineScriptNew::setPrimaryWeapon(int weapon, float targetingRadius) {
         playIdleAnimation();
 }
 
-void MarineScriptNew::startFiringGrenades() {
-    writeThrough(firingGrenadesMode, true);
-}
-
 void MarineScriptNew::stopFiringGrenades() {
     writeThrough(firingGrenadesMode, false);
 }

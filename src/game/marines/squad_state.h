@@ -16,7 +16,6 @@ class MarineScriptNew;
 
 // The squad, marine n at index n - 1, its formation and its voice. The controller inherits them.
 struct SquadState {
-    static constexpr int MARINE_COUNT = SQUAD_SIZE;
     static constexpr int LAYER_SCANNER = Layer::SCANNER;
     static constexpr int LAYER_IS_VISIBLE = Layer::SCANNER_SHOWN;
     static constexpr Vec3 POSITION_LAZARUS_CHAMBER{454.6f, 49.94f, 811.8f};
@@ -24,9 +23,9 @@ struct SquadState {
     static constexpr const char* DISBANDED = "disband";
     static constexpr float START_FORMATION_CATCHMENT_AREA_RADIUS = 40;
 
-    static inline std::array<Ref<SceneObject>, MARINE_COUNT> marine;
-    static inline std::array<Ref<MarineScriptNew>, MARINE_COUNT> marineScripts;
-    static inline std::array<Ref<SceneObject>, MARINE_COUNT> flameThrowerParticlesMarine;
+    static inline std::array<Ref<SceneObject>, SQUAD_SIZE> marine;
+    static inline std::array<Ref<MarineScriptNew>, SQUAD_SIZE> marineScripts;
+    static inline std::array<Ref<SceneObject>, SQUAD_SIZE> flameThrowerParticlesMarine;
 
     // The one formation: "one", "two", "three" or "disband".
     static inline std::string formationCurrentlySelected = DISBANDED;
@@ -36,10 +35,7 @@ struct SquadState {
     static inline float formationCatchmentAreaRadius = START_FORMATION_CATCHMENT_AREA_RADIUS;
 
     // Set by the scene: the squad's voice clips, which the console's controls play.
-    static inline AudioClip audioYesSirSt;
-    static inline AudioClip audioAffirmativeSt;
     static inline AudioClip audioMultipleSignalsSt;
-    static inline AudioClip audioShortControlledBurstsSt;
     static inline AudioClip audioFormationSt;
     static inline AudioClip audioDisbandSt;
 
@@ -58,10 +54,7 @@ struct SquadState {
     [[nodiscard]] static int getCountLivingMarinesWithinFormationCatchment();
 
     // voice_lines.cpp. Spoken acknowledgements, for the console's controls. They may overlap.
-    static void playAudioYesSir();
-    static void playAudioAffirmative();
     static void playAudioMultipleSignals();
-    static void playAudioShortControlledBursts();
     static void playAudioFormation();
     static void playAudioDisband();
 

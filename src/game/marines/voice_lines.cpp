@@ -13,20 +13,8 @@ void SpokenLine::onEnable() {
     after(voice.clip.length(), "hide", [this] { object().hide(); });
 }
 
-void SquadState::playAudioYesSir() {
-    SceneLinks::audioSourceStatic->playOneShot(audioYesSirSt);
-}
-
-void SquadState::playAudioAffirmative() {
-    SceneLinks::audioSourceStatic->playOneShot(audioAffirmativeSt);
-}
-
 void SquadState::playAudioMultipleSignals() {
     SceneLinks::audioSourceStatic->playOneShot(audioMultipleSignalsSt);
-}
-
-void SquadState::playAudioShortControlledBursts() {
-    SceneLinks::audioSourceStatic->playOneShot(audioShortControlledBurstsSt);
 }
 
 void SquadState::playAudioFormation() {

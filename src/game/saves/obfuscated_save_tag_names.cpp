@@ -1,5 +1,6 @@
 #include "game/saves/obfuscated_save_tag_names.h"
 
+#include "game/interface/first_time_flag.h"
 #include "game/saves/drone_definition.h"
 #include "game/saves/game_state_definition.h"
 #include "game/saves/marine_definition.h"
@@ -14,22 +15,6 @@ using TagMap = std::map<std::string, std::string, std::less<>>;
 
 constexpr std::string_view SAVE_FILE_TAGS[] = {"createdObjectCount", "waveNumber", "waveCompletionPercentage",
                                                "saveDate",           "uniqueID",   "prefabName"};
-
-constexpr std::string_view FLAG_TAGS[] = {
-    "hasEverPlayedGame",
-    "hasEverPlayedTutorial",
-    "hasEverOpenedOperationsManual",
-    "hasEverDisplayedAdviceBlastDoors",
-    "hasEverDisplayedAdviceDockDrone",
-    "hasEverDisplayedAdviceMarineKilled",
-    "hasEverDisplayedAdviceMinersLocated",
-    "hasEverDisplayedAdviceMarineLowHealth",
-    "hasEverDisplayedAdviceObjectNeedsRepair",
-    "hasEverDisplayedAdviceOutOfCredits",
-    "hasEverDisplayedAdviceSupplyPod",
-    "hasEverDisplayedAdviceTruckRepaired",
-    "tipWindowsEnabled",
-};
 
 // Each is followed by a marine's number.
 constexpr std::string_view CREW_TAGS[] = {"firstNameMarine", "surnameMarine", "rankMarine", "serialNumberMarine"};
@@ -60,7 +45,7 @@ TagMap collectTags() {
     TagMap tags;
     for (const std::string_view tag : SAVE_FILE_TAGS)
         addTag(tags, tag);
-    for (const std::string_view tag : FLAG_TAGS)
+    for (const std::string_view tag : flagsFileTags())
         addTag(tags, tag);
     for (const std::string_view tag : CREW_TAGS)
         for (const char marineNumber : std::string_view("123456"))

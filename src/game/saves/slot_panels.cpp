@@ -31,9 +31,4 @@ void OptionsLoadGameScript::onEnable() {
     populateSlots();
 }
 
-void OptionsSaveGameScript::onEnable() {
-    gameSavedSuccessfullyObject->hide();
-    populateSlots();
-}
-
 } // namespace lw

@@ -13,7 +13,7 @@ public:
     struct Row {
         Ref<SceneObject> emptyMessage;
         Ref<Text> waveNumberText;
-        // On the load page only.
+        // Optional.
         Ref<Text> completionPercentageText;
         // Available while the slot can be loaded.
         Ref<Button> loadButton{};
@@ -28,14 +28,6 @@ class OptionsLoadGameScript : public SlotPanel {
 public:
     // Optional.
     Ref<SceneObject> gameLoadedSuccessfullyObject;
-
-private:
-    void onEnable() override;
-};
-
-class OptionsSaveGameScript : public SlotPanel {
-public:
-    Ref<SceneObject> gameSavedSuccessfullyObject;
 
 private:
     void onEnable() override;

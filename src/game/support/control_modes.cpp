@@ -68,14 +68,12 @@ void GameSettingsScript::controlModeMapSelected() {
         gameControlMapCameraSt->setEnabled(true);
     mainCamera->setEnabled(false);
     setTerminalOverlaysTransparencyTo(1);
-    stampMainCameraMove();
 }
 
 void GameSettingsScript::controlModeDroneSelected() {
     if (gameControlMode == GAME_CONTROL_MODE_DRONE)
         return;
     controlModeDroneRedisplayStuffCorrectly();
-    stampMainCameraMove();
 }
 
 void GameSettingsScript::controlModeDroneRedisplayStuffCorrectly() {

@@ -61,16 +61,6 @@ void GameSettingsScript::toggleFollowMarineSwitch() {
     setFollowing(!droneScript->isOutOfAction() && !isDroneTrackingMarine);
 }
 
-void GameSettingsScript::setIsDroneFollowingMarine() {
-    isDroneTrackingMarine = true;
-    droneTrackingMarineMovementComplete = false;
-}
-
-void GameSettingsScript::unsetIsDroneFollowingMarine() {
-    isDroneTrackingMarine = false;
-    droneTrackingMarineMovementComplete = false;
-}
-
 void GameSettingsScript::droneTrackingMarine() {
     if (!isDroneTrackingMarine || !droneTrackingMarineMovementComplete || !currentlySelectedMarine ||
         droneScript->isOutOfAction())

@@ -6,13 +6,6 @@
 
 namespace lw {
 
-void GameSettingsScript::hideControlPanels() {
-    hidePanelRotation();
-    hideDroneAttitudePanels();
-    hideDroneMovementPanels();
-    panelFlyToPointOfInterestSelection->hide();
-}
-
 void GameSettingsScript::showControlPanelsMinimized() {
     minimizePanelRotation();
     minimizeDroneAttitudePanel();

@@ -7,7 +7,6 @@
 #include "game/marines/marine_script_new.h"
 #include "game/support/drone_script.h"
 #include "game/support/drone_warning_alarm.h"
-#include "game/support/main_camera_ref.h"
 #include "game/support/main_camera_script.h"
 #include "game/support/spinners.h"
 #include "game/support/steering.h"
@@ -247,13 +246,11 @@ void DroneScript::adjustHeightTowards(Vec3 goal, float factor) {
     const float step = Time::frameTime() * altitudeChangeSpeed * factor;
     const float height = position().y;
     object().setPosition(withY(position(), height < goal.y ? height + step : std::max(height - step, goal.y)));
-    stampMainCameraMove();
     mainCameraScript->syncHeightToAltitudeSlider();
 }
 
 void DroneScript::runTowards(Vec3 goal, float speed) {
     object().setPosition(moveTowards(position(), goal, Time::frameTime() * speed));
-    stampMainCameraMove();
 }
 
 void DroneScript::runTowardsGridRefMaintainHeight(Vec3 goal, float speed) {
@@ -262,7 +259,6 @@ void DroneScript::runTowardsGridRefMaintainHeight(Vec3 goal, float speed) {
 
 void DroneScript::rotateTowardsPosition(Vec3 point, float factor) {
     turnTowards(object(), point, rotationSpeed * factor * factor);
-    stampMainCameraMove();
 }
 
 bool DroneScript::isAtTargetHeight(Vec3 goal) const {

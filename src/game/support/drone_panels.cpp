@@ -4,6 +4,7 @@
 #include "game/control/run_state.h"
 #include "game/interface/selection_state.h"
 #include "game/marines/marine_script_new.h"
+#include "game/marines/squad_size.h"
 #include "game/marines/squad_state.h"
 #include "game/support/drone_state.h"
 
@@ -19,7 +20,7 @@ void PanelFlyToPointOfInterestScript::start() {
 }
 
 void PanelFlyToPointOfInterestScript::displayCorrectNames() {
-    for (int i = 0; i < SquadState::MARINE_COUNT; ++i) {
+    for (int i = 0; i < SQUAD_SIZE; ++i) {
         const Ref<MarineScriptNew> marine = SquadState::marineScripts[i];
         if (!marine)
             continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/behaviour.h"
+#include "game/marines/squad_size.h"
 
 #include <array>
 
@@ -28,10 +29,10 @@ private:
 // The list of marines to fly to.
 class PanelFlyToPointOfInterestScript : public Behaviour {
 public:
-    std::array<Ref<Text>, 6> withoutBezelButtonMarineTextField;
+    std::array<Ref<Text>, SQUAD_SIZE> withoutBezelButtonMarineTextField;
     // Laid over the button of a marine who is dead.
-    std::array<Ref<SceneObject>, 6> buttonMarineDead;
-    std::array<Ref<Text>, 6> buttonMarineDeadTextField;
+    std::array<Ref<SceneObject>, SQUAD_SIZE> buttonMarineDead;
+    std::array<Ref<Text>, SQUAD_SIZE> buttonMarineDeadTextField;
     Ref<SceneObject> buttonFollowMarine;
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/behaviour.h"
+#include "game/marines/squad_size.h"
 #include "game/saves/drone_definition.h"
 #include "game/saves/mirrored_fields.h"
 
@@ -48,7 +49,7 @@ public:
     // Flight modes. While `isTakingOff` is set, the return home only climbs.
     static inline bool isReturningToDock = false;
     static inline bool isReturningToHomeHoveringPosition = false;
-    static inline std::array<bool, 6> isFlyingTowardsMarine{};
+    static inline std::array<bool, SQUAD_SIZE> isFlyingTowardsMarine{};
     static inline bool isLandingAtHomePosition = false;
     static inline bool isTakingOff = false;
 

@@ -4,6 +4,7 @@
 #include "engine/scene/ref.h"
 
 #include <array>
+#include <cstdint>
 
 namespace lw {
 
@@ -14,8 +15,9 @@ struct DroneState {
     static inline bool lazarusChamberEnabled = false;
     static inline bool isDroneTrackingMarine = false;
     static inline bool droneTrackingMarineMovementComplete = false;
-    static inline float timeMainCameraLastMoved = 0;
     static inline float mainCameraOrigRotationY = 0;
+    // Set by the scene: what a missile can be aimed at, a mask of layers.
+    static inline std::uint32_t missileTargetLayerMask = 0;
     // Set by the scene: the missile models under the drone, and the launch button.
     static inline std::array<Ref<SceneObject>, 4> missile;
     static inline Ref<SceneObject> weaponsLaunchButton;

@@ -16,12 +16,4 @@ private:
     void start() override { INSTANCE = mainCamera; }
 };
 
-// Publishes the camera tagged "MainCamera", to MainCameraRef and to the game controller.
-class SetGameSettingsScriptMainCamera : public Behaviour {
-    void start() override;
-};
-
-// Every move or turn of the main camera is stamped, so that billboards know when to aim again.
-void stampMainCameraMove();
-
 } // namespace lw

@@ -7,7 +7,6 @@
 #include "game/interface/tutorial_locks.h"
 #include "game/support/drone_script.h"
 #include "game/support/drone_state.h"
-#include "game/support/main_camera_ref.h"
 
 namespace lw {
 
@@ -122,12 +121,10 @@ void MainCameraScript::lookAtObject(const SceneObject& other) {
 
 void MainCameraScript::lookAt(Vec3 point) {
     object().lookAt(point);
-    stampMainCameraMove();
 }
 
 void MainCameraScript::setHeight(float height) {
     object().setPosition(withY(position(), height));
-    stampMainCameraMove();
 }
 
 } // namespace lw

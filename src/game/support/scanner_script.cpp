@@ -145,13 +145,6 @@ void scannerSweepColliderScript::onTriggerEnter(Collider& other) {
     alien->performPing();
 }
 
-void pingBlipCollisionScript::onTriggerEnter(Collider& other) {
-    if (RunState::isGamePaused || alienScript->isBeingPinged || other.object().name() != "scannerSweepCollider")
-        return;
-    other.object().getInParents<ScannerScript>()->playPingFor(other.position());
-    alienScript->performPing();
-}
-
 void FixedScannerScript::start() {
     every(0, 1, "periodicallyCheckIsOperational", &FixedScannerScript::periodicallyCheckIsOperational);
 }

@@ -71,16 +71,6 @@ private:
     void onTriggerEnter(Collider& other) override;
 };
 
-// A trigger on an alien that senses the sweeps' triggers: the same ping, noticed from the other side.
-class pingBlipCollisionScript : public Behaviour {
-public:
-    // Set by the template.
-    Ref<AlienScriptNew> alienScript;
-
-private:
-    void onTriggerEnter(Collider& other) override;
-};
-
 // Switches a placed scanner on while it has power. The template sets all its references.
 class FixedScannerScript : public Behaviour {
 public:

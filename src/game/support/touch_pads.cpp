@@ -39,7 +39,6 @@ void MovementTouchpadScript::dragBy(Vec2 delta) {
     SceneObject& camera = MainCameraRef::INSTANCE->object();
     const float turnSinceStart = camera.localEulerAngles().y - DroneState::mainCameraOrigRotationY;
     camera.moveBy(-(rotationAbout(WORLD_UP, turnSinceStart) * move));
-    stampMainCameraMove();
 }
 
 // The pitch stops at the vertical: past it, the picture would flip round at every drag event.
@@ -48,7 +47,6 @@ void touchpadScript::dragBy(Vec2 delta) {
     const Vec3 angles = camera.eulerAngles();
     const float pitch = std::clamp(deltaAngle(0, angles.x) + delta.y, -90.0f, 90.0f);
     camera.setEulerAngles({pitch, angles.y + delta.x, angles.z});
-    stampMainCameraMove();
 }
 
 } // namespace lw

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/marines/path_follower.h"
+#include "game/marines/squad_size.h"
 #include "game/saves/game_state_definition.h"
 #include "game/saves/mirrored_fields.h"
 
@@ -33,7 +34,7 @@ public:
     Ref<SceneObject> tailgateUp, tailgateDown;
     Ref<SceneObject> headLamps, soundTruckMoving;
     Ref<SceneObject> vehicleIsWreckedLabel, vehicleSelectedIndicator;
-    std::array<Ref<SceneObject>, 6> seatingPositionMarine;
+    std::array<Ref<SceneObject>, SQUAD_SIZE> seatingPositionMarine;
     // Of the origin above the ground.
     float heightAdjustment = 0;
 

@@ -1,5 +1,6 @@
 #include "engine/store/store.h"
 #include "game/control/game_settings_script.h"
+#include "game/control/tip_windows_script.h"
 #include "game/frontend/survival_start_game_parameters.h"
 #include "game/interface/first_time_flag.h"
 #include "support/engine_test.h"
@@ -63,6 +64,58 @@ TEST_F(AdviceTest, AFlagThatCannotBeWrittenIsLoggedAndKeptThroughTheNextWave) {
     GameSettingsScript::resetStatics();
     GameSettingsScript::readAdviceFlags();
     EXPECT_FALSE(opens(&GameSettingsScript::displayAdviceWindowDockDrone));
+}
+
+// The identifiers under which "ppppp.txt" has always kept its flags. A file written before any change to the code
+// must still be read, and a file written now must read the same to an older build.
+std::string flagsFileEntry(std::string_view storedTag) {
+    return "ppppp.txt?encrypt=true&encryptiontype=obfuscate&password=Vomelquin&tag=" + std::string(storedTag);
+}
+
+TEST_F(AdviceTest, TheFlagsFileKeepsItsStoredTags) {
+    using Game = GameSettingsScript;
+    struct Opener {
+        void (Game::*display)();
+        Ref<SceneObject> Game::*window;
+        const char* storedTag;
+    };
+    const Opener openers[] = {
+        {&Game::displayAdviceWindowDockDrone, &Game::adviceWindowDockDrone, "vofeev"},
+        {&Game::displayAdviceWindowOutOfCredits, &Game::adviceWindowOutOfCredits, "btfbvy"},
+        {&Game::displayAdviceBlastDoors, &Game::adviceWindowBlastDoors, "lhzdwv"},
+        {&Game::displayAdviceSupplyPod, &Game::adviceWindowSupplyPod, "cdblph"},
+        {&Game::displayAdviceMinersLocated, &Game::adviceWindowMinersLocated, "chirjy"},
+        {&Game::displayAdviceMarineLowHealth, &Game::adviceWindowMarineLowHealth, "aersau"},
+        {&Game::displayAdviceObjectNeedsRepair, &Game::adviceWindowObjectNeedsRepair, "ntbkyw"},
+        {&Game::displayAdviceMarineKilled, &Game::adviceWindowMarineKilled, "pznkfc"},
+        {&Game::displayAdviceTruckRepaired, &Game::adviceWindowTruckRepaired, "dhqaai"},
+    };
+    // Half the advice as an older build left it; the other half is shown now and written by this one.
+    for (std::size_t k = 0; k < std::size(openers); ++k) {
+        game.*openers[k].window = window;
+        if (k % 2 == 0)
+            Store::save(flagsFileEntry(openers[k].storedTag), true);
+    }
+    Game::readAdviceFlags();
+    for (std::size_t k = 0; k < std::size(openers); ++k) {
+        EXPECT_EQ(opens(openers[k].display), k % 2 != 0) << openers[k].storedTag;
+        EXPECT_TRUE(Store::load<bool>(flagsFileEntry(openers[k].storedTag))) << openers[k].storedTag;
+    }
+
+    const std::pair<bool (*)(), const char*> gameFlags[] = {{&Game::restore_hasEverPlayedGame, "gmvfwm"},
+                                                            {&Game::restore_hasEverPlayedTutorial, "kstgxk"},
+                                                            {&Game::restore_hasEverOpenedOperationsManual, "abzbbr"}};
+    for (const auto& [restore, storedTag] : gameFlags) {
+        Store::save(flagsFileEntry(storedTag), true);
+        EXPECT_TRUE(restore()) << storedTag;
+    }
+    Game::save_hasEverPlayedTutorial(false);
+    EXPECT_FALSE(Store::load<bool>(flagsFileEntry("kstgxk")));
+
+    Store::save(flagsFileEntry("gbfopm"), false);
+    EXPECT_FALSE(TipWindowsScript::areTipWindowsEnabled());
+    TipWindowsScript::setAndStoreTipWindowsEnabled();
+    EXPECT_TRUE(Store::load<bool>(flagsFileEntry("gbfopm")));
 }
 
 } // namespace

@@ -1,12 +1,10 @@
 #include "engine/ui/text.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/run_state.h"
 #include "game/interface/window_column.h"
 #include "support/ui_test.h"
 
 namespace lw {
 namespace {
-
-using Game = GameSettingsScript;
 
 class WindowColumnTest : public UiTest {
 protected:
@@ -20,7 +18,7 @@ protected:
         column.waitingCount = child(note, Place::fill()).add<Text>();
         column.waitingNote = note.hide();
     }
-    ~WindowColumnTest() override { Game::gamePhase = Game::GAME_PHASE_BUILD; }
+    ~WindowColumnTest() override { RunState::gamePhase = RunState::GAME_PHASE_BUILD; }
 
     SceneObject& window(int rank, float height) {
         SceneObject& added = child(canvas, Place::top(0, 0, 300, height)).hide();
@@ -42,7 +40,7 @@ protected:
     WindowColumn& column = canvas.add<WindowColumn>();
 };
 
-// The screen is 720 high: the column has 50 to 650, and in a fight 50 to 360.
+// The screen is 720 high: the column has 50 to 650, and in a fight 50 to 288.
 TEST_F(WindowColumnTest, AQuestionComesFirstTheNewestAdviceNextAndWhatHasNoRoomWaitsWithANote) {
     SceneObject& question = window(0, 100);
     SceneObject& oldest = window(1, 200);
@@ -62,7 +60,7 @@ TEST_F(WindowColumnTest, AQuestionComesFirstTheNewestAdviceNextAndWhatHasNoRoomW
     EXPECT_EQ(note(), "1 more waiting at 580");
 
     // The question and the newest would fit, but not with the note.
-    Game::gamePhase = Game::GAME_PHASE_COMBAT;
+    RunState::gamePhase = RunState::GAME_PHASE_COMBAT;
     runFrames(1);
     EXPECT_EQ(topOf(question), 50);
     EXPECT_LT(topOf(newest) + 200, 0);
@@ -74,6 +72,15 @@ TEST_F(WindowColumnTest, AQuestionComesFirstTheNewestAdviceNextAndWhatHasNoRoomW
     runFrames(1);
     EXPECT_EQ(topOf(older), 50);
     EXPECT_EQ(note(), "none");
+
+    // Below the question, a short card would still end above the middle, but not above the fight's share.
+    SceneObject& shortCard = window(1, 150);
+    question.show();
+    shortCard.show();
+    runFrames(1);
+    EXPECT_EQ(topOf(question), 50);
+    EXPECT_LT(topOf(shortCard) + 150, 0);
+    EXPECT_EQ(note(), "2 more waiting at 160");
 }
 
 // With room for two lanes, what has no room in the first goes down the second, and the two share the middle.

@@ -1,3 +1,6 @@
+#include "game/aliens/alien_nest_script.h"
+#include "game/aliens/generator_script.h"
+#include "game/control/game_tag_comparer.h"
 #include "game/marines/flame_thrower_collider_script.h"
 #include "game/marines/squad_test.h"
 #include "game/marines/voice_lines.h"
@@ -48,6 +51,42 @@ TEST_F(MarineCombat, FlameIsFiredFromEitherSideAndBurnsOnAfterwards) {
         runSeconds(1);
     }
     EXPECT_LT(marine.marineDefinitionScript->flameThrowerFuel, FlameThrowerScript::MAX_FUEL);
+}
+
+// A nest shell right in front of a marine who holds a target: the flame's sweep reaches 10 units to either side of
+// the nozzle, so with no length it would still scorch the nest while nothing burns.
+TEST_F(MarineCombat, OnlyALitFlameScorchesTheNestBesideTheMarine) {
+    Marine& marine = enlist(1, {}, [](MarineDefinition& record) { record.primaryWeapon = 1; });
+    marine.object().setRotation(NO_ROTATION);
+    marine.flameThrowerScript->flameHittingXenosLayerMask = maskOf(Layer::ALIEN, Layer::NEST);
+    AlienNestScript& nest = SceneObject::create("nest", {0, 0, 5}).add<AlienNestScript>();
+    const auto part = [&] { return Ref(nest.object().addChild("part")); };
+    nest.alienGenerator = nest.underAttackGuardsGenerator = part();
+    nest.underAttackGuardsGenerator->add<GeneratorScript>();
+    nest.healthBarLabel = part();
+    nest.healthBarLabel->add<TextMesh>();
+    nest.nestIsVisible = nest.missileSensitive = nest.marineInVicinityDetector = part();
+    std::ranges::generate(nest.nestShellSections, part);
+    std::ranges::generate(nest.nestShellSectionsInner, part);
+    std::ranges::generate(nest.nestFire, part);
+    std::ranges::generate(nest.nestExplosions, part);
+    SceneObject& shell = nest.object().addChild("shell").setTag(GameTagComparer::ALIEN_NEST).setLayer(Layer::NEST);
+    shell.add<SphereCollider>(0.5f);
+    const Ref<SceneObject> faraway = SceneObject::create("faraway", {0, 0, -500});
+
+    for (int step = 0; step < 200; ++step) {
+        marine.gunTarget = faraway;
+        runSeconds(0.02f);
+    }
+    EXPECT_FALSE(marine.flameThrowerScript->isFiring);
+    EXPECT_EQ(nest.health, nest.maxHealth);
+
+    for (int step = 0; step < 50; ++step) {
+        marine.gunTarget = faraway;
+        marine.flameThrowerScript->startFiring();
+        runSeconds(0.02f);
+    }
+    EXPECT_EQ(nest.health, nest.maxHealth - 10);
 }
 
 TEST_F(MarineCombat, EmptyFlameThrowerIsPutAwayEveryTime) {

@@ -10,7 +10,7 @@
 #include "game/marines/marine_blood.h"
 #include "game/marines/squad_test.h"
 #include "game/marines/terrain_deformer.h"
-#include "game/marines/testing_deformation.h"
+#include "support/testing_deformation.h"
 
 namespace lw {
 namespace {

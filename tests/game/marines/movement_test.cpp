@@ -1,4 +1,5 @@
 #include "engine/paths/path_finder.h"
+#include "game/interface/selection_state.h"
 #include "game/marines/obstacle_avoidance_bounds.h"
 #include "game/marines/squad_test.h"
 
@@ -65,6 +66,28 @@ TEST_F(MarineMovement, OrdersAndStateChangesAreRateLimited) {
     runSeconds(0.2f);
     marine.setState(Marine::STATE_IDLE);
     EXPECT_EQ(marine.marineDefinitionScript->state, Marine::STATE_IDLE);
+}
+
+// The marker marks only an order that the marine has taken.
+TEST_F(MarineMovement, AnOrderLostSoonAfterStoppingShowsNoMarker) {
+    Marine& marine = enlist(1);
+    SelectionState::currentlySelectedMarine = marine.object();
+    SelectionState::currentlySelectedMarineScript = marine;
+    marine.setTarget({20, 0, 0});
+    for (int step = 0; step < 500 && marine.state != Marine::STATE_IDLE; ++step)
+        runFrames(1);
+    ASSERT_EQ(marine.state, Marine::STATE_IDLE);
+    runSeconds(0.35f);
+
+    marine.setTarget({-20, 0, 0});
+    runSeconds(0.1f);
+    EXPECT_EQ(marine.state, Marine::STATE_IDLE);
+    EXPECT_FALSE(Game::targetMarkerMeshRenderer->isComponentEnabled());
+
+    runSeconds(0.3f);
+    marine.setTarget({-20, 0, 0});
+    EXPECT_EQ(marine.state, Marine::STATE_RUN_TOWARDS_POSITION);
+    EXPECT_TRUE(Game::targetMarkerMeshRenderer->isComponentEnabled());
 }
 
 TEST_F(MarineMovement, ScannerIsHeldSeventyDegreesOffTheLineOfTravel) {

@@ -26,7 +26,6 @@ namespace lw {
 class SquadTest : public EngineTest {
 protected:
     using Marine = MarineScriptNew;
-    using Game = GameSettingsScript;
 
     static constexpr float RUNNING_SPEED = 10;
 

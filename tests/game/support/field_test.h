@@ -26,8 +26,6 @@ namespace lw {
 // Flat ground with a game controller that never starts, a working truck at the origin, and a miner's template.
 class FieldTest : public SaveTest {
 protected:
-    using Game = GameSettingsScript;
-
     FieldTest() {
         Game::INSTANCE = addIdle<Game>();
         Game::gameStateScript = createRecord<GameStateDefinition>("GameStateDefinition");

@@ -14,8 +14,8 @@
 #include "game/base/in_vicinity_of_power_source_script.h"
 #include "game/base/object_placement_script.h"
 #include "game/base/obstacle_script.h"
-#include "game/control/game_settings_script.h"
 #include "game/control/game_tag_comparer.h"
+#include "game/control/scene_links.h"
 #include "game/layers.h"
 
 namespace lw {
@@ -78,7 +78,7 @@ void addBaseDefences(GameScene& scene) {
     SceneObject& entrance = scene.baseBuilding.addChild("BaseEntrance")
                                 .setTag(GameTagComparer::BASE_ENTRANCE)
                                 .setLayer(Layer::BASE_ENTRANCE);
-    GameSettingsScript::baseEntrance = entrance;
+    SceneLinks::baseEntrance = entrance;
     // Wider than the door, which miners' paths keep clear of.
     addRoundTheBunker(entrance, RADIUS + 4);
     addBlastDoor(entrance, *scene.baseBuilding.find("doorLeaves"));

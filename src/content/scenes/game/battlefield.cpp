@@ -8,8 +8,8 @@
 #include "engine/paths/path_finder.h"
 #include "engine/physics/collider.h"
 #include "engine/terrain/terrain.h"
-#include "game/control/game_settings_script.h"
 #include "game/control/quake_script.h"
+#include "game/control/scene_links.h"
 #include "game/layers.h"
 #include "game/marines/a_star_work_queue.h"
 #include "game/marines/obstacle_avoidance_bounds.h"
@@ -54,12 +54,11 @@ void bringGroundToLife(SceneObject& terrain) {
 }
 
 void addTimesOfDay() {
-    using Game = GameSettingsScript;
     SceneObject& lighting = SceneObject::create("TimeOfDayLighting");
-    Atmosphere::addTo(*(Game::lightDawn = lighting.addChild("dawn").hide()), Atmosphere::Dawn);
-    Atmosphere::addTo(*(Game::lightDay = lighting.addChild("day").hide()), Atmosphere::Day);
-    Atmosphere::addTo(*(Game::lightDusk = lighting.addChild("dusk").hide()), Atmosphere::Dusk);
-    Atmosphere::addTo(*(Game::lightNight = lighting.addChild("night")), Atmosphere::Night);
+    Atmosphere::addTo(*(SceneLinks::lightDawn = lighting.addChild("dawn").hide()), Atmosphere::Dawn);
+    Atmosphere::addTo(*(SceneLinks::lightDay = lighting.addChild("day").hide()), Atmosphere::Day);
+    Atmosphere::addTo(*(SceneLinks::lightDusk = lighting.addChild("dusk").hide()), Atmosphere::Dusk);
+    Atmosphere::addTo(*(SceneLinks::lightNight = lighting.addChild("night")), Atmosphere::Night);
 }
 
 void addPathFinding() {

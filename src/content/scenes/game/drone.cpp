@@ -3,6 +3,7 @@
 #include "content/models/drone.h"
 #include "content/models/palette.h"
 #include "content/scenes/game/drone_hud.h"
+#include "content/screens/theme.h"
 #include "content/templates/effects.h"
 #include "content/templates/markers.h"
 #include "engine/audio/audio_source.h"
@@ -14,11 +15,13 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/scene_links.h"
+#include "game/interface/map_marker_clamp.h"
 #include "game/layers.h"
 #include "game/support/billboards.h"
 #include "game/support/drone_dressing.h"
 #include "game/support/drone_script.h"
+#include "game/support/drone_state.h"
 #include "game/support/drone_warning_alarm.h"
 #include "game/support/main_camera_ref.h"
 #include "game/support/main_camera_script.h"
@@ -65,9 +68,9 @@ void fitCamera(GameScene& scene, SceneObject& eye) {
     published.mainCamera = camera;
     published.startOrder = StartOrder::MENU_CONTROLLER_AND_DRONE;
 
-    scene.settings.droneCamEffectTvArcade = eye.add<ImageEffect>(ImageEffect::Television, 0.4f);
-    scene.settings.droneCamEffectGlitch = eye.add<ImageEffect>(ImageEffect::Glitch, 0.1f);
-    scene.settings.droneCamEffectVignetting = eye.add<ImageEffect>(ImageEffect::Vignette, 0.7f);
+    SceneLinks::droneCamEffectTvArcade = eye.add<ImageEffect>(ImageEffect::Television, 0.4f);
+    SceneLinks::droneCamEffectGlitch = eye.add<ImageEffect>(ImageEffect::Glitch, 0.1f);
+    SceneLinks::droneCamEffectVignetting = eye.add<ImageEffect>(ImageEffect::Vignette, 0.7f);
     scene.drone.droneIsDeadStatic = eye.add<ImageEffect>(ImageEffect::Noise, 0.9f);
     scene.drone.droneIsDeadStatic->setEnabled(false);
 }
@@ -77,7 +80,7 @@ void addBody(DroneScript& drone, SceneObject& eye) {
     drone.armourMedium = addModel(eye, "armourMedium", Models::droneArmourMedium()).object().hide();
     drone.armourHeavy = addModel(eye, "armourHeavy", Models::droneArmourHeavy()).object().hide();
     for (std::size_t i = 0; i < Models::DRONE_MISSILE_RAILS.size(); ++i)
-        GameSettingsScript::missile[i] =
+        DroneState::missile[i] =
             addModel(eye, "missile", Models::droneMissile(), Models::DRONE_MISSILE_RAILS[i]).object().hide();
 
     SceneObject& wreck = addModel(eye, "rotorBladesWhenCrashed", Models::droneWreckedDucts()).object();
@@ -101,8 +104,8 @@ rotateObject& addRotor(SceneObject& rotors, std::string name, float side) {
 
 void addRotors(GameScene& scene, SceneObject& eye) {
     DroneScript& drone = scene.drone;
-    scene.settings.droneRotors = eye.addChild("rotors");
-    drone.rotorBlades = addModel(*scene.settings.droneRotors, "rotorBlades", Models::droneDucts()).object();
+    SceneLinks::droneRotors = eye.addChild("rotors");
+    drone.rotorBlades = addModel(*SceneLinks::droneRotors, "rotorBlades", Models::droneDucts()).object();
     drone.leftRotorScript = addRotor(*drone.rotorBlades, "leftRotor", -1);
     drone.rightRotorScript = addRotor(*drone.rotorBlades, "rightRotor", 1);
     drone.leftRotor = drone.leftRotorScript->object();
@@ -178,12 +181,23 @@ void addMapIcon(DroneScript& drone, SceneObject& underside) {
     icon.object().setLayer(Layer::MAP_ONLY);
     drone.healthbarLabel = addTextLabel(icon.object(), "label", ORIGIN, Paint::COLD_LAMP, 2, "DRONE");
     drone.healthbarLabel->object().setLayer(Layer::MAP_ONLY);
+
+    auto& clamp = icon.object().add<MapMarkerClamp>();
+    clamp.top = Theme::TOP_BAR_HEIGHT;
+    clamp.margin = Theme::GAP;
+    clamp.headroom = 46;
+    MeshRenderer& arrow = addModel(icon.object(), "offEdge", cachedMesh("drone map arrow", [](MeshBuilder& b) {
+                                       b.grain(0).color(Paint::COLD_LAMP);
+                                       b.mirrored([&] { b.sheet({{0, 0, 16}, {2.5f, 0, 10}, {0, 0, 11.5f}}); });
+                                   }));
+    arrow.material = Material::overlay();
+    clamp.offEdge = arrow.object().setLayer(Layer::MAP_ONLY).hide();
 }
 
 void addRain(GameScene& scene, SceneObject& eye) {
     constexpr Color WATER = Color::hex(0xc4dcf0);
-    scene.settings.cameraRainFX = eye.addChild("cameraRainFX").setLayer(Layer::INTERFACE);
-    SceneObject& rain = scene.settings.cameraRainFX->addChild("cameraRain");
+    SceneLinks::cameraRainFX = eye.addChild("cameraRainFX").setLayer(Layer::INTERFACE);
+    SceneObject& rain = SceneLinks::cameraRainFX->addChild("cameraRain");
     scene.drone.cameraRain = rain;
 
     // Rain falls only where it can be made out: in a block of air just ahead of the lens.
@@ -236,7 +250,7 @@ void addDrone(GameScene& scene) {
     addRain(scene, eye);
     addHomingMark(scene);
     addDroneHud(scene);
-    scene.settings.missileTargetLayerMask = maskOf(Layer::TERRAIN, Layer::ALIEN, Layer::NEST, Layer::STRUCTURE);
+    DroneState::missileTargetLayerMask = maskOf(Layer::TERRAIN, Layer::ALIEN, Layer::NEST, Layer::STRUCTURE);
 }
 
 } // namespace lw

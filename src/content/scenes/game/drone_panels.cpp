@@ -10,6 +10,7 @@
 #include "game/control/game_settings_script.h"
 #include "game/interface/menu_buttons_controller_script.h"
 #include "game/interface/menu_options_controller_script.h"
+#include "game/marines/squad_size.h"
 #include "game/support/drone_panels.h"
 #include "game/support/drone_script.h"
 #include "game/support/touch_pads.h"
@@ -159,7 +160,7 @@ void addFlyToList(GameScene& scene) {
         // Switching views leaves the list open over the minimized panel.
         game.panelDroneMovementMinimized->hide();
     });
-    for (int number = 1; number <= Game::MARINE_COUNT; ++number)
+    for (int number = 1; number <= SQUAD_SIZE; ++number)
         addMarineRow(game, list, number);
     Button& follow = addCommand(panel, "ImageFollowMarine", Place::bottom(INSET, INSET, 0, KEY), "Follow selected",
                                 [&game] { game.followMarineClicked(); });

@@ -27,7 +27,7 @@
 namespace lw {
 namespace {
 
-// In the order in which they are added.
+// The parts, in the order of their declarations in game_scene.h, which is the order in which they are built.
 constexpr void (*PARTS[])(GameScene&) = {
     addBattlefield,  addBaseDefences,    addSquadServices, addAlienServices,     addDrone,         addTruck,
     addRescueSites,  addDronePanels,     addCountdown,     addMessageWindow,     addHelmetCameras, addTacticalPanels,

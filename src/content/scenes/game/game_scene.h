@@ -39,6 +39,9 @@ inline constexpr int MENU_CONTROLLER_AND_DRONE = -20;
 inline constexpr int GAME_CONTROLLER = -10;
 } // namespace StartOrder
 
+// Makes the shared objects, then every part below, in the order in which they are declared here: a later part draws
+// over an earlier one on the same canvas, and its behaviours start after the earlier part's. `buildGameScene` keeps one
+// list of the parts, in this order.
 void buildGameScene();
 
 // The world.
@@ -62,7 +65,6 @@ void addTruckPanels(GameScene& scene);
 void addPlacementControls(GameScene& scene);
 void addSquadPages(GameScene& scene);
 void addSettingsPage(GameScene& scene);
-void addScreenPanel(GameScene& scene);
 void addShop(GameScene& scene);
 void addMaintenancePage(GameScene& scene);
 void addGamePage(GameScene& scene);
@@ -71,8 +73,6 @@ void addMarineEditor(GameScene& scene);
 void addTruckDialogs(GameScene& scene);
 void addNestDialog(GameScene& scene);
 void addAdviceWindows(GameScene& scene);
-// Places the questions, notices, advice and tips, once they all exist.
-void addWindowColumn(GameScene& scene);
 
 // What lies on canvases of its own.
 void addKitView(GameScene& scene);
@@ -82,5 +82,10 @@ void addTips(GameScene& scene);
 void addTutorial(GameScene& scene);
 void addBenchmark(GameScene& scene);
 void addEndWindows(GameScene& scene);
+
+// Last, as they need the rest: the screen window, over the whole console, with its button in the settings page; and
+// the column that places the questions, notices, advice and tips, once they all exist.
+void addScreenPanel(GameScene& scene);
+void addWindowColumn(GameScene& scene);
 
 } // namespace lw

@@ -3,8 +3,13 @@
 #include "content/screens/battle_layout.h"
 #include "content/screens/while_shown.h"
 #include "content/texts/shop_catalogue.h"
+#include "engine/device/input.h"
+#include "engine/graphics/camera.h"
+#include "engine/ui/placement.h"
 #include "game/base/object_placement_buttons_script.h"
 #include "game/base/shop_items.h"
+#include "game/control/run_state.h"
+#include "game/control/scene_links.h"
 #include "game/interface/menu_buttons_controller_script.h"
 #include "game/interface/menu_options_controller_script.h"
 
@@ -37,7 +42,7 @@ void addHeading(SceneObject& panel, Shop& shop) {
 
 // A refusal covers the hint.
 void addVerdicts(SceneObject& panel, ObjectPlacementButtonsScript& controls) {
-    const Place place = line(48, 56);
+    const Place place = line(44, 56);
     Kit::label(panel, "hint", place, "Drag on the ground to move it,\nor nudge it with the arrows.", Theme::CAPTION);
     const auto addRefusal = [&](std::string name, Icon icon, std::string text) -> SceneObject& {
         SceneObject& note = Kit::box(panel, std::move(name), place, Color::hex(0x2a1416), Theme::RED).object();
@@ -53,7 +58,7 @@ void addVerdicts(SceneObject& panel, ObjectPlacementButtonsScript& controls) {
 }
 
 void addNudges(SceneObject& panel, Shop& shop) {
-    SceneObject& row = Kit::row(panel, "nudges", line(116));
+    SceneObject& row = Kit::row(panel, "nudges", line(108));
     const auto addNudge = [&](const char* name, Icon icon, void (Shop::*clicked)()) {
         Kit::iconButton(row, name, Place::cell(), icon, name, [&shop, clicked] { (shop.*clicked)(); });
     };
@@ -76,26 +81,26 @@ Slider& addSlider(SceneObject& panel, std::string name, float y, std::string cap
 
 void addSliders(SceneObject& panel, ObjectPlacementButtonsScript& controls, Shop& shop) {
     Slider& rotation =
-        addSlider(panel, "sliderRotation", 172, "TURN", [&shop] { shop.objectSelectionRotationSliderValueChanged(); });
+        addSlider(panel, "sliderRotation", 162, "TURN", [&shop] { shop.objectSelectionRotationSliderValueChanged(); });
     controls.sliderRotation = shop.objectPlacementRotationSlider = rotation;
     controls.rotationSlider = rotation.object();
     controls.textRotationValue =
         Kit::label(rotation, "value", Place::left(-46, 0, 44, 20), "", Theme::READOUT.sized(13).rightAligned());
     Slider& height =
-        addSlider(panel, "sliderHeight", 224, "HEIGHT", [&shop] { shop.objectSelectionHeightSliderValueChanged(); });
+        addSlider(panel, "sliderHeight", 212, "HEIGHT", [&shop] { shop.objectSelectionHeightSliderValueChanged(); });
     controls.heightSlider = height.object();
     shop.objectPlacementHeightSlider = height;
 }
 
 void addDecisions(SceneObject& panel, ObjectPlacementButtonsScript& controls, Shop& shop) {
-    SceneObject& mounting = Kit::group(panel, "equipToVehicle", line(284)).hide();
+    SceneObject& mounting = Kit::group(panel, "equipToVehicle", line(266)).hide();
     controls.equipToVehicleControls = mounting;
     controls.equipToVehicleButton =
         Kit::button(mounting, "button", Place::fill(), Icon::Truck, "Mount on the truck", [&shop] {
             shop.equipObjectToTruckClicked();
         }).object();
 
-    SceneObject& row = Kit::group(panel, "decision", line(336, 52));
+    SceneObject& row = Kit::group(panel, "decision", line(320, 52));
     controls.confirmButton = Kit::button(
                                  row, "confirm", Place::fill(0, 0, 120, 0), "Confirm",
                                  [&shop] { shop.objectPlacementOkayClicked(); }, Kit::Style::Main)
@@ -108,11 +113,41 @@ void addDecisions(SceneObject& panel, ObjectPlacementButtonsScript& controls, Sh
             .object();
 }
 
+// Moves the panel to the other side of the screen when the object being placed comes under it, so that the object
+// can still be dragged there; never while a finger or the mouse is down, which would move the panel under a drag, nor
+// in the tutorial, whose cards keep the left for themselves.
+class KeepClearOfThePlacedObject : public Behaviour {
+public:
+    Ref<Shop> shop;
+
+private:
+    void lateFrame() override {
+        const Ref<SceneObject> placed = shop->objectPlaced;
+        const Ref<Camera> camera = RunState::isMapShown() ? SceneLinks::gameControlMapCameraSt : Camera::main();
+        if (!placed || !camera || RunState::isTutorialMode || Input::isMouseHeld() || !Input::touches().empty())
+            return;
+        const Vec3 screen = camera->worldToScreenPoint(placed->position());
+        if (screen.z <= 0)
+            return;
+        constexpr float REACH = 60;
+        const Box2 panel = frameOf(object()).bounds().inset(-REACH);
+        if (panel.contains(screenToCanvas(Vec2(screen))))
+            object().get<UiRect>()->place =
+                isOnTheLeft() ? BattleLayout::PLACEMENT_PANEL : BattleLayout::PLACEMENT_PANEL_LEFT;
+    }
+
+    [[nodiscard]] bool isOnTheLeft() const {
+        return object().get<UiRect>()->place.anchorMin.x == BattleLayout::PLACEMENT_PANEL_LEFT.anchorMin.x;
+    }
+};
+
 } // namespace
 
 void addPlacementControls(GameScene& scene) {
     SceneObject& panel =
-        Kit::panel(scene.panel, "objectPlacementControls", BattleLayout::WORK_PANEL, Theme::TEAL, Theme::INK).hide();
+        Kit::panel(scene.panel, "objectPlacementControls", BattleLayout::PLACEMENT_PANEL, Theme::TEAL, Theme::INK)
+            .hide();
+    panel.add<KeepClearOfThePlacedObject>().shop = scene.menu;
     scene.menu.objectPlacementControls = panel;
     auto& controls = panel.add<ObjectPlacementButtonsScript>();
     addHeading(panel, scene.menu);

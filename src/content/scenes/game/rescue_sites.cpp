@@ -14,8 +14,8 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/object_pool.h"
 #include "game/aliens/physical_collision_script.h"
-#include "game/control/game_settings_script.h"
 #include "game/control/game_tag_comparer.h"
+#include "game/control/scene_links.h"
 #include "game/layers.h"
 #include "game/support/base_commander_dialog_controller.h"
 #include "game/support/miner_generators.h"
@@ -96,12 +96,12 @@ void addPingPools() {
 
 } // namespace
 
-void addRescueSites(GameScene& scene) {
+void addRescueSites(GameScene& /*scene*/) {
     for (int i = 0; i < std::ssize(Map::MINE_ENTRANCES); ++i)
-        scene.settings.mineEntrance[i] = addMineEntrance(i + 1, Map::MINE_ENTRANCES[i]);
+        SceneLinks::mineEntrance[i] = addMineEntrance(i + 1, Map::MINE_ENTRANCES[i]);
     for (int i = 0; i < std::ssize(Map::CRASHED_TRUCKS); ++i)
-        scene.settings.SalvagableVehicle[i] = addCrashedTruck(i, Map::CRASHED_TRUCKS[i]);
-    scene.settings.minerOnMissionGeneratorScript =
+        SceneLinks::SalvagableVehicle[i] = addCrashedTruck(i, Map::CRASHED_TRUCKS[i]);
+    SceneLinks::minerOnMissionGeneratorScript =
         SceneObject::create("MinerOnMissionGenerator", onGround(ENGINEER_MUSTER)).add<MinerOnMissionGenerator>();
     addBaseCommander();
     addPingPools();

@@ -11,6 +11,7 @@
 #include "game/interface/menu_options_controller_script.h"
 #include "game/interface/service_prices.h"
 #include "game/marines/flame_thrower_script.h"
+#include "game/marines/squad_size.h"
 
 #include <fmt/format.h>
 
@@ -86,7 +87,7 @@ void addDropDown(GameScene& scene) {
     auto& labels = panel.add<MarinesDropDownScript>();
     auto& monitors = SceneObject::create("HeartMonitorDisplayManager").add<HeartMonitorDisplayManager>();
     SceneObject& entries = Kit::column(panel, "entries", Place::fill(8, 64, 8, 8), 4);
-    for (int n = 1; n <= Game::MARINE_COUNT; ++n)
+    for (int n = 1; n <= SQUAD_SIZE; ++n)
         addDropDownEntry(scene, Kit::group(entries, fmt::format("marine{}", n), Place::cell()), n, labels, monitors);
 }
 
@@ -183,7 +184,7 @@ void addOverview(GameScene& scene) {
     const Kit::Window page = Kit::window(scene.panel, "allMarineProfiles", BattleLayout::PAGE, "Squad overview",
                                          [&buttons = scene.menuButtons] { buttons.closeMarinesButtonClicked(); });
     Game::allMarineProfiles = scene.menu.marineProfilesPanel = page.root;
-    for (int n = 1; n <= Game::MARINE_COUNT; ++n)
+    for (int n = 1; n <= SQUAD_SIZE; ++n)
         addOverviewRow(scene, page.root, n);
     SceneObject::create("AllMarineProfiles").add<AllMarineProfilesScript>();
 }

@@ -78,10 +78,7 @@ void addVoices() {
     addVoiceLine<WeAreReadyLetsDoThis>(voices, "marineReady");
     addVoiceLine<ShortControlledBursts>(voices, "marineBursts");
 
-    SquadState::audioYesSirSt = AudioClip::named("marineYesSir");
-    SquadState::audioAffirmativeSt = AudioClip::named("marineAffirmative");
     SquadState::audioMultipleSignalsSt = AudioClip::named("marineSignals");
-    SquadState::audioShortControlledBurstsSt = AudioClip::named("marineBursts");
     SquadState::audioFormationSt = AudioClip::named("marineFormation");
     SquadState::audioDisbandSt = AudioClip::named("marineDisband");
 }

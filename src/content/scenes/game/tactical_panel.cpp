@@ -4,6 +4,7 @@
 #include "engine/ui/painter.h"
 #include "game/control/game_settings_script.h"
 #include "game/interface/tactical_panel_script.h"
+#include "game/marines/squad_size.h"
 
 // The selected marine's formation and the order to board the truck.
 namespace lw {
@@ -20,7 +21,7 @@ struct Shape {
     void (*callOut)();
     Ref<SceneObject> TacticalPanelScript::*marker;
     // The diagram: where each marine stands, the leader first, with the front at the top.
-    std::array<Vec2, 6> marines;
+    std::array<Vec2, SQUAD_SIZE> marines;
 };
 
 constexpr Shape SHAPES[] = {

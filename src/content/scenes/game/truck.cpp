@@ -12,8 +12,8 @@
 #include "engine/physics/collider.h"
 #include "engine/terrain/terrain.h"
 #include "game/aliens/physical_collision_script.h"
-#include "game/control/game_settings_script.h"
 #include "game/control/game_tag_comparer.h"
+#include "game/control/scene_links.h"
 #include "game/layers.h"
 #include "game/marines/sit_on_landscape.h"
 #include "game/support/drone_script.h"
@@ -115,15 +115,15 @@ void addSeats(GameScene& scene, SceneObject& chassis) {
     for (std::size_t i = 0; i < scene.truck.seatingPositionMarine.size(); ++i) {
         const float x = PITCH * (float(i % 3) - 1);
         scene.truck.seatingPositionMarine[i] = chassis.addChild("marineSeat", {x, TRUCK_DECK, MARINE_ROWS[i / 3]});
-        scene.settings.mainTruckMinerPosition[i] = chassis.addChild("minerSeat", {x, TRUCK_DECK, TRUCK_BENCHES[i / 3]});
+        SceneLinks::mainTruckMinerPosition[i] = chassis.addChild("minerSeat", {x, TRUCK_DECK, TRUCK_BENCHES[i / 3]});
     }
 }
 
-void addGuns(GameScene& scene, SceneObject& chassis) {
-    scene.settings.truckSentryGunOne = chassis.addChild("truckSentryGunOne", TRUCK_GUN_MOUNT).hide();
-    scene.settings.truckSentryGunTwo = chassis.addChild("truckSentryGunTwo", TRUCK_GUN_MOUNT).hide();
-    furnishTruckGun(*scene.settings.truckSentryGunOne, 1);
-    furnishTruckGun(*scene.settings.truckSentryGunTwo, 2);
+void addGuns(SceneObject& chassis) {
+    SceneLinks::truckSentryGunOne = chassis.addChild("truckSentryGunOne", TRUCK_GUN_MOUNT).hide();
+    SceneLinks::truckSentryGunTwo = chassis.addChild("truckSentryGunTwo", TRUCK_GUN_MOUNT).hide();
+    furnishTruckGun(*SceneLinks::truckSentryGunOne, 1);
+    furnishTruckGun(*SceneLinks::truckSentryGunTwo, 2);
 }
 
 // The contact trigger is narrower than the truck's path graph leaves room for, so that a planned route never halts it.
@@ -179,7 +179,7 @@ void addTruck(GameScene& scene) {
     chassis.add<Suspension>();
     addBody(truck, chassis);
     addSeats(scene, chassis);
-    addGuns(scene, chassis);
+    addGuns(chassis);
     addColliders(truck);
     addReadOuts(truck);
     truck.vehicleSelectedIndicator = addSelectionRing(chassis, "vehicleSelectedIndicator", 14);

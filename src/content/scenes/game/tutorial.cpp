@@ -302,6 +302,21 @@ void addSlides(SceneObject& root, Tutorial& tutorial) {
     addGestures(*tutorial.slide[10]);
 }
 
+// While a strip lies along the foot of the screen over Maintenance, the page ends above it, so that the strip hides
+// none of the rows that it is about; the list scrolls for the rest.
+void makeRoomForStripsOverMaintenance(GameScene& scene, Tutorial& tutorial, SceneObject& root) {
+    UiRect& page = *consolePart(scene, "allObjectProfiles").get<UiRect>();
+    Kit::whileShown(root, [&page, &tutorial] {
+        const bool isStripShown = std::ranges::any_of(std::array{21, 22}, [&tutorial](int number) {
+            const Ref<SceneObject>& slide = tutorial.slide[std::size_t(number)];
+            return slide && slide->isActiveSelf();
+        });
+        page.place = BattleLayout::PAGE;
+        if (isStripShown)
+            page.place.offsetMax.y = -(OVER_A_PAGE.place.offsetMax.y - OVER_A_PAGE.place.offsetMin.y + 14);
+    });
+}
+
 SceneObject& addLeavingNotice(SceneObject& root) {
     SceneObject& notice = Kit::panel(root, "quittingTutorial", BattleLayout::NOTICE, Theme::TEAL, Theme::SOLID_PANEL);
     Kit::label(notice, "Text", Place::fill(12, 4, 12, 4), "Leaving the tutorial...", Theme::HEADING.centred());
@@ -350,6 +365,7 @@ void addTutorial(GameScene& scene) {
     addSlides(root, tutorial);
     tutorial.quittingTutorial = addLeavingNotice(root);
     addHighlights(scene, tutorial, highlights);
+    makeRoomForStripsOverMaintenance(scene, tutorial, root);
     addTrainingMark(scene);
     scene.settings.tutorial = root.hide();
 }

@@ -25,7 +25,8 @@ namespace {
 
 using Book = ExampleUIController;
 
-constexpr float CONTENTS_WIDTH = 236;
+// Room for the longest chapter, "Squad management", at full size beside its page number.
+constexpr float CONTENTS_WIDTH = 268;
 constexpr float PAGING_HEIGHT = 52;
 constexpr float PAGE_MARGIN = 22;
 constexpr float PICTURE_TOP = 86;

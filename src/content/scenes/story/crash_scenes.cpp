@@ -19,6 +19,7 @@
 #include "game/frontend/scene_selector_script.h"
 #include "game/layers.h"
 #include "game/marines/dummy_marines.h"
+#include "game/marines/squad_size.h"
 #include "game/support/main_camera_ref.h"
 
 namespace lw {
@@ -184,7 +185,7 @@ void buildEscape() {
     stage.addSkipButton();
 
     // The six who make it, running for the lights.
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < SQUAD_SIZE; ++i) {
         const float right = float(i % 3 - 1) * 4.5f, behind = float(i / 3) * 5;
         SceneObject& goal = addMark("refuge", nearWreck(96 - behind, right * 1.4f));
         addRunningMarine("marine", nearWreck(16 - behind, right), goal);

@@ -13,6 +13,7 @@
 #include "game/frontend/drop_ship_rescue.h"
 #include "game/frontend/scene_selector_script.h"
 #include "game/marines/dummy_marines.h"
+#include "game/marines/squad_size.h"
 
 namespace lw {
 namespace {
@@ -77,7 +78,7 @@ void addReliefSquad(DropShipRescue& rescue, const Landing& landing) {
 // The squad and the miners who held out, watching it come down.
 void addSurvivors(const Landing& landing) {
     const Vec3 across = normalized(cross(WORLD_UP, landing.ground - landing.squad));
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < SQUAD_SIZE; ++i)
         addSpeakingMarine("marine", landing.squad + across * (float(i) - 2.5f) * 3.4f, landing.ground);
     for (int i = 0; i < 4; ++i)
         addSpeakingMiner("miner",

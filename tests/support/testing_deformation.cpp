@@ -1,11 +1,10 @@
-#include "game/marines/testing_deformation.h"
+#include "support/testing_deformation.h"
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/graphics/dentable_mesh.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/input_field.h"
-#include "engine/ui/text.h"
 #include "game/base/obstacle_script.h"
 
 #include <charconv>
@@ -29,16 +28,6 @@ std::optional<Number> numberIn(const std::string& text) {
 }
 
 } // namespace
-
-void testingDeformation::startDamaging() {
-    isDamaging = true;
-    textIsDamaging->setText("is damaging");
-}
-
-void testingDeformation::stopDamaging() {
-    isDamaging = false;
-    textIsDamaging->setText("is not damaging");
-}
 
 void testingDeformation::inflictPercentageDamage() {
     const std::string& typed = inputFieldRepairAmount->text();

@@ -9,7 +9,7 @@ class InputField;
 class ObstacleScript;
 
 // A panel for trying out how a structure dents, takes damage and is beaten out again, in a scene of one's own. The
-// panel's buttons call the operations; the amounts come from its input field. No scene of the game carries it.
+// panel's buttons call the operations; the amounts come from its input field.
 class testingDeformation : public Behaviour {
 public:
     // Set by the scene.
@@ -17,13 +17,8 @@ public:
     Ref<Collider> objectToDeformCollider;
     Ref<DentableMesh> deformableMesh;
     Ref<ObstacleScript> obstacleToDamage;
-    Ref<Text> textIsDamaging;
     Ref<InputField> inputFieldRepairAmount;
 
-    bool isDamaging = false;
-
-    void startDamaging();
-    void stopDamaging();
     // A whole percentage of the structure's health.
     void inflictPercentageDamage();
     // A percentage of the dents, taken away.
