@@ -7,6 +7,7 @@
 #include "game/control/run_state.h"
 #include "game/control/save_links.h"
 #include "game/control/scene_links.h"
+#include "game/control/wave_end_links.h"
 #include "game/control/wave_parameters.h"
 #include "game/frontend/display_settings.h"
 #include "game/interface/console_links.h"
@@ -23,9 +24,6 @@
 
 namespace lw {
 
-class WaveCompleteScreenScript;
-class WaveFailedScreenScript;
-
 // The game scene's controller. Its class-wide fields are the state of the game, which every subsystem reads and
 // several write; they outlive the scene, and resetStatics() prepares them for the next. They come in groups, each in
 // the folder of the subsystem that owns it and each with the reset of its own fields; the controller inherits them
@@ -33,6 +31,7 @@ class WaveFailedScreenScript;
 // folder of the subsystem that it serves.
 class GameSettingsScript : public Behaviour,
                            public WaveParameters,
+                           public WaveEndLinks,
                            public RunState,
                            public CreditsAndTallies,
                            public SaveLinks,
@@ -50,27 +49,8 @@ public:
 
     static inline Ref<GameSettingsScript> INSTANCE;
 
-    // Set by the scene: more places where a marine's stock portrait gives way to the player's own photo of that
-    // marine, as it does in `marineProfilePhoto`. Each is optional.
-    std::array<Ref<RawImage>, SQUAD_SIZE> allMarinesMarinePhoto;
-    std::array<Ref<RawImage>, SQUAD_SIZE> editMarineMarinePhoto;
-    std::array<Ref<RawImage>, SQUAD_SIZE> dialogMessageWindowMarinePhoto;
     // Set by the scene: the tutorial's root (hidden).
     Ref<SceneObject> tutorial;
-    // Set by the scene: the overlay of a breach, the two end windows' canvases and windows, and the bonus row of the
-    // wave-complete window.
-    Ref<SceneObject> bloodSplatterObject;
-    Ref<SceneObject> waveCompleteWindow, waveFailedWindow;
-    Ref<WaveCompleteScreenScript> waveCompleteScreen;
-    Ref<WaveFailedScreenScript> waveFailedScreen;
-    Ref<SceneObject> waveCompleteEarlyCompletionHeading;
-    Ref<SceneObject> waveCompleteEarlyCompletionField;
-    // Set by the scene: the pod's announcement and the four calls of a breach.
-    AudioClip audioPodInbound;
-    AudioClip audioDoorsBreached;
-    AudioClip audioTheyreInsideTheBuilding;
-    AudioClip audioTheyveFoundMe;
-    AudioClip audioHorribleDeath;
 
     // game_state.cpp
     static void resetStatics();
@@ -164,14 +144,9 @@ public:
     static void turnOffAllMarineTorches();
     static void turnOnAllMarineTorches();
 
-    // Set in the scene: the drone's two settings, and the parts of its HUD that the slider fades, each with
-    // a Renderer.
+    // Set in the scene: the drone's two settings.
     Ref<Slider> hudTransparencySlider;
     Ref<Toggle> settingsDroneDisplayRotorBladesToggle;
-    Ref<SceneObject> hudAltitudeScale, hudAltitudeMarker, hudAltPrompt, hudAltPrompt2;
-    Ref<SceneObject> hudHealthScale, hudHealthMarker, hudHealthPrompt, hudHealthPromp2;
-    Ref<SceneObject> hudHeadingValue, hudHeadingValue2, hudHeadingPrompt;
-    Ref<SceneObject> hudPowerMarker, hudPowerPrompt, hudArmourMarker, hudArmourPrompt;
 
     void settingsDroneHUDTransparencyChanged();
     void setDroneHUDTransparency();

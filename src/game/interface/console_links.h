@@ -12,6 +12,12 @@ namespace lw {
 // The console's parts that its operations fill and show, all set by the scene that makes them. Nothing resets them.
 // The controller inherits them.
 struct ConsoleLinks {
+    // Set by the scene: more places where a marine's stock portrait gives way to the player's own photo of that
+    // marine, as it does in `marineProfilePhoto`. Each is optional.
+    static inline std::array<Ref<RawImage>, SQUAD_SIZE> allMarinesMarinePhoto;
+    static inline std::array<Ref<RawImage>, SQUAD_SIZE> editMarineMarinePhoto;
+    static inline std::array<Ref<RawImage>, SQUAD_SIZE> dialogMessageWindowMarinePhoto;
+
     // The unit panels and their parts.
     static inline Ref<SceneObject> profilePanel, profilePanelMinimized;
     static inline Ref<SceneObject> tacticalPanel, tacticalPanelMinimized;

@@ -24,6 +24,11 @@ struct DisplayState {
     // The drone's display, which is saved with the game.
     static inline float hudTransparencyValue = START_HUD_TRANSPARENCY_VALUE;
     static inline bool displayRotorBlades = true;
+    // Set by the scene: the parts of the drone's HUD that the transparency slider fades, each with a Renderer.
+    static inline Ref<SceneObject> hudAltitudeScale, hudAltitudeMarker, hudAltPrompt, hudAltPrompt2;
+    static inline Ref<SceneObject> hudHealthScale, hudHealthMarker, hudHealthPrompt, hudHealthPromp2;
+    static inline Ref<SceneObject> hudHeadingValue, hudHeadingValue2, hudHeadingPrompt;
+    static inline Ref<SceneObject> hudPowerMarker, hudPowerPrompt, hudArmourMarker, hudArmourPrompt;
 
     // The weather, and the switch that keeps the rain off the drone's lens while a page covers the view.
     static inline bool isRaining = true;

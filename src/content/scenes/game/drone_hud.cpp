@@ -7,7 +7,8 @@
 #include "engine/graphics/model.h"
 #include "engine/graphics/text_mesh.h"
 #include "engine/ui/ui.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/scene_links.h"
+#include "game/interface/display_state.h"
 #include "game/interface/menu_buttons_controller_script.h"
 #include "game/interface/menu_options_controller_script.h"
 #include "game/layers.h"
@@ -58,7 +59,7 @@ private:
         power->setColor(hull->color());
         armour->setColor(hull->color());
         for (const Ref<Renderer>& part : fadingWithTheRest)
-            part->setColor(Color{}.withAlpha(GameSettingsScript::hudTransparencyValue));
+            part->setColor(Color{}.withAlpha(DisplayState::hudTransparencyValue));
     }
 };
 
@@ -70,7 +71,7 @@ public:
 
 private:
     void lateFrame() override {
-        cluster->setActive(GameSettingsScript::mainCanvas && GameSettingsScript::mainCanvas->isActive() &&
+        cluster->setActive(SceneLinks::mainCanvas && SceneLinks::mainCanvas->isActive() &&
                            !Ui::isHiddenAnywhere(samplePoints()));
     }
 
@@ -128,7 +129,7 @@ void drawMarker(MeshBuilder& b) {
 Gauge addGauge(SceneObject& cluster, int column, const char* caption) {
     SceneObject& gauge = cluster.addChild(caption, FIRST_GAUGE + WORLD_RIGHT * GAUGE_SPACING * float(column));
     SceneObject& track = gauge.addChild("track").setLocalScale({1, GAUGE_HEIGHT, 1});
-    return {addFigure(track, "scale", drawScale, GameSettingsScript::hudTransparencyValue),
+    return {addFigure(track, "scale", drawScale, DisplayState::hudTransparencyValue),
             addFigure(track, "marker", drawMarker).setLocalPosition({0, 0.5f, -1}),
             addText(gauge, "prompt", {0, GAUGE_HEIGHT / 2 + 16}, caption),
             addText(gauge, "value", {0, -GAUGE_HEIGHT / 2 - 17}, "")};
@@ -151,26 +152,25 @@ void addGauges(GameScene& scene, SceneObject& cluster) {
     figures.armour = armour.value;
     figures.fadingWithTheRest = {backing.get<Renderer>(), power.scale.get<Renderer>(), armour.scale.get<Renderer>()};
 
-    GameSettingsScript& game = scene.settings;
-    game.hudAltitudeScale = altitude.scale;
-    game.hudAltitudeMarker = scene.menu.droneHUDAltitudeMarker = altitude.marker;
-    game.hudAltPrompt = altitude.prompt.object();
-    game.hudAltPrompt2 = altitude.value.object();
-    game.hudHealthScale = hull.scale;
-    game.hudHealthMarker = MenuOptionsControllerScript::droneHUDHealthMarker = hull.marker;
-    game.hudHealthPrompt = hull.prompt.object();
-    game.hudHealthPromp2 = hull.value.object();
-    game.hudPowerMarker = scene.drone.hudPowerIndicator = power.marker;
-    game.hudPowerPrompt = power.prompt.object();
-    game.hudArmourMarker = scene.drone.hudArmourIndicator = armour.marker;
-    game.hudArmourPrompt = armour.prompt.object();
+    DisplayState::hudAltitudeScale = altitude.scale;
+    DisplayState::hudAltitudeMarker = scene.menu.droneHUDAltitudeMarker = altitude.marker;
+    DisplayState::hudAltPrompt = altitude.prompt.object();
+    DisplayState::hudAltPrompt2 = altitude.value.object();
+    DisplayState::hudHealthScale = hull.scale;
+    DisplayState::hudHealthMarker = MenuOptionsControllerScript::droneHUDHealthMarker = hull.marker;
+    DisplayState::hudHealthPrompt = hull.prompt.object();
+    DisplayState::hudHealthPromp2 = hull.value.object();
+    DisplayState::hudPowerMarker = scene.drone.hudPowerIndicator = power.marker;
+    DisplayState::hudPowerPrompt = power.prompt.object();
+    DisplayState::hudArmourMarker = scene.drone.hudArmourIndicator = armour.marker;
+    DisplayState::hudArmourPrompt = armour.prompt.object();
 }
 
 void addHeading(GameScene& scene, SceneObject& cluster) {
     constexpr float HEIGHT = 96;
-    scene.settings.hudHeadingPrompt = addText(cluster, "headingPrompt", {FIRST_GAUGE.x, HEIGHT}, "HDG").object();
+    DisplayState::hudHeadingPrompt = addText(cluster, "headingPrompt", {FIRST_GAUGE.x, HEIGHT}, "HDG").object();
     scene.drone.heading1 = addText(cluster, "heading", {FIRST_GAUGE.x + GAUGE_SPACING, HEIGHT}, "");
-    scene.settings.hudHeadingValue = scene.drone.heading1->object();
+    DisplayState::hudHeadingValue = scene.drone.heading1->object();
 }
 
 SceneObject& addNotice(SceneObject& parent, Vec2 place, const char* text, Color color, Align align) {
@@ -202,7 +202,7 @@ void drawSight(MeshBuilder& b) {
 void addSight(GameScene& scene, SceneObject& hud) {
     SceneObject& sight = addFigure(hud, "missileCrossHair", drawSight, 0.9f).hide();
     scene.drone.heading2 = addText(sight, "bearing", {0, -50}, "");
-    scene.settings.hudHeadingValue2 = scene.drone.heading2->object();
+    DisplayState::hudHeadingValue2 = scene.drone.heading2->object();
     scene.menuButtons.missileCrossHairCube = sight;
 }
 

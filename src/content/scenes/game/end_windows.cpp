@@ -4,7 +4,7 @@
 #include "content/screens/breach_overlay.h"
 #include "content/screens/slot_button.h"
 #include "content/templates/effects.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/wave_end_links.h"
 #include "game/control/wave_end_screens.h"
 #include "game/frontend/scene_selector_script.h"
 #include "game/frontend/timer_components.h"
@@ -106,12 +106,12 @@ void addCompleteWindow(GameScene& scene) {
     auto& script = addEndWindow({"WaveCompleteCanvas", "waveComplete", "waveCompleteWindow",
                                  Place::centre(0, 0, 880, 440), "Wave complete", Theme::TEAL, 4},
                                 &WaveCompleteScreenScript::waveCompletedPrematurelyReason,
-                                scene.settings.waveCompleteWindow, scene.settings.waveCompleteScreen);
+                                WaveEndLinks::waveCompleteWindow, WaveEndLinks::waveCompleteScreen);
     SceneObject& window = script.object();
     script.waveCompletionBonus = addTally(window, 2, "waveCompletionBonus", "Completion reward", Theme::AMBER).value;
     const Tally early = addTally(window, 3, "earlyCompletionBonus", "Early completion bonus", Theme::AMBER);
-    scene.settings.waveCompleteEarlyCompletionHeading = early.heading;
-    scene.settings.waveCompleteEarlyCompletionField = early.value.object();
+    WaveEndLinks::waveCompleteEarlyCompletionHeading = early.heading;
+    WaveEndLinks::waveCompleteEarlyCompletionField = early.value.object();
 
     addSlots(window, script, scene.menu);
     addMainMenuButton(window, scene.selector);
@@ -126,8 +126,8 @@ void addCompleteWindow(GameScene& scene) {
 void addFailedWindow(GameScene& scene) {
     auto& script = addEndWindow({"WaveFailedCanvas", "waveFailed", "waveFailedWindow", Place::centre(0, 0, 428, 360),
                                  "Wave failed", Theme::RED, 2},
-                                &WaveFailedScreenScript::reasonForFailure, scene.settings.waveFailedWindow,
-                                scene.settings.waveFailedScreen);
+                                &WaveFailedScreenScript::reasonForFailure, WaveEndLinks::waveFailedWindow,
+                                WaveEndLinks::waveFailedScreen);
     SceneObject& window = script.object();
     addMainMenuButton(window, scene.selector);
     script.retryWaveButton =
@@ -154,18 +154,19 @@ void addSaveMessages(MenuOptionsControllerScript& menu) {
     addConsoleSound(*menu.gameSaveFailedMessage, "refusal", Playing::OnEnable);
 }
 
-void addBreach(GameSettingsScript& game) {
-    game.bloodSplatterObject = addBreachOverlay(Kit::canvas("BreachCanvas", BattleLayout::END_WINDOW_ORDER - 1)).hide();
-    game.audioDoorsBreached = AudioClip::named("doorsBreached");
-    game.audioTheyreInsideTheBuilding = AudioClip::named("theyreInsideTheBuilding");
-    game.audioTheyveFoundMe = AudioClip::named("theyveFoundMe");
-    game.audioHorribleDeath = AudioClip::named("horribleDeath");
+void addBreach() {
+    WaveEndLinks::bloodSplatterObject =
+        addBreachOverlay(Kit::canvas("BreachCanvas", BattleLayout::END_WINDOW_ORDER - 1)).hide();
+    WaveEndLinks::audioDoorsBreached = AudioClip::named("doorsBreached");
+    WaveEndLinks::audioTheyreInsideTheBuilding = AudioClip::named("theyreInsideTheBuilding");
+    WaveEndLinks::audioTheyveFoundMe = AudioClip::named("theyveFoundMe");
+    WaveEndLinks::audioHorribleDeath = AudioClip::named("horribleDeath");
 }
 
 } // namespace
 
 void addEndWindows(GameScene& scene) {
-    addBreach(scene.settings);
+    addBreach();
     addCompleteWindow(scene);
     addSaveMessages(scene.menu);
     addFailedWindow(scene);

@@ -5,8 +5,9 @@
 #include "content/screens/portraits.h"
 #include "content/templates/effects.h"
 #include "game/control/dialog_message_window_script.h"
-#include "game/control/game_settings_script.h"
 #include "game/control/general_dialog_window.h"
+#include "game/control/wave_end_links.h"
+#include "game/interface/console_links.h"
 #include "game/marines/squad_size.h"
 
 #include <fmt/format.h>
@@ -17,7 +18,7 @@ namespace {
 // The window's script holds the open window this far below its place.
 constexpr float OPEN_WINDOW_DROP = 266;
 
-void addSenderPictures(SceneObject& window, DialogMessageWindowScript& script, GameSettingsScript& game) {
+void addSenderPictures(SceneObject& window, DialogMessageWindowScript& script) {
     SceneObject& frame = Kit::box(window, "Sender", Place::left(10, 0, 64, 64), Theme::CONTROL, Theme::EDGE).object();
     // The radio's sign blinks while a message from no one in particular is up.
     auto& blink = frame.add<blinkObject>();
@@ -27,7 +28,7 @@ void addSenderPictures(SceneObject& window, DialogMessageWindowScript& script, G
         RawImage& photo =
             Kit::picture(frame, fmt::format("marine{}", number), Place::fill(), Portraits::marine(number));
         script.defaultProfilePhotoMarine[number - 1] = photo.object();
-        game.dialogMessageWindowMarinePhoto[number - 1] = photo;
+        ConsoleLinks::dialogMessageWindowMarinePhoto[number - 1] = photo;
     }
     script.minerProfilePhoto = Kit::picture(frame, "miner", Place::fill(), Portraits::miner()).object();
     script.marineProfilePhoto = Kit::picture(frame, "custom", Place::fill());
@@ -41,7 +42,7 @@ void addSlidingWindow(GameScene& scene) {
                                      Theme::AMBER, Theme::SOLID_PANEL);
     addConsoleSound(window, "message", Playing::WhenAsked);
     auto& script = window.add<DialogMessageWindowScript>();
-    addSenderPictures(window, script, scene.settings);
+    addSenderPictures(window, script);
 
     SceneObject& words = Kit::group(window, "Words", Place::fill(84, 5, 12, 5));
     script.marineNameText =
@@ -74,7 +75,7 @@ void addHistory(GameScene& scene) {
 void addMessageWindow(GameScene& scene) {
     addSlidingWindow(scene);
     addHistory(scene);
-    scene.settings.audioPodInbound = AudioClip::named("podInbound");
+    WaveEndLinks::audioPodInbound = AudioClip::named("podInbound");
 }
 
 } // namespace lw
