@@ -8,8 +8,10 @@
 #include "game/base/inventory_item_prices.h"
 #include "game/control/game_settings_script.h"
 #include "game/control/tip_windows_script.h"
+#include "game/interface/map_marker_clamp.h"
 #include "game/interface/service_prices.h"
 #include "game/interface/window_column.h"
+#include "game/support/drone_script.h"
 
 #include <fmt/format.h>
 
@@ -118,6 +120,13 @@ void addWindowColumn(GameScene& scene) {
     column.waitingCount =
         Kit::label(note, "Text", Place::fill(8, 2, 8, 2), "", Theme::CAPTION.centred().coloured(Theme::AMBER));
     column.waitingNote = note.hide();
+    // The drone's marker on the map keeps out from under the column too.
+    if (const Ref<SceneObject> marker = scene.drone.object().find("underside/mapIcon")) {
+        std::vector<Ref<SceneObject>>& above = marker->get<MapMarkerClamp>()->above;
+        for (const WindowColumn::Member& member : column.windows)
+            above.push_back(member.window);
+        above.push_back(note);
+    }
     column.above.push_back(GameSettingsScript::buildPhasePromptSt);
     column.below.push_back(scene.panel.find("messageSlot")->find("messageWindow"));
     column.below.push_back(scene.panel.find("droneSignalLost"));
