@@ -26,7 +26,7 @@ struct Exception {
 // any text on its own panel, lies within that panel, which the check already counts as the text's own.
 const std::vector<Exception> MEANT;
 
-// Still to mend (issue 17): what the layout gets wrong today, each with what is wrong, until it is mended. Nothing is
+// Still to mend: what the layout gets wrong today, each with what is wrong, until it is mended. Nothing is
 // left at these moments.
 const std::vector<Exception> STILL_TO_MEND;
 
