@@ -4,6 +4,7 @@
 #include "engine/scene/behaviour.h"
 #include "game/base/placement_limits.h"
 #include "game/control/credits_and_tallies.h"
+#include "game/control/game_instance.h"
 #include "game/control/run_state.h"
 #include "game/control/save_links.h"
 #include "game/control/scene_links.h"
@@ -30,6 +31,7 @@ namespace lw {
 // all, so that every field is also the controller's. Its operations are spread over source files by job, each in the
 // folder of the subsystem that it serves.
 class GameSettingsScript : public Behaviour,
+                           public GameInstance,
                            public WaveParameters,
                            public WaveEndLinks,
                            public RunState,
@@ -46,8 +48,6 @@ class GameSettingsScript : public Behaviour,
                            public DisplaySettings {
 public:
     // ---- The run, its waves and its saves (control/) ----
-
-    static inline Ref<GameSettingsScript> INSTANCE;
 
     // Set by the scene: the tutorial's root (hidden).
     Ref<SceneObject> tutorial;
