@@ -17,6 +17,7 @@
 #include "game/interface/menu_options_controller_script.h"
 #include "game/interface/service_prices.h"
 #include "game/marines/marine_script_new.h"
+#include "game/support/drone_console.h"
 #include "game/support/drone_script.h"
 
 #include <fmt/format.h>
@@ -186,7 +187,7 @@ void Autoplayer::trace() {
                Game::countMinersLostDuringWave, guns.size(), weakest * 100);
     if (options.shots.empty())
         return;
-    Game::flyDroneToMarine(3);
+    DroneConsole::flyDroneToMarine(3);
     std::filesystem::create_directories(options.shots);
     driver.shot(options.shots / fmt::format("wave{:02}-{:04.0f}.png", Game::waveNumber, Time::now()));
 }
@@ -368,7 +369,7 @@ bool Autoplayer::buyAndPlace(const std::string& kind, Vec3 site) {
             tryTap(driver, "Cancel");
     }
     tryTap(driver, CONSOLE + "optionsInventory/Close");
-    Game::returnDroneToBase();
+    DroneConsole::returnDroneToBase();
     return Game::creditBalance < before;
 }
 

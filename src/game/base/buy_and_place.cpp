@@ -19,6 +19,7 @@
 #include "game/marines/marine_script_new.h"
 #include "game/saves/placeable_object_definition.h"
 #include "game/saves/record_templates.h"
+#include "game/support/drone_console.h"
 
 namespace lw {
 
@@ -35,7 +36,7 @@ constexpr float PLACEMENT_RAY_LENGTH = 10000;
 
 void Shop::buyLandmine1Clicked() {
     if (buyAndPlace("landmine1"))
-        gameSettingsScript->showControlPanelsMinimized();
+        DroneConsole::showControlPanelsMinimized();
 }
 
 bool Shop::buyAndPlace(std::string_view templateName) {

@@ -9,6 +9,7 @@
 #include "game/interface/all_marine_profiles_script.h"
 #include "game/marines/flame_thrower_script.h"
 #include "game/marines/marine_script_new.h"
+#include "game/support/drone_weapons.h"
 
 #include <fmt/format.h>
 
@@ -127,15 +128,15 @@ void Shop::buyDroneWeaponsSystemClicked() {
     if (!payAtOnce(&Shop::buyDroneWeaponsSystemClicked))
         return;
     writeThroughGameState(Game::droneWeaponsSystemEnabled, true);
-    gameSettingsScript->refreshDroneWeaponsDisplay();
+    DroneWeapons::refreshDroneWeaponsDisplay();
     showInventoryOptionsNicely();
 }
 
 void Shop::buyDroneMissile1Clicked() {
     if (!payAtOnce(&Shop::buyDroneMissile1Clicked))
         return;
-    Game::incrementMissileCount();
-    gameSettingsScript->refreshDroneWeaponsDisplay();
+    DroneWeapons::incrementMissileCount();
+    DroneWeapons::refreshDroneWeaponsDisplay();
     showInventoryOptionsNicely();
 }
 

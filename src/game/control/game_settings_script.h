@@ -17,7 +17,10 @@
 #include "game/interface/tutorial_locks.h"
 #include "game/marines/squad_size.h"
 #include "game/marines/squad_state.h"
+#include "game/support/control_modes.h"
+#include "game/support/drone_console.h"
 #include "game/support/drone_state.h"
+#include "game/support/drone_weapons.h"
 
 #include <array>
 #include <optional>
@@ -40,6 +43,9 @@ class GameSettingsScript : public Behaviour,
                            public SceneLinks,
                            public SquadState,
                            public DroneState,
+                           public DroneConsole,
+                           public DroneWeapons,
+                           public ControlModes,
                            public PlacementLimits,
                            public SelectionState,
                            public ConsoleLinks,
@@ -85,82 +91,6 @@ public:
     // ---- The squad: formations, voice lines and equipment (marines/) ----
 
     // ---- The drone, the truck and the miners (support/) ----
-
-    // Sending the drone somewhere, which ends following. A drone that is out of action stays where it is.
-    static void returnDroneToBase();
-    static void returnDroneToDock();
-    static void flyDroneToMarine(int marineNumber);
-    // Following the selected marine: the drone flies to him, and then the 0.1 s timer keeps it with him.
-    static void toggleFollowMarineSwitch();
-    void droneTrackingMarine();
-    void droneTakeOffSequence();
-    void droneFixedTemporaryBreakdown();
-
-    // The buttons of the movement panel and of its fly-to list. On the map, two of them move the map camera instead.
-    void returnToBaseClicked();
-    void dockDroneClicked();
-    void followMarineClicked();
-    void flyToPointOfInterestClicked();
-    void flyToPointOfInterestCloseClicked();
-    void flyDroneToMarineWrapper(int marineNumber);
-    void droneFocusMarine(int marineNumber);
-
-    // Set in the scene: the drone's panels. `panelRotation` is the weapons panel, maximized.
-    Ref<SceneObject> panelRotation, panelWeaponsSystemMinimized;
-    Ref<SceneObject> panelDroneLookaroundMaximized, panelDroneLookaroundMinimized;
-    Ref<SceneObject> panelDroneMovementMaximized, panelDroneMovementMinimized, panelFlyToPointOfInterestSelection;
-    Ref<SceneObject> panelToBlockInteractionsWhenDroneIsDead;
-    // Set in the scene: the icons of the four flight buttons, and their highlights.
-    Ref<SceneObject> panelPositionWithoutBezelReturnToDockIcon, panelPositionWithoutBezelReturnToHomeIcon;
-    Ref<SceneObject> panelPositionWithoutBezelFlyToMarineIcon, panelPositionWithoutBezelFollowMarineIcon;
-    Ref<SceneObject> imageDockDroneCurrentState, imageReturnToBaseCurrentState;
-    Ref<SceneObject> imageFlyToPointOfInterestCurrentState, imageFollowMarineCurrentState;
-    // "normal", "droneDock" or "droneFlyTo". In the last, the movement panel opens as the fly-to list.
-    std::string droneMovementPanelMode = "normal";
-
-    void showControlPanelsMinimized();
-    // Only in combat.
-    void maximizePanelRotation();
-    void minimizePanelRotation();
-    void hidePanelRotation();
-    void maximizeDroneAttitudePanel();
-    void minimizeDroneAttitudePanel();
-    void hideDroneAttitudePanels();
-    void maximizeDroneMovementPanel();
-    void minimizeDroneMovementPanel();
-    void hideDroneMovementPanels();
-    void setDroneMovementPanelModeNormal() { droneMovementPanelMode = "normal"; }
-    void setDroneMovementPanelModeFlyToPointOfInterest() { droneMovementPanelMode = "droneFlyTo"; }
-    void setDroneMovementPanelModeDock() { droneMovementPanelMode = "droneDock"; }
-
-    // Looking through the drone or at the map.
-    void controlModeMapSelected();
-    void controlModeDroneSelected();
-    void controlModeDroneRedisplayStuffCorrectly();
-    // Parks the drone's camera out of sight while the squad overview is open.
-    void shiftCameraForAllMarinesProfile();
-    void returnCameraAfterAllMarinesProfile();
-    std::optional<Vec3> positionOfCameraBeforeAllMarinesProfile;
-    static void turnOffAllMarineTorches();
-    static void turnOnAllMarineTorches();
-
-    // Set in the scene: the drone's two settings.
-    Ref<Slider> hudTransparencySlider;
-    Ref<Toggle> settingsDroneDisplayRotorBladesToggle;
-
-    void settingsDroneHUDTransparencyChanged();
-    void setDroneHUDTransparency();
-    void toggleDisplayOfRotorBlades();
-
-    // Set in the scene: the weapons panel's states, with one counter for each number of missiles from 0 to 4.
-    Ref<SceneObject> missileSystemActive, missileSystemInactive, missilesNotEquipped;
-    std::array<Ref<SceneObject>, 5> missileCounterDisplay, missileCounterDisplayMinimized;
-
-    // At whatever is in the centre of the drone's view. No missile is spent when nothing is there.
-    void launchMissile();
-    void refreshDroneWeaponsDisplay();
-    static void showCorrectNumberOfMissilesOnDrone();
-    static void incrementMissileCount();
 
     // ---- Selection, panels and advice (interface/) ----
 

@@ -43,6 +43,8 @@ void GameSettingsScript::resetStatics() {
     SaveLinks::reset();
     SquadState::reset();
     DroneState::reset();
+    DroneConsole::reset();
+    ControlModes::reset();
     PlacementLimits::reset();
     SelectionState::reset();
     DisplayState::reset();

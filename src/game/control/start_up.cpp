@@ -79,6 +79,8 @@ void skipWavesBefore(int firstWave) {
 
 void GameSettingsScript::start() {
     INSTANCE = this;
+    DroneConsole::reset();
+    ControlModes::reset();
     isGamePaused = true;
     hasPlayStopped = false;
     alienBountyCredits = KILL_BOUNTY;

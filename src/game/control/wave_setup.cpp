@@ -198,7 +198,7 @@ void GameSettingsScript::launchDrone() {
     else if (!droneScript->isTemporarilyDead && !isTutorialMode)
         droneTakeOffSequence();
     refreshDroneWeaponsDisplay();
-    every(0.1f, 0.1f, "droneTrackingMarine", &GameSettingsScript::droneTrackingMarine);
+    every(0.1f, 0.1f, "droneTrackingMarine", DroneConsole::droneTrackingMarine);
 }
 
 void GameSettingsScript::startBuildPhase() {
@@ -216,8 +216,7 @@ void GameSettingsScript::startDroneBreakdown() {
         return;
     GeneralDialogWindow::displayMessage("DRONE MALFUNCTION",
                                         "Drone is currently out of action. We're working on it...");
-    after(waveDroneOutOfActionDuration, "droneFixedTemporaryBreakdown",
-          &GameSettingsScript::droneFixedTemporaryBreakdown);
+    after(waveDroneOutOfActionDuration, "droneFixedTemporaryBreakdown", DroneConsole::droneFixedTemporaryBreakdown);
 }
 
 void GameSettingsScript::initializeGeneralWaveStuff() {

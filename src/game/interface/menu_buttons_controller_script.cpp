@@ -8,6 +8,8 @@
 #include "game/interface/all_marine_profiles_script.h"
 #include "game/interface/menu_options_controller_script.h"
 #include "game/scene_paths.h"
+#include "game/support/control_modes.h"
+#include "game/support/drone_console.h"
 #include "game/support/drone_management_view_script.h"
 
 namespace lw {
@@ -27,7 +29,7 @@ void minimizePanels() {
     Game::showProfilePanelIfMarineSelected();
     Game::showTacticalPanelIfMarineSelected();
     if (Game::gameControlMode == Game::GAME_CONTROL_MODE_DRONE)
-        Game::INSTANCE->showControlPanelsMinimized();
+        DroneConsole::showControlPanelsMinimized();
 }
 
 } // namespace
@@ -122,7 +124,7 @@ void MenuButtonsControllerScript::closeMarinesButtonClicked() {
     marinesDropDown->hide();
     menuOptionsControllerScript->hideMarineProfiles();
     menuOptionsControllerScript->editMarinePanel->hide();
-    Game::INSTANCE->returnCameraAfterAllMarinesProfile();
+    ControlModes::returnCameraAfterAllMarinesProfile();
     minimizePanels();
     showWeather(true);
     finishClosing();
@@ -162,7 +164,7 @@ void MenuButtonsControllerScript::closePages() {
         part->hide();
     Game::INSTANCE->confirmSaleOfTruckMountedObjectPanel->hide();
     Game::closeMortarGunFireControlPanel();
-    Game::INSTANCE->returnCameraAfterAllMarinesProfile();
+    ControlModes::returnCameraAfterAllMarinesProfile();
     DroneManagementViewScript::closeSt();
     CanvasMarinesKitViewScript::closeOnlyThisSt();
 }

@@ -4,6 +4,7 @@
 #include "game/interface/menu_buttons_controller_script.h"
 #include "game/interface/menu_options_controller_script.h"
 #include "game/interface/tutorial_controller.h"
+#include "game/support/drone_console.h"
 #include "game/support/drone_script.h"
 
 namespace lw {
@@ -66,18 +67,18 @@ void TutorialController::setBlockers(std::initializer_list<Ref<SceneObject>> blo
 }
 
 void TutorialController::hideDronePanels() {
-    gameSettingsScript->hideDroneMovementPanels();
-    gameSettingsScript->hideDroneAttitudePanels();
+    DroneConsole::hideDroneMovementPanels();
+    DroneConsole::hideDroneAttitudePanels();
 }
 
 void TutorialController::maximizeDronePanels() {
-    gameSettingsScript->maximizeDroneMovementPanel();
-    gameSettingsScript->maximizeDroneAttitudePanel();
+    DroneConsole::maximizeDroneMovementPanel();
+    DroneConsole::maximizeDroneAttitudePanel();
 }
 
 void TutorialController::minimizeDronePanels() {
-    gameSettingsScript->minimizeDroneMovementPanel();
-    gameSettingsScript->minimizeDroneAttitudePanel();
+    DroneConsole::minimizeDroneMovementPanel();
+    DroneConsole::minimizeDroneAttitudePanel();
 }
 
 void TutorialController::hideUnitPanels() {
@@ -88,7 +89,7 @@ void TutorialController::hideUnitPanels() {
 
 void TutorialController::applyHudTransparency(float alpha) {
     Game::hudTransparencyValue = alpha;
-    gameSettingsScript->setDroneHUDTransparency();
+    DroneConsole::setDroneHUDTransparency();
 }
 
 void TutorialController::clearSelections() {
@@ -117,7 +118,7 @@ void TutorialController::displaySlideZero() {
     Game::blockTargetWaypointSelection = true;
     showOnly(0, true);
     pitchCamera(PITCH_AT_THE_SKY);
-    gameSettingsScript->hidePanelRotation();
+    DroneConsole::hidePanelRotation();
     hideDronePanels();
     applyHudTransparency(0);
 }
@@ -167,10 +168,10 @@ void TutorialController::displaySlideSeven() {
     setBlockers({blockDroneMovementPanelMinimizeButton, blockDroneAttitudePanelMinimizeButton}, false);
     pitchCamera(PITCH_AT_THE_SKY);
     selectMarineOne();
-    gameSettingsScript->maximizeDroneMovementPanel();
+    DroneConsole::maximizeDroneMovementPanel();
     Game::hideTacticalPanel();
     Game::hideProfilePanel();
-    gameSettingsScript->hideDroneAttitudePanels();
+    DroneConsole::hideDroneAttitudePanels();
 }
 
 void TutorialController::displaySlideEight() {

@@ -1,3 +1,4 @@
+#include "game/support/control_modes.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/text_mesh.h"
 #include "game/base/canvas_marines_kit_view_script.h"
@@ -52,75 +53,75 @@ void switchMarineTorches(void (MarineScriptNew::*flick)()) {
 
 } // namespace
 
-void GameSettingsScript::controlModeMapSelected() {
-    if (gameControlMode == GAME_CONTROL_MODE_MAP)
+void ControlModes::controlModeMapSelected() {
+    if (Game::gameControlMode == Game::GAME_CONTROL_MODE_MAP)
         return;
-    hidePanelRotation();
-    hideDroneAttitudePanels();
-    minimizeDroneMovementPanel();
-    panelToBlockInteractionsWhenDroneIsDead->hide();
-    panelPositionWithoutBezelReturnToDockIcon->hide();
-    panelPositionWithoutBezelFollowMarineIcon->hide();
+    DroneConsole::hidePanelRotation();
+    DroneConsole::hideDroneAttitudePanels();
+    DroneConsole::minimizeDroneMovementPanel();
+    DroneConsole::panelToBlockInteractionsWhenDroneIsDead->hide();
+    DroneConsole::panelPositionWithoutBezelReturnToDockIcon->hide();
+    DroneConsole::panelPositionWithoutBezelFollowMarineIcon->hide();
 
-    gameControlMode = GAME_CONTROL_MODE_MAP;
+    Game::gameControlMode = Game::GAME_CONTROL_MODE_MAP;
     sizeMarineDisplayObjectsForMapView();
     if (!isOpen(DroneManagementViewScript::theCanvas) && !isOpen(CanvasMarinesKitViewScript::theCanvas))
-        gameControlMapCameraSt->setEnabled(true);
-    mainCamera->setEnabled(false);
-    setTerminalOverlaysTransparencyTo(1);
+        Game::gameControlMapCameraSt->setEnabled(true);
+    Game::mainCamera->setEnabled(false);
+    Game::setTerminalOverlaysTransparencyTo(1);
 }
 
-void GameSettingsScript::controlModeDroneSelected() {
-    if (gameControlMode == GAME_CONTROL_MODE_DRONE)
+void ControlModes::controlModeDroneSelected() {
+    if (Game::gameControlMode == Game::GAME_CONTROL_MODE_DRONE)
         return;
     controlModeDroneRedisplayStuffCorrectly();
 }
 
-void GameSettingsScript::controlModeDroneRedisplayStuffCorrectly() {
-    if (droneScript->isOutOfAction()) {
-        hidePanelRotation();
-        hideDroneAttitudePanels();
-        hideDroneMovementPanels();
+void ControlModes::controlModeDroneRedisplayStuffCorrectly() {
+    if (Game::droneScript->isOutOfAction()) {
+        DroneConsole::hidePanelRotation();
+        DroneConsole::hideDroneAttitudePanels();
+        DroneConsole::hideDroneMovementPanels();
     } else {
-        minimizePanelRotation();
-        minimizeDroneAttitudePanel();
-        minimizeDroneMovementPanel();
-        panelPositionWithoutBezelReturnToDockIcon->show();
-        panelPositionWithoutBezelReturnToHomeIcon->show();
-        panelPositionWithoutBezelFlyToMarineIcon->show();
-        panelPositionWithoutBezelFollowMarineIcon->setActive(bool(currentlySelectedMarine));
+        DroneConsole::minimizePanelRotation();
+        DroneConsole::minimizeDroneAttitudePanel();
+        DroneConsole::minimizeDroneMovementPanel();
+        DroneConsole::panelPositionWithoutBezelReturnToDockIcon->show();
+        DroneConsole::panelPositionWithoutBezelReturnToHomeIcon->show();
+        DroneConsole::panelPositionWithoutBezelFlyToMarineIcon->show();
+        DroneConsole::panelPositionWithoutBezelFollowMarineIcon->setActive(bool(Game::currentlySelectedMarine));
     }
 
     // A repaired drone comes here while already in drone mode, and the health bars must not shift again.
-    if (gameControlMode == GAME_CONTROL_MODE_MAP)
+    if (Game::gameControlMode == Game::GAME_CONTROL_MODE_MAP)
         sizeMarineDisplayObjectsForDroneView();
-    gameControlMode = GAME_CONTROL_MODE_DRONE;
-    gameControlMapCameraSt->setEnabled(false);
-    mainCamera->setEnabled(true);
-    settingsTerminalOverlaysTransparencySliderChangedSt();
+    Game::gameControlMode = Game::GAME_CONTROL_MODE_DRONE;
+    Game::gameControlMapCameraSt->setEnabled(false);
+    Game::mainCamera->setEnabled(true);
+    Game::settingsTerminalOverlaysTransparencySliderChangedSt();
 }
 
-void GameSettingsScript::shiftCameraForAllMarinesProfile() {
-    if (gameControlMode != GAME_CONTROL_MODE_DRONE || positionOfCameraBeforeAllMarinesProfile)
+void ControlModes::shiftCameraForAllMarinesProfile() {
+    if (Game::gameControlMode != Game::GAME_CONTROL_MODE_DRONE || positionOfCameraBeforeAllMarinesProfile)
         return;
     positionOfCameraBeforeAllMarinesProfile = MainCameraRef::INSTANCE->position();
     MainCameraRef::INSTANCE->object().setPosition(PARKING_PLACE);
     DroneScript::hudActive = false;
 }
 
-void GameSettingsScript::returnCameraAfterAllMarinesProfile() {
-    if (gameControlMode != GAME_CONTROL_MODE_DRONE || !positionOfCameraBeforeAllMarinesProfile)
+void ControlModes::returnCameraAfterAllMarinesProfile() {
+    if (Game::gameControlMode != Game::GAME_CONTROL_MODE_DRONE || !positionOfCameraBeforeAllMarinesProfile)
         return;
     MainCameraRef::INSTANCE->object().setPosition(*positionOfCameraBeforeAllMarinesProfile);
     positionOfCameraBeforeAllMarinesProfile.reset();
     DroneScript::hudActive = true;
 }
 
-void GameSettingsScript::turnOffAllMarineTorches() {
+void ControlModes::turnOffAllMarineTorches() {
     switchMarineTorches(&MarineScriptNew::shoulderLightOff);
 }
 
-void GameSettingsScript::turnOnAllMarineTorches() {
+void ControlModes::turnOnAllMarineTorches() {
     switchMarineTorches(&MarineScriptNew::shoulderLightOn);
 }
 

@@ -3,6 +3,7 @@
 #include "game/control/game_settings_script.h"
 #include "game/control/general_dialog_window.h"
 #include "game/marines/marine_script_new.h"
+#include "game/support/drone_console.h"
 #include "game/support/drone_script.h"
 #include "game/support/main_camera_script.h"
 
@@ -36,64 +37,65 @@ void clearSelection() {
 }
 
 // An empty reference lights none of the four.
-void highlightFlightButton(const Game& game, Ref<SceneObject> lit) {
+void highlightFlightButton(Ref<SceneObject> lit) {
     for (const Ref<SceneObject>& image :
-         {game.imageDockDroneCurrentState, game.imageReturnToBaseCurrentState,
-          game.imageFlyToPointOfInterestCurrentState, game.imageFollowMarineCurrentState})
+         {DroneConsole::imageDockDroneCurrentState, DroneConsole::imageReturnToBaseCurrentState,
+          DroneConsole::imageFlyToPointOfInterestCurrentState, DroneConsole::imageFollowMarineCurrentState})
         image->setActive(image == lit);
 }
 
 } // namespace
 
-void GameSettingsScript::returnDroneToBase() {
+void DroneConsole::returnDroneToBase() {
     sendDrone(DroneScript::returnToHomeHoveringPosition);
 }
 
-void GameSettingsScript::returnDroneToDock() {
+void DroneConsole::returnDroneToDock() {
     sendDrone(DroneScript::returnToDock);
 }
 
-void GameSettingsScript::flyDroneToMarine(int marineNumber) {
+void DroneConsole::flyDroneToMarine(int marineNumber) {
     sendDrone([marineNumber] { DroneScript::flyTowardsMarine(marineNumber); });
 }
 
-void GameSettingsScript::toggleFollowMarineSwitch() {
-    setFollowing(!droneScript->isOutOfAction() && !isDroneTrackingMarine);
+void DroneConsole::toggleFollowMarineSwitch() {
+    setFollowing(!Game::droneScript->isOutOfAction() && !Game::isDroneTrackingMarine);
 }
 
-void GameSettingsScript::droneTrackingMarine() {
-    if (!isDroneTrackingMarine || !droneTrackingMarineMovementComplete || !currentlySelectedMarine ||
-        droneScript->isOutOfAction())
+void DroneConsole::droneTrackingMarine() {
+    if (!Game::isDroneTrackingMarine || !Game::droneTrackingMarineMovementComplete || !Game::currentlySelectedMarine ||
+        Game::droneScript->isOutOfAction())
         return;
-    const MarineScriptNew& followed = *currentlySelectedMarineScript;
-    mainCameraScript->moveToPosition(*followed.trackingCameraDronePosition, *followed.trackingCameraDroneLookAtPoint);
+    const MarineScriptNew& followed = *Game::currentlySelectedMarineScript;
+    Game::mainCameraScript->moveToPosition(*followed.trackingCameraDronePosition,
+                                           *followed.trackingCameraDroneLookAtPoint);
     DroneScript::showAutopilotEngaged(true);
 }
 
-void GameSettingsScript::droneTakeOffSequence() {
+void DroneConsole::droneTakeOffSequence() {
     DroneScript::isTakingOff = true;
     DroneScript::isAirborn = true;
     DroneScript::showAutopilotEngaged(true);
-    after(TAKE_OFF_SECONDS, "returnDroneToBaseWrapper", returnDroneToBase);
-    after(TAKE_OFF_SECONDS, "unpauseGame", unpause);
+    GameInstance::INSTANCE->after(TAKE_OFF_SECONDS, "returnDroneToBaseWrapper", returnDroneToBase);
+    GameInstance::INSTANCE->after(TAKE_OFF_SECONDS, "unpauseGame", Game::unpause);
 }
 
-void GameSettingsScript::droneFixedTemporaryBreakdown() {
-    if (droneScript->isDead)
+void DroneConsole::droneFixedTemporaryBreakdown() {
+    if (Game::droneScript->isDead)
         return;
     GeneralDialogWindow::displayMessage("DRONE FIXED", "Drone is back in action!");
-    droneScript->isTemporarilyDead = false;
+    Game::droneScript->isTemporarilyDead = false;
     droneTakeOffSequence();
-    if (!isMapShown())
-        controlModeDroneRedisplayStuffCorrectly();
+    if (!Game::isMapShown())
+        ControlModes::controlModeDroneRedisplayStuffCorrectly();
 }
 
-void GameSettingsScript::returnToBaseClicked() {
-    if (blockDroneAutonomousButtons)
+void DroneConsole::returnToBaseClicked() {
+    if (Game::blockDroneAutonomousButtons)
         return;
-    highlightFlightButton(*this, imageReturnToBaseCurrentState);
-    if (isMapShown()) {
-        schematicCameraScript->returnToHomePosition();
+    highlightFlightButton(imageReturnToBaseCurrentState);
+    if (Game::isMapShown()) {
+        Game::schematicCameraScript->returnToHomePosition();
         return;
     }
     returnDroneToBase();
@@ -101,28 +103,28 @@ void GameSettingsScript::returnToBaseClicked() {
     setDroneMovementPanelModeNormal();
 }
 
-void GameSettingsScript::dockDroneClicked() {
-    if (blockDroneAutonomousButtons)
+void DroneConsole::dockDroneClicked() {
+    if (Game::blockDroneAutonomousButtons)
         return;
-    highlightFlightButton(*this, imageDockDroneCurrentState);
+    highlightFlightButton(imageDockDroneCurrentState);
     clearSelection();
     setDroneMovementPanelModeDock();
     returnDroneToDock();
 }
 
-void GameSettingsScript::followMarineClicked() {
-    if (blockDroneAutonomousButtons)
+void DroneConsole::followMarineClicked() {
+    if (Game::blockDroneAutonomousButtons)
         return;
     toggleFollowMarineSwitch();
-    settingsDisplayNameLabelsVisibilityChanged();
+    Game::settingsDisplayNameLabelsVisibilityChanged();
     setDroneMovementPanelModeNormal();
 }
 
-void GameSettingsScript::flyToPointOfInterestClicked() {
-    if (blockDroneAutonomousButtons)
+void DroneConsole::flyToPointOfInterestClicked() {
+    if (Game::blockDroneAutonomousButtons)
         return;
-    if (!isMapShown()) {
-        highlightFlightButton(*this, imageFlyToPointOfInterestCurrentState);
+    if (!Game::isMapShown()) {
+        highlightFlightButton(imageFlyToPointOfInterestCurrentState);
         clearSelection();
         setDroneMovementPanelModeFlyToPointOfInterest();
     }
@@ -130,27 +132,27 @@ void GameSettingsScript::flyToPointOfInterestClicked() {
     panelFlyToPointOfInterestSelection->show();
 }
 
-void GameSettingsScript::flyToPointOfInterestCloseClicked() {
-    if (blockDroneAutonomousButtons)
+void DroneConsole::flyToPointOfInterestCloseClicked() {
+    if (Game::blockDroneAutonomousButtons)
         return;
     setDroneMovementPanelModeNormal();
-    if (isMapShown())
+    if (Game::isMapShown())
         imageFlyToPointOfInterestCurrentState->hide();
     else
-        highlightFlightButton(*this, nullptr);
+        highlightFlightButton(nullptr);
     panelDroneMovementMaximized->show();
     panelFlyToPointOfInterestSelection->hide();
 }
 
-void GameSettingsScript::flyDroneToMarineWrapper(int marineNumber) {
-    if (isMapShown())
-        schematicCameraScript->flyToMarine(marineNumber);
+void DroneConsole::flyDroneToMarineWrapper(int marineNumber) {
+    if (Game::isMapShown())
+        Game::schematicCameraScript->flyToMarine(marineNumber);
     else
         flyDroneToMarine(marineNumber);
 }
 
-void GameSettingsScript::droneFocusMarine(int marineNumber) {
-    handleObjectSelectionSt->handleMarineIsSelected(marine.at(marineNumber - 1));
+void DroneConsole::droneFocusMarine(int marineNumber) {
+    Game::handleObjectSelectionSt->handleMarineIsSelected(Game::marine.at(marineNumber - 1));
 }
 
 } // namespace lw

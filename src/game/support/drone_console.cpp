@@ -1,3 +1,4 @@
+#include "game/support/drone_console.h"
 #include "engine/graphics/renderer.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
@@ -6,79 +7,80 @@
 
 namespace lw {
 
-void GameSettingsScript::showControlPanelsMinimized() {
+void DroneConsole::showControlPanelsMinimized() {
     minimizePanelRotation();
     minimizeDroneAttitudePanel();
     minimizeDroneMovementPanel();
     panelFlyToPointOfInterestSelection->hide();
 }
 
-void GameSettingsScript::maximizePanelRotation() {
-    if (gamePhase != GAME_PHASE_COMBAT)
+void DroneConsole::maximizePanelRotation() {
+    if (Game::gamePhase != Game::GAME_PHASE_COMBAT)
         return;
     panelRotation->show();
     panelWeaponsSystemMinimized->hide();
 }
 
-void GameSettingsScript::minimizePanelRotation() {
+void DroneConsole::minimizePanelRotation() {
     panelRotation->hide();
     panelWeaponsSystemMinimized->show();
 }
 
-void GameSettingsScript::hidePanelRotation() {
+void DroneConsole::hidePanelRotation() {
     panelRotation->hide();
     panelWeaponsSystemMinimized->hide();
 }
 
-void GameSettingsScript::maximizeDroneAttitudePanel() {
+void DroneConsole::maximizeDroneAttitudePanel() {
     panelDroneLookaroundMaximized->show();
     panelDroneLookaroundMinimized->hide();
 }
 
-void GameSettingsScript::minimizeDroneAttitudePanel() {
+void DroneConsole::minimizeDroneAttitudePanel() {
     panelDroneLookaroundMaximized->hide();
     panelDroneLookaroundMinimized->show();
 }
 
-void GameSettingsScript::hideDroneAttitudePanels() {
+void DroneConsole::hideDroneAttitudePanels() {
     panelDroneLookaroundMaximized->hide();
     panelDroneLookaroundMinimized->hide();
 }
 
-void GameSettingsScript::maximizeDroneMovementPanel() {
+void DroneConsole::maximizeDroneMovementPanel() {
     const bool showsList = droneMovementPanelMode == "droneFlyTo";
     panelDroneMovementMaximized->setActive(!showsList);
     panelFlyToPointOfInterestSelection->setActive(showsList);
     panelDroneMovementMinimized->hide();
 }
 
-void GameSettingsScript::minimizeDroneMovementPanel() {
+void DroneConsole::minimizeDroneMovementPanel() {
     panelDroneMovementMaximized->hide();
     panelDroneMovementMinimized->show();
 }
 
-void GameSettingsScript::hideDroneMovementPanels() {
+void DroneConsole::hideDroneMovementPanels() {
     panelDroneMovementMaximized->hide();
     panelDroneMovementMinimized->hide();
 }
 
-void GameSettingsScript::settingsDroneHUDTransparencyChanged() {
-    writeThroughGameState(hudTransparencyValue, hudTransparencySlider->value());
+void DroneConsole::settingsDroneHUDTransparencyChanged() {
+    writeThroughGameState(Game::hudTransparencyValue, hudTransparencySlider->value());
     setDroneHUDTransparency();
 }
 
-void GameSettingsScript::setDroneHUDTransparency() {
-    hudTransparencySlider->setValue(hudTransparencyValue);
+void DroneConsole::setDroneHUDTransparency() {
+    hudTransparencySlider->setValue(Game::hudTransparencyValue);
     for (const Ref<SceneObject>& part :
-         {hudAltitudeScale, hudAltitudeMarker, hudHealthMarker, hudHealthScale, hudHeadingValue, hudHeadingValue2,
-          hudHeadingPrompt, hudAltPrompt, hudAltPrompt2, hudHealthPrompt, hudHealthPromp2, hudPowerMarker,
-          hudPowerPrompt, hudArmourMarker, hudArmourPrompt})
-        part->get<Renderer>()->setColor({1, 1, 1, hudTransparencyValue});
+         {Game::hudAltitudeScale, Game::hudAltitudeMarker, Game::hudHealthMarker, Game::hudHealthScale,
+          Game::hudHeadingValue, Game::hudHeadingValue2, Game::hudHeadingPrompt, Game::hudAltPrompt,
+          Game::hudAltPrompt2, Game::hudHealthPrompt, Game::hudHealthPromp2, Game::hudPowerMarker, Game::hudPowerPrompt,
+          Game::hudArmourMarker, Game::hudArmourPrompt})
+        part->get<Renderer>()->setColor({1, 1, 1, Game::hudTransparencyValue});
 }
 
-void GameSettingsScript::toggleDisplayOfRotorBlades() {
-    writeThroughGameState(displayRotorBlades, settingsDroneDisplayRotorBladesToggle->isOn());
-    droneRotors->setActive(displayRotorBlades);
+void DroneConsole::toggleDisplayOfRotorBlades() {
+    writeThroughGameState(Game::displayRotorBlades, settingsDroneDisplayRotorBladesToggle->isOn());
+    Game::droneRotors->setActive(Game::displayRotorBlades);
 }
 
 } // namespace lw

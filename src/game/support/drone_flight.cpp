@@ -5,6 +5,7 @@
 #include "engine/terrain/terrain.h"
 #include "game/control/game_settings_script.h"
 #include "game/marines/marine_script_new.h"
+#include "game/support/drone_console.h"
 #include "game/support/drone_script.h"
 #include "game/support/drone_warning_alarm.h"
 #include "game/support/main_camera_script.h"
@@ -80,12 +81,12 @@ void DroneScript::cancelAllFlyToMarines() {
 // Both cancels flip the follow switch as well, so whoever sends the drone somewhere turns following off afterwards.
 void DroneScript::cancelReturnToDock() {
     isReturningToDock = false;
-    Game::toggleFollowMarineSwitch();
+    DroneConsole::toggleFollowMarineSwitch();
 }
 
 void DroneScript::cancelReturnToHomeHoveringPosition() {
     isReturningToHomeHoveringPosition = false;
-    Game::toggleFollowMarineSwitch();
+    DroneConsole::toggleFollowMarineSwitch();
 }
 
 void DroneScript::cancelAllAutonomousFlightModes() {

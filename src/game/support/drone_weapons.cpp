@@ -1,3 +1,4 @@
+#include "game/support/drone_weapons.h"
 #include "engine/graphics/camera.h"
 #include "engine/physics/physics.h"
 #include "game/control/game_settings_script.h"
@@ -16,7 +17,7 @@ constexpr float AIMING_RANGE = 50000;
 
 void setMissileCount(int count) {
     writeThroughGameState(Game::missileCount, count);
-    Game::showCorrectNumberOfMissilesOnDrone();
+    DroneWeapons::showCorrectNumberOfMissilesOnDrone();
 }
 
 void launchFrom(const SceneObject& rail, Vec3 target) {
@@ -34,40 +35,40 @@ void launchFrom(const SceneObject& rail, Vec3 target) {
 
 } // namespace
 
-void GameSettingsScript::launchMissile() {
-    if (missileCount <= 0) {
-        missileCount = 0;
+void DroneWeapons::launchMissile() {
+    if (Game::missileCount <= 0) {
+        Game::missileCount = 0;
         return;
     }
     const SceneObject& eye = MainCameraRef::INSTANCE->object();
-    const auto hit = Physics::raycast({eye.position(), eye.forward()}, AIMING_RANGE, missileTargetLayerMask);
+    const auto hit = Physics::raycast({eye.position(), eye.forward()}, AIMING_RANGE, Game::missileTargetLayerMask);
     if (hit && !MissilePool::isEmpty()) {
-        launchFrom(*missile.at(missileCount - 1), hit->point);
-        setMissileCount(missileCount - 1);
+        launchFrom(*Game::missile.at(Game::missileCount - 1), hit->point);
+        setMissileCount(Game::missileCount - 1);
     }
     refreshDroneWeaponsDisplay();
 }
 
-void GameSettingsScript::incrementMissileCount() {
-    setMissileCount(missileCount + 1);
+void DroneWeapons::incrementMissileCount() {
+    setMissileCount(Game::missileCount + 1);
 }
 
-void GameSettingsScript::showCorrectNumberOfMissilesOnDrone() {
-    const int shown = droneWeaponsSystemEnabled ? missileCount : 0;
-    for (int i = 0; i < std::ssize(missile); ++i)
-        missile[i]->setActive(i < shown);
-    weaponsLaunchButton->setActive(shown > 0);
+void DroneWeapons::showCorrectNumberOfMissilesOnDrone() {
+    const int shown = Game::droneWeaponsSystemEnabled ? Game::missileCount : 0;
+    for (int i = 0; i < std::ssize(Game::missile); ++i)
+        Game::missile[i]->setActive(i < shown);
+    Game::weaponsLaunchButton->setActive(shown > 0);
 }
 
-void GameSettingsScript::refreshDroneWeaponsDisplay() {
-    missileSystemActive->setActive(droneWeaponsSystemEnabled);
-    missileSystemInactive->setActive(!droneWeaponsSystemEnabled);
-    missilesNotEquipped->setActive(droneWeaponsSystemEnabled && missileCount == 0);
-    if (!droneWeaponsSystemEnabled)
+void DroneWeapons::refreshDroneWeaponsDisplay() {
+    missileSystemActive->setActive(Game::droneWeaponsSystemEnabled);
+    missileSystemInactive->setActive(!Game::droneWeaponsSystemEnabled);
+    missilesNotEquipped->setActive(Game::droneWeaponsSystemEnabled && Game::missileCount == 0);
+    if (!Game::droneWeaponsSystemEnabled)
         return;
     for (int count = 0; count < std::ssize(missileCounterDisplay); ++count) {
-        missileCounterDisplay[count]->setActive(count == missileCount);
-        missileCounterDisplayMinimized[count]->setActive(count == missileCount);
+        missileCounterDisplay[count]->setActive(count == Game::missileCount);
+        missileCounterDisplayMinimized[count]->setActive(count == Game::missileCount);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/slider.h"
 #include "game/interface/menu_options_controller_script.h"
 #include "game/saves/drone_definition.h"
+#include "game/support/drone_console.h"
 #include "game/support/drone_script.h"
 #include "game/support/field_test.h"
 #include "game/support/main_camera_script.h"
@@ -59,14 +60,14 @@ protected:
 };
 
 TEST_F(DroneTest, TakesOffToItsPlaceOverTheBaseAndDocksAgain) {
-    Game::INSTANCE->droneTakeOffSequence();
+    DroneConsole::droneTakeOffSequence();
     runSeconds(35);
     EXPECT_TRUE(isNear(drone->position(), DroneScript::homeHoveringPosition, 1.5f));
     EXPECT_FALSE(DroneScript::isReturningToHomeHoveringPosition);
     EXPECT_FALSE(Game::isDroneTrackingMarine);
     EXPECT_LT(drone->batteryPercentage, 100);
 
-    Game::returnDroneToDock();
+    DroneConsole::returnDroneToDock();
     runSeconds(60);
     EXPECT_TRUE(DroneScript::isDocked);
     EXPECT_FALSE(DroneScript::isReturningToDock);

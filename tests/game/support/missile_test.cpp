@@ -1,5 +1,6 @@
 #include "engine/graphics/camera.h"
 #include "game/base/cluster_mortar_shell_script.h"
+#include "game/support/drone_weapons.h"
 #include "game/support/field_test.h"
 #include "game/support/main_camera_ref.h"
 #include "game/support/missile_pool.h"
@@ -28,8 +29,8 @@ protected:
         SceneObject::create("target", {5, 0, 0}).setLayer(Layer::TERRAIN).add<SphereCollider>();
         MainCameraRef::INSTANCE = eye.lookAt({5, 0, 0}).add<Camera>();
         Game::missile.fill(eye.addChild("rail"));
-        Game::weaponsLaunchButton = game.missileSystemActive = game.missileSystemInactive = game.missilesNotEquipped =
-            stub();
+        Game::weaponsLaunchButton = DroneWeapons::missileSystemActive = DroneWeapons::missileSystemInactive =
+            DroneWeapons::missilesNotEquipped = stub();
         game.missileTargetLayerMask = maskOf(Layer::TERRAIN);
         Game::missileCount = 4;
     }
@@ -39,13 +40,13 @@ protected:
 };
 
 TEST_F(MissileTest, ReturnsOnceAFlightAndIsNotSpentWhenItCannotBeLaunched) {
-    game.launchMissile();
-    game.launchMissile();
+    DroneWeapons::launchMissile();
+    DroneWeapons::launchMissile();
     EXPECT_EQ(Game::gameStateScript->missileCount, 3) << "the pool was empty";
     runSeconds(2);
 
     eye.lookAlong(WORLD_UP);
-    game.launchMissile();
+    DroneWeapons::launchMissile();
     EXPECT_EQ(Game::missileCount, 3) << "there was nothing to aim at";
     EXPECT_TRUE(MissilePool::get());
     EXPECT_FALSE(MissilePool::get());
@@ -60,7 +61,7 @@ TEST_F(MissileTest, MinersInTheBlastAreAccountedFor) {
     runFrames(2);
     ASSERT_EQ(truck->getCountMinersOnBoard(), 1);
 
-    game.launchMissile();
+    DroneWeapons::launchMissile();
     runSeconds(2);
     EXPECT_FALSE(passenger);
     EXPECT_FALSE(engineer);

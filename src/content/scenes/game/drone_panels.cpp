@@ -11,8 +11,10 @@
 #include "game/interface/menu_buttons_controller_script.h"
 #include "game/interface/menu_options_controller_script.h"
 #include "game/marines/squad_size.h"
+#include "game/support/drone_console.h"
 #include "game/support/drone_panels.h"
 #include "game/support/drone_script.h"
+#include "game/support/drone_weapons.h"
 #include "game/support/touch_pads.h"
 
 #include <fmt/format.h>
@@ -98,48 +100,49 @@ Button& addCommand(Kit::Parent parent, std::string name, Place place, const std:
 }
 
 void addFlightCommands(GameScene& scene, SceneObject& panel) {
-    Game& game = scene.settings;
     const auto slot = [](float row) { return Place::topRight(INSET, 8 + row * (KEY + 2 + SPACING), 76, KEY + 2); };
-    Button& home = addCommand(panel, "ImageReturnToBase", slot(0), "Base", [&game] { game.returnToBaseClicked(); });
-    Button& dock = addCommand(panel, "ImageDockDrone", slot(1), "Dock", [&game] { game.dockDroneClicked(); });
-    Button& flyTo = addCommand(panel, "ImageFlyTo", slot(2), "Fly to", [&game] { game.flyToPointOfInterestClicked(); });
-    Button& follow = addCommand(panel, "ImageFollowMarine", slot(3), "Follow", [&game] { game.followMarineClicked(); });
+    Button& home = addCommand(panel, "ImageReturnToBase", slot(0), "Base", [] { DroneConsole::returnToBaseClicked(); });
+    Button& dock = addCommand(panel, "ImageDockDrone", slot(1), "Dock", [] { DroneConsole::dockDroneClicked(); });
+    Button& flyTo =
+        addCommand(panel, "ImageFlyTo", slot(2), "Fly to", [] { DroneConsole::flyToPointOfInterestClicked(); });
+    Button& follow =
+        addCommand(panel, "ImageFollowMarine", slot(3), "Follow", [] { DroneConsole::followMarineClicked(); });
 
-    game.panelPositionWithoutBezelReturnToHomeIcon = home.object();
-    game.panelPositionWithoutBezelReturnToDockIcon = dock.object();
-    game.panelPositionWithoutBezelFlyToMarineIcon = flyTo.object();
-    game.panelPositionWithoutBezelFollowMarineIcon = follow.object();
-    game.imageReturnToBaseCurrentState = addCurrentState(home);
-    game.imageDockDroneCurrentState = addCurrentState(dock);
-    game.imageFlyToPointOfInterestCurrentState = addCurrentState(flyTo);
-    game.imageFollowMarineCurrentState = addCurrentState(follow);
+    DroneConsole::panelPositionWithoutBezelReturnToHomeIcon = home.object();
+    DroneConsole::panelPositionWithoutBezelReturnToDockIcon = dock.object();
+    DroneConsole::panelPositionWithoutBezelFlyToMarineIcon = flyTo.object();
+    DroneConsole::panelPositionWithoutBezelFollowMarineIcon = follow.object();
+    DroneConsole::imageReturnToBaseCurrentState = addCurrentState(home);
+    DroneConsole::imageDockDroneCurrentState = addCurrentState(dock);
+    DroneConsole::imageFlyToPointOfInterestCurrentState = addCurrentState(flyTo);
+    DroneConsole::imageFollowMarineCurrentState = addCurrentState(follow);
     Game::droneFollowMarineButtonUnselected[0] = follow.object();
-    Game::droneFollowMarineButton[0] = game.imageFollowMarineCurrentState;
+    Game::droneFollowMarineButton[0] = DroneConsole::imageFollowMarineCurrentState;
     scene.drone.returnToBaseSelected = addLamp(home);
     scene.drone.returnToDockSelected = addLamp(dock);
     panel.add<PanelDroneMovementScript>().buttonFollowMarine = follow.object().hide();
 }
 
 void addMovementPanels(GameScene& scene) {
-    Game& game = scene.settings;
-    game.panelDroneMovementMinimized = addPad<MovementTouchpadScript>(
+    DroneConsole::panelDroneMovementMinimized = addPad<MovementTouchpadScript>(
         scene.panel, "PanelDroneMovementMinimized", Place::bottomLeft(16, 68, SMALL_PAD, SMALL_PAD), "MOVE",
-        {Icon::Maximise, "Autopilot", [&game] { game.maximizeDroneMovementPanel(); }});
+        {Icon::Maximise, "Autopilot", [] { DroneConsole::maximizeDroneMovementPanel(); }});
 
     SceneObject& large = Kit::panel(scene.panel, "PanelDroneMovementMaximized", BattleLayout::MOVEMENT_PANEL).hide();
-    addPad<MovementTouchpadScript>(large, "pad", Place::left(INSET, 8, 138, 0), "MOVE",
-                                   {Icon::Minimise, "Hide autopilot", [&game] { game.minimizeDroneMovementPanel(); }});
+    addPad<MovementTouchpadScript>(
+        large, "pad", Place::left(INSET, 8, 138, 0), "MOVE",
+        {Icon::Minimise, "Hide autopilot", [] { DroneConsole::minimizeDroneMovementPanel(); }});
     addFlightCommands(scene, large);
-    game.panelDroneMovementMaximized = large;
+    DroneConsole::panelDroneMovementMaximized = large;
 }
 
-void addMarineRow(Game& game, PanelFlyToPointOfInterestScript& list, int number) {
+void addMarineRow(PanelFlyToPointOfInterestScript& list, int number) {
     SceneObject& row = Kit::group(list, fmt::format("marine{}", number),
                                   Place::top(INSET, INSET + float(number) * (KEY + SPACING), 0, KEY));
     const Place namePlace = Place::fill(0, 0, KEY + SPACING, 0);
-    Button& fly = smallButton(row, "flyTo", namePlace, "", [&game, number] { game.flyDroneToMarineWrapper(number); });
+    Button& fly = smallButton(row, "flyTo", namePlace, "", [number] { DroneConsole::flyDroneToMarineWrapper(number); });
     Kit::iconButton(row, "focus", Place::right(0, 0, KEY, KEY), Icon::Crosshair,
-                    fmt::format("Select marine {}", number), [&game, number] { game.droneFocusMarine(number); });
+                    fmt::format("Select marine {}", number), [number] { DroneConsole::droneFocusMarine(number); });
 
     SceneObject& dead = Kit::panel(row, "dead", Place::fill(), Theme::RED.shaded(0.5f), Theme::INK).hide();
     Kit::label(dead, "status", Place::right(8, 0, KEY, KEY), "KIA", Theme::CAPTION.centred().coloured(Theme::RED));
@@ -150,37 +153,35 @@ void addMarineRow(Game& game, PanelFlyToPointOfInterestScript& list, int number)
 }
 
 void addFlyToList(GameScene& scene) {
-    Game& game = scene.settings;
     SceneObject& panel = Kit::panel(scene.panel, "PanelFlyToPointOfInterestSelection", BattleLayout::FLY_TO_LIST,
                                     Theme::EDGE, Theme::INK);
     auto& list = panel.add<PanelFlyToPointOfInterestScript>();
     Kit::label(panel, "Title", Place::topLeft(14, INSET, 140, KEY), "Fly to", Theme::HEADING);
-    Kit::iconButton(panel, "close", Place::topRight(INSET, INSET, KEY, KEY), Icon::Close, "Close list", [&game] {
-        game.flyToPointOfInterestCloseClicked();
+    Kit::iconButton(panel, "close", Place::topRight(INSET, INSET, KEY, KEY), Icon::Close, "Close list", [] {
+        DroneConsole::flyToPointOfInterestCloseClicked();
         // Switching views leaves the list open over the minimized panel.
-        game.panelDroneMovementMinimized->hide();
+        DroneConsole::panelDroneMovementMinimized->hide();
     });
     for (int number = 1; number <= SQUAD_SIZE; ++number)
-        addMarineRow(game, list, number);
+        addMarineRow(list, number);
     Button& follow = addCommand(panel, "ImageFollowMarine", Place::bottom(INSET, INSET, 0, KEY), "Follow selected",
-                                [&game] { game.followMarineClicked(); });
+                                [] { DroneConsole::followMarineClicked(); });
     Game::droneFollowMarineButtonUnselected[1] = follow.object();
     Game::droneFollowMarineButton[1] = addCurrentState(follow);
     list.buttonFollowMarine = follow.object().hide();
-    game.panelFlyToPointOfInterestSelection = panel.hide();
+    DroneConsole::panelFlyToPointOfInterestSelection = panel.hide();
 }
 
 void addLookPanels(GameScene& scene) {
-    Game& game = scene.settings;
     MenuOptionsControllerScript& menu = scene.menu;
-    game.panelDroneLookaroundMinimized = addPad<touchpadScript>(
+    DroneConsole::panelDroneLookaroundMinimized = addPad<touchpadScript>(
         scene.panel, "PanelDroneLookaroundMinimized", Place::bottomRight(16, 68, SMALL_PAD, SMALL_PAD), "LOOK",
-        {Icon::Maximise, "Camera sliders", [&game] { game.maximizeDroneAttitudePanel(); }});
+        {Icon::Maximise, "Camera sliders", [] { DroneConsole::maximizeDroneAttitudePanel(); }});
 
     SceneObject& large = Kit::panel(scene.panel, "PanelDroneLookaroundMaximized", BattleLayout::LOOK_PANEL).hide();
     SceneObject& controls = Kit::group(large, "withoutBezel");
     addPad<touchpadScript>(controls, "pad", Place::fill(0, 0, KEY, KEY + 12), "LOOK",
-                           {Icon::Minimise, "Hide camera sliders", [&game] { game.minimizeDroneAttitudePanel(); }});
+                           {Icon::Minimise, "Hide camera sliders", [] { DroneConsole::minimizeDroneAttitudePanel(); }});
     Kit::label(controls, "tilt", Place::topRight(2, 10, KEY, 16), "TILT", Theme::CAPTION.sized(11).centred());
     Kit::label(controls, "turn", Place::bottomLeft(10, KEY - 8, 80, 16), "TURN", Theme::CAPTION.sized(11));
     menu.dronePitchSlider = Kit::slider(controls, "dronePitchSlider", Place::topRight(0, 28, KEY, 116), 0, 1,
@@ -192,7 +193,7 @@ void addLookPanels(GameScene& scene) {
     menu.droneRotationSlider->accessibleName = "Turn";
     menu.droneRotationSlider->setValue(0.5f);
     large.add<PanelDroneLookaroundScript>().withoutBezel = controls;
-    game.panelDroneLookaroundMaximized = large;
+    DroneConsole::panelDroneLookaroundMaximized = large;
 }
 
 Slider& addAltitudeSlider(SceneObject& panel, std::function<void(float)> onChange) {
@@ -245,33 +246,33 @@ void addCounters(Kit::Parent parent, Place place, std::array<Ref<SceneObject>, 5
 }
 
 void addLauncher(GameScene& scene, SceneObject& panel, DroneWeaponsPanelScript& weapons) {
-    Game& game = scene.settings;
     SceneObject& frame = Kit::panel(panel, "launcher", BattleLayout::WEAPONS_PANEL);
     const Place trigger = Place::bottom(8, 8, 0, 56);
     const TextStyle advice = Theme::CAPTION.centred().fitted(TextFit::Wrap);
-    game.missileSystemActive = Kit::group(frame, "missileSystemActive").hide();
-    addCounters(*game.missileSystemActive, Place::topLeft(12, 0, 130, KEY), game.missileCounterDisplay);
-    game.missilesNotEquipped =
+    DroneWeapons::missileSystemActive = Kit::group(frame, "missileSystemActive").hide();
+    addCounters(*DroneWeapons::missileSystemActive, Place::topLeft(12, 0, 130, KEY),
+                DroneWeapons::missileCounterDisplay);
+    DroneWeapons::missilesNotEquipped =
         Kit::label(frame, "missilesNotEquipped", trigger, "RAILS EMPTY\nRearm from Equip", advice).object();
-    game.missileSystemInactive =
+    DroneWeapons::missileSystemInactive =
         Kit::label(frame, "missileSystemInactive", trigger, "NO WEAPONS SYSTEM\nFit one from Equip", advice).object();
 
     Button& fire = Kit::button(
-        frame, "launch", trigger, "Fire", [&game] { game.launchMissile(); }, Kit::Style::Danger);
+        frame, "launch", trigger, "Fire", [] { DroneWeapons::launchMissile(); }, Kit::Style::Danger);
     Game::weaponsLaunchButton = scene.menuButtons.imageWeaponsLaunch = weapons.launchButton = fire.object().hide();
-    const Kit::Action minimize = [&game, &weapons] {
-        game.minimizePanelRotation();
+    const Kit::Action minimize = [&weapons] {
+        DroneConsole::minimizePanelRotation();
         weapons.refreshTimed();
     };
     addCornerButton(frame, {Icon::Minimise, "Hide weapons", minimize});
 }
 
 // It takes up room only once the drone has a weapons system.
-void addMissileTally(Game& game, SceneObject& panel, DroneWeaponsPanelScript& weapons) {
+void addMissileTally(SceneObject& panel, DroneWeaponsPanelScript& weapons) {
     SceneObject& frame = Kit::panel(panel, "tally", Place::bottomRight(192, 68, 200, KEY + 2 * INSET));
-    addCounters(frame, Place::left(12, 0, 104, KEY), game.missileCounterDisplayMinimized);
-    Button& aim = addCommand(frame, "aim", Place::right(INSET, 0, 72, KEY), "Aim", [&game, &weapons] {
-        game.maximizePanelRotation();
+    addCounters(frame, Place::left(12, 0, 104, KEY), DroneWeapons::missileCounterDisplayMinimized);
+    Button& aim = addCommand(frame, "aim", Place::right(INSET, 0, 72, KEY), "Aim", [&weapons] {
+        DroneConsole::maximizePanelRotation();
         weapons.refreshTimed();
     });
     showWhile(aim.object(), [] { return Game::gamePhase == Game::GAME_PHASE_COMBAT; });
@@ -281,15 +282,15 @@ void addMissileTally(Game& game, SceneObject& panel, DroneWeaponsPanelScript& we
 void addWeaponsPanels(GameScene& scene) {
     SceneObject& small = Kit::group(scene.panel, "PanelWeaponsSystemMinimized");
     SceneObject& large = Kit::group(scene.panel, "PanelWeaponsSystem").hide();
-    scene.settings.panelWeaponsSystemMinimized = small;
-    scene.settings.panelRotation = large;
+    DroneConsole::panelWeaponsSystemMinimized = small;
+    DroneConsole::panelRotation = large;
 
     auto& weapons = scene.panel.addChild("DroneWeapons").add<DroneWeaponsPanelScript>();
     weapons.droneWeaponsPanelMaximized = large;
     weapons.missileCrossHair = scene.menuButtons.missileCrossHairCube;
     addAltitudeControls(scene.menu, large, small);
     addLauncher(scene, large, weapons);
-    addMissileTally(scene.settings, small, weapons);
+    addMissileTally(small, weapons);
 }
 
 void addNotices(GameScene& scene) {
@@ -298,7 +299,7 @@ void addNotices(GameScene& scene) {
     Kit::label(lost, "Title", Place::top(16, 14, 0, 40), "NO SIGNAL", Theme::TITLE.centred().coloured(Theme::RED));
     Kit::label(lost, "Text", Place::bottom(16, 16, 0, 30), "Drone offline. Command from Map view.",
                Theme::LABEL.centred());
-    scene.settings.panelToBlockInteractionsWhenDroneIsDead = lost.hide();
+    DroneConsole::panelToBlockInteractionsWhenDroneIsDead = lost.hide();
     showWhile(lost,
               [&drone = scene.drone] { return drone.droneIsDeadStatic->isComponentEnabled() && !Game::isMapShown(); });
 

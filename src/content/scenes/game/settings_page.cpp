@@ -3,6 +3,8 @@
 #include "game/control/game_settings_script.h"
 #include "game/interface/menu_buttons_controller_script.h"
 #include "game/interface/menu_options_controller_script.h"
+#include "game/support/control_modes.h"
+#include "game/support/drone_console.h"
 
 namespace lw {
 namespace {
@@ -34,12 +36,12 @@ Toggle& addToggle(SceneObject& parent, const char* name, const char* text, Kit::
 
 SceneObject& addDroneTab(Game& game, SceneObject& body) {
     SceneObject& tab = Kit::column(body, "settingsDrone", TAB);
-    game.hudTransparencySlider = addSlider(tab, "hud", "HUD transparency", "CLEAR", "SOLID", 1,
-                                           [&game] { game.settingsDroneHUDTransparencyChanged(); });
+    DroneConsole::hudTransparencySlider = addSlider(tab, "hud", "HUD transparency", "CLEAR", "SOLID", 1,
+                                                    [] { DroneConsole::settingsDroneHUDTransparencyChanged(); });
     Game::settingsDroneVideoGlitchSlider = addSlider(tab, "glitch", "Video glitch", "NONE", "HEAVY", DEFAULT_GLITCH,
                                                      [&game] { game.settingsDroneVideoGlitchSliderChanged(); });
-    game.settingsDroneDisplayRotorBladesToggle =
-        addToggle(tab, "rotors", "Show rotor blades", [&game] { game.toggleDisplayOfRotorBlades(); });
+    DroneConsole::settingsDroneDisplayRotorBladesToggle =
+        addToggle(tab, "rotors", "Show rotor blades", [] { DroneConsole::toggleDisplayOfRotorBlades(); });
     return tab;
 }
 
@@ -53,7 +55,7 @@ SceneObject& addTerminalTab(SceneObject& body) {
     Game::toggleMarineLabels =
         addToggle(toggles, "labels", "Name labels", Game::settingsDisplayNameLabelsVisibilityChanged);
     addToggle(toggles, "torches", "Shoulder lights").onChange = [](bool isOn) {
-        isOn ? Game::turnOnAllMarineTorches() : Game::turnOffAllMarineTorches();
+        isOn ? ControlModes::turnOnAllMarineTorches() : ControlModes::turnOffAllMarineTorches();
     };
     Game::toggleHealthBarsMarines =
         addToggle(toggles, "marineBars", "Marine health bars", Game::settingsTerminalHealthbarVisibilityMarinesChanged);

@@ -12,6 +12,8 @@
 #include "game/interface/service_prices.h"
 #include "game/marines/flame_thrower_script.h"
 #include "game/marines/squad_size.h"
+#include "game/support/control_modes.h"
+#include "game/support/drone_console.h"
 
 #include <fmt/format.h>
 
@@ -52,7 +54,7 @@ void addDropDownEntry(GameScene& scene, SceneObject& entry, int n, MarinesDropDo
         return text;
     };
     labels.textMarineLabel[i] = addName(
-        "alive", [&game = scene.settings, n] { game.droneFocusMarine(n); }, Style::Normal);
+        "alive", [n] { DroneConsole::droneFocusMarine(n); }, Style::Normal);
     labels.textMarineDeadLabel[i] = addName("dead", {}, Style::Unavailable);
     labels.marineLabel[i] = entry.find("alive");
     labels.marineDeadLabel[i] = entry.find("dead")->hide();
@@ -75,12 +77,11 @@ void addDropDown(GameScene& scene) {
     scene.menuButtons.marinesDropDown = panel;
 
     SceneObject& header = Kit::row(panel, "header", Place::top(8, 8, 0, CONTROL_HEIGHT), 4);
-    Kit::button(header, "overview", Place::cell(), Icon::Squad, "Overview",
-                [&menu = scene.menu, &panel, &game = scene.settings] {
-                    panel.hide();
-                    menu.showMarineProfiles();
-                    game.shiftCameraForAllMarinesProfile();
-                });
+    Kit::button(header, "overview", Place::cell(), Icon::Squad, "Overview", [&menu = scene.menu, &panel] {
+        panel.hide();
+        menu.showMarineProfiles();
+        ControlModes::shiftCameraForAllMarinesProfile();
+    });
     Kit::iconButton(header, "close", Place::cell(CONTROL_HEIGHT), Icon::Close, "Close",
                     [&buttons = scene.menuButtons] { buttons.closeMarinesButtonClicked(); });
 

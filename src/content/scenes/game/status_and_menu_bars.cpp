@@ -6,6 +6,7 @@
 #include "game/control/game_settings_script.h"
 #include "game/interface/menu_buttons_controller_script.h"
 #include "game/interface/menu_options_controller_script.h"
+#include "game/support/control_modes.h"
 
 namespace lw {
 namespace {
@@ -72,16 +73,16 @@ void addStatusBar(SceneObject& canvas, Console& console) {
         Kit::label(bar, "CountMinersRescued", Place::left(606, 0, 230, 28), "", readout);
 }
 
-void addViewButtons(SceneObject& bar, GameSettingsScript& game) {
+void addViewButtons(SceneObject& bar) {
     SceneObject& row = Kit::row(bar, "View", Place::right(16, 0, VIEW_BUTTONS_WIDTH, Theme::CONTROL_HEIGHT), 6);
     auto& buttons = row.add<ViewButtons>();
-    buttons.droneViewHighlight = addBarButton(row, "Drone view", 17, [&game] {
+    buttons.droneViewHighlight = addBarButton(row, "Drone view", 17, [] {
         if (GameSettingsScript::isMapShown())
-            game.controlModeDroneSelected();
+            ControlModes::controlModeDroneSelected();
     });
-    buttons.mapViewHighlight = addBarButton(row, "Map view", 17, [&game] {
+    buttons.mapViewHighlight = addBarButton(row, "Map view", 17, [] {
         if (!GameSettingsScript::isMapShown())
-            game.controlModeMapSelected();
+            ControlModes::controlModeMapSelected();
     });
 }
 
@@ -92,7 +93,7 @@ void addMenuBar(GameScene& scene) {
     for (const MenuEntry& entry : MENU)
         scene.menu.*entry.highlight =
             addBarButton(row, entry.label, 19, [&menuBar = scene.menuButtons, &entry] { (menuBar.*entry.open)(); });
-    addViewButtons(bar, scene.settings);
+    addViewButtons(bar);
 }
 
 } // namespace
