@@ -4,6 +4,8 @@
 #include "game/control/game_settings_script.h"
 #include "game/marines/marine_script_new.h"
 #include "game/saves/xenomorph_definition.h"
+#include "game/support/control_modes.h"
+#include "game/support/drone_console.h"
 #include "game/support/drone_management_view_script.h"
 #include "game/support/drone_script.h"
 #include "support/workshop_test.h"
@@ -107,6 +109,31 @@ TEST_F(DronePlay, InWaveFiveTheDroneIsOutOfActionUntilItIsFixed) {
     EXPECT_FALSE(Game::droneScript->isOutOfAction());
     driver.until([] { return Drone::isAirborn; }, 10, "the take-off");
     EXPECT_FALSE(driver.sees("NO SIGNAL"));
+}
+
+// The autopilot's list and the overview's parked camera belong to the wave's scene: the next wave opens neither.
+TEST_F(DronePlay, TheNextWaveForgetsTheFlyToListAndTheParkedCamera) {
+    begin(2000);
+    openAutopilot();
+    tap("Fly to");
+    tap("Marines");
+    tap("Overview");
+    ASSERT_EQ(DroneConsole::droneMovementPanelMode, "droneFlyTo");
+    ASSERT_TRUE(ControlModes::positionOfCameraBeforeAllMarinesProfile);
+
+    Game::INSTANCE->buildPhaseCompleteButtonClicked();
+    driver.wait(1);
+    Game::countMinersArrivedAtBase = Game::waveNumberOfMinersToRescue;
+    Game::waveElapsedTime = Game::waveDurationSeconds;
+    driver.untilText("Next wave", 60);
+    driver.tap("Next wave");
+    driver.untilScene(SCENE_GAME, 60);
+    awaitConsole();
+    ASSERT_EQ(Game::waveNumber, 3);
+    EXPECT_EQ(DroneConsole::droneMovementPanelMode, "normal");
+    EXPECT_FALSE(ControlModes::positionOfCameraBeforeAllMarinesProfile);
+    tap("Autopilot");
+    EXPECT_TRUE(driver.canTap("Fly to")) << "the autopilot opened as the list";
 }
 
 TEST_F(DronePlay, AMissileKillsWhatItIsAimedAtAndLeavesACrater) {
