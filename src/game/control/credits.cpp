@@ -1,5 +1,6 @@
 #include "game/control/game_settings_script.h"
 #include "game/control/game_state_fields.h"
+#include "game/interface/console_panels.h"
 #include "game/interface/menu_options_controller_script.h"
 #include "game/saves/game_state_definition.h"
 
@@ -41,7 +42,7 @@ void CreditsAndTallies::incrementCountMinersArrivedBackAtBase() {
         ++countMinersArrivedAtBase;
         ++Game::gameStateScript->totalNumberOfMiners;
     }
-    Game::displayCountMinersText();
+    ConsolePanels::displayCountMinersText();
 }
 
 void CreditsAndTallies::decrementCountActiveAliens() {

@@ -6,6 +6,7 @@
 #include "game/control/button_click_sound.h"
 #include "game/control/game_settings_script.h"
 #include "game/interface/all_marine_profiles_script.h"
+#include "game/interface/console_panels.h"
 #include "game/interface/menu_options_controller_script.h"
 #include "game/scene_paths.h"
 #include "game/support/control_modes.h"
@@ -24,10 +25,10 @@ void showWeather(bool isShown) {
 
 // The selection keeps its panels beside a page, and the drone its controls, all in their small forms.
 void minimizePanels() {
-    Game::showObjectPanelIfObjectSelected();
-    Game::showVehiclePanelIfVehicleSelected();
-    Game::showProfilePanelIfMarineSelected();
-    Game::showTacticalPanelIfMarineSelected();
+    ConsolePanels::showObjectPanelIfObjectSelected();
+    ConsolePanels::showVehiclePanelIfVehicleSelected();
+    ConsolePanels::showProfilePanelIfMarineSelected();
+    ConsolePanels::showTacticalPanelIfMarineSelected();
     if (Game::gameControlMode == Game::GAME_CONTROL_MODE_DRONE)
         DroneConsole::showControlPanelsMinimized();
 }
@@ -78,9 +79,9 @@ Routine MenuButtonsControllerScript::maintenanceButtonClickedCoRoutine() {
 
     closePages();
     closeMarineEditorAndMissileAim();
-    Game::hideProfilePanel();
-    Game::hideTacticalPanel();
-    Game::hideObjectPanel();
+    ConsolePanels::hideProfilePanel();
+    ConsolePanels::hideTacticalPanel();
+    ConsolePanels::hideObjectPanel();
     AllMarineProfilesScript::syncValues();
     showWeather(false);
     allInteractablePlacedObjectsWorking->show();
@@ -163,7 +164,7 @@ void MenuButtonsControllerScript::closePages() {
                                          tooFarFromPowerSource, sellItemConfirmationPanel})
         part->hide();
     Game::INSTANCE->confirmSaleOfTruckMountedObjectPanel->hide();
-    Game::closeMortarGunFireControlPanel();
+    ConsolePanels::closeMortarGunFireControlPanel();
     ControlModes::returnCameraAfterAllMarinesProfile();
     DroneManagementViewScript::closeSt();
     CanvasMarinesKitViewScript::closeOnlyThisSt();
@@ -184,8 +185,8 @@ void MenuButtonsControllerScript::clearTheView() {
 
 void MenuButtonsControllerScript::dropSelectedMarine() {
     Game::unsetCurrentlySelectedMarine();
-    Game::hideProfilePanel();
-    Game::hideTacticalPanel();
+    ConsolePanels::hideProfilePanel();
+    ConsolePanels::hideTacticalPanel();
     menuOptionsControllerScript->inventoryDefensesHideBuyButtonsForUnaffordableItems();
     menuOptionsControllerScript->inventoryMiscellaneousHideBuyButtonsForUnaffordableItems();
     menuOptionsControllerScript->inventoryStructuresHideBuyButtonsForUnaffordableItems();

@@ -6,6 +6,7 @@
 #include "game/base/inventory_item_prices.h"
 #include "game/control/game_settings_script.h"
 #include "game/interface/all_marine_profiles_script.h"
+#include "game/interface/console_panels.h"
 #include "game/interface/marine_profile_panel_script.h"
 #include "game/interface/menu_buttons_controller_script.h"
 #include "game/interface/menu_options_controller_script.h"
@@ -43,8 +44,7 @@ void addCameraButtons(SceneObject& entry, int n) {
             .hide();
 }
 
-void addDropDownEntry(GameScene& scene, SceneObject& entry, int n, MarinesDropDownScript& labels,
-                      HeartMonitorDisplayManager& monitors) {
+void addDropDownEntry(SceneObject& entry, int n, MarinesDropDownScript& labels, HeartMonitorDisplayManager& monitors) {
     const int i = n - 1;
     const Place place = Place::fill(0, 0, CONTROL_HEIGHT + 4, 0);
     const auto addName = [&](const char* name, Kit::Action select, Style style) -> Text& {
@@ -65,7 +65,7 @@ void addDropDownEntry(GameScene& scene, SceneObject& entry, int n, MarinesDropDo
     labels.focussedMarine[i] = focus;
     Image& hotZone = Kit::box(entry, "combatHotZone", Place::left(0, 0, 5, 0), Theme::RED);
     hotZone.blocksPointer = false;
-    scene.settings.combatHotZoneIndicatorMarine[i] = hotZone.object().hide();
+    ConsolePanels::combatHotZoneIndicatorMarine[i] = hotZone.object().hide();
 
     monitors.heartMonitorMarine[i] = MarineWidgets::heartMonitor(entry, Place::right(CONTROL_HEIGHT + 10, 0, 52, 28));
     addCameraButtons(entry, n);
@@ -89,7 +89,7 @@ void addDropDown(GameScene& scene) {
     auto& monitors = SceneObject::create("HeartMonitorDisplayManager").add<HeartMonitorDisplayManager>();
     SceneObject& entries = Kit::column(panel, "entries", Place::fill(8, 64, 8, 8), 4);
     for (int n = 1; n <= SQUAD_SIZE; ++n)
-        addDropDownEntry(scene, Kit::group(entries, fmt::format("marine{}", n), Place::cell()), n, labels, monitors);
+        addDropDownEntry(Kit::group(entries, fmt::format("marine{}", n), Place::cell()), n, labels, monitors);
 }
 
 void addIdentity(SceneObject& row, int n, SquadOverviewRow& shown) {
