@@ -8,6 +8,7 @@
 #include "game/base/sentry_gun_script.h"
 #include "game/control/component_lookup.h"
 #include "game/control/game_settings_script.h"
+#include "game/interface/console_services.h"
 #include "game/saves/placeable_object_definition.h"
 
 namespace lw {
@@ -23,8 +24,7 @@ Ref<T> onSelectedObject() {
 
 template <class T>
 Ref<T> onTruckGun() {
-    const Ref<GameSettingsScript> game = GameSettingsScript::INSTANCE;
-    return game ? ComponentLookup<T>::retrieve(game->fittedTruckSentryGun()) : nullptr;
+    return GameInstance::INSTANCE ? ComponentLookup<T>::retrieve(ConsoleServices::fittedTruckSentryGun()) : nullptr;
 }
 
 } // namespace

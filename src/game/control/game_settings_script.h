@@ -12,6 +12,7 @@
 #include "game/control/wave_parameters.h"
 #include "game/frontend/display_settings.h"
 #include "game/interface/console_links.h"
+#include "game/interface/console_services.h"
 #include "game/interface/display_state.h"
 #include "game/interface/selection_state.h"
 #include "game/interface/tutorial_locks.h"
@@ -43,6 +44,7 @@ class GameSettingsScript : public Behaviour,
                            public PlacementLimits,
                            public SelectionState,
                            public ConsoleLinks,
+                           public ConsoleServices,
                            public DisplayState,
                            public TutorialLocks,
                            public DisplaySettings {
@@ -167,11 +169,10 @@ public:
     // Set in the scene: the profile panel's health percentage.
     Ref<Text> healthTextField;
     // Set in the scene: the headings of the truck gun's panels, the tactical panel's toggle, the lamps that show
-    // which marines are in a fight, and the two questions before a sale.
+    // which marines are in a fight.
     Ref<Text> truckMountedPanelLabel, truckMountedPanelLabelMinimized;
     Ref<Toggle> toggleMarineTacticalPanelBoardTruck;
     std::array<Ref<SceneObject>, SQUAD_SIZE> combatHotZoneIndicatorMarine;
-    Ref<SceneObject> confirmSaleOfItemPanel, confirmSaleOfTruckMountedObjectPanel;
 
     // At the start of the game scene: finds the target marker, and hides the unit panels.
     static void prepareConsolePanels();
@@ -219,39 +220,6 @@ public:
     void setCombatHotZoneIndicator(int marineNumber, bool isActive);
     void toggleMarineTacticalPanelBoardTruckHasChanged();
     static void closeMortarGunFireControlPanel();
-
-    // Services for credits. Each is refused, at no cost, when it would do nothing or the credits are short.
-    static void repairCurrentlySelectedMarine();
-    static void repairMarine(int marineNumber);
-    static void lazarusMarine(int marineNumber);
-    static void repairCurrentlySelectedObjectToPercentage(int percentage);
-    static void reloadCurrentlySelectedObjectToPercentage(int percentage);
-    void reloadTruckMountedWeaponToPercentage(int percentage);
-    // The chamber takes one marine at a time, and outside the sandbox only one who fell in this wave or the last.
-    [[nodiscard]] static bool isLazarusChamberInUse();
-    [[nodiscard]] static bool isViableForLazarus(const MarineScriptNew& deadMarine);
-
-    // A sale is asked for and then confirmed. Confirming closes the question.
-    void sellCurrentlySelectedObject();
-    void confirmSellCurrentlySelectedObject();
-    void sellCurrentTruckMountedObject();
-    void confirmSellCurrentTruckMountedObject();
-
-    // What the selected marine, or the marine of that number, has in hand.
-    static void equipFlameGun();
-    static void equipGrenades();
-    static void equipShells();
-    static void equipTracker();
-    static void equipFlameGunMarine(int marineNumber);
-    static void equipGrenadesMarine(int marineNumber);
-    static void equipShellsMarine(int marineNumber);
-    static void equipTrackerMarine(int marineNumber);
-
-    [[nodiscard]] Ref<SceneObject> fittedTruckSentryGun() const;
-    void equipTruckSentryGunOne() { fitTruckSentryGun(1); }
-    void equipTruckSentryGunTwo() { fitTruckSentryGun(2); }
-    void unEquipTruckSentryGuns() { fitTruckSentryGun(0); }
-    void fitTruckSentryGun(int gunNumber);
 
     static void setTerminalOverlaysTransparencyTo(float alpha);
     // The map keeps its overlays opaque, so the first acts only in the drone's view; the second acts in both.

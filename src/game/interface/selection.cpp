@@ -6,6 +6,7 @@
 #include "game/base/object_placement_script.h"
 #include "game/base/obstacle_script.h"
 #include "game/control/game_settings_script.h"
+#include "game/interface/console_services.h"
 #include "game/marines/marine_script_new.h"
 #include "game/scene_paths.h"
 #include "game/support/vehicle_script.h"
@@ -113,7 +114,7 @@ void SelectionState::unsetCurrentlySelectedObject() {
     currentlySelectedObjectPlacementScript = nullptr;
     currentlySelectedObstacleScript = nullptr;
     // The question was about the object that is let go.
-    Game::INSTANCE->confirmSaleOfItemPanel->hide();
+    ConsoleServices::confirmSaleOfItemPanel->hide();
     Game::hideObjectPanel();
 }
 
@@ -122,7 +123,7 @@ void SelectionState::unsetCurrentlySelectedVehicle() {
         currentlySelectedVehicleScript->hideObjectSelectedIndicator();
     currentlySelectedVehicle = nullptr;
     currentlySelectedVehicleScript = nullptr;
-    Game::INSTANCE->confirmSaleOfTruckMountedObjectPanel->hide();
+    ConsoleServices::confirmSaleOfTruckMountedObjectPanel->hide();
     Game::hideVehiclePanel();
     hideTargetMarker();
 }

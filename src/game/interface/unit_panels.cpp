@@ -3,6 +3,7 @@
 #include "game/base/object_placement_script.h"
 #include "game/control/game_settings_script.h"
 #include "game/interface/bar_text.h"
+#include "game/interface/console_services.h"
 #include "game/interface/equipment_markers.h"
 #include "game/interface/marine_identity.h"
 #include "game/marines/marine_script_new.h"
@@ -153,7 +154,7 @@ void GameSettingsScript::hideObjectPanel() {
 void GameSettingsScript::showVehiclePanelMinimized(Ref<VehicleScript> vehicle) {
     vehiclePanelMinimizedHeadingText->setText("Vehicle: " + vehicle->displayName);
     setFormAndPause(Form::Minimized, vehiclePanel, vehiclePanelMinimized);
-    if (INSTANCE->fittedTruckSentryGun())
+    if (ConsoleServices::fittedTruckSentryGun())
         showVehicleTruckMountedPanelMinimized();
     else
         hideVehicleTruckMountedPanels();
