@@ -114,7 +114,7 @@ TEST_F(AliensPlayTest, ANestUnderFireSendsGuardsAndItsDeathPaysOnceAndEndsTheWav
     driver.untilText("All nests destroyed!", 40);
     EXPECT_EQ(Game::creditBalance, balance + (Game::creditsEarnedDuringWave - earned) + Game::waveCompletionReward +
                                        Game::waveEarlyCompletionBonus);
-    EXPECT_EQ(Game::INSTANCE->waveCompleteEarlyCompletionField->isActive(), Game::waveEarlyCompletionBonus > 0);
+    EXPECT_EQ(Game::waveCompleteEarlyCompletionField->isActive(), Game::waveEarlyCompletionBonus > 0);
 }
 
 TEST_F(AliensPlayTest, AQuestionAboutANestThatHasGoneClosesUnansweredAndReleasesTheRadio) {

@@ -168,7 +168,7 @@ TEST_F(DronePlay, TheDronesEquipmentAndTheTrucksGunAreKeptAcrossASave) {
     EXPECT_EQ(drone.chargerLevel, Drone::CHARGER_GRADE_HVY);
     EXPECT_EQ(drone.batteryRechargeRate, Drone::RECHARGE_PERIODS[Drone::CHARGER_GRADE_HVY]);
     EXPECT_FALSE(drone.hasBoughtBatteryHeavy);
-    EXPECT_EQ(ConsoleServices::fittedTruckSentryGun(), Game::INSTANCE->truckSentryGunTwo);
+    EXPECT_EQ(ConsoleServices::fittedTruckSentryGun(), Game::truckSentryGunTwo);
 }
 
 } // namespace
