@@ -5,6 +5,7 @@
 #include "game/base/obstacle_script.h"
 #include "game/control/build_phase_auto_countdown.h"
 #include "game/control/game_settings_script.h"
+#include "game/interface/console_services.h"
 #include "game/interface/menu_options_controller_script.h"
 #include "game/support/vehicle_script.h"
 #include "support/play_test.h"
@@ -60,7 +61,7 @@ void selectMarine(Driver&) {
 }
 
 void selectArmedTruck(Driver&) {
-    Game::INSTANCE->equipTruckSentryGunOne();
+    ConsoleServices::equipTruckSentryGunOne();
     Game::setCurrentlySelectedVehicle(Game::mainTruckVehicleScript->object());
 }
 

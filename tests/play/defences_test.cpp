@@ -6,6 +6,7 @@
 #include "game/base/mortar_gun_script.h"
 #include "game/base/sentry_gun_script.h"
 #include "game/control/game_settings_script.h"
+#include "game/interface/console_services.h"
 #include "game/marines/marine_script_new.h"
 #include "game/saves/xenomorph_definition.h"
 #include "game/support/vehicle_script.h"
@@ -73,10 +74,10 @@ TEST_F(DefencesPlay, ASentryPlacedByHandKillsRunsDryAndFightsOnOnceReloaded) {
 
 TEST_F(DefencesPlay, TheTrucksGunShootsWithoutARecordOrABuild) {
     beginCombat(4000);
-    Game::INSTANCE->equipTruckSentryGunTwo();
+    ConsoleServices::equipTruckSentryGunTwo();
     VehicleScript& truck = *Game::mainTruckVehicleScript;
     truck.object().setPosition(site(100, 170));
-    const gunTurretScript& turret = *Game::INSTANCE->fittedTruckSentryGun()->get<SentryGunScript>()->gunScript;
+    const gunTurretScript& turret = *ConsoleServices::fittedTruckSentryGun()->get<SentryGunScript>()->gunScript;
     driver.wait(1);
     EXPECT_TRUE(turret.isOperational());
 

@@ -2,6 +2,7 @@
 #include "game/aliens/alien_pool.h"
 #include "game/aliens/alien_script_new.h"
 #include "game/control/game_settings_script.h"
+#include "game/interface/console_services.h"
 #include "game/marines/marine_script_new.h"
 #include "game/saves/xenomorph_definition.h"
 #include "game/support/drone_management_view_script.h"
@@ -167,7 +168,7 @@ TEST_F(DronePlay, TheDronesEquipmentAndTheTrucksGunAreKeptAcrossASave) {
     EXPECT_EQ(drone.chargerLevel, Drone::CHARGER_GRADE_HVY);
     EXPECT_EQ(drone.batteryRechargeRate, Drone::RECHARGE_PERIODS[Drone::CHARGER_GRADE_HVY]);
     EXPECT_FALSE(drone.hasBoughtBatteryHeavy);
-    EXPECT_EQ(Game::INSTANCE->fittedTruckSentryGun(), Game::truckSentryGunTwo);
+    EXPECT_EQ(ConsoleServices::fittedTruckSentryGun(), Game::truckSentryGunTwo);
 }
 
 } // namespace

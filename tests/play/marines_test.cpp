@@ -4,6 +4,7 @@
 #include "game/aliens/generator_script.h"
 #include "game/control/game_settings_script.h"
 #include "game/control/general_dialog_window.h"
+#include "game/interface/console_services.h"
 #include "game/layers.h"
 #include "game/marines/flame_thrower_script.h"
 #include "game/marines/marine_script_new.h"
@@ -141,9 +142,9 @@ TEST_P(WeaponPlay, EachWeaponKillsAnAlienThatComesAtTheMarine) {
     if (GetParam() == 1) {
         for (int shell = 0; shell < 4; ++shell)
             gunner.incrementAvailableGrenadeShells();
-        Game::equipGrenadesMarine(1);
+        ConsoleServices::equipGrenadesMarine(1);
     } else if (GetParam() == 2) {
-        Game::equipFlameGunMarine(1);
+        ConsoleServices::equipFlameGunMarine(1);
     }
     driver.wait(1);
     const float shells = gunner.getCountGrenadeShellsRemaining();
@@ -187,7 +188,7 @@ TEST_F(MarinesPlay, BitesTakeTheArmourThenTheHealthAndTheDeadComeBackFromTheCham
     alien.inflictDamage(1000000);
 
     const int before = Game::creditBalance;
-    Game::lazarusMarine(1);
+    ConsoleServices::lazarusMarine(1);
     EXPECT_TRUE(victim.inLazarusChamber);
     EXPECT_LT(Game::creditBalance, before);
     driver.until([&] { return !victim.isDead; }, 200, "the revival");
@@ -207,7 +208,7 @@ TEST_F(MarinesPlay, KitHealthAndPlaceSurviveASave) {
     saved.inflictDamage(6);
     for (int shell = 0; shell < 3; ++shell)
         saved.incrementAvailableGrenadeShells();
-    Game::equipFlameGunMarine(2);
+    ConsoleServices::equipFlameGunMarine(2);
     driver.wait(1);
     const Vec3 place = saved.position();
     const int health = saved.health;

@@ -1,6 +1,7 @@
 #include "game/aliens/alien_pool.h"
 #include "game/control/game_settings_script.h"
 #include "game/control/general_dialog_window.h"
+#include "game/interface/console_services.h"
 #include "game/marines/marine_script_new.h"
 #include "game/support/miner_script.h"
 #include "game/support/vehicle_script.h"
@@ -110,7 +111,7 @@ TEST_P(EveryMinePlay, AMarineLeadsTheMinersHomeOnFoot) {
 // With a gun, which drains the battery faster, and on one charge.
 TEST_P(EveryMinePlay, TheTruckFetchesTheMinersThroughItsDoors) {
     beginCombat(GetParam());
-    Game::INSTANCE->equipTruckSentryGunTwo();
+    ConsoleServices::equipTruckSentryGunTwo();
     VehicleScript& truck = *Game::mainTruckVehicleScript;
     order(truck.object(), outsideMine());
     awaitMiners();

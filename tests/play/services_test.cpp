@@ -4,6 +4,7 @@
 #include "game/base/sentry_gun_script.h"
 #include "game/control/game_settings_script.h"
 #include "game/interface/all_interactable_objects_panel_script.h"
+#include "game/interface/console_services.h"
 #include "game/marines/marine_script_new.h"
 #include "game/saves/placeable_object_definition.h"
 #include "game/saves/record_templates.h"
@@ -89,7 +90,7 @@ TEST_F(ServicesPlay, AGunIsMountedOnTheTruckReloadedAndSold) {
     closeShop();
     EXPECT_EQ(Game::creditBalance, 5000 - InventoryItemPrices::SENTRY_GUN_2);
     EXPECT_EQ(countOf("sentryGun2(Clone)"), 0u);
-    const Ref<SceneObject> gun = Game::INSTANCE->fittedTruckSentryGun();
+    const Ref<SceneObject> gun = ConsoleServices::fittedTruckSentryGun();
     ASSERT_EQ(gun, Game::truckSentryGunTwo);
 
     const std::string panel = CONSOLE + "objectProfileTruckMounted";
@@ -107,7 +108,7 @@ TEST_F(ServicesPlay, AGunIsMountedOnTheTruckReloadedAndSold) {
     tap("Sell");
     tap("Confirm");
     EXPECT_EQ(Game::creditBalance, expected);
-    EXPECT_FALSE(Game::INSTANCE->fittedTruckSentryGun());
+    EXPECT_FALSE(ConsoleServices::fittedTruckSentryGun());
     EXPECT_FALSE(Game::isGamePaused);
 }
 

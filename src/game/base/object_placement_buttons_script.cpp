@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 #include "game/base/object_placement_script.h"
 #include "game/control/game_settings_script.h"
+#include "game/interface/console_services.h"
 #include "game/interface/menu_options_controller_script.h"
 #include "game/support/vehicle_script.h"
 
@@ -48,7 +49,7 @@ void ObjectPlacementButtonsScript::showRotation() {
 
 void ObjectPlacementButtonsScript::offerTruckMounting(const ObjectPlacementScript& placement) {
     const bool canMount = placement.canBePlacedOnTruck && !GameSettingsScript::mainTruckVehicleScript->isDead &&
-                          !GameSettingsScript::INSTANCE->fittedTruckSentryGun();
+                          !ConsoleServices::fittedTruckSentryGun();
     equipToVehicleControls->setActive(canMount);
     if (canMount)
         equipToVehicleButton->show();

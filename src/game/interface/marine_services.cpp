@@ -2,6 +2,7 @@
 #include "game/control/game_settings_script.h"
 #include "game/interface/all_marine_profiles_script.h"
 #include "game/interface/console_panels.h"
+#include "game/interface/console_services.h"
 #include "game/interface/service_prices.h"
 #include "game/marines/marine_script_new.h"
 #include "game/saves/marine_definition.h"
@@ -53,62 +54,62 @@ void equip(Ref<MarineScriptNew> marine, InHand item) {
 
 } // namespace
 
-void GameSettingsScript::repairCurrentlySelectedMarine() {
-    giveMedikit(currentlySelectedMarineScript);
+void ConsoleServices::repairCurrentlySelectedMarine() {
+    giveMedikit(Game::currentlySelectedMarineScript);
 }
 
-void GameSettingsScript::repairMarine(int marineNumber) {
-    giveMedikit(marineScripts.at(marineNumber - 1));
+void ConsoleServices::repairMarine(int marineNumber) {
+    giveMedikit(Game::marineScripts.at(marineNumber - 1));
 }
 
-bool GameSettingsScript::isLazarusChamberInUse() {
-    return std::ranges::any_of(marineScripts,
+bool ConsoleServices::isLazarusChamberInUse() {
+    return std::ranges::any_of(Game::marineScripts,
                                [](const Ref<MarineScriptNew>& member) { return member && member->inLazarusChamber; });
 }
 
-bool GameSettingsScript::isViableForLazarus(const MarineScriptNew& deadMarine) {
-    return isSandBoxGame || deadMarine.waveKilledIn >= waveNumber - 1;
+bool ConsoleServices::isViableForLazarus(const MarineScriptNew& deadMarine) {
+    return Game::isSandBoxGame || deadMarine.waveKilledIn >= Game::waveNumber - 1;
 }
 
-void GameSettingsScript::lazarusMarine(int marineNumber) {
-    MarineScriptNew& patient = *marineScripts.at(marineNumber - 1);
+void ConsoleServices::lazarusMarine(int marineNumber) {
+    MarineScriptNew& patient = *Game::marineScripts.at(marineNumber - 1);
     if (!patient.isDead || isLazarusChamberInUse() || !isViableForLazarus(patient) ||
-        creditBalance < InventoryItemPrices::LAZARUS_CHAMBER_TREATMENT)
+        Game::creditBalance < InventoryItemPrices::LAZARUS_CHAMBER_TREATMENT)
         return;
     patient.sendToLazarusChamber();
-    spendCredit(InventoryItemPrices::LAZARUS_CHAMBER_TREATMENT);
+    Game::spendCredit(InventoryItemPrices::LAZARUS_CHAMBER_TREATMENT);
 }
 
-void GameSettingsScript::equipFlameGun() {
-    equip(currentlySelectedMarineScript, InHand::FlameGun);
+void ConsoleServices::equipFlameGun() {
+    equip(Game::currentlySelectedMarineScript, InHand::FlameGun);
 }
 
-void GameSettingsScript::equipFlameGunMarine(int marineNumber) {
-    equip(marineScripts.at(marineNumber - 1), InHand::FlameGun);
+void ConsoleServices::equipFlameGunMarine(int marineNumber) {
+    equip(Game::marineScripts.at(marineNumber - 1), InHand::FlameGun);
 }
 
-void GameSettingsScript::equipGrenades() {
-    equip(currentlySelectedMarineScript, InHand::Grenades);
+void ConsoleServices::equipGrenades() {
+    equip(Game::currentlySelectedMarineScript, InHand::Grenades);
 }
 
-void GameSettingsScript::equipGrenadesMarine(int marineNumber) {
-    equip(marineScripts.at(marineNumber - 1), InHand::Grenades);
+void ConsoleServices::equipGrenadesMarine(int marineNumber) {
+    equip(Game::marineScripts.at(marineNumber - 1), InHand::Grenades);
 }
 
-void GameSettingsScript::equipShells() {
-    equip(currentlySelectedMarineScript, InHand::Shells);
+void ConsoleServices::equipShells() {
+    equip(Game::currentlySelectedMarineScript, InHand::Shells);
 }
 
-void GameSettingsScript::equipShellsMarine(int marineNumber) {
-    equip(marineScripts.at(marineNumber - 1), InHand::Shells);
+void ConsoleServices::equipShellsMarine(int marineNumber) {
+    equip(Game::marineScripts.at(marineNumber - 1), InHand::Shells);
 }
 
-void GameSettingsScript::equipTracker() {
-    equip(currentlySelectedMarineScript, InHand::Tracker);
+void ConsoleServices::equipTracker() {
+    equip(Game::currentlySelectedMarineScript, InHand::Tracker);
 }
 
-void GameSettingsScript::equipTrackerMarine(int marineNumber) {
-    equip(marineScripts.at(marineNumber - 1), InHand::Tracker);
+void ConsoleServices::equipTrackerMarine(int marineNumber) {
+    equip(Game::marineScripts.at(marineNumber - 1), InHand::Tracker);
 }
 
 } // namespace lw

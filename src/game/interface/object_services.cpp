@@ -6,6 +6,7 @@
 #include "game/base/sentry_gun_script.h"
 #include "game/control/game_settings_script.h"
 #include "game/interface/console_panels.h"
+#include "game/interface/console_services.h"
 #include "game/interface/service_prices.h"
 #include "game/saves/game_state_definition.h"
 
@@ -104,57 +105,57 @@ void ConsolePanels::setObjectProfileSettingsForGivenGameObject() {
         Game::unsetCurrentlySelectedObject();
 }
 
-void GameSettingsScript::repairCurrentlySelectedObjectToPercentage(int percentage) {
-    if (!isStandingObjectSelected() || !currentlySelectedObjectPlacementScript->isRepairable)
+void ConsoleServices::repairCurrentlySelectedObjectToPercentage(int percentage) {
+    if (!isStandingObjectSelected() || !Game::currentlySelectedObjectPlacementScript->isRepairable)
         return;
-    ObstacleScript& structure = *currentlySelectedObstacleScript;
+    ObstacleScript& structure = *Game::currentlySelectedObstacleScript;
     if (chargeForLevel(selectedHealthFraction(), percentage, structure.percentagePointRepairCost))
         structure.repairToPercentage(percentage);
     ConsolePanels::setObjectProfileSettings();
 }
 
-void GameSettingsScript::reloadCurrentlySelectedObjectToPercentage(int percentage) {
-    if (!isStandingObjectSelected() || !currentlySelectedObjectPlacementScript->isReloadable)
+void ConsoleServices::reloadCurrentlySelectedObjectToPercentage(int percentage) {
+    if (!isStandingObjectSelected() || !Game::currentlySelectedObjectPlacementScript->isReloadable)
         return;
-    const float cost = currentlySelectedObjectPlacementScript->percentagePointReloadCost;
+    const float cost = Game::currentlySelectedObjectPlacementScript->percentagePointReloadCost;
     if (chargeForLevel(selectedAmmunitionFraction(), percentage, cost))
-        reload(*currentlySelectedObject, percentage);
+        reload(*Game::currentlySelectedObject, percentage);
     ConsolePanels::setObjectProfileSettings();
 }
 
-void GameSettingsScript::sellCurrentlySelectedObject() {
+void ConsoleServices::sellCurrentlySelectedObject() {
     if (isStandingObjectSelected() && selectedResaleValue() > 0)
         confirmSaleOfItemPanel->show();
 }
 
-void GameSettingsScript::confirmSellCurrentlySelectedObject() {
+void ConsoleServices::confirmSellCurrentlySelectedObject() {
     confirmSaleOfItemPanel->hide();
     if (!isStandingObjectSelected())
         return;
     const float value = selectedResaleValue();
     if (value <= 0)
         return;
-    currentlySelectedObjectPlacementScript->queuePathUpdate();
-    currentlySelectedObstacleScript->setDead();
-    addCredit(roundToInt(value), true);
+    Game::currentlySelectedObjectPlacementScript->queuePathUpdate();
+    Game::currentlySelectedObstacleScript->setDead();
+    Game::addCredit(roundToInt(value), true);
     ConsolePanels::setObjectProfileSettings();
 }
 
-Ref<SceneObject> GameSettingsScript::fittedTruckSentryGun() const {
-    for (const Ref<SceneObject>& gun : {truckSentryGunOne, truckSentryGunTwo}) {
+Ref<SceneObject> ConsoleServices::fittedTruckSentryGun() {
+    for (const Ref<SceneObject>& gun : {Game::truckSentryGunOne, Game::truckSentryGunTwo}) {
         if (gun && gun->isActiveSelf())
             return gun;
     }
     return nullptr;
 }
 
-void GameSettingsScript::fitTruckSentryGun(int gunNumber) {
-    truckSentryGunOne->setActive(gunNumber == 1);
-    truckSentryGunTwo->setActive(gunNumber == 2);
-    gameStateScript->truckGunTurretInstalled = gunNumber;
+void ConsoleServices::fitTruckSentryGun(int gunNumber) {
+    Game::truckSentryGunOne->setActive(gunNumber == 1);
+    Game::truckSentryGunTwo->setActive(gunNumber == 2);
+    Game::gameStateScript->truckGunTurretInstalled = gunNumber;
 }
 
-void GameSettingsScript::reloadTruckMountedWeaponToPercentage(int percentage) {
+void ConsoleServices::reloadTruckMountedWeaponToPercentage(int percentage) {
     const Ref<SceneObject> gun = fittedTruckSentryGun();
     if (!gun)
         return;
@@ -163,16 +164,16 @@ void GameSettingsScript::reloadTruckMountedWeaponToPercentage(int percentage) {
         reload(*gun, percentage);
 }
 
-void GameSettingsScript::sellCurrentTruckMountedObject() {
+void ConsoleServices::sellCurrentTruckMountedObject() {
     confirmSaleOfTruckMountedObjectPanel->show();
 }
 
-void GameSettingsScript::confirmSellCurrentTruckMountedObject() {
+void ConsoleServices::confirmSellCurrentTruckMountedObject() {
     confirmSaleOfTruckMountedObjectPanel->hide();
     const Ref<SceneObject> gun = fittedTruckSentryGun();
     if (!gun)
         return;
-    addCredit(roundToInt(healthFraction(*gun) * gun->get<ObjectPlacementScript>()->resaleValue), true);
+    Game::addCredit(roundToInt(healthFraction(*gun) * gun->get<ObjectPlacementScript>()->resaleValue), true);
     unEquipTruckSentryGuns();
     ConsolePanels::hideVehicleTruckMountedPanels();
 }

@@ -7,6 +7,7 @@
 #include "game/base/obstacle_script.h"
 #include "game/control/game_settings_script.h"
 #include "game/interface/console_panels.h"
+#include "game/interface/console_services.h"
 #include "game/marines/marine_script_new.h"
 #include "game/scene_paths.h"
 #include "game/support/vehicle_script.h"
@@ -114,7 +115,7 @@ void SelectionState::unsetCurrentlySelectedObject() {
     currentlySelectedObjectPlacementScript = nullptr;
     currentlySelectedObstacleScript = nullptr;
     // The question was about the object that is let go.
-    Game::INSTANCE->confirmSaleOfItemPanel->hide();
+    ConsoleServices::confirmSaleOfItemPanel->hide();
     ConsolePanels::hideObjectPanel();
 }
 
@@ -123,7 +124,7 @@ void SelectionState::unsetCurrentlySelectedVehicle() {
         currentlySelectedVehicleScript->hideObjectSelectedIndicator();
     currentlySelectedVehicle = nullptr;
     currentlySelectedVehicleScript = nullptr;
-    Game::INSTANCE->confirmSaleOfTruckMountedObjectPanel->hide();
+    ConsoleServices::confirmSaleOfTruckMountedObjectPanel->hide();
     ConsolePanels::hideVehiclePanel();
     hideTargetMarker();
 }

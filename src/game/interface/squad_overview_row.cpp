@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 #include "game/base/inventory_item_prices.h"
 #include "game/control/game_settings_script.h"
+#include "game/interface/console_services.h"
 #include "game/interface/service_prices.h"
 #include "game/marines/flame_thrower_script.h"
 #include "game/marines/marine_script_new.h"
@@ -51,10 +52,11 @@ void SquadOverviewRow::showLazarusChamber(const MarineScriptNew& marine) const {
     // Of the reasons against a treatment, only the first is shown.
     const bool isWaiting = isOffered && !isInside;
     const bool isAffordable = Game::creditBalance >= InventoryItemPrices::LAZARUS_CHAMBER_TREATMENT;
-    const bool isBusy = Game::isLazarusChamberInUse();
+    const bool isBusy = ConsoleServices::isLazarusChamberInUse();
     useLazarusInsufficientFunds->setActive(isWaiting && !isAffordable);
     useLazarusInUse->setActive(isWaiting && isAffordable && isBusy);
-    useLazarusNotViable->setActive(isWaiting && isAffordable && !isBusy && !Game::isViableForLazarus(marine));
+    useLazarusNotViable->setActive(isWaiting && isAffordable && !isBusy &&
+                                   !ConsoleServices::isViableForLazarus(marine));
 }
 
 void SquadOverviewRow::showWeapons(const MarineScriptNew& marine) const {

@@ -4,6 +4,7 @@
 #include "game/control/game_settings_script.h"
 #include "game/interface/bar_text.h"
 #include "game/interface/console_panels.h"
+#include "game/interface/console_services.h"
 #include "game/interface/equipment_markers.h"
 #include "game/interface/marine_identity.h"
 #include "game/marines/marine_script_new.h"
@@ -153,7 +154,7 @@ void ConsolePanels::hideObjectPanel() {
 void ConsolePanels::showVehiclePanelMinimized(Ref<VehicleScript> vehicle) {
     Game::vehiclePanelMinimizedHeadingText->setText("Vehicle: " + vehicle->displayName);
     setFormAndPause(Form::Minimized, Game::vehiclePanel, Game::vehiclePanelMinimized);
-    if (Game::INSTANCE->fittedTruckSentryGun())
+    if (ConsoleServices::fittedTruckSentryGun())
         showVehicleTruckMountedPanelMinimized();
     else
         hideVehicleTruckMountedPanels();

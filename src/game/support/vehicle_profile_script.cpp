@@ -3,13 +3,14 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "game/control/game_settings_script.h"
+#include "game/interface/console_services.h"
 #include "game/saves/game_state_definition.h"
 #include "game/support/vehicle_script.h"
 
 namespace lw {
 
 void TruckPanel::showGunPanelIfFitted() {
-    if (!Game::INSTANCE->fittedTruckSentryGun()) {
+    if (!ConsoleServices::fittedTruckSentryGun()) {
         objectProfileTruckMounted->hide();
         objectProfileTruckMountedMinimized->hide();
     } else if (!objectProfileTruckMounted->isActiveSelf()) {

@@ -8,6 +8,7 @@
 #include "game/control/game_settings_script.h"
 #include "game/interface/bar_text.h"
 #include "game/interface/console_panels.h"
+#include "game/interface/console_services.h"
 #include "game/interface/menu_buttons_controller_script.h"
 #include "game/interface/menu_options_controller_script.h"
 #include "game/interface/service_prices.h"
@@ -32,7 +33,7 @@ Ref<SceneObject> selectedObject() {
 }
 
 Ref<SceneObject> truckGun() {
-    return Game::INSTANCE->fittedTruckSentryGun();
+    return ConsoleServices::fittedTruckSentryGun();
 }
 
 Place section(float height = CONTROL_HEIGHT) {
@@ -157,9 +158,8 @@ Kit::Action openingFireControl(GameScene& scene, refreshObjectProfile& script) {
 }
 
 refreshObjectProfile& addObjectPanel(GameScene& scene) {
-    Game& game = scene.settings;
-    SceneObject& panel = addMaximizedPanel(scene, "objectProfile", selectedObject, [&game] {
-        game.confirmSaleOfItemPanel->hide();
+    SceneObject& panel = addMaximizedPanel(scene, "objectProfile", selectedObject, [] {
+        ConsoleServices::confirmSaleOfItemPanel->hide();
         ConsolePanels::minimizeObjectPanel();
     });
     Game::objectPanel = panel;
@@ -167,12 +167,12 @@ refreshObjectProfile& addObjectPanel(GameScene& scene) {
     panel.add<ObjectProfilePanelScript>();
     auto& script = panel.add<refreshObjectProfile>();
     using Services = ObjectPanelServices;
-    Services::repair =
-        addServiceSection(panel, "repair", Icon::Wrench, "Repair to", Game::repairCurrentlySelectedObjectToPercentage);
+    Services::repair = addServiceSection(panel, "repair", Icon::Wrench, "Repair to",
+                                         ConsoleServices::repairCurrentlySelectedObjectToPercentage);
     Services::repairHeading = Kit::label(*Services::repair.section, "RepairHeading", Place::topRight(0, 4, 240, 24), "",
                                          Theme::CAPTION.rightAligned());
     Services::reload = addServiceSection(panel, "reload", Icon::Ammunition, "Reload to",
-                                         Game::reloadCurrentlySelectedObjectToPercentage);
+                                         ConsoleServices::reloadCurrentlySelectedObjectToPercentage);
     addEnableSwitch(panel, script);
 
     script.fireControlButton =
@@ -181,9 +181,9 @@ refreshObjectProfile& addObjectPanel(GameScene& scene) {
     script.customiseEquipButton = Kit::button(panel, "customiseEquip", section(), Icon::Gear, "Upgrades", [&script] {
                                       script.customiseEquipButtonClicked();
                                   }).object();
-    game.confirmSaleOfItemPanel = scene.menuButtons.sellItemConfirmationPanel = addSale(
-        panel, Services::resale, [&game] { game.sellCurrentlySelectedObject(); },
-        [&game] { game.confirmSellCurrentlySelectedObject(); });
+    ConsoleServices::confirmSaleOfItemPanel = scene.menuButtons.sellItemConfirmationPanel =
+        addSale(panel, Services::resale, ConsoleServices::sellCurrentlySelectedObject,
+                ConsoleServices::confirmSellCurrentlySelectedObject);
     return script;
 }
 
@@ -207,9 +207,8 @@ void addMinimizedObjectPanel(GameScene& scene, refreshObjectProfile& script) {
 }
 
 void addTruckGunPanels(GameScene& scene) {
-    Game& game = scene.settings;
-    const auto minimize = [&game] {
-        game.confirmSaleOfTruckMountedObjectPanel->hide();
+    const auto minimize = [] {
+        ConsoleServices::confirmSaleOfTruckMountedObjectPanel->hide();
         ConsolePanels::showVehiclePanelIfVehicleSelected();
     };
     SceneObject& small =
@@ -218,15 +217,13 @@ void addTruckGunPanels(GameScene& scene) {
     Game::vehicleMountedObjectPanel = panel;
     Game::vehicleMountedObjectPanelMinimized = small;
     auto& script = panel.add<refreshObjectProfileTruckMounted>();
-    script.reload = addServiceSection(panel, "reload", Icon::Ammunition, "Reload to", [&game](int percentage) {
-        game.reloadTruckMountedWeaponToPercentage(percentage);
-    });
+    script.reload = addServiceSection(panel, "reload", Icon::Ammunition, "Reload to",
+                                      ConsoleServices::reloadTruckMountedWeaponToPercentage);
     addEnableSwitch(panel, script);
     ConsolePanels::truckMountedPanelLabel = panel.find("heading")->get<Text>();
-    game.confirmSaleOfTruckMountedObjectPanel = addSale(
-        panel, script.resaleOffer, [&game] { game.sellCurrentTruckMountedObject(); },
-        [&game, minimize] {
-            game.confirmSellCurrentTruckMountedObject();
+    ConsoleServices::confirmSaleOfTruckMountedObjectPanel =
+        addSale(panel, script.resaleOffer, ConsoleServices::sellCurrentTruckMountedObject, [minimize] {
+            ConsoleServices::confirmSellCurrentTruckMountedObject();
             minimize();
         });
 
