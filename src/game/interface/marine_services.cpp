@@ -1,10 +1,14 @@
 #include "game/base/inventory_item_prices.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/credits_and_tallies.h"
+#include "game/control/run_state.h"
+#include "game/control/wave_parameters.h"
 #include "game/interface/all_marine_profiles_script.h"
 #include "game/interface/console_panels.h"
 #include "game/interface/console_services.h"
+#include "game/interface/selection_state.h"
 #include "game/interface/service_prices.h"
 #include "game/marines/marine_script_new.h"
+#include "game/marines/squad_state.h"
 #include "game/saves/marine_definition.h"
 
 // Medikits, the lazarus chamber, and what a marine has in hand.
@@ -24,10 +28,10 @@ void redrawPanels() {
 
 void giveMedikit(Ref<MarineScriptNew> marine) {
     if (!marine || marine->isDead || marine->getCurrentHealthPercentage() > MEDIKIT_MAX_HEALTH_FRACTION ||
-        Game::creditBalance < MEDIKIT_PRICE)
+        CreditsAndTallies::creditBalance < MEDIKIT_PRICE)
         return;
     marine->applyMediKit();
-    Game::spendCredit(MEDIKIT_PRICE);
+    CreditsAndTallies::spendCredit(MEDIKIT_PRICE);
     redrawPanels();
 }
 
@@ -45,7 +49,7 @@ void equip(Ref<MarineScriptNew> marine, InHand item) {
         return;
     if (item == InHand::Tracker) {
         if (!marine->isScannerActivated())
-            Game::playAudioMultipleSignals();
+            SquadState::playAudioMultipleSignals();
         marine->activateScanner();
     } else
         drawWeapon(*marine, item);
@@ -55,61 +59,61 @@ void equip(Ref<MarineScriptNew> marine, InHand item) {
 } // namespace
 
 void ConsoleServices::repairCurrentlySelectedMarine() {
-    giveMedikit(Game::currentlySelectedMarineScript);
+    giveMedikit(SelectionState::currentlySelectedMarineScript);
 }
 
 void ConsoleServices::repairMarine(int marineNumber) {
-    giveMedikit(Game::marineScripts.at(marineNumber - 1));
+    giveMedikit(SquadState::marineScripts.at(marineNumber - 1));
 }
 
 bool ConsoleServices::isLazarusChamberInUse() {
-    return std::ranges::any_of(Game::marineScripts,
+    return std::ranges::any_of(SquadState::marineScripts,
                                [](const Ref<MarineScriptNew>& member) { return member && member->inLazarusChamber; });
 }
 
 bool ConsoleServices::isViableForLazarus(const MarineScriptNew& deadMarine) {
-    return Game::isSandBoxGame || deadMarine.waveKilledIn >= Game::waveNumber - 1;
+    return RunState::isSandBoxGame || deadMarine.waveKilledIn >= WaveParameters::waveNumber - 1;
 }
 
 void ConsoleServices::lazarusMarine(int marineNumber) {
-    MarineScriptNew& patient = *Game::marineScripts.at(marineNumber - 1);
+    MarineScriptNew& patient = *SquadState::marineScripts.at(marineNumber - 1);
     if (!patient.isDead || isLazarusChamberInUse() || !isViableForLazarus(patient) ||
-        Game::creditBalance < InventoryItemPrices::LAZARUS_CHAMBER_TREATMENT)
+        CreditsAndTallies::creditBalance < InventoryItemPrices::LAZARUS_CHAMBER_TREATMENT)
         return;
     patient.sendToLazarusChamber();
-    Game::spendCredit(InventoryItemPrices::LAZARUS_CHAMBER_TREATMENT);
+    CreditsAndTallies::spendCredit(InventoryItemPrices::LAZARUS_CHAMBER_TREATMENT);
 }
 
 void ConsoleServices::equipFlameGun() {
-    equip(Game::currentlySelectedMarineScript, InHand::FlameGun);
+    equip(SelectionState::currentlySelectedMarineScript, InHand::FlameGun);
 }
 
 void ConsoleServices::equipFlameGunMarine(int marineNumber) {
-    equip(Game::marineScripts.at(marineNumber - 1), InHand::FlameGun);
+    equip(SquadState::marineScripts.at(marineNumber - 1), InHand::FlameGun);
 }
 
 void ConsoleServices::equipGrenades() {
-    equip(Game::currentlySelectedMarineScript, InHand::Grenades);
+    equip(SelectionState::currentlySelectedMarineScript, InHand::Grenades);
 }
 
 void ConsoleServices::equipGrenadesMarine(int marineNumber) {
-    equip(Game::marineScripts.at(marineNumber - 1), InHand::Grenades);
+    equip(SquadState::marineScripts.at(marineNumber - 1), InHand::Grenades);
 }
 
 void ConsoleServices::equipShells() {
-    equip(Game::currentlySelectedMarineScript, InHand::Shells);
+    equip(SelectionState::currentlySelectedMarineScript, InHand::Shells);
 }
 
 void ConsoleServices::equipShellsMarine(int marineNumber) {
-    equip(Game::marineScripts.at(marineNumber - 1), InHand::Shells);
+    equip(SquadState::marineScripts.at(marineNumber - 1), InHand::Shells);
 }
 
 void ConsoleServices::equipTracker() {
-    equip(Game::currentlySelectedMarineScript, InHand::Tracker);
+    equip(SelectionState::currentlySelectedMarineScript, InHand::Tracker);
 }
 
 void ConsoleServices::equipTrackerMarine(int marineNumber) {
-    equip(Game::marineScripts.at(marineNumber - 1), InHand::Tracker);
+    equip(SquadState::marineScripts.at(marineNumber - 1), InHand::Tracker);
 }
 
 } // namespace lw

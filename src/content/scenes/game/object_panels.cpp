@@ -5,12 +5,13 @@
 #include "content/screens/while_shown.h"
 #include "game/base/object_placement_script.h"
 #include "game/base/object_profile_panels.h"
-#include "game/control/game_settings_script.h"
 #include "game/interface/bar_text.h"
+#include "game/interface/console_links.h"
 #include "game/interface/console_panels.h"
 #include "game/interface/console_services.h"
 #include "game/interface/menu_buttons_controller_script.h"
 #include "game/interface/menu_options_controller_script.h"
+#include "game/interface/selection_state.h"
 #include "game/interface/service_prices.h"
 
 #include <fmt/format.h>
@@ -29,7 +30,7 @@ constexpr float GAUGE_HEIGHT = 22;
 constexpr float LOW_FRACTION = 0.25f;
 
 Ref<SceneObject> selectedObject() {
-    return Game::currentlySelectedObject;
+    return SelectionState::currentlySelectedObject;
 }
 
 Ref<SceneObject> truckGun() {
@@ -162,8 +163,8 @@ refreshObjectProfile& addObjectPanel(GameScene& scene) {
         ConsoleServices::confirmSaleOfItemPanel->hide();
         ConsolePanels::minimizeObjectPanel();
     });
-    Game::objectPanel = panel;
-    Game::objectPanelHeadingText = panel.find("heading")->get<Text>();
+    ConsoleLinks::objectPanel = panel;
+    ConsoleLinks::objectPanelHeadingText = panel.find("heading")->get<Text>();
     panel.add<ObjectProfilePanelScript>();
     auto& script = panel.add<refreshObjectProfile>();
     using Services = ObjectPanelServices;
@@ -190,8 +191,9 @@ refreshObjectProfile& addObjectPanel(GameScene& scene) {
 void addMinimizedObjectPanel(GameScene& scene, refreshObjectProfile& script) {
     SceneObject& panel =
         Kit::panel(scene.panel, "objectProfileMinimized", BattleLayout::UNIT_PANEL, Theme::TEAL).hide();
-    Game::objectPanelMinimized = panel;
-    Game::objectPanelMinimizedHeadingText = Kit::label(panel, "heading", Place::top(12, 6, 0, 28), "", Theme::HEADING);
+    ConsoleLinks::objectPanelMinimized = panel;
+    ConsoleLinks::objectPanelMinimizedHeadingText =
+        Kit::label(panel, "heading", Place::top(12, 6, 0, 28), "", Theme::HEADING);
     addGauges(panel, selectedObject, Place::top(12, 36, 0, GAUGE_HEIGHT), Place::top(12, 58, 0, GAUGE_HEIGHT));
 
     SceneObject& row = Kit::row(panel, "buttons", Place::bottom(12, 10, 0, CONTROL_HEIGHT));
@@ -199,9 +201,10 @@ void addMinimizedObjectPanel(GameScene& scene, refreshObjectProfile& script) {
     SceneObject& aim = Kit::iconButton(row, "fireControl", Place::cell(64), Icon::Crosshair, "Fire control",
                                        openingFireControl(scene, script))
                            .object();
-    Kit::iconButton(row, "deselect", Place::cell(48), Icon::Close, "Deselect", Game::unsetCurrentlySelectedObject);
+    Kit::iconButton(row, "deselect", Place::cell(48), Icon::Close, "Deselect",
+                    SelectionState::unsetCurrentlySelectedObject);
     Kit::whileShown(panel, [&aim] {
-        const Ref<ObjectPlacementScript> placement = Game::currentlySelectedObjectPlacementScript;
+        const Ref<ObjectPlacementScript> placement = SelectionState::currentlySelectedObjectPlacementScript;
         aim.setActive(placement && placement->isMortarGun);
     });
 }
@@ -214,8 +217,8 @@ void addTruckGunPanels(GameScene& scene) {
     SceneObject& small =
         Kit::panel(scene.panel, "objectProfileTruckMountedMinimized", BattleLayout::SECOND_UNIT_PANEL).hide();
     SceneObject& panel = addMaximizedPanel(scene, "objectProfileTruckMounted", truckGun, minimize);
-    Game::vehicleMountedObjectPanel = panel;
-    Game::vehicleMountedObjectPanelMinimized = small;
+    ConsoleLinks::vehicleMountedObjectPanel = panel;
+    ConsoleLinks::vehicleMountedObjectPanelMinimized = small;
     auto& script = panel.add<refreshObjectProfileTruckMounted>();
     script.reload = addServiceSection(panel, "reload", Icon::Ammunition, "Reload to",
                                       ConsoleServices::reloadTruckMountedWeaponToPercentage);
@@ -231,7 +234,7 @@ void addTruckGunPanels(GameScene& scene) {
         Kit::label(small, "heading", Place::fill(12, 0, 104, 0), "", Theme::HEADING.sized(17));
     Kit::button(small, "expand", Place::right(6, 0, 92, CONTROL_HEIGHT), "Service", [&small, &panel] {
         small.hide();
-        Game::vehiclePanelMinimized->hide();
+        ConsoleLinks::vehiclePanelMinimized->hide();
         panel.show();
         ConsolePanels::pause();
     });
