@@ -13,6 +13,7 @@
 #include "game/frontend/display_settings.h"
 #include "game/interface/console_links.h"
 #include "game/interface/console_panels.h"
+#include "game/interface/console_services.h"
 #include "game/interface/display_state.h"
 #include "game/interface/selection_state.h"
 #include "game/interface/tutorial_locks.h"
@@ -51,6 +52,7 @@ class GameSettingsScript : public Behaviour,
                            public SelectionState,
                            public ConsoleLinks,
                            public ConsolePanels,
+                           public ConsoleServices,
                            public DisplayState,
                            public TutorialLocks,
                            public DisplaySettings {
@@ -80,42 +82,6 @@ public:
     // ---- The drone, the truck and the miners (support/) ----
 
     // ---- Selection, panels and advice (interface/) ----
-
-    // Set in the scene: the two questions before a sale.
-    Ref<SceneObject> confirmSaleOfItemPanel, confirmSaleOfTruckMountedObjectPanel;
-
-    // Services for credits. Each is refused, at no cost, when it would do nothing or the credits are short.
-    static void repairCurrentlySelectedMarine();
-    static void repairMarine(int marineNumber);
-    static void lazarusMarine(int marineNumber);
-    static void repairCurrentlySelectedObjectToPercentage(int percentage);
-    static void reloadCurrentlySelectedObjectToPercentage(int percentage);
-    void reloadTruckMountedWeaponToPercentage(int percentage);
-    // The chamber takes one marine at a time, and outside the sandbox only one who fell in this wave or the last.
-    [[nodiscard]] static bool isLazarusChamberInUse();
-    [[nodiscard]] static bool isViableForLazarus(const MarineScriptNew& deadMarine);
-
-    // A sale is asked for and then confirmed. Confirming closes the question.
-    void sellCurrentlySelectedObject();
-    void confirmSellCurrentlySelectedObject();
-    void sellCurrentTruckMountedObject();
-    void confirmSellCurrentTruckMountedObject();
-
-    // What the selected marine, or the marine of that number, has in hand.
-    static void equipFlameGun();
-    static void equipGrenades();
-    static void equipShells();
-    static void equipTracker();
-    static void equipFlameGunMarine(int marineNumber);
-    static void equipGrenadesMarine(int marineNumber);
-    static void equipShellsMarine(int marineNumber);
-    static void equipTrackerMarine(int marineNumber);
-
-    [[nodiscard]] Ref<SceneObject> fittedTruckSentryGun() const;
-    void equipTruckSentryGunOne() { fitTruckSentryGun(1); }
-    void equipTruckSentryGunTwo() { fitTruckSentryGun(2); }
-    void unEquipTruckSentryGuns() { fitTruckSentryGun(0); }
-    void fitTruckSentryGun(int gunNumber);
 
     static void setTerminalOverlaysTransparencyTo(float alpha);
     // The map keeps its overlays opaque, so the first acts only in the drone's view; the second acts in both.
