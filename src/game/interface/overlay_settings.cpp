@@ -1,3 +1,4 @@
+#include "game/interface/overlay_settings.h"
 #include "engine/graphics/image_effect.h"
 #include "engine/graphics/renderer.h"
 #include "engine/ui/slider.h"
@@ -31,51 +32,51 @@ void DisplayState::registerObjectAffectedByNameLabelVisibility(Ref<SceneObject> 
     registeredObjectsAffectedByNameLabelVisibility.push_back(marineObject);
 }
 
-void GameSettingsScript::setTerminalOverlaysTransparencyTo(float alpha) {
-    for (const Ref<SceneObject>& overlay : registeredObjectsAffectedByOverlayTransparency) {
+void OverlaySettings::setTerminalOverlaysTransparencyTo(float alpha) {
+    for (const Ref<SceneObject>& overlay : Game::registeredObjectsAffectedByOverlayTransparency) {
         if (const Ref<Renderer> renderer = overlay ? overlay->get<Renderer>() : nullptr)
             renderer->material.color.a = alpha;
     }
 }
 
-void GameSettingsScript::settingsTerminalOverlaysTransparencySliderChanged() {
-    if (gameControlMode == GAME_CONTROL_MODE_DRONE)
+void OverlaySettings::settingsTerminalOverlaysTransparencySliderChanged() {
+    if (Game::gameControlMode == Game::GAME_CONTROL_MODE_DRONE)
         settingsTerminalOverlaysTransparencySliderChangedSt();
 }
 
-void GameSettingsScript::settingsTerminalOverlaysTransparencySliderChangedSt() {
-    if (settingsTerminalOverlaysTransparencySlider)
-        setTerminalOverlaysTransparencyTo(settingsTerminalOverlaysTransparencySlider->value());
+void OverlaySettings::settingsTerminalOverlaysTransparencySliderChangedSt() {
+    if (Game::settingsTerminalOverlaysTransparencySlider)
+        setTerminalOverlaysTransparencyTo(Game::settingsTerminalOverlaysTransparencySlider->value());
 }
 
-void GameSettingsScript::settingsTerminalHealthbarVisibilityMarinesChanged() {
-    showHealthBars("healthBarMarines", toggleHealthBarsMarines);
+void OverlaySettings::settingsTerminalHealthbarVisibilityMarinesChanged() {
+    showHealthBars("healthBarMarines", Game::toggleHealthBarsMarines);
 }
 
-void GameSettingsScript::settingsTerminalHealthbarVisibilityDefensiveChanged() {
-    showHealthBars("healthBarDefensive", toggleHealthBarsDefenses);
+void OverlaySettings::settingsTerminalHealthbarVisibilityDefensiveChanged() {
+    showHealthBars("healthBarDefensive", Game::toggleHealthBarsDefenses);
 }
 
-void GameSettingsScript::settingsTerminalHealthbarVisibilityMiscChanged() {
-    showHealthBars("healthBarMisc", toggleHealthBarsMisc);
+void OverlaySettings::settingsTerminalHealthbarVisibilityMiscChanged() {
+    showHealthBars("healthBarMisc", Game::toggleHealthBarsMisc);
 }
 
-void GameSettingsScript::settingsTerminalHealthbarVisibilityStructuralChanged() {
-    showHealthBars("healthBarStructural", toggleHealthBarsStructures);
+void OverlaySettings::settingsTerminalHealthbarVisibilityStructuralChanged() {
+    showHealthBars("healthBarStructural", Game::toggleHealthBarsStructures);
 }
 
-void GameSettingsScript::settingsDisplayNameLabelsVisibilityChanged() {
-    for (const Ref<SceneObject>& marineObject : registeredObjectsAffectedByNameLabelVisibility) {
+void OverlaySettings::settingsDisplayNameLabelsVisibilityChanged() {
+    for (const Ref<SceneObject>& marineObject : Game::registeredObjectsAffectedByNameLabelVisibility) {
         if (marineObject)
             marineObject->get<MarineScriptNew>()->applyNameLabelVisibility();
     }
 }
 
-void GameSettingsScript::settingsDroneVideoGlitchSliderChanged() {
-    if (!settingsDroneVideoGlitchSlider)
+void OverlaySettings::settingsDroneVideoGlitchSliderChanged() {
+    if (!Game::settingsDroneVideoGlitchSlider)
         return;
-    droneCamEffectGlitch->intensity = settingsDroneVideoGlitchSlider->value();
-    droneCamEffectGlitch->flipIntensity = settingsDroneVideoGlitchSlider->value() / 2;
+    Game::droneCamEffectGlitch->intensity = Game::settingsDroneVideoGlitchSlider->value();
+    Game::droneCamEffectGlitch->flipIntensity = Game::settingsDroneVideoGlitchSlider->value() / 2;
 }
 
 } // namespace lw

@@ -5,6 +5,7 @@
 #include "game/control/general_dialog_window.h"
 #include "game/interface/helmet_camera_manager_script.h"
 #include "game/interface/marine_identity.h"
+#include "game/interface/overlay_settings.h"
 #include "game/marines/marine_script_new.h"
 #include "game/saves/marine_definition.h"
 
@@ -30,7 +31,7 @@ void MarineScriptNew::setDead() {
         return;
     writeThrough(waveKilledIn, GameSettingsScript::waveNumber);
     writeThrough(isDead, true);
-    GameSettingsScript::settingsDisplayNameLabelsVisibilityChanged();
+    OverlaySettings::settingsDisplayNameLabelsVisibilityChanged();
     updateHeartRateDisplay();
     performDeathSteps(true);
 }
@@ -118,7 +119,7 @@ void MarineScriptNew::resurrect() {
     setBodyPresent(true);
     shoulderLightOn();
     nameLabelDead->hide();
-    GameSettingsScript::settingsDisplayNameLabelsVisibilityChanged();
+    OverlaySettings::settingsDisplayNameLabelsVisibilityChanged();
     if (HelmetCameraManagerScript::INSTANCE)
         HelmetCameraManagerScript::INSTANCE->setCamEffectsMarineAlive(marineNumber);
     forceState(STATE_IDLE);

@@ -2,6 +2,7 @@
 #include "engine/graphics/text_mesh.h"
 #include "game/base/canvas_marines_kit_view_script.h"
 #include "game/control/game_settings_script.h"
+#include "game/interface/overlay_settings.h"
 #include "game/marines/marine_script_new.h"
 #include "game/support/drone_management_view_script.h"
 #include "game/support/drone_script.h"
@@ -67,7 +68,7 @@ void GameSettingsScript::controlModeMapSelected() {
     if (!isOpen(DroneManagementViewScript::theCanvas) && !isOpen(CanvasMarinesKitViewScript::theCanvas))
         gameControlMapCameraSt->setEnabled(true);
     mainCamera->setEnabled(false);
-    setTerminalOverlaysTransparencyTo(1);
+    OverlaySettings::setTerminalOverlaysTransparencyTo(1);
 }
 
 void GameSettingsScript::controlModeDroneSelected() {
@@ -97,7 +98,7 @@ void GameSettingsScript::controlModeDroneRedisplayStuffCorrectly() {
     gameControlMode = GAME_CONTROL_MODE_DRONE;
     gameControlMapCameraSt->setEnabled(false);
     mainCamera->setEnabled(true);
-    settingsTerminalOverlaysTransparencySliderChangedSt();
+    OverlaySettings::settingsTerminalOverlaysTransparencySliderChangedSt();
 }
 
 void GameSettingsScript::shiftCameraForAllMarinesProfile() {

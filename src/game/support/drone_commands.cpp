@@ -2,6 +2,7 @@
 #include "game/base/schematic_camera_script.h"
 #include "game/control/game_settings_script.h"
 #include "game/control/general_dialog_window.h"
+#include "game/interface/overlay_settings.h"
 #include "game/marines/marine_script_new.h"
 #include "game/support/drone_script.h"
 #include "game/support/main_camera_script.h"
@@ -114,7 +115,7 @@ void GameSettingsScript::followMarineClicked() {
     if (blockDroneAutonomousButtons)
         return;
     toggleFollowMarineSwitch();
-    settingsDisplayNameLabelsVisibilityChanged();
+    OverlaySettings::settingsDisplayNameLabelsVisibilityChanged();
     setDroneMovementPanelModeNormal();
 }
 

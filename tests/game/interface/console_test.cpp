@@ -11,6 +11,7 @@
 #include "game/base/object_profile_buttons.h"
 #include "game/base/obstacle_script.h"
 #include "game/control/game_settings_script.h"
+#include "game/interface/advice_windows.h"
 #include "game/interface/all_interactable_objects_panel_script.h"
 #include "game/interface/all_marine_profiles_script.h"
 #include "game/interface/menu_options_controller_script.h"
@@ -162,7 +163,7 @@ protected:
         game.healthTextField = panel("marineProfile/health").get<Text>();
         game.confirmSaleOfItemPanel = panel("confirmSale").hide();
         game.confirmSaleOfTruckMountedObjectPanel = panel("confirmTruckSale").hide();
-        game.adviceWindowOutOfCredits = panel("advice");
+        AdviceWindows::adviceWindowOutOfCredits = panel("advice");
         Game::prepareConsolePanels();
     }
 
@@ -317,7 +318,7 @@ TEST_F(ConsoleTest, HealthReadsNothingLeftAfterTheLastBite) {
     Game::setMarineProfileTogglesForGivenMarineScript(marine);
     EXPECT_EQ(textOf("marineProfile/health"), "0%");
 
-    game.adviceWindowObjectNeedsRepair = panel("repairAdvice").hide();
+    AdviceWindows::adviceWindowObjectNeedsRepair = panel("repairAdvice").hide();
     auto& repair = SceneObject::create("repair100pctIcon").add<ObjectProfilesRepairButtonScript>();
     repair.hideOption = part("/repair100pctIcon/hideOption");
     repair.priceText = part("/repair100pctIcon/price").get<Text>();

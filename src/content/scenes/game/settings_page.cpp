@@ -3,6 +3,7 @@
 #include "game/control/game_settings_script.h"
 #include "game/interface/menu_buttons_controller_script.h"
 #include "game/interface/menu_options_controller_script.h"
+#include "game/interface/overlay_settings.h"
 
 namespace lw {
 namespace {
@@ -37,7 +38,7 @@ SceneObject& addDroneTab(Game& game, SceneObject& body) {
     game.hudTransparencySlider = addSlider(tab, "hud", "HUD transparency", "CLEAR", "SOLID", 1,
                                            [&game] { game.settingsDroneHUDTransparencyChanged(); });
     Game::settingsDroneVideoGlitchSlider = addSlider(tab, "glitch", "Video glitch", "NONE", "HEAVY", DEFAULT_GLITCH,
-                                                     [&game] { game.settingsDroneVideoGlitchSliderChanged(); });
+                                                     OverlaySettings::settingsDroneVideoGlitchSliderChanged);
     game.settingsDroneDisplayRotorBladesToggle =
         addToggle(tab, "rotors", "Show rotor blades", [&game] { game.toggleDisplayOfRotorBlades(); });
     return tab;
@@ -47,22 +48,22 @@ SceneObject& addTerminalTab(SceneObject& body) {
     SceneObject& tab = Kit::column(body, "settingsTerminal", TAB);
     Game::settingsTerminalOverlaysTransparencySlider =
         addSlider(tab, "overlays", "Overlay transparency", "CLEAR", "SOLID", 1,
-                  Game::settingsTerminalOverlaysTransparencySliderChanged);
+                  OverlaySettings::settingsTerminalOverlaysTransparencySliderChanged);
 
     SceneObject& toggles = Kit::grid(tab, "toggles", Place::cell(), 2, CONTROL_HEIGHT);
     Game::toggleMarineLabels =
-        addToggle(toggles, "labels", "Name labels", Game::settingsDisplayNameLabelsVisibilityChanged);
+        addToggle(toggles, "labels", "Name labels", OverlaySettings::settingsDisplayNameLabelsVisibilityChanged);
     addToggle(toggles, "torches", "Shoulder lights").onChange = [](bool isOn) {
         isOn ? Game::turnOnAllMarineTorches() : Game::turnOffAllMarineTorches();
     };
-    Game::toggleHealthBarsMarines =
-        addToggle(toggles, "marineBars", "Marine health bars", Game::settingsTerminalHealthbarVisibilityMarinesChanged);
+    Game::toggleHealthBarsMarines = addToggle(toggles, "marineBars", "Marine health bars",
+                                              OverlaySettings::settingsTerminalHealthbarVisibilityMarinesChanged);
     Game::toggleHealthBarsDefenses = addToggle(toggles, "defenceBars", "Defence health bars",
-                                               Game::settingsTerminalHealthbarVisibilityDefensiveChanged);
+                                               OverlaySettings::settingsTerminalHealthbarVisibilityDefensiveChanged);
     Game::toggleHealthBarsStructures = addToggle(toggles, "structureBars", "Structure health bars",
-                                                 Game::settingsTerminalHealthbarVisibilityStructuralChanged);
-    Game::toggleHealthBarsMisc =
-        addToggle(toggles, "miscBars", "Other health bars", Game::settingsTerminalHealthbarVisibilityMiscChanged);
+                                                 OverlaySettings::settingsTerminalHealthbarVisibilityStructuralChanged);
+    Game::toggleHealthBarsMisc = addToggle(toggles, "miscBars", "Other health bars",
+                                           OverlaySettings::settingsTerminalHealthbarVisibilityMiscChanged);
     return tab;
 }
 
