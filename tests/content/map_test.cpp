@@ -72,7 +72,7 @@ TEST_F(MapTest, TheStartBarriersStandOnTheGround) {
 }
 
 TEST_F(MapTest, NestsAreBuriedSpiresAndTheMinesLieFarFromTheDoor) {
-    GameSettingsScript::INSTANCE->buildPhaseCompleteButtonClicked();
+    GameSettingsScript::buildPhaseCompleteButtonClicked();
     driver.runFrame();
     int nests = 0;
     for (const Ref<SceneObject>& root : Scene::roots())

@@ -17,7 +17,7 @@ class AliensPlayTest : public PlayTest {
 protected:
     void startCombat(int wave) {
         driver.startCampaign(wave);
-        Game::INSTANCE->buildPhaseCompleteButtonClicked();
+        Game::buildPhaseCompleteButtonClicked();
     }
 
     // Far from every nest and from the way to the base.
@@ -114,7 +114,7 @@ TEST_F(AliensPlayTest, ANestUnderFireSendsGuardsAndItsDeathPaysOnceAndEndsTheWav
     driver.untilText("All nests destroyed!", 40);
     EXPECT_EQ(Game::creditBalance, balance + (Game::creditsEarnedDuringWave - earned) + Game::waveCompletionReward +
                                        Game::waveEarlyCompletionBonus);
-    EXPECT_EQ(Game::INSTANCE->waveCompleteEarlyCompletionField->isActive(), Game::waveEarlyCompletionBonus > 0);
+    EXPECT_EQ(Game::waveCompleteEarlyCompletionField->isActive(), Game::waveEarlyCompletionBonus > 0);
 }
 
 TEST_F(AliensPlayTest, AQuestionAboutANestThatHasGoneClosesUnansweredAndReleasesTheRadio) {
@@ -148,7 +148,7 @@ TEST_F(AliensPlayTest, OverALongWaveThePoolsLoseNothingEachKillPaysOnceAndTheRes
     EXPECT_EQ(Game::creditBalance, before + 4 * kills);
 
     driver.wait(15);
-    Game::INSTANCE->waveComingToAnEnd();
+    Game::waveComingToAnEnd();
     driver.wait(0.2f);
     for (const Ref<AlienScriptNew>& alien : aliens())
         EXPECT_TRUE(alien->isDead || alien->state == AlienScriptNew::STATE_RETREAT_BACK_TO_NEST);

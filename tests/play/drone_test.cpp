@@ -167,7 +167,7 @@ TEST_F(DronePlay, TheDronesEquipmentAndTheTrucksGunAreKeptAcrossASave) {
     EXPECT_EQ(drone.chargerLevel, Drone::CHARGER_GRADE_HVY);
     EXPECT_EQ(drone.batteryRechargeRate, Drone::RECHARGE_PERIODS[Drone::CHARGER_GRADE_HVY]);
     EXPECT_FALSE(drone.hasBoughtBatteryHeavy);
-    EXPECT_EQ(Game::INSTANCE->fittedTruckSentryGun(), Game::INSTANCE->truckSentryGunTwo);
+    EXPECT_EQ(Game::INSTANCE->fittedTruckSentryGun(), Game::truckSentryGunTwo);
 }
 
 } // namespace

@@ -32,7 +32,7 @@ TEST_F(HudPlay, TheGaugesGoWholeWhenAnythingCoversThem) {
     EXPECT_TRUE(gauges().isActive());
 
     tap("Start wave");
-    Game::INSTANCE->baseBreached();
+    Game::baseBreached();
     driver.untilText("Retry wave", 40);
     EXPECT_FALSE(gauges().isActive());
 }

@@ -104,7 +104,7 @@ TEST_P(LayoutPlayTest, AQuestionInWaveOneWithTipsOn) {
     driver.until([&] { return driver.canTap("Close"); }, 30, "the first tip");
     expectClean("the first tip");
 
-    Game::INSTANCE->buildPhaseCompleteButtonClicked();
+    Game::buildPhaseCompleteButtonClicked();
     const Ref<SceneObject> nest = Scene::findAllTagged("AlienNest").at(0);
     nest->get<AlienNestScript>()->alienGenerator->get<GeneratorScript>()->generationCap = 0;
     Game::marineScripts[0]->object().setPosition(onGround(moveTowards(nest->position(), Map::BUNKER, 45)));

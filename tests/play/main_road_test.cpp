@@ -134,7 +134,7 @@ TEST_P(EndingPlay, OnlyTheLastWaveLeadsToTheEnding) {
     ObstacleScript& door = *Game::baseEntrance->get<ObstacleScript>();
     door.health = door.maxHealth = 1e9f;
     Game::waveNumberOfMinersToRescue = 0;
-    Game::INSTANCE->buildPhaseCompleteButtonClicked();
+    Game::buildPhaseCompleteButtonClicked();
     Game::waveDurationSeconds = 30;
     driver.untilText("Wave complete", 200);
     EXPECT_EQ(driver.canTap("Meet the rescue"), wave == 30);

@@ -15,7 +15,7 @@ protected:
     // The miners, if the wave has any, come out of that entrance.
     void beginCombat(std::size_t entrance, int wave = 6) {
         begin(2000, wave);
-        auto& entrances = Game::INSTANCE->mineEntrance;
+        auto& entrances = Game::mineEntrance;
         const auto all = entrances;
         for (std::size_t other = 0; other < entrances.size(); ++other)
             if (other != entrance)

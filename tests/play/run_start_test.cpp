@@ -143,7 +143,7 @@ TEST_F(RunStartPlay, ASandboxKeepsItsFieldsWithinBoundsAndStaysASandboxWhenRetri
 TEST_F(RunStartPlay, ADamagedSlotIsShownAsSuchAfterAWaveAndCanBeSavedOver) {
     std::ofstream(fileOf("slotTwo")) << "not a save";
     driver.startCampaign(1);
-    Game::INSTANCE->buildPhaseCompleteButtonClicked();
+    Game::buildPhaseCompleteButtonClicked();
     Game::waveDurationSeconds = 20;
     driver.untilText("Wave complete", 200);
     EXPECT_TRUE(shows("SAVE DAMAGED"));

@@ -90,7 +90,7 @@ TEST_F(ServicesPlay, AGunIsMountedOnTheTruckReloadedAndSold) {
     EXPECT_EQ(Game::creditBalance, 5000 - InventoryItemPrices::SENTRY_GUN_2);
     EXPECT_EQ(countOf("sentryGun2(Clone)"), 0u);
     const Ref<SceneObject> gun = Game::INSTANCE->fittedTruckSentryGun();
-    ASSERT_EQ(gun, Game::INSTANCE->truckSentryGunTwo);
+    ASSERT_EQ(gun, Game::truckSentryGunTwo);
 
     const std::string panel = CONSOLE + "objectProfileTruckMounted";
     gunTurretScript& turret = *gun->get<SentryGunScript>()->gunScript;

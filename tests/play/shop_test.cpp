@@ -186,7 +186,7 @@ TEST_F(ShopPlay, InCombatAWallTakesTimeToBuildAndAnUnpaidOneGoesWithTheWave) {
 
     ASSERT_TRUE(beginPlacing("wall2", site(90, 100)));
     const int spent = Game::creditsSpentDuringWave;
-    Game::INSTANCE->baseBreached();
+    Game::baseBreached();
     driver.untilText("Retry wave", 30);
     expectNoneOf("wall2");
     EXPECT_EQ(Game::creditsSpentDuringWave, spent);

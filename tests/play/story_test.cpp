@@ -18,7 +18,7 @@ protected:
     // The wave's clock is run out and its miners are home, as if it had been played to its end.
     void winWave(int wave) {
         driver.startCampaign(wave);
-        Game::INSTANCE->buildPhaseCompleteButtonClicked();
+        Game::buildPhaseCompleteButtonClicked();
         driver.wait(1);
         Game::countMinersArrivedAtBase = Game::waveNumberOfMinersToRescue;
         Game::waveElapsedTime = Game::waveDurationSeconds;

@@ -106,7 +106,7 @@ void launchAll(AlienStack& pool, int health, const std::vector<Ref<AlienNestScri
 void startLastWave(Driver& driver, int poolScale) {
     driver.startCampaign(30);
     fortify(driver);
-    Game::INSTANCE->buildPhaseCompleteButtonClicked();
+    Game::buildPhaseCompleteButtonClicked();
     driver.wait(1);
     if (poolScale > 1) {
         AlienPool::initializeWithSize(int(AlienPool::stackAliens.size()) * poolScale);

@@ -80,7 +80,7 @@ void measureDrawing() {
     Drawing drawing;
 
     driver.startCampaign(1);
-    GameSettingsScript::INSTANCE->buildPhaseCompleteButtonClicked();
+    GameSettingsScript::buildPhaseCompleteButtonClicked();
     driver.wait(WAVE_ONE_FIGHT_SECONDS);
     drawing.measure("wave1", 30);
 

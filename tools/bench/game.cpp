@@ -94,7 +94,7 @@ void measureGame() {
     // The last wave has the most to write and to rebuild: all its barriers, and its aliens once the fight is on.
     const double lastWaveLoad = wallMilliseconds(1, [&] { driver->startCampaign(30); });
     report("game scene loaded, new mission at wave 30", lastWaveLoad, "ms");
-    Game::INSTANCE->buildPhaseCompleteButtonClicked();
+    Game::buildPhaseCompleteButtonClicked();
     driver->wait(60);
     report("records saved in combat, wave 30", double(liveRecordCount()), "records");
     report("save in combat, wave 30", wallMilliseconds(10, saveSlotOne), "ms");

@@ -36,7 +36,7 @@ bool hasEnded(const Driver& driver) {
 // Started afresh as the driver's short cut does, with no orders for the squad, until the wave ends or the time is up.
 void fight(Driver& driver, int wave, float seconds) {
     driver.startCampaign(wave);
-    GameSettingsScript::INSTANCE->buildPhaseCompleteButtonClicked();
+    GameSettingsScript::buildPhaseCompleteButtonClicked();
     for (float fought = 0; fought < seconds && !hasEnded(driver); fought += LOOK_SECONDS)
         driver.wait(LOOK_SECONDS);
 }

@@ -159,7 +159,7 @@ void ObstacleScript::setDead() {
         object().destroy();
     }
     if (deathResultsInLevelFailed)
-        Game::INSTANCE->baseBreached();
+        Game::baseBreached();
 }
 
 void ObstacleScript::repairToPercentage(int percentage) {

@@ -56,7 +56,7 @@ void buildPhaseAutoCountdown::countdown() {
     countDownText->setText(fmt::format("[{}]", countDown));
     if (--countDown < 0) {
         stopCountDownTimers();
-        GameSettingsScript::INSTANCE->buildPhaseCompleteButtonClicked();
+        GameSettingsScript::buildPhaseCompleteButtonClicked();
     }
 }
 

@@ -6,10 +6,17 @@ namespace lw {
 
 class GameSettingsScript;
 
-// The game scene's controller, once it has started; empty in any other scene. A source that only needs to know
-// whether there is one, or to pass it on, includes this and not the controller. The controller inherits it.
+// The game scene's controller, once it has started, and the beginning and end of the game's class-wide state. A
+// source that only needs to know whether there is a controller, or to pass it on, includes this and not the
+// controller. The controller inherits it.
 struct GameInstance {
+    // Empty in any other scene.
     static inline Ref<GameSettingsScript> INSTANCE;
+
+    // game_state.cpp. Resets the other classes' state and then every group of the controller's, for the next game.
+    static void resetStatics();
+    // Pauses for good and cancels the controller's timers.
+    static void stopPlay();
 };
 
 } // namespace lw

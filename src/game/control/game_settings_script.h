@@ -56,14 +56,6 @@ public:
     // Set by the scene: the tutorial's root (hidden).
     Ref<SceneObject> tutorial;
 
-    // game_state.cpp
-    static void resetStatics();
-    // Pauses for good and cancels the controller's timers.
-    static void stopPlay();
-    static void initializeMarineReferences();
-    // "HH:MM:SS", as the helmet cameras show it.
-    [[nodiscard]] std::string getMissionTimeValue() const;
-
     // save_bridge.cpp
     static void setValuesFromFlyWeight(SceneObject& gameStateDefinitionObject);
     static void reInitializeFollowingLoadGame();
@@ -75,16 +67,9 @@ public:
     static void setTimeOfDayLightingForWave();
 
     // wave_clock.cpp
-    void buildPhaseCompleteButtonClicked();
     void buildPhaseComplete();
     void checkForPrematureWaveCompletion();
     void supplyPodArrival();
-    void launchMinerOnMission();
-
-    // wave_end.cpp
-    void waveComingToAnEnd();
-    void baseBreached();
-    void hideBloodSplatter();
 
     // ---- The squad: formations, voice lines and equipment (marines/) ----
 
@@ -289,8 +274,8 @@ private:
     void processWaveFailed(bool blastDoorsBreached);
     void payEarlyCompletionBonus();
 
-    float waveStartedTime = 0;
-    int missionTimerRandomSecondsOffset = 0;
+    // The wave's operations that the rest of the game calls go on with the controller's own.
+    friend struct RunState;
 };
 
 // The controller, as the rest of the game names it.

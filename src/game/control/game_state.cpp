@@ -35,7 +35,7 @@ void resetOtherClasses() {
 
 } // namespace
 
-void GameSettingsScript::resetStatics() {
+void GameInstance::resetStatics() {
     resetOtherClasses();
     WaveParameters::reset();
     RunState::reset();
@@ -53,13 +53,13 @@ Ref<Camera> SceneLinks::getMainCamera() {
     return Game::gameControlMode == Game::GAME_CONTROL_MODE_MAP ? gameControlMapCameraSt : mainCamera;
 }
 
-void GameSettingsScript::stopPlay() {
-    hasPlayStopped = true;
-    isGamePaused = true;
+void GameInstance::stopPlay() {
+    Game::hasPlayStopped = true;
+    Game::isGamePaused = true;
     INSTANCE->cancelTimers();
 }
 
-void GameSettingsScript::initializeMarineReferences() {
+void SquadState::initializeMarineReferences() {
     for (const Ref<SceneObject>& candidate : Scene::findAllTagged(GameTagComparer::MARINE)) {
         const Ref<MarineScriptNew> script = candidate->get<MarineScriptNew>();
         if (!script || script->marineNumber < 1 || script->marineNumber > SQUAD_SIZE)
@@ -69,8 +69,8 @@ void GameSettingsScript::initializeMarineReferences() {
     }
 }
 
-std::string GameSettingsScript::getMissionTimeValue() const {
-    const int seconds = roundToInt(Time::now() - waveStartedTime) + (waveNumber - 1) * SECONDS_BETWEEN_WAVES +
+std::string RunState::getMissionTimeValue() {
+    const int seconds = roundToInt(Time::now() - waveStartedTime) + (Game::waveNumber - 1) * SECONDS_BETWEEN_WAVES +
                         missionTimerRandomSecondsOffset;
     return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds % 3600 / 60, seconds % 60);
 }

@@ -42,6 +42,21 @@ struct RunState {
     static inline bool haveHadSupplyPodLand = false;
     static inline bool isQuakeOccuring = false;
 
+    // The wave's clock: when it started, by the game's clock, and the seconds by which the mission clock is off.
+    static inline float waveStartedTime = 0;
+    static inline int missionTimerRandomSecondsOffset = 0;
+
+    // What the rest of the game asks of the wave, which the controller carries on with. The build phase's button,
+    // which the countdown presses too (wave_clock.cpp).
+    static void buildPhaseCompleteButtonClicked();
+    // wave_end.cpp. Every nest is down and enough miners are home: the aliens retreat, and the wave is won when they
+    // are gone.
+    static void waveComingToAnEnd();
+    // The blast door has fallen: the wave is lost two seconds later.
+    static void baseBreached();
+    // game_state.cpp. "HH:MM:SS", as the helmet cameras show it.
+    [[nodiscard]] static std::string getMissionTimeValue();
+
     // Aliens, their senses, mines and blasts stand still during a pause and while an object is being placed.
     [[nodiscard]] static bool isPausedOrPlacing() { return isGamePaused || isObjectPlacementMode; }
     [[nodiscard]] static bool isCombatRunning() { return gamePhase != GAME_PHASE_BUILD && !isPausedOrPlacing(); }

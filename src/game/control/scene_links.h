@@ -58,6 +58,8 @@ struct SceneLinks {
     // vehicles.
     static inline std::array<Ref<SceneObject>, 6> mineEntrance;
     static inline Ref<MinerOnMissionGenerator> minerOnMissionGeneratorScript;
+    // wave_clock.cpp. Sends the engineer out of his mine, as the truck's wreck note offers.
+    static void launchMinerOnMission();
     static inline std::array<Ref<SceneObject>, 2> SalvagableVehicle;
     // Set by the scene: the miners' seats on the truck, and the two guns that it can carry. The one that is switched on
     // is fitted.

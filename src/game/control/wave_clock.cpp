@@ -66,8 +66,8 @@ void landPod(Vec3 site) {
 
 } // namespace
 
-void GameSettingsScript::buildPhaseCompleteButtonClicked() {
-    buildPhaseComplete();
+void RunState::buildPhaseCompleteButtonClicked() {
+    Game::INSTANCE->buildPhaseComplete();
 }
 
 void GameSettingsScript::buildPhaseComplete() {
@@ -161,7 +161,7 @@ void GameSettingsScript::checkForPrematureWaveCompletion() {
     }
 }
 
-void GameSettingsScript::launchMinerOnMission() {
+void SceneLinks::launchMinerOnMission() {
     minerOnMissionGeneratorScript->launchMiner();
 }
 

@@ -63,18 +63,18 @@ void clearAllPods() {
 
 } // namespace
 
-void GameSettingsScript::waveComingToAnEnd() {
+void RunState::waveComingToAnEnd() {
     if (SurvivalStartGameParameters::type == RunType::BENCHMARK) {
         isGamePaused = true;
         benchmarkPerformanceScript::saveBenchmarkValue();
-        sceneSelector->get<SceneSelectorScript>()->goToGameMode();
+        Game::sceneSelector->get<SceneSelectorScript>()->goToGameMode();
         return;
     }
     if (areEnoughMinersHome())
         GeneralDialogWindow::displayMessage("WAVE COMPLETE!", "Good job team!");
     writeThroughGameState(xenomorphsRetreat, true);
     waveCompleted = true;
-    after(RETREAT_TIME, "waveComplete", &GameSettingsScript::waveComplete);
+    Game::INSTANCE->after(RETREAT_TIME, "waveComplete", &GameSettingsScript::waveComplete);
 }
 
 void GameSettingsScript::waveComplete() {
@@ -107,12 +107,12 @@ void GameSettingsScript::payEarlyCompletionBonus() {
     creditBalance += waveEarlyCompletionBonus;
 }
 
-void GameSettingsScript::baseBreached() {
+void RunState::baseBreached() {
     if (hasPlayStopped)
         return;
-    after(2, "baseBreachedDelayed", [this] {
+    Game::INSTANCE->after(2, "baseBreachedDelayed", [] {
         waveFailed = true;
-        processWaveFailed(true);
+        Game::INSTANCE->processWaveFailed(true);
     });
 }
 
@@ -148,7 +148,7 @@ void GameSettingsScript::waveFailure() {
     waveFailedWindow->show();
 }
 
-void GameSettingsScript::hideBloodSplatter() {
+void WaveEndLinks::hideBloodSplatter() {
     if (bloodSplatterObject)
         bloodSplatterObject->hide();
 }

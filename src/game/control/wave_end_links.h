@@ -27,6 +27,9 @@ struct WaveEndLinks {
     static inline AudioClip audioTheyreInsideTheBuilding;
     static inline AudioClip audioTheyveFoundMe;
     static inline AudioClip audioHorribleDeath;
+
+    // wave_end.cpp.
+    static void hideBloodSplatter();
 };
 
 } // namespace lw

@@ -11,7 +11,7 @@ namespace {
 // A window that the scene leaves active is enabled before there is a controller.
 void clearTheView() {
     if (Game::INSTANCE)
-        Game::INSTANCE->hideBloodSplatter();
+        Game::hideBloodSplatter();
 }
 
 void fillSlotRow(const WaveCompleteScreenScript::SlotRow& row, const SaveGameSlotMetadata& summary) {

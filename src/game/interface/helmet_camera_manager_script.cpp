@@ -65,7 +65,7 @@ std::array<HelmetCameraWindow*, 3> HelmetCameraManagerScript::windows() {
 }
 
 void HelmetCameraManagerScript::showReadouts() {
-    const std::string time = Game::INSTANCE->getMissionTimeValue();
+    const std::string time = Game::getMissionTimeValue();
     const Ref<MarineScriptNew> marine = marineNumbered(currentMarineNumber);
     for (HelmetCameraWindow* window : windows()) {
         window->missionTimeValue->setText(time);

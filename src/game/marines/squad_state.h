@@ -40,6 +40,8 @@ struct SquadState {
     static inline AudioClip audioDisbandSt;
 
     // formations.cpp. The one formation is made, reshaped and disbanded through the selected marine, who leads it.
+    // game_state.cpp. Finds the six marines of the scene by their numbers.
+    static void initializeMarineReferences();
     static void formationOneSelected() { selectFormation("one"); }
     static void formationTwoSelected() { selectFormation("two"); }
     static void formationThreeSelected() { selectFormation("three"); }

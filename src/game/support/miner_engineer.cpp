@@ -47,7 +47,7 @@ bool MinerScript::turnOffToWork() {
         return false;
     if (hasSparePartsForVehicleRepair)
         return runToIfNear(Game::mainTruckVehicleScript->object());
-    const auto& crashed = Game::INSTANCE->SalvagableVehicle;
+    const auto& crashed = Game::SalvagableVehicle;
     return runToIfNear(*crashed[0]) || runToIfNear(*crashed[1]);
 }
 

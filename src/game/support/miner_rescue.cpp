@@ -134,7 +134,7 @@ void MinerScript::runToVehicle() {
 
 void MinerScript::boardVehicle() {
     state = STATE_RIDING_ON_VEHICLE;
-    const auto& seats = Game::INSTANCE->mainTruckMinerPosition;
+    const auto& seats = Game::mainTruckMinerPosition;
     if (minerNumber >= 1 && minerNumber <= std::ssize(seats))
         object().setPosition(seats[minerNumber - 1]->position()).setParent(seats[minerNumber - 1]);
     object().lookAt(targetVehicleScript->tailgateUp->position());

@@ -84,7 +84,7 @@ private:
 
     static VehicleScript& addTruck() {
         SceneObject& root = SceneObject::create("truck");
-        for (Ref<SceneObject>& seat : Game::INSTANCE->mainTruckMinerPosition)
+        for (Ref<SceneObject>& seat : Game::mainTruckMinerPosition)
             seat = root.addChild("seat", {0, 2, -1});
 
         VehicleScript& truck = root.add<VehicleScript>();

@@ -11,7 +11,7 @@ protected:
         SalvageVehicleScript& salvage = crashed.add<SalvageVehicleScript>();
         salvage.salvagingProgressBarLabel = crashed.addChild("bar");
         salvage.salvagingProgressBarLabelTextMesh = salvage.salvagingProgressBarLabel->add<TextMesh>();
-        Game::INSTANCE->SalvagableVehicle.fill(crashed);
+        Game::SalvagableVehicle.fill(crashed);
         Game::waveNumberOfMinersToRescue = 1;
     }
 

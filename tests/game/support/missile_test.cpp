@@ -75,7 +75,7 @@ TEST_F(MissileTest, ABombletAccountsForTheMinersAndTheEntranceItRemoves) {
     Game::countMinersCurrentlyDeployedForVehicleRepair = 1;
     SceneObject& entrance = SceneObject::create("mine", {0, 0, 3});
     entrance.addChild("entrance").setTag("MineEntrance").setLayer(Layer::MINE_ENTRANCE).add<SphereCollider>();
-    Game::INSTANCE->mineEntrance[0] = entrance;
+    Game::mineEntrance[0] = entrance;
 
     SceneObject& bomblet = SceneObject::create("bomblet").hide();
     bomblet.add<SphereCollider>(9.0f).sense(maskOf(Layer::MINER, Layer::MINE_ENTRANCE));
@@ -88,7 +88,7 @@ TEST_F(MissileTest, ABombletAccountsForTheMinersAndTheEntranceItRemoves) {
     EXPECT_FALSE(engineer);
     EXPECT_EQ(Game::countMinersLostDuringWave, lost + 1);
     EXPECT_EQ(Game::countMinersCurrentlyDeployedForVehicleRepair, 0);
-    EXPECT_FALSE(Game::INSTANCE->mineEntrance[0]);
+    EXPECT_FALSE(Game::mineEntrance[0]);
 }
 
 } // namespace

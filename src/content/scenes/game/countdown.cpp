@@ -23,9 +23,9 @@ void addCountdown(GameScene& scene) {
     countdown.audioClip = AudioClip::named("ping4");
     countdown.audioClipPrepareDefences = AudioClip::named("prepareDefences");
 
-    const auto startWave = [&countdown, &game = scene.settings] {
+    const auto startWave = [&countdown] {
         countdown.stopCountDownTimers();
-        game.buildPhaseCompleteButtonClicked();
+        RunState::buildPhaseCompleteButtonClicked();
     };
     Button& start =
         Kit::button(prompt, "StartWave", Place::top(0, 0, 204, 52), "Start wave", startWave, Kit::Style::Main);

@@ -68,7 +68,7 @@ SceneObject& addWreckNote(SceneObject& area, const char* name, const char* words
     return note;
 }
 
-void addWreckNotes(VehicleProfileScript& profile, SceneObject& area, GameSettingsScript& settings) {
+void addWreckNotes(VehicleProfileScript& profile, SceneObject& area) {
     profile.vehicleIsWreckedNoMiners = addWreckNote(
         area, "vehicleIsWreckedNoMiners", "Truck is down. Only a miner can repair it, and there is none at the base.");
     profile.vehicleIsWreckedMinerDispatched =
@@ -76,9 +76,8 @@ void addWreckNotes(VehicleProfileScript& profile, SceneObject& area, GameSetting
                      "Engineer is out. Have a marine lead him to a crashed truck for parts, then back to this one.");
     profile.vehicleIsWreckedMinersAvailable =
         addWreckNote(area, "vehicleIsWreckedMinersAvailable", "Truck is down. A miner from the base can repair it.");
-    Kit::button(
-        *profile.vehicleIsWreckedMinersAvailable, "dispatch", Place::bottom(0, 4, 0, BUTTON), "Send engineer",
-        [&settings] { settings.launchMinerOnMission(); }, Kit::Style::Main);
+    Kit::button(*profile.vehicleIsWreckedMinersAvailable, "dispatch", Place::bottom(0, 4, 0, BUTTON), "Send engineer",
+                SceneLinks::launchMinerOnMission, Kit::Style::Main);
 }
 
 // It leaves the gun's panel its place between the summary and the controls.
@@ -97,7 +96,7 @@ VehicleProfileScript& addFullPanel(GameScene& scene) {
         Kit::panel(root, "controls", Place::topRight(16, 258, 280, 200), Theme::TEAL, Theme::SOLID_PANEL);
     SceneObject& area = Kit::group(controls, "state", Place::top(INSET, 10, 0, 100));
     addDoorControls(profile, area);
-    addWreckNotes(profile, area, scene.settings);
+    addWreckNotes(profile, area);
     addPassengerControls(profile, controls);
     return profile;
 }
