@@ -3,7 +3,8 @@
 #include "engine/terrain/terrain.h"
 #include "game/aliens/alien_nest_script.h"
 #include "game/base/obstacle_script.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/run_state.h"
+#include "game/control/scene_links.h"
 #include "support/play_test.h"
 
 #include <fmt/format.h>
@@ -72,7 +73,7 @@ TEST_F(MapTest, TheStartBarriersStandOnTheGround) {
 }
 
 TEST_F(MapTest, NestsAreBuriedSpiresAndTheMinesLieFarFromTheDoor) {
-    GameSettingsScript::buildPhaseCompleteButtonClicked();
+    RunState::buildPhaseCompleteButtonClicked();
     driver.runFrame();
     int nests = 0;
     for (const Ref<SceneObject>& root : Scene::roots())
@@ -87,7 +88,7 @@ TEST_F(MapTest, NestsAreBuriedSpiresAndTheMinesLieFarFromTheDoor) {
         }
     EXPECT_EQ(nests, 8);
 
-    const Vec3 door = GameSettingsScript::baseEntrance->position();
+    const Vec3 door = SceneLinks::baseEntrance->position();
     for (const Map::Site& mine : Map::MINE_ENTRANCES)
         EXPECT_GT(flatDistance(mine.position, door), 125);
 }

@@ -5,9 +5,14 @@
 #include "game/aliens/alien_pool.h"
 #include "game/aliens/generator_script.h"
 #include "game/base/obstacle_script.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/credits_and_tallies.h"
+#include "game/control/run_state.h"
+#include "game/control/scene_links.h"
+#include "game/control/wave_end_links.h"
+#include "game/control/wave_parameters.h"
 #include "game/frontend/scene_selector_script.h"
 #include "game/marines/marine_script_new.h"
+#include "game/marines/squad_state.h"
 #include "support/play_test.h"
 
 namespace lw {
@@ -17,12 +22,12 @@ class AliensPlayTest : public PlayTest {
 protected:
     void startCombat(int wave) {
         driver.startCampaign(wave);
-        Game::buildPhaseCompleteButtonClicked();
+        RunState::buildPhaseCompleteButtonClicked();
     }
 
     // Far from every nest and from the way to the base.
     static void sendSquadAway() {
-        for (const Ref<MarineScriptNew>& marine : Game::marineScripts)
+        for (const Ref<MarineScriptNew>& marine : SquadState::marineScripts)
             marine->object().setPosition(onGround({1300, 0, 1600})).hide();
     }
 
@@ -43,7 +48,7 @@ protected:
         const Ref<AlienNestScript> nest = nests().at(0);
         nest->alienGenerator->get<GeneratorScript>()->generationCap = 0;
         const Vec3 place = onGround(moveTowards(nest->position(), Map::BUNKER, 45));
-        Game::marineScripts[0]->object().setPosition(place);
+        SquadState::marineScripts[0]->object().setPosition(place);
         driver.until([&] { return driver.canTap("Grant"); }, 40);
         return nest;
     }
@@ -66,14 +71,14 @@ TEST_P(EveryNestPlayTest, LeftAloneItsAliensCrossTheMapAndBreachTheDoorWithoutLo
     EXPECT_TRUE(std::ranges::any_of(aliens(), isAtPerimeter));
 
     // The wave's own clock would send them home first.
-    Game::waveDurationSeconds = 1000;
+    WaveParameters::waveDurationSeconds = 1000;
     std::map<EntityId, int> secondsIdle;
-    for (int second = 0; second < 500 && !Game::isBlastDoorBreached; ++second) {
+    for (int second = 0; second < 500 && !RunState::isBlastDoorBreached; ++second) {
         driver.wait(1);
         for (const Ref<AlienScriptNew>& alien : aliens())
             ASSERT_LT(secondsIdle[alien.id()] = isIdle(alien) ? secondsIdle[alien.id()] + 1 : 0, 10);
     }
-    EXPECT_TRUE(Game::isBlastDoorBreached);
+    EXPECT_TRUE(RunState::isBlastDoorBreached);
 }
 
 INSTANTIATE_TEST_SUITE_P(Nests, EveryNestPlayTest, testing::Range(1, 9));
@@ -85,7 +90,7 @@ TEST_F(AliensPlayTest, ABreachFailsTheWaveAndTheRetryBeginsItAgain) {
     driver.tap("Retry wave");
     driver.untilScene(SCENE_INITIALISING_SCREEN, 2);
     driver.untilText("Wave # [4]", 20);
-    const ObstacleScript& door = *Game::baseEntrance->get<ObstacleScript>();
+    const ObstacleScript& door = *SceneLinks::baseEntrance->get<ObstacleScript>();
     EXPECT_EQ(door.health, door.maxHealth);
     EXPECT_TRUE(aliens().empty());
 }
@@ -97,24 +102,25 @@ TEST_F(AliensPlayTest, ANestUnderFireSendsGuardsAndItsDeathPaysOnceAndEndsTheWav
     EXPECT_EQ(nest->bountyValueCredits, 1000 + 200 * (nest->nestNumber - 1));
     driver.wait(5);
     EXPECT_EQ(nest->health, nest->maxHealth);
-    Game::marineScripts[0]->health = 10000;
+    SquadState::marineScripts[0]->health = 10000;
     driver.tap("Grant");
     driver.until([] { return std::ranges::any_of(aliens(), [](const auto& alien) { return alien->isNestGuard; }); },
                  30);
     EXPECT_LT(nest->health, nest->maxHealth);
 
-    const int bounty = nest->bountyValueCredits, before = Game::creditBalance;
+    const int bounty = nest->bountyValueCredits, before = CreditsAndTallies::creditBalance;
     nest->health = 1;
     nest->inflictDamage(5);
     nest->inflictDamage(5);
-    EXPECT_EQ(Game::creditBalance, before + bounty);
+    EXPECT_EQ(CreditsAndTallies::creditBalance, before + bounty);
 
     // The window's rewards go to the balance alone.
-    const int balance = Game::creditBalance, earned = Game::creditsEarnedDuringWave;
+    const int balance = CreditsAndTallies::creditBalance, earned = CreditsAndTallies::creditsEarnedDuringWave;
     driver.untilText("All nests destroyed!", 40);
-    EXPECT_EQ(Game::creditBalance, balance + (Game::creditsEarnedDuringWave - earned) + Game::waveCompletionReward +
-                                       Game::waveEarlyCompletionBonus);
-    EXPECT_EQ(Game::waveCompleteEarlyCompletionField->isActive(), Game::waveEarlyCompletionBonus > 0);
+    EXPECT_EQ(CreditsAndTallies::creditBalance, balance + (CreditsAndTallies::creditsEarnedDuringWave - earned) +
+                                                    WaveParameters::waveCompletionReward +
+                                                    WaveParameters::waveEarlyCompletionBonus);
+    EXPECT_EQ(WaveEndLinks::waveCompleteEarlyCompletionField->isActive(), WaveParameters::waveEarlyCompletionBonus > 0);
 }
 
 TEST_F(AliensPlayTest, AQuestionAboutANestThatHasGoneClosesUnansweredAndReleasesTheRadio) {
@@ -122,14 +128,14 @@ TEST_F(AliensPlayTest, AQuestionAboutANestThatHasGoneClosesUnansweredAndReleases
     driver.wait(1);
     EXPECT_FALSE(driver.sees("Grant"));
     driver.untilText("NEST DESTROYED", 15);
-    EXPECT_FALSE(Game::marineScripts[0]->alienNestCombatWaitingForPermission);
-    EXPECT_NE(Game::marineScripts[0]->state, MarineScriptNew::STATE_ALIEN_NEST_COMBAT);
+    EXPECT_FALSE(SquadState::marineScripts[0]->alienNestCombatWaitingForPermission);
+    EXPECT_NE(SquadState::marineScripts[0]->state, MarineScriptNew::STATE_ALIEN_NEST_COMBAT);
 }
 
 TEST_F(AliensPlayTest, OverALongWaveThePoolsLoseNothingEachKillPaysOnceAndTheRestRetreat) {
     startCombat(12);
     sendSquadAway();
-    const int before = Game::creditBalance;
+    const int before = CreditsAndTallies::creditBalance;
     int kills = 0, queens = 0, armoured = 0;
     for (int round = 0; round < 24; ++round) {
         driver.wait(10);
@@ -145,10 +151,10 @@ TEST_F(AliensPlayTest, OverALongWaveThePoolsLoseNothingEachKillPaysOnceAndTheRes
     EXPECT_GT(kills, 100);
     EXPECT_EQ(queens, 6);
     EXPECT_GT(armoured, 10);
-    EXPECT_EQ(Game::creditBalance, before + 4 * kills);
+    EXPECT_EQ(CreditsAndTallies::creditBalance, before + 4 * kills);
 
     driver.wait(15);
-    Game::waveComingToAnEnd();
+    RunState::waveComingToAnEnd();
     driver.wait(0.2f);
     for (const Ref<AlienScriptNew>& alien : aliens())
         EXPECT_TRUE(alien->isDead || alien->state == AlienScriptNew::STATE_RETREAT_BACK_TO_NEST);

@@ -5,9 +5,11 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/run_state.h"
+#include "game/control/scene_links.h"
 #include "game/layers.h"
 #include "game/marines/marine_script_new.h"
+#include "game/marines/squad_state.h"
 #include "support/workshop_test.h"
 
 namespace lw {
@@ -15,8 +17,8 @@ namespace {
 
 class HudPlay : public WorkshopTest {
 protected:
-    static SceneObject& gauges() { return *Game::droneScript->HUD->find("gauges"); }
-    static MarineScriptNew& marine(int n) { return *Game::marineScripts[n - 1]; }
+    static SceneObject& gauges() { return *SceneLinks::droneScript->HUD->find("gauges"); }
+    static MarineScriptNew& marine(int n) { return *SquadState::marineScripts[n - 1]; }
     static float nameHeight(int n, const Ref<TextMesh> MarineScriptNew::*label) { return (marine(n).*label)->offset.y; }
 };
 
@@ -32,7 +34,7 @@ TEST_F(HudPlay, TheGaugesGoWholeWhenAnythingCoversThem) {
     EXPECT_TRUE(gauges().isActive());
 
     tap("Start wave");
-    Game::baseBreached();
+    RunState::baseBreached();
     driver.untilText("Retry wave", 40);
     EXPECT_FALSE(gauges().isActive());
 }
@@ -41,10 +43,10 @@ TEST_F(HudPlay, ADroneThatFallsCallsForNoDock) {
     begin(2000);
     tap("Start wave");
     driver.wait(2);
-    Game::droneScript->hudBatteryCriticalMessage->show();
-    Game::droneScript->setDead();
+    SceneLinks::droneScript->hudBatteryCriticalMessage->show();
+    SceneLinks::droneScript->setDead();
     driver.wait(0.5f);
-    EXPECT_FALSE(Game::droneScript->hudBatteryCriticalMessage->isActiveSelf());
+    EXPECT_FALSE(SceneLinks::droneScript->hudBatteryCriticalMessage->isActiveSelf());
 }
 
 // Two marines on one spot: their names, bars and all, stand one block above the other, in the view and on the map.
@@ -105,7 +107,7 @@ TEST_F(HudPlay, ThePlacementControlsMakeWayForWhatIsBeingPlaced) {
     const float right = panelMiddle();
     const auto bringUnderThePanel = [&] {
         const Box2 box = canvasToScreen(frameOf(panel).bounds());
-        const Ray ray = Game::gameControlMapCameraSt->screenPointToRay(box.centre());
+        const Ray ray = SceneLinks::gameControlMapCameraSt->screenPointToRay(box.centre());
         gun->setPosition(ray.origin + ray.direction * ((gun->position().y - ray.origin.y) / ray.direction.y));
         driver.wait(0.2f);
     };
@@ -121,10 +123,10 @@ TEST_F(HudPlay, TheDronesMarkerKeepsOutFromUnderThePrompt) {
     begin(2000);
     tap("Map view");
     driver.wait(0.2f);
-    const Camera& camera = *Game::gameControlMapCameraSt;
-    const SceneObject& marker = *Game::droneScript->healthbarLabel->object().parent();
+    const Camera& camera = *SceneLinks::gameControlMapCameraSt;
+    const SceneObject& marker = *SceneLinks::droneScript->healthbarLabel->object().parent();
     const SceneObject& arrow = *marker.find("offEdge");
-    const Box2 prompt = Game::buildPhasePromptSt->get<UiRect>()->screenBox();
+    const Box2 prompt = SceneLinks::buildPhasePromptSt->get<UiRect>()->screenBox();
     const auto onScreen = [&](Vec3 point) { return Vec2(camera.worldToScreenPoint(point)); };
     const Vec3 drone = marker.parent()->position();
     ASSERT_GT(onScreen(drone).y, prompt.min.y) << "the drone itself is under the prompt";
@@ -133,7 +135,7 @@ TEST_F(HudPlay, TheDronesMarkerKeepsOutFromUnderThePrompt) {
     EXPECT_TRUE(arrow.isActive());
     EXPECT_GT(onScreen(arrow.position() + arrow.forward() * 5.0f).y, onScreen(arrow.position()).y) << "points up";
 
-    Game::drone->setPosition(Game::drone->position() + Vec3(0, 0, -150));
+    SceneLinks::drone->setPosition(SceneLinks::drone->position() + Vec3(0, 0, -150));
     driver.wait(0.2f);
     EXPECT_EQ(marker.position(), marker.parent()->position());
     EXPECT_FALSE(arrow.isActive());
@@ -165,14 +167,14 @@ TEST_F(HudPlay, TheMaintenanceListScrollsByWheelAndByDrag) {
     begin(2000, 27);
     tap("Maintenance");
     const ScrollView& list = *Scene::find<ScrollView>(CONSOLE + "allObjectProfiles/Body/list/Body");
-    const float height = Game::mainCamera->object().position().y;
+    const float height = SceneLinks::mainCamera->object().position().y;
     // On the names' column, where a press does nothing but bring the mouse there.
     driver.press({100, 420}, Driver::TAP_SECONDS);
     driver.wheel(-3);
     driver.runFrame();
     const float wheeled = list.offset();
     EXPECT_GT(wheeled, 100);
-    EXPECT_EQ(Game::mainCamera->object().position().y, height) << "the drone stays put under the page";
+    EXPECT_EQ(SceneLinks::mainCamera->object().position().y, height) << "the drone stays put under the page";
 
     driver.drag({100, 200}, {100, 500}, 0.5f);
     EXPECT_GT(list.offset(), wheeled + 100);

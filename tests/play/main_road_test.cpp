@@ -2,7 +2,10 @@
 #include "engine/graphics/camera.h"
 #include "engine/scene/scene.h"
 #include "game/base/obstacle_script.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/credits_and_tallies.h"
+#include "game/control/run_state.h"
+#include "game/control/scene_links.h"
+#include "game/control/wave_parameters.h"
 #include "game/frontend/scene_selector_script.h"
 #include "game/support/drone_script.h"
 #include "support/play_test.h"
@@ -52,7 +55,7 @@ protected:
     // A new program sees its class-wide state afresh: the credits must come from the save.
     void launch() {
         driver.reset();
-        Game::creditBalance = 0;
+        CreditsAndTallies::creditBalance = 0;
         driver.emplace(Driver::Options{.dataFolder = folder.path()});
     }
 
@@ -86,9 +89,9 @@ TEST_F(MainRoadPlay, AWaveIsPlayedSavedAndContinuedAfterARestart) {
     EXPECT_TRUE(driver->sees("Wave # [1]"));
     driver->tap("Start wave");
     driver->untilText("QUAKE IMMINENT", 400);
-    const Vec3 groundAtRest = Game::mainTerrain->position();
+    const Vec3 groundAtRest = SceneLinks::mainTerrain->position();
     driver->untilText("Structures have been damaged by the quake.", 120);
-    EXPECT_EQ(Game::mainTerrain->position(), groundAtRest);
+    EXPECT_EQ(SceneLinks::mainTerrain->position(), groundAtRest);
     int barriers = 0;
     int damaged = 0;
     for (const Ref<SceneObject>& root : Scene::roots())
@@ -131,11 +134,11 @@ class EndingPlay : public PlayTest, public testing::WithParamInterface<int> {};
 TEST_P(EndingPlay, OnlyTheLastWaveLeadsToTheEnding) {
     const int wave = GetParam();
     driver.startCampaign(wave);
-    ObstacleScript& door = *Game::baseEntrance->get<ObstacleScript>();
+    ObstacleScript& door = *SceneLinks::baseEntrance->get<ObstacleScript>();
     door.health = door.maxHealth = 1e9f;
-    Game::waveNumberOfMinersToRescue = 0;
-    Game::buildPhaseCompleteButtonClicked();
-    Game::waveDurationSeconds = 30;
+    WaveParameters::waveNumberOfMinersToRescue = 0;
+    RunState::buildPhaseCompleteButtonClicked();
+    WaveParameters::waveDurationSeconds = 30;
     driver.untilText("Wave complete", 200);
     EXPECT_EQ(driver.canTap("Meet the rescue"), wave == 30);
     EXPECT_EQ(driver.canTap("Next wave"), wave != 30);
@@ -158,7 +161,7 @@ protected:
                      "the drone over the base");
     }
 
-    static SceneObject& camera() { return Game::getMainCamera()->object(); }
+    static SceneObject& camera() { return SceneLinks::getMainCamera()->object(); }
 
     [[nodiscard]] Box2 boxOf(std::string_view path) const {
         for (const Driver::SeenControl& control : driver.controls())
@@ -208,10 +211,10 @@ TEST_F(DroneControlsPlay, TakesOffAndAnswersThePadsTheSliderTheWheelAndAPinch) {
 
 TEST_F(DroneControlsPlay, TheMapViewShowsTheMapZoomsAndGivesWayToTheDroneAgain) {
     driver.tap("Map view");
-    EXPECT_TRUE(Game::isMapShown());
-    const Camera& map = *Game::gameControlMapCameraSt;
+    EXPECT_TRUE(RunState::isMapShown());
+    const Camera& map = *SceneLinks::gameControlMapCameraSt;
     EXPECT_TRUE(map.isLive());
-    EXPECT_FALSE(Game::mainCamera->isLive());
+    EXPECT_FALSE(SceneLinks::mainCamera->isLive());
 
     const float shown = map.orthographicSize;
     driver.wheel(3);
@@ -219,8 +222,8 @@ TEST_F(DroneControlsPlay, TheMapViewShowsTheMapZoomsAndGivesWayToTheDroneAgain) 
     EXPECT_NE(map.orthographicSize, shown);
 
     driver.tap("Drone view");
-    EXPECT_FALSE(Game::isMapShown());
-    EXPECT_TRUE(Game::mainCamera->isLive());
+    EXPECT_FALSE(RunState::isMapShown());
+    EXPECT_TRUE(SceneLinks::mainCamera->isLive());
     EXPECT_FALSE(map.isLive());
 }
 

@@ -1,8 +1,11 @@
 #include "engine/store/store.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/run_state.h"
+#include "game/control/save_links.h"
+#include "game/control/wave_parameters.h"
 #include "game/frontend/scene_selector_script.h"
 #include "game/frontend/survival_start_game_parameters.h"
 #include "game/marines/marine_script_new.h"
+#include "game/marines/squad_state.h"
 #include "game/saves/settings_string.h"
 #include "game/saves/unique_save_manager.h"
 #include "support/play_test.h"
@@ -69,7 +72,7 @@ TEST_F(RunStartPlay, AMissingOrDamagedSaveIsReportedInTheMenuAndNothingIsWritten
 // Whole as a file, but with marines whom the squad could not find by number.
 TEST_F(RunStartPlay, ASaveWhoseMarinesHaveNoNumbersIsRefused) {
     driver.startCampaign();
-    Game::saveGame("slotOne");
+    SaveLinks::saveGame("slotOne");
     const std::string file = UniqueSaveManager::fileNameOf("slotOne");
     const int records = Store::load<int>(SettingsString::stored(file, "createdObjectCount"));
     for (int index = 0; index < records; ++index)
@@ -85,17 +88,17 @@ TEST_F(RunStartPlay, ASaveWhoseMarinesHaveNoNumbersIsRefused) {
 
 TEST_F(RunStartPlay, AWaveWhoseStartCannotBeSavedIsPlayedButCannotBeRetried) {
     driver.startCampaign(1);
-    EXPECT_TRUE(Game::canRetryWave);
+    EXPECT_TRUE(RunState::canRetryWave);
 
     makeUnwritable("retryWave");
     expectErrors(1);
     driver.startCampaign(2);
-    EXPECT_FALSE(Game::canRetryWave);
+    EXPECT_FALSE(RunState::canRetryWave);
     driver.untilText("SAVE FAILED", 30);
     closeTheTips();
-    EXPECT_FALSE(Game::isGamePaused);
+    EXPECT_FALSE(RunState::isGamePaused);
     driver.tap("Start wave");
-    EXPECT_EQ(Game::gamePhase, Game::GAME_PHASE_COMBAT);
+    EXPECT_EQ(RunState::gamePhase, RunState::GAME_PHASE_COMBAT);
 
     driver.tap("Game");
     tapWhenShown("Retry wave");
@@ -107,7 +110,7 @@ TEST_F(RunStartPlay, AWaveWhoseStartCannotBeSavedIsPlayedButCannotBeRetried) {
 TEST_F(RunStartPlay, ASandboxKeepsItsFieldsWithinBoundsAndStaysASandboxWhenRetried) {
     const auto squadAlive = [] {
         std::string alive;
-        for (const Ref<MarineScriptNew>& marine : Game::marineScripts)
+        for (const Ref<MarineScriptNew>& marine : SquadState::marineScripts)
             alive += marine->isDead ? '-' : 'A';
         return alive;
     };
@@ -123,9 +126,9 @@ TEST_F(RunStartPlay, ASandboxKeepsItsFieldsWithinBoundsAndStaysASandboxWhenRetri
     driver.tap("Start");
     driver.untilScene(SCENE_GAME, 60);
     closeTheTips();
-    EXPECT_TRUE(Game::isSandBoxGame);
-    EXPECT_EQ(Game::waveNestCount, 8);
-    EXPECT_EQ(Game::waveDurationSeconds, 60.0f);
+    EXPECT_TRUE(RunState::isSandBoxGame);
+    EXPECT_EQ(WaveParameters::waveNestCount, 8);
+    EXPECT_EQ(WaveParameters::waveDurationSeconds, 60.0f);
     // The squad is smaller by its last members, who start the mission dead.
     EXPECT_EQ(squadAlive(), "AAA---");
 
@@ -134,17 +137,17 @@ TEST_F(RunStartPlay, ASandboxKeepsItsFieldsWithinBoundsAndStaysASandboxWhenRetri
     driver.untilScene(SCENE_INITIALISING_SCREEN, 5);
     driver.untilScene(SCENE_GAME, 60);
     closeTheTips();
-    EXPECT_TRUE(Game::isSandBoxGame);
-    EXPECT_EQ(Game::waveNestCount, 8);
-    EXPECT_EQ(Game::waveDurationSeconds, 60.0f);
+    EXPECT_TRUE(RunState::isSandBoxGame);
+    EXPECT_EQ(WaveParameters::waveNestCount, 8);
+    EXPECT_EQ(WaveParameters::waveDurationSeconds, 60.0f);
     EXPECT_EQ(squadAlive(), "AAA---");
 }
 
 TEST_F(RunStartPlay, ADamagedSlotIsShownAsSuchAfterAWaveAndCanBeSavedOver) {
     std::ofstream(fileOf("slotTwo")) << "not a save";
     driver.startCampaign(1);
-    Game::buildPhaseCompleteButtonClicked();
-    Game::waveDurationSeconds = 20;
+    RunState::buildPhaseCompleteButtonClicked();
+    WaveParameters::waveDurationSeconds = 20;
     driver.untilText("Wave complete", 200);
     EXPECT_TRUE(shows("SAVE DAMAGED"));
 
@@ -158,8 +161,8 @@ TEST_F(RunStartPlay, ADamagedSlotIsShownAsSuchAfterAWaveAndCanBeSavedOver) {
 // A sandbox can be played on past the campaign's last wave.
 TEST_F(RunStartPlay, TheHoursToPlanetfallNeverGoBelowNought) {
     driver.startCampaign(1);
-    Game::waveNumber = 33;
-    Game::saveGame(UniqueSaveManager::slotSaveName(1));
+    WaveParameters::waveNumber = 33;
+    SaveLinks::saveGame(UniqueSaveManager::slotSaveName(1));
     Scene::find<SceneSelectorScript>("/SceneSelector")->resetStatics();
     SurvivalStartGameParameters::setTypeSaveGameSlot(1);
     driver.load(SCENE_INITIALISING_SCREEN);

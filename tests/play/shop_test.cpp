@@ -1,7 +1,10 @@
 #include "engine/graphics/text_mesh.h"
 #include "game/base/mortar_gun_script.h"
 #include "game/base/sentry_gun_script.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/credits_and_tallies.h"
+#include "game/control/run_state.h"
+#include "game/interface/selection_state.h"
+#include "game/support/drone_state.h"
 #include "support/workshop_test.h"
 
 namespace lw {
@@ -47,7 +50,7 @@ protected:
             sentry->gunScript->reloadToPercentage(10);
 
         openServices(placed);
-        ASSERT_EQ(Game::currentlySelectedObject.get(), &placed);
+        ASSERT_EQ(SelectionState::currentlySelectedObject.get(), &placed);
         EXPECT_FALSE(driver.canTap(PANEL + "repairSection/repair50pct"));
         pay(PANEL + "repairSection/repair75pct");
         EXPECT_EQ(driver.sees("Reload to"), placement.isReloadable);
@@ -70,14 +73,14 @@ protected:
 
     void sell(Ref<SceneObject> placed, int pricePaid) {
         openServices(*placed);
-        ASSERT_EQ(Game::currentlySelectedObject, placed);
-        const int before = Game::creditBalance, offer = priceOn(PANEL + "resale");
+        ASSERT_EQ(SelectionState::currentlySelectedObject, placed);
+        const int before = CreditsAndTallies::creditBalance, offer = priceOn(PANEL + "resale");
         tap("Sell");
         tap("Confirm");
-        EXPECT_EQ(Game::creditBalance, before + offer);
+        EXPECT_EQ(CreditsAndTallies::creditBalance, before + offer);
         EXPECT_LE(offer, pricePaid);
         EXPECT_FALSE(placed);
-        EXPECT_FALSE(Game::isGamePaused);
+        EXPECT_FALSE(RunState::isGamePaused);
     }
 
     const std::string PANEL = CONSOLE + "objectProfile/";
@@ -90,9 +93,9 @@ TEST_F(ShopPlay, EveryKindIsBoughtBuiltDamagedRepairedSavedLoadedAndSold) {
         if (item.templateName.empty())
             continue;
         SCOPED_TRACE(item.templateName);
-        const int before = Game::creditBalance;
+        const int before = CreditsAndTallies::creditBalance;
         const Ref<SceneObject> placed = buy(item.templateName, site(float(purchases.size()) * 16, 112));
-        EXPECT_EQ(Game::creditBalance, before - item.price);
+        EXPECT_EQ(CreditsAndTallies::creditBalance, before - item.price);
         purchases.push_back({&item, placed->position()});
         if (placed->get<ObjectPlacementScript>()->isRepairable)
             wearAndService(*placed);
@@ -100,9 +103,9 @@ TEST_F(ShopPlay, EveryKindIsBoughtBuiltDamagedRepairedSavedLoadedAndSold) {
     }
     ASSERT_EQ(purchases.size(), 22u);
 
-    const int saved = Game::creditBalance;
+    const int saved = CreditsAndTallies::creditBalance;
     saveAndLoad();
-    EXPECT_GE(Game::creditBalance, saved);
+    EXPECT_GE(CreditsAndTallies::creditBalance, saved);
     for (const Purchase& purchase : purchases) {
         SCOPED_TRACE(purchase.item->templateName);
         const Ref<SceneObject> placed = find(purchase);
@@ -134,7 +137,7 @@ TEST_F(ShopPlay, ASentryIsDraggedIntoPlaceAndADoubleTapPaysOnce) {
     driver.press(confirm, Driver::TAP_SECONDS);
     awaitPayment();
     driver.wait(1.5f);
-    EXPECT_EQ(Game::creditBalance, 4000 - Prices::SENTRY_GUN_1);
+    EXPECT_EQ(CreditsAndTallies::creditBalance, 4000 - Prices::SENTRY_GUN_1);
     EXPECT_EQ(countOf("sentryGun1(Clone)"), 1u);
     EXPECT_EQ(countOf("sentryGun1Definition(Clone)"), 1u);
 }
@@ -170,8 +173,8 @@ TEST_F(ShopPlay, ARefusedOrAbandonedPlacementCostsNothingAndLeavesNothing) {
         EXPECT_TRUE(!refusal || shows(refusal));
         tap(wayOut);
         expectNoneOf(kind);
-        EXPECT_FALSE(Game::isObjectPlacementMode);
-        EXPECT_EQ(Game::creditBalance, 4000);
+        EXPECT_FALSE(RunState::isObjectPlacementMode);
+        EXPECT_EQ(CreditsAndTallies::creditBalance, 4000);
     }
     expectNoneOf("clusterMortarShell");
 }
@@ -179,17 +182,17 @@ TEST_F(ShopPlay, ARefusedOrAbandonedPlacementCostsNothingAndLeavesNothing) {
 TEST_F(ShopPlay, InCombatAWallTakesTimeToBuildAndAnUnpaidOneGoesWithTheWave) {
     begin(4000);
     tap("Start wave");
-    driver.until([] { return Game::gamePhase == Game::GAME_PHASE_COMBAT; }, 30);
+    driver.until([] { return RunState::gamePhase == RunState::GAME_PHASE_COMBAT; }, 30);
     const Ref<ObjectPlacementScript> wall = buy("wall1", site(180, 56))->get<ObjectPlacementScript>();
     EXPECT_FALSE(wall->isOperational);
     EXPECT_GT(driver.until([&] { return wall->isOperational; }, 60), 5);
 
     ASSERT_TRUE(beginPlacing("wall2", site(90, 100)));
-    const int spent = Game::creditsSpentDuringWave;
-    Game::baseBreached();
+    const int spent = CreditsAndTallies::creditsSpentDuringWave;
+    RunState::baseBreached();
     driver.untilText("Retry wave", 30);
     expectNoneOf("wall2");
-    EXPECT_EQ(Game::creditsSpentDuringWave, spent);
+    EXPECT_EQ(CreditsAndTallies::creditsSpentDuringWave, spent);
 }
 
 TEST_F(ShopPlay, GoodsThatNeedNoPlacingAreSoldWhileTheCreditsLast) {
@@ -201,20 +204,20 @@ TEST_F(ShopPlay, GoodsThatNeedNoPlacingAreSoldWhileTheCreditsLast) {
     EXPECT_FALSE(driver.canTap("Buy"));
     tap("Previous");
     tap("Buy");
-    EXPECT_TRUE(Game::droneWeaponsSystemEnabled);
+    EXPECT_TRUE(DroneState::droneWeaponsSystemEnabled);
     EXPECT_FALSE(driver.canTap("Buy"));
 
-    const int missiles = Game::missileCount;
+    const int missiles = DroneState::missileCount;
     tap("Next");
     tap("Buy");
-    EXPECT_EQ(Game::missileCount, missiles + 1);
+    EXPECT_EQ(DroneState::missileCount, missiles + 1);
     EXPECT_FALSE(driver.canTap("Buy"));
     EXPECT_TRUE(shows("Price: 2000 cr"));
     EXPECT_TRUE(shows("Not enough credits"));
 
     openPageFor(&MenuOptionsControllerScript::buyLazarusChamberClicked);
     tap("Buy");
-    EXPECT_TRUE(Game::lazarusChamberEnabled);
+    EXPECT_TRUE(DroneState::lazarusChamberEnabled);
     EXPECT_TRUE(shows("Cr Bal [0]"));
 }
 

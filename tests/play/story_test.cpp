@@ -1,6 +1,8 @@
 #include "content/texts/story_texts.h"
 #include "engine/scene/scene.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/credits_and_tallies.h"
+#include "game/control/run_state.h"
+#include "game/control/wave_parameters.h"
 #include "game/frontend/scene_selector_script.h"
 #include "support/play_test.h"
 
@@ -18,10 +20,10 @@ protected:
     // The wave's clock is run out and its miners are home, as if it had been played to its end.
     void winWave(int wave) {
         driver.startCampaign(wave);
-        Game::buildPhaseCompleteButtonClicked();
+        RunState::buildPhaseCompleteButtonClicked();
         driver.wait(1);
-        Game::countMinersArrivedAtBase = Game::waveNumberOfMinersToRescue;
-        Game::waveElapsedTime = Game::waveDurationSeconds;
+        CreditsAndTallies::countMinersArrivedAtBase = WaveParameters::waveNumberOfMinersToRescue;
+        RunState::waveElapsedTime = WaveParameters::waveDurationSeconds;
         driver.untilText("Wave complete", 60);
     }
 };
@@ -124,7 +126,7 @@ TEST_F(StoryPlayTest, AfterTheSixthWaveTheMinersTalkAndTheGameGoesOnToTheSeventh
     EXPECT_TRUE(shows(Story::TRUCK_STEPS[1].line));
     driver.untilScene(SCENE_INITIALISING_SCREEN, LONGEST_SCENE);
     driver.untilScene(SCENE_GAME, 60);
-    EXPECT_EQ(Game::waveNumber, 7);
+    EXPECT_EQ(WaveParameters::waveNumber, 7);
 }
 
 TEST_F(StoryPlayTest, TheTruckConversationCanBeSkipped) {
@@ -134,7 +136,7 @@ TEST_F(StoryPlayTest, TheTruckConversationCanBeSkipped) {
     driver.wait(3);
     driver.tap("Skip");
     driver.untilScene(SCENE_GAME, 60);
-    EXPECT_EQ(Game::waveNumber, 7);
+    EXPECT_EQ(WaveParameters::waveNumber, 7);
 }
 
 } // namespace

@@ -10,7 +10,9 @@
 #include "game/aliens/alien_nest_script.h"
 #include "game/aliens/alien_pool.h"
 #include "game/base/object_placement_script.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/run_state.h"
+#include "game/control/save_links.h"
+#include "game/control/wave_parameters.h"
 #include "game/frontend/scene_selector_script.h"
 #include "game/frontend/survival_start_game_parameters.h"
 #include "game/saves/placeable_object_definition.h"
@@ -72,7 +74,7 @@ void fortify(Driver& driver) {
         addRing(ring, count);
         missing -= count;
     }
-    Game::saveGame(UniqueSaveManager::slotSaveName(1));
+    SaveLinks::saveGame(UniqueSaveManager::slotSaveName(1));
     Scene::find<SceneSelectorScript>("/SceneSelector")->resetStatics();
     SurvivalStartGameParameters::setTypeSaveGameSlot(1);
     const std::uint64_t stepsBefore = driver.stats().steps;
@@ -94,7 +96,7 @@ void launchAll(AlienStack& pool, int health, const std::vector<Ref<AlienNestScri
         record.spawningPositionZ = offset.y;
         record.avoidsObstacles = false;
         record.health = health;
-        record.hasArmour = Random::play().value() < Game::ratioOfArmouredXenos;
+        record.hasArmour = Random::play().value() < WaveParameters::ratioOfArmouredXenos;
         record.armourHealth = record.hasArmour ? ARMOUR_HEALTH : 0;
         AlienScriptCache::retrieve(alien)->launch(record, nest.object(), nest.position());
         RegisteredXenos::registerXeno(alien);
@@ -106,7 +108,7 @@ void launchAll(AlienStack& pool, int health, const std::vector<Ref<AlienNestScri
 void startLastWave(Driver& driver, int poolScale) {
     driver.startCampaign(30);
     fortify(driver);
-    Game::buildPhaseCompleteButtonClicked();
+    RunState::buildPhaseCompleteButtonClicked();
     driver.wait(1);
     if (poolScale > 1) {
         AlienPool::initializeWithSize(int(AlienPool::stackAliens.size()) * poolScale);

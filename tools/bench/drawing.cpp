@@ -2,7 +2,7 @@
 #include "bench.h"
 #include "drive/driver.h"
 #include "engine/engine.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/run_state.h"
 #include "game/frontend/print_screen_resolutions_script.h"
 #include "platform/render/offscreen_context.h"
 #include "platform/render/scene_renderer.h"
@@ -80,7 +80,7 @@ void measureDrawing() {
     Drawing drawing;
 
     driver.startCampaign(1);
-    GameSettingsScript::buildPhaseCompleteButtonClicked();
+    RunState::buildPhaseCompleteButtonClicked();
     driver.wait(WAVE_ONE_FIGHT_SECONDS);
     drawing.measure("wave1", 30);
 

@@ -3,7 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "engine/store/record_registry.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/run_state.h"
+#include "game/control/save_links.h"
 #include "game/frontend/scene_selector_script.h"
 #include "game/frontend/survival_start_game_parameters.h"
 #include "game/saves/unique_save_manager.h"
@@ -31,7 +32,7 @@ double wallMilliseconds(int calls, Work work) {
 }
 
 void saveSlotOne() {
-    Game::saveGame(UniqueSaveManager::slotSaveName(1));
+    SaveLinks::saveGame(UniqueSaveManager::slotSaveName(1));
 }
 
 // As the new-or-saved-game screen does it, up to the scene's first physics step.
@@ -94,7 +95,7 @@ void measureGame() {
     // The last wave has the most to write and to rebuild: all its barriers, and its aliens once the fight is on.
     const double lastWaveLoad = wallMilliseconds(1, [&] { driver->startCampaign(30); });
     report("game scene loaded, new mission at wave 30", lastWaveLoad, "ms");
-    Game::buildPhaseCompleteButtonClicked();
+    RunState::buildPhaseCompleteButtonClicked();
     driver->wait(60);
     report("records saved in combat, wave 30", double(liveRecordCount()), "records");
     report("save in combat, wave 30", wallMilliseconds(10, saveSlotOne), "ms");

@@ -2,7 +2,7 @@
 #include "bench.h"
 #include "drive/driver.h"
 #include "engine/scene/time.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/run_state.h"
 #include "game/control/wave_table.h"
 
 #include <fstream>
@@ -36,7 +36,7 @@ bool hasEnded(const Driver& driver) {
 // Started afresh as the driver's short cut does, with no orders for the squad, until the wave ends or the time is up.
 void fight(Driver& driver, int wave, float seconds) {
     driver.startCampaign(wave);
-    GameSettingsScript::buildPhaseCompleteButtonClicked();
+    RunState::buildPhaseCompleteButtonClicked();
     for (float fought = 0; fought < seconds && !hasEnded(driver); fought += LOOK_SECONDS)
         driver.wait(LOOK_SECONDS);
 }

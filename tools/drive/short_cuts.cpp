@@ -25,7 +25,6 @@ void prepareForRun(Driver& driver) {
     Scene::define(SCENE_STAGING, [] {
         SceneObject& staging = SceneObject::create("SceneSelector");
         staging.add<StoreNativeScreenResolutionScript>();
-        staging.add<SetTheScreenResolution>();
         staging.add<SetSysSettingsBasedOnSysMemScript>();
         staging.add<SceneSelectorScript>();
     });

@@ -3,7 +3,10 @@
 #include "engine/scene/scene.h"
 #include "game/base/object_placement_script.h"
 #include "game/base/obstacle_script.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/credits_and_tallies.h"
+#include "game/control/game_instance.h"
+#include "game/control/run_state.h"
+#include "game/control/wave_parameters.h"
 
 #include <fmt/format.h>
 
@@ -21,10 +24,10 @@ bool isStanding(const SceneObject& object) {
 } // namespace
 
 CreditWatch::Look CreditWatch::lookNow() {
-    Look now{Game::INSTANCE, Game::creditBalance, Game::creditsEarnedDuringWave};
+    Look now{GameInstance::INSTANCE, CreditsAndTallies::creditBalance, CreditsAndTallies::creditsEarnedDuringWave};
     if (!now.game)
         return now;
-    now.waveWon = Game::waveCompleted && Game::hasPlayStopped && !Game::waveFailed;
+    now.waveWon = RunState::waveCompleted && RunState::hasPlayStopped && !RunState::waveFailed;
     for (const Ref<SceneObject>& object : Scene::allObjects())
         if (const Ref<ObjectPlacementScript> placement = object->get<ObjectPlacementScript>();
             placement && placement->isResellable && isStanding(*object))
@@ -40,7 +43,8 @@ std::optional<std::string> CreditWatch::look() {
 
     float allowed = static_cast<float>(std::max(now.earned - before->earned, 0));
     if (now.waveWon && !before->waveWon)
-        allowed += static_cast<float>(Game::waveCompletionReward + std::max(Game::waveEarlyCompletionBonus, 0));
+        allowed += static_cast<float>(WaveParameters::waveCompletionReward +
+                                      std::max(WaveParameters::waveEarlyCompletionBonus, 0));
     for (const auto& [id, value] : before->resale)
         if (!now.resale.contains(id))
             allowed += value + ROUNDING;

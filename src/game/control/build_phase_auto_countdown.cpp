@@ -2,8 +2,9 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/ui/text.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/run_state.h"
 #include "game/control/tip_windows_script.h"
+#include "game/control/wave_parameters.h"
 
 #include <fmt/format.h>
 
@@ -33,13 +34,13 @@ void buildPhaseAutoCountdown::start() {
 
 void buildPhaseAutoCountdown::startWhenHintTipsClosed() {
     // The tutorial and the benchmark have no build phase.
-    if (GameSettingsScript::gamePhase != GameSettingsScript::GAME_PHASE_BUILD) {
+    if (RunState::gamePhase != RunState::GAME_PHASE_BUILD) {
         stopCountDownTimers();
     } else if (TipWindowsScript::hasBeenClosed || !TipWindowsScript::areTipWindowsEnabled()) {
         stopCountDownTimers();
         workingText->object().hide();
         showPrompts(true);
-        countDown = GameSettingsScript::wavePreparationSeconds;
+        countDown = WaveParameters::wavePreparationSeconds;
         after(2, "prepareOurDefencesDialog", [this] { audioSource->playOneShot(audioClipPrepareDefences); });
         every(6, 1, "countdown", &buildPhaseAutoCountdown::countdown);
     } else if (const int seconds = floorToInt(Time::now() - timeStarted); seconds <= MAX_WAITING_DASHES) {
@@ -50,13 +51,13 @@ void buildPhaseAutoCountdown::startWhenHintTipsClosed() {
 }
 
 void buildPhaseAutoCountdown::countdown() {
-    audioSource->volume = beepVolume(float(countDown) / float(std::max(GameSettingsScript::wavePreparationSeconds, 1)));
+    audioSource->volume = beepVolume(float(countDown) / float(std::max(WaveParameters::wavePreparationSeconds, 1)));
     if (countDown > 3 && countDown % 3 == 0)
         audioSource->playOneShot(audioClip);
     countDownText->setText(fmt::format("[{}]", countDown));
     if (--countDown < 0) {
         stopCountDownTimers();
-        GameSettingsScript::buildPhaseCompleteButtonClicked();
+        RunState::buildPhaseCompleteButtonClicked();
     }
 }
 

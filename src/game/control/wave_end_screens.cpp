@@ -1,7 +1,10 @@
 #include "game/control/wave_end_screens.h"
 
 #include "engine/ui/text.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/game_instance.h"
+#include "game/control/run_state.h"
+#include "game/control/wave_end_links.h"
+#include "game/control/wave_parameters.h"
 #include "game/control/wave_table.h"
 #include "game/saves/unique_save_manager.h"
 
@@ -10,8 +13,8 @@ namespace {
 
 // A window that the scene leaves active is enabled before there is a controller.
 void clearTheView() {
-    if (Game::INSTANCE)
-        Game::hideBloodSplatter();
+    if (GameInstance::INSTANCE)
+        WaveEndLinks::hideBloodSplatter();
 }
 
 void fillSlotRow(const WaveCompleteScreenScript::SlotRow& row, const SaveGameSlotMetadata& summary) {
@@ -23,25 +26,25 @@ void fillSlotRow(const WaveCompleteScreenScript::SlotRow& row, const SaveGameSlo
 }
 
 const char* failureReason() {
-    if (Game::isBlastDoorBreached)
+    if (RunState::isBlastDoorBreached)
         return "Base blast doors were breached.";
-    if (Game::waveFailedLostTooManyMiners)
+    if (RunState::waveFailedLostTooManyMiners)
         return "Too many miners lost.";
-    return Game::waveFailedDidNotRescueEnoughMiners ? "Failed to safely return miners to base." : "";
+    return RunState::waveFailedDidNotRescueEnoughMiners ? "Failed to safely return miners to base." : "";
 }
 
 } // namespace
 
 void WaveCompleteScreenScript::onEnable() {
     clearTheView();
-    waveCompletedPrematurelyReason->setText(Game::waveCompletedPrematurelyReason);
+    waveCompletedPrematurelyReason->setText(RunState::waveCompletedPrematurelyReason);
 
-    const bool goesOn = !Game::isSandBoxGame;
+    const bool goesOn = !RunState::isSandBoxGame;
     saveGameProgressPrompt->setActive(goesOn);
     divider->setActive(goesOn);
     for (const SlotRow& row : saveGameSlot)
         row.button->setActive(goesOn);
-    const bool isRescued = Game::waveNumber >= WaveTable::LAST_WAVE;
+    const bool isRescued = WaveParameters::waveNumber >= WaveTable::LAST_WAVE;
     nextWaveButton->setActive(goesOn && !isRescued);
     rescuePartyButton->setActive(goesOn && isRescued);
 
@@ -57,7 +60,7 @@ void WaveCompleteScreenScript::refreshSlots() {
 void WaveFailedScreenScript::onEnable() {
     clearTheView();
     reasonForFailure->setText(failureReason());
-    retryWaveButton->setActive(Game::canRetryWave);
+    retryWaveButton->setActive(RunState::canRetryWave);
 }
 
 } // namespace lw

@@ -213,12 +213,6 @@ void StoreNativeScreenResolutionScript::showDebugText(const std::string& text) {
         debugText->setText(text);
 }
 
-void SetTheScreenResolution::start() {
-    SurvivalStartGameParameters::truckIsOperational = false;
-    const Resolution byDefault = hasCommonAspect() && !prefersSmallest() ? nativeSize() : SMALLEST;
-    Settings::setResolutionFromString(textOf(storedSize().value_or(byDefault)));
-}
-
 void SetScreenResolution::stChangeTo(int width, int height) {
     if (width != Screen::width() || height != Screen::height())
         DisplaySettings::setScreenResTo(width, height);

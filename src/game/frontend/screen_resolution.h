@@ -59,12 +59,6 @@ private:
     void showDebugText(const std::string& text);
 };
 
-// Makes sure that a resolution is stored: the native size where its aspect is a common one, otherwise 800x600.
-class SetTheScreenResolution : public Behaviour {
-private:
-    void start() override;
-};
-
 // Switches the screen to a fixed size when its scene starts.
 class SetScreenResolution : public Behaviour {
 public:

@@ -6,11 +6,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/run_state.h"
+#include "game/frontend/display_settings.h"
 #include "game/interface/marine_identity.h"
 #include "game/layers.h"
 #include "game/marines/marine_script_new.h"
 #include "game/marines/squad_size.h"
+#include "game/marines/squad_state.h"
 
 namespace lw {
 
@@ -30,7 +32,7 @@ float randomNoise() {
 
 Ref<MarineScriptNew> marineNumbered(int marineNumber) {
     const bool isInSquad = marineNumber >= 1 && marineNumber <= SQUAD_SIZE;
-    return isInSquad ? Game::marineScripts[marineNumber - 1] : nullptr;
+    return isInSquad ? SquadState::marineScripts[marineNumber - 1] : nullptr;
 }
 
 // The feed's shape follows the screen's, and the camera's follows its texture's.
@@ -42,8 +44,8 @@ void fitTextureToFeed(const HelmetCameraWindow& window) {
 } // namespace
 
 void HelmetCameraManagerScript::start() {
-    const bool isMinimal = Game::marineHeadcamEffects == "MIN";
-    const bool isFull = !isMinimal && Game::marineHeadcamEffects != "MED";
+    const bool isMinimal = DisplaySettings::marineHeadcamEffects == "MIN";
+    const bool isFull = !isMinimal && DisplaySettings::marineHeadcamEffects != "MED";
     for (HelmetCameraWindow* window : windows()) {
         if (window->noise)
             window->noise->setEnabled(isFull);
@@ -65,7 +67,7 @@ std::array<HelmetCameraWindow*, 3> HelmetCameraManagerScript::windows() {
 }
 
 void HelmetCameraManagerScript::showReadouts() {
-    const std::string time = Game::getMissionTimeValue();
+    const std::string time = RunState::getMissionTimeValue();
     const Ref<MarineScriptNew> marine = marineNumbered(currentMarineNumber);
     for (HelmetCameraWindow* window : windows()) {
         window->missionTimeValue->setText(time);

@@ -1,6 +1,7 @@
-#include "game/control/game_settings_script.h"
 #include "game/control/general_dialog_window.h"
+#include "game/control/scene_links.h"
 #include "game/support/base_commander_dialog_controller.h"
+#include "game/support/drone_state.h"
 #include "game/support/miner_script.h"
 #include "game/support/salvage_vehicle_script.h"
 #include "game/support/vehicle_script.h"
@@ -22,7 +23,8 @@ constexpr float SECONDS_BETWEEN_CALLS_FOR_PARTS = 15;
 } // namespace
 
 bool MinerScript::hasRepairToDo() const {
-    return isOnRepairVehicleMission && (!Game::mainTruckVehicleScript || Game::mainTruckVehicleScript->isDead);
+    return isOnRepairVehicleMission &&
+           (!SceneLinks::mainTruckVehicleScript || SceneLinks::mainTruckVehicleScript->isDead);
 }
 
 bool MinerScript::isWorking() const {
@@ -30,8 +32,8 @@ bool MinerScript::isWorking() const {
 }
 
 void MinerScript::releaseDispatch() const {
-    if (isOnRepairVehicleMission && Game::countMinersCurrentlyDeployedForVehicleRepair > 0)
-        --Game::countMinersCurrentlyDeployedForVehicleRepair;
+    if (isOnRepairVehicleMission && DroneState::countMinersCurrentlyDeployedForVehicleRepair > 0)
+        --DroneState::countMinersCurrentlyDeployedForVehicleRepair;
 }
 
 bool MinerScript::turnOffToWork() {
@@ -46,8 +48,8 @@ bool MinerScript::turnOffToWork() {
     if (!hasRepairToDo())
         return false;
     if (hasSparePartsForVehicleRepair)
-        return runToIfNear(Game::mainTruckVehicleScript->object());
-    const auto& crashed = Game::SalvagableVehicle;
+        return runToIfNear(SceneLinks::mainTruckVehicleScript->object());
+    const auto& crashed = SceneLinks::SalvagableVehicle;
     return runToIfNear(*crashed[0]) || runToIfNear(*crashed[1]);
 }
 
@@ -115,7 +117,7 @@ void MinerScript::stopWork(int newState) {
 }
 
 void MinerScript::checkForProximityToBrokenDownTruckAndDisplayWrongVehicleMessage() {
-    const Ref<VehicleScript> truck = Game::mainTruckVehicleScript;
+    const Ref<VehicleScript> truck = SceneLinks::mainTruckVehicleScript;
     if (!isDead && !hasSparePartsForVehicleRepair && truck->isDead &&
         truck->distanceFrom(object()) < WRONG_TRUCK_DISTANCE)
         askForParts();

@@ -1,7 +1,9 @@
-#include "game/control/game_settings_script.h"
+#include "game/control/credits_and_tallies.h"
 #include "game/control/general_dialog_window.h"
+#include "game/control/scene_links.h"
 #include "game/marines/marine_script_new.h"
 #include "game/support/base_commander_dialog_controller.h"
+#include "game/support/drone_state.h"
 #include "game/support/miner_script.h"
 #include "game/support/vehicle_script.h"
 
@@ -78,9 +80,9 @@ void MinerScript::setTargetVehicle(Ref<SceneObject> vehicle) {
 }
 
 void MinerScript::announceMinersLocated() {
-    if (Game::minersLocatedForThisLevel)
+    if (DroneState::minersLocatedForThisLevel)
         return;
-    Game::minersLocatedForThisLevel = true;
+    DroneState::minersLocatedForThisLevel = true;
     GeneralDialogWindow::displayMessage(targetMarine, "MINERS LOCATED", "We have located the miners.");
     BaseCommanderDialogController::playMinersLocated();
 }
@@ -134,7 +136,7 @@ void MinerScript::runToVehicle() {
 
 void MinerScript::boardVehicle() {
     state = STATE_RIDING_ON_VEHICLE;
-    const auto& seats = Game::mainTruckMinerPosition;
+    const auto& seats = SceneLinks::mainTruckMinerPosition;
     if (minerNumber >= 1 && minerNumber <= std::ssize(seats))
         object().setPosition(seats[minerNumber - 1]->position()).setParent(seats[minerNumber - 1]);
     object().lookAt(targetVehicleScript->tailgateUp->position());
@@ -146,7 +148,7 @@ void MinerScript::boardVehicle() {
 }
 
 void MinerScript::lookoutForBaseEntrance() {
-    if (distance(position(), Game::baseEntrance->position()) < BASE_SIGHTING_DISTANCE)
+    if (distance(position(), SceneLinks::baseEntrance->position()) < BASE_SIGHTING_DISTANCE)
         considerBase();
 }
 
@@ -190,7 +192,7 @@ void MinerScript::arrivedBackAtBase() {
     if (state == STATE_RIDING_ON_VEHICLE || hasRepairToDo())
         return;
     if (!isOnRepairVehicleMission) {
-        Game::incrementCountMinersArrivedBackAtBase();
+        CreditsAndTallies::incrementCountMinersArrivedBackAtBase();
         GeneralDialogWindow::displayMessage("MINERS RECOVERED", "Miner Secured. Good Job.");
     }
     releaseDispatch();

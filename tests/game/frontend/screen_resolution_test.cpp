@@ -44,31 +44,6 @@ protected:
     TemporaryFolder folder;
 };
 
-TEST_F(ScreenResolutionTest, AStoredResolutionIsKeptAndOtherwiseOneIsChosenByPlatform) {
-    const struct {
-        const char* device;
-        Resolution display;
-        Resolution chosen;
-    } cases[]{
-        {"DESKTOP", {1920, 1080}, {1920, 1080}}, {"ANDROID", {1920, 1080}, {800, 600}},
-        {"DESKTOP", {2160, 1080}, {800, 600}},   {"ANDROID", {2160, 1080}, {800, 600}},
-        {"DESKTOP", {640, 480}, {640, 480}},     {"ANDROID", {640, 480}, {640, 480}},
-    };
-    for (const auto& expected : cases) {
-        SCOPED_TRACE(fmt::format("{} {}x{}", expected.device, expected.display.width, expected.display.height));
-        launch(expected.device, expected.display);
-        SurvivalStartGameParameters::truckIsOperational = true;
-        start<SetTheScreenResolution>();
-        EXPECT_EQ(stored(), expected.chosen);
-        EXPECT_FALSE(SurvivalStartGameParameters::truckIsOperational);
-        EXPECT_FALSE(Settings::hasSetScreenResolutionFromFile());
-
-        Settings::setResolutionFromString("1024x600");
-        start<SetTheScreenResolution>();
-        EXPECT_EQ(stored(), (Resolution{1024, 600}));
-    }
-}
-
 TEST_F(ScreenResolutionTest, ScenesApplyTheChosenResolutionWhenTheyStart) {
     launch("DESKTOP", {1920, 1080});
     Settings::setResolutionFromString("1366x768");
