@@ -5,6 +5,7 @@
 #include "game/base/handle_object_selection.h"
 #include "game/control/game_settings_script.h"
 #include "game/interface/all_marine_profiles_script.h"
+#include "game/interface/console_panels.h"
 #include "game/interface/marine_profile_panel_script.h"
 #include "game/marines/marine_script_new.h"
 #include "game/marines/squad_size.h"
@@ -213,7 +214,7 @@ void Kit::flameGunEquipped() {
 
 void Kit::weaponChanged() {
     showWeapon(*currentMarineScript);
-    Game::setMarineProfileToggles();
+    ConsolePanels::setMarineProfileToggles();
 }
 
 void Kit::marineRotationSliderChanged() {

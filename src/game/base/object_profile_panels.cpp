@@ -8,6 +8,7 @@
 #include "game/base/sentry_gun_script.h"
 #include "game/control/component_lookup.h"
 #include "game/control/game_settings_script.h"
+#include "game/interface/console_panels.h"
 #include "game/saves/placeable_object_definition.h"
 
 namespace lw {
@@ -30,7 +31,7 @@ Ref<T> onTruckGun() {
 } // namespace
 
 void ObjectProfilePanelScript::start() {
-    every(0.05f, 0.05f, "refreshOptions", GameSettingsScript::setObjectProfileSettings);
+    every(0.05f, 0.05f, "refreshOptions", ConsolePanels::setObjectProfileSettings);
 }
 
 void refreshObjectProfile::onEnable() {
@@ -38,7 +39,7 @@ void refreshObjectProfile::onEnable() {
 }
 
 void refreshObjectProfile::performRefresh() {
-    GameSettingsScript::setObjectProfileSettingsForGivenGameObject();
+    ConsolePanels::setObjectProfileSettingsForGivenGameObject();
     const Ref<ObjectPlacementScript> placement = onSelectedObject<ObjectPlacementScript>();
     customiseEquipButton->setActive(placement && placement->isMortarGun);
     fireControlButton->setActive(placement && placement->isMortarGun);

@@ -1,6 +1,7 @@
 #include "game/control/game_settings_script.h"
 #include "game/control/game_state_fields.h"
 #include "game/interface/advice_windows.h"
+#include "game/interface/console_panels.h"
 #include "game/interface/menu_options_controller_script.h"
 #include "game/saves/game_state_definition.h"
 
@@ -42,7 +43,7 @@ void CreditsAndTallies::incrementCountMinersArrivedBackAtBase() {
         ++countMinersArrivedAtBase;
         ++Game::gameStateScript->totalNumberOfMiners;
     }
-    Game::displayCountMinersText();
+    ConsolePanels::displayCountMinersText();
 }
 
 void CreditsAndTallies::decrementCountActiveAliens() {

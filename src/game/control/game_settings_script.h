@@ -13,6 +13,7 @@
 #include "game/frontend/display_settings.h"
 #include "game/interface/advice_windows.h"
 #include "game/interface/console_links.h"
+#include "game/interface/console_panels.h"
 #include "game/interface/display_state.h"
 #include "game/interface/overlay_settings.h"
 #include "game/interface/selection_state.h"
@@ -45,6 +46,7 @@ class GameSettingsScript : public Behaviour,
                            public PlacementLimits,
                            public SelectionState,
                            public ConsoleLinks,
+                           public ConsolePanels,
                            public AdviceWindows,
                            public OverlaySettings,
                            public DisplayState,
@@ -151,63 +153,10 @@ public:
     static void showCorrectNumberOfMissilesOnDrone();
     static void incrementMissileCount();
 
-    // ---- Selection and panels (interface/) ----
+    // ---- Services, sales and equipment (interface/) ----
 
-    // Set in the scene: the profile panel's health percentage.
-    Ref<Text> healthTextField;
-    // Set in the scene: the headings of the truck gun's panels, the tactical panel's toggle, the lamps that show
-    // which marines are in a fight, and the two questions before a sale.
-    Ref<Text> truckMountedPanelLabel, truckMountedPanelLabelMinimized;
-    Ref<Toggle> toggleMarineTacticalPanelBoardTruck;
-    std::array<Ref<SceneObject>, SQUAD_SIZE> combatHotZoneIndicatorMarine;
+    // Set in the scene: the two questions before a sale.
     Ref<SceneObject> confirmSaleOfItemPanel, confirmSaleOfTruckMountedObjectPanel;
-
-    // At the start of the game scene: finds the target marker, and hides the unit panels.
-    static void prepareConsolePanels();
-
-    // A maximized profile or object panel pauses the game. Their other forms, and those of the vehicle panel, unpause.
-    static void showProfilePanel(Ref<MarineScriptNew> shownMarine);
-    static void showProfilePanelMinimized(Ref<MarineScriptNew> shownMarine);
-    static void showProfilePanelIfMarineSelected();
-    static void hideProfilePanel();
-    static void hideProfilePanelIfCurrentlySelectedMarine(Ref<SceneObject> marineObject);
-    static void showObjectPanel(Ref<ObjectPlacementScript> placement);
-    static void showObjectPanelMinimized(Ref<ObjectPlacementScript> placement);
-    static void showObjectPanelIfObjectSelected();
-    static void hideObjectPanel();
-    static void showVehiclePanelMinimized(Ref<VehicleScript> vehicle);
-    static void showVehiclePanelIfVehicleSelected();
-    static void hideVehiclePanel();
-    static void showVehicleTruckMountedPanelMinimized();
-    static void hideVehicleTruckMountedPanels();
-    static void showTacticalPanelMaximized();
-    static void showTacticalPanelMaximizedIfMarineSelected();
-    static void showTacticalPanelMinimized();
-    static void showTacticalPanelIfMarineSelected();
-    static void hideTacticalPanel();
-    static void hideTacticalPanelIfItMakesSenseToDoSo(Ref<SceneObject> marineObject);
-    // What the panels' expand and minimize buttons call: they swap the forms for the current selection.
-    static void maximizeProfilePanel();
-    static void minimizeProfilePanel();
-    static void maximizeObjectPanel();
-    static void minimizeObjectPanel();
-    static void pause();
-    static void unpause();
-
-    // The panels' contents.
-    static void setMarineProfileToggles();
-    static void setMarineProfileTogglesForGivenMarineScript(Ref<MarineScriptNew> shownMarine);
-    static void refreshMarineProfilePanelValues() { setMarineProfileToggles(); }
-    // The profile's headings, rank, serial number and photo.
-    static void displayMarineIdentity(Ref<MarineScriptNew> shownMarine);
-    static void displayCorrectMarineProfilePhoto(Ref<MarineScriptNew> shownMarine);
-    // Fills the object panel, if an object is selected; the second also takes the panel away if none is.
-    static void setObjectProfileSettings();
-    static void setObjectProfileSettingsForGivenGameObject();
-    static void displayCountMinersText();
-    void setCombatHotZoneIndicator(int marineNumber, bool isActive);
-    void toggleMarineTacticalPanelBoardTruckHasChanged();
-    static void closeMortarGunFireControlPanel();
 
     // Services for credits. Each is refused, at no cost, when it would do nothing or the credits are short.
     static void repairCurrentlySelectedMarine();

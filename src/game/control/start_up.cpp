@@ -15,6 +15,7 @@
 #include "game/frontend/scene_selector_script.h"
 #include "game/frontend/survival_start_game_parameters.h"
 #include "game/interface/advice_windows.h"
+#include "game/interface/console_panels.h"
 #include "game/interface/menu_options_controller_script.h"
 #include "game/interface/overlay_settings.h"
 #include "game/interface/tactical_panel_script.h"
@@ -88,7 +89,7 @@ void GameSettingsScript::start() {
     waveFailedLostTooManyMiners = false;
 
     findSceneObjects();
-    prepareConsolePanels();
+    ConsolePanels::prepareConsolePanels();
     AdviceWindows::readAdviceFlags();
     readDisplaySettings();
     LevelStartStateScript::setDefaultTeamMemberValues();
@@ -170,7 +171,7 @@ void GameSettingsScript::physicsStep() {
     if (gamePhase == GAME_PHASE_BUILD)
         buildPhasePromptSt->show();
     menuOptionsControllerScript->redisplayCreditAmount();
-    displayCountMinersText();
+    ConsolePanels::displayCountMinersText();
 
     if (droneScript->isOutOfAction() && gameControlMode == GAME_CONTROL_MODE_DRONE)
         for (const Ref<SceneObject>& panel :

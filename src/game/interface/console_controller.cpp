@@ -3,6 +3,7 @@
 #include "engine/ui/text.h"
 #include "game/control/game_settings_script.h"
 #include "game/interface/all_interactable_objects_panel_script.h"
+#include "game/interface/console_panels.h"
 #include "game/interface/menu_options_controller_script.h"
 
 #include <fmt/format.h>
@@ -109,7 +110,7 @@ int MenuOptionsControllerScript::displayWaveCompletionPercentage(float secondsEl
 }
 
 void MenuOptionsControllerScript::pause() {
-    Game::pause();
+    ConsolePanels::pause();
 }
 
 } // namespace lw

@@ -5,6 +5,7 @@
 #include "game/base/inventory_item_prices.h"
 #include "game/control/game_settings_script.h"
 #include "game/interface/bar_text.h"
+#include "game/interface/console_panels.h"
 #include "game/interface/marine_identity.h"
 #include "game/interface/service_prices.h"
 #include "game/marines/flame_thrower_script.h"
@@ -74,7 +75,7 @@ void MarineProfilePanelScript::refreshCurrentlySelectedMarineValues() {
     if (!marine)
         return;
     Game::marineNameTextField->setText(marine->surname + initialOf(marine->firstName) + ".");
-    Game::displayMarineIdentity(marine);
+    ConsolePanels::displayMarineIdentity(marine);
 }
 
 void MarineProfilePanelScript::editEquipmentButtonClicked() {

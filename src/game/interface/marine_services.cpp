@@ -1,6 +1,7 @@
 #include "game/base/inventory_item_prices.h"
 #include "game/control/game_settings_script.h"
 #include "game/interface/all_marine_profiles_script.h"
+#include "game/interface/console_panels.h"
 #include "game/interface/service_prices.h"
 #include "game/marines/marine_script_new.h"
 #include "game/saves/marine_definition.h"
@@ -16,7 +17,7 @@ constexpr float MEDIKIT_MAX_HEALTH_FRACTION = 0.9f;
 enum class InHand { FlameGun, Grenades, Shells, Tracker };
 
 void redrawPanels() {
-    Game::setMarineProfileToggles();
+    ConsolePanels::setMarineProfileToggles();
     AllMarineProfilesScript::syncValues();
 }
 

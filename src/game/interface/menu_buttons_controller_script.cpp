@@ -6,6 +6,7 @@
 #include "game/control/button_click_sound.h"
 #include "game/control/game_settings_script.h"
 #include "game/interface/all_marine_profiles_script.h"
+#include "game/interface/console_panels.h"
 #include "game/interface/menu_options_controller_script.h"
 #include "game/scene_paths.h"
 #include "game/support/drone_management_view_script.h"
@@ -22,10 +23,10 @@ void showWeather(bool isShown) {
 
 // The selection keeps its panels beside a page, and the drone its controls, all in their small forms.
 void minimizePanels() {
-    Game::showObjectPanelIfObjectSelected();
-    Game::showVehiclePanelIfVehicleSelected();
-    Game::showProfilePanelIfMarineSelected();
-    Game::showTacticalPanelIfMarineSelected();
+    ConsolePanels::showObjectPanelIfObjectSelected();
+    ConsolePanels::showVehiclePanelIfVehicleSelected();
+    ConsolePanels::showProfilePanelIfMarineSelected();
+    ConsolePanels::showTacticalPanelIfMarineSelected();
     if (Game::gameControlMode == Game::GAME_CONTROL_MODE_DRONE)
         Game::INSTANCE->showControlPanelsMinimized();
 }
@@ -76,9 +77,9 @@ Routine MenuButtonsControllerScript::maintenanceButtonClickedCoRoutine() {
 
     closePages();
     closeMarineEditorAndMissileAim();
-    Game::hideProfilePanel();
-    Game::hideTacticalPanel();
-    Game::hideObjectPanel();
+    ConsolePanels::hideProfilePanel();
+    ConsolePanels::hideTacticalPanel();
+    ConsolePanels::hideObjectPanel();
     AllMarineProfilesScript::syncValues();
     showWeather(false);
     allInteractablePlacedObjectsWorking->show();
@@ -161,7 +162,7 @@ void MenuButtonsControllerScript::closePages() {
                                          tooFarFromPowerSource, sellItemConfirmationPanel})
         part->hide();
     Game::INSTANCE->confirmSaleOfTruckMountedObjectPanel->hide();
-    Game::closeMortarGunFireControlPanel();
+    ConsolePanels::closeMortarGunFireControlPanel();
     Game::INSTANCE->returnCameraAfterAllMarinesProfile();
     DroneManagementViewScript::closeSt();
     CanvasMarinesKitViewScript::closeOnlyThisSt();
@@ -182,8 +183,8 @@ void MenuButtonsControllerScript::clearTheView() {
 
 void MenuButtonsControllerScript::dropSelectedMarine() {
     Game::unsetCurrentlySelectedMarine();
-    Game::hideProfilePanel();
-    Game::hideTacticalPanel();
+    ConsolePanels::hideProfilePanel();
+    ConsolePanels::hideTacticalPanel();
     menuOptionsControllerScript->inventoryDefensesHideBuyButtonsForUnaffordableItems();
     menuOptionsControllerScript->inventoryMiscellaneousHideBuyButtonsForUnaffordableItems();
     menuOptionsControllerScript->inventoryStructuresHideBuyButtonsForUnaffordableItems();

@@ -5,6 +5,7 @@
 #include "game/base/obstacle_script.h"
 #include "game/base/sentry_gun_script.h"
 #include "game/control/game_settings_script.h"
+#include "game/interface/console_panels.h"
 #include "game/interface/service_prices.h"
 #include "game/saves/game_state_definition.h"
 
@@ -75,10 +76,10 @@ float shownAmmunitionFraction(const SceneObject& gun) {
     return Game::isTutorialMode ? TUTORIAL_FRACTION : ammunitionFraction(gun);
 }
 
-void GameSettingsScript::setObjectProfileSettings() {
-    if (!currentlySelectedObject)
+void ConsolePanels::setObjectProfileSettings() {
+    if (!Game::currentlySelectedObject)
         return;
-    const ObjectPlacementScript& placement = *currentlySelectedObjectPlacementScript;
+    const ObjectPlacementScript& placement = *Game::currentlySelectedObjectPlacementScript;
     if (Services::repairHeading)
         Services::repairHeading->setText("[ " + placement.objectPanelRepairHeadingValue + " ]");
     Services::resale.showValue(selectedResaleValue());
@@ -93,14 +94,14 @@ void GameSettingsScript::setObjectProfileSettings() {
         Services::repair.section->setActive(placement.isRepairable);
     if (placement.isRepairable)
         Services::repair.buttons.showPrices(selectedHealthFraction(),
-                                            currentlySelectedObstacleScript->percentagePointRepairCost);
+                                            Game::currentlySelectedObstacleScript->percentagePointRepairCost);
 }
 
-void GameSettingsScript::setObjectProfileSettingsForGivenGameObject() {
-    if (currentlySelectedObject)
+void ConsolePanels::setObjectProfileSettingsForGivenGameObject() {
+    if (Game::currentlySelectedObject)
         setObjectProfileSettings();
     else
-        unsetCurrentlySelectedObject();
+        Game::unsetCurrentlySelectedObject();
 }
 
 void GameSettingsScript::repairCurrentlySelectedObjectToPercentage(int percentage) {
@@ -109,7 +110,7 @@ void GameSettingsScript::repairCurrentlySelectedObjectToPercentage(int percentag
     ObstacleScript& structure = *currentlySelectedObstacleScript;
     if (chargeForLevel(selectedHealthFraction(), percentage, structure.percentagePointRepairCost))
         structure.repairToPercentage(percentage);
-    setObjectProfileSettings();
+    ConsolePanels::setObjectProfileSettings();
 }
 
 void GameSettingsScript::reloadCurrentlySelectedObjectToPercentage(int percentage) {
@@ -118,7 +119,7 @@ void GameSettingsScript::reloadCurrentlySelectedObjectToPercentage(int percentag
     const float cost = currentlySelectedObjectPlacementScript->percentagePointReloadCost;
     if (chargeForLevel(selectedAmmunitionFraction(), percentage, cost))
         reload(*currentlySelectedObject, percentage);
-    setObjectProfileSettings();
+    ConsolePanels::setObjectProfileSettings();
 }
 
 void GameSettingsScript::sellCurrentlySelectedObject() {
@@ -136,7 +137,7 @@ void GameSettingsScript::confirmSellCurrentlySelectedObject() {
     currentlySelectedObjectPlacementScript->queuePathUpdate();
     currentlySelectedObstacleScript->setDead();
     addCredit(roundToInt(value), true);
-    setObjectProfileSettings();
+    ConsolePanels::setObjectProfileSettings();
 }
 
 Ref<SceneObject> GameSettingsScript::fittedTruckSentryGun() const {
@@ -173,7 +174,7 @@ void GameSettingsScript::confirmSellCurrentTruckMountedObject() {
         return;
     addCredit(roundToInt(healthFraction(*gun) * gun->get<ObjectPlacementScript>()->resaleValue), true);
     unEquipTruckSentryGuns();
-    hideVehicleTruckMountedPanels();
+    ConsolePanels::hideVehicleTruckMountedPanels();
 }
 
 } // namespace lw

@@ -6,6 +6,7 @@
 #include "game/base/object_placement_script.h"
 #include "game/base/obstacle_script.h"
 #include "game/control/game_settings_script.h"
+#include "game/interface/console_panels.h"
 #include "game/marines/marine_script_new.h"
 #include "game/scene_paths.h"
 #include "game/support/vehicle_script.h"
@@ -50,11 +51,11 @@ void SelectionState::setCurrentlySelectedMarine(Ref<SceneObject> marineObject) {
     currentlySelectedMarineScript = currentlySelectedMarine->get<MarineScriptNew>();
     currentlySelectedMarineScript->marineSelectedHighlight();
 
-    Game::showProfilePanelMinimized(currentlySelectedMarineScript);
-    Game::INSTANCE->toggleMarineTacticalPanelBoardTruck->setOn(currentlySelectedMarineScript->instructedToBoardTruck);
-    Game::showTacticalPanelMinimized();
+    ConsolePanels::showProfilePanelMinimized(currentlySelectedMarineScript);
+    ConsolePanels::toggleMarineTacticalPanelBoardTruck->setOn(currentlySelectedMarineScript->instructedToBoardTruck);
+    ConsolePanels::showTacticalPanelMinimized();
     repositionTargetMarkerIcon();
-    Game::setMarineProfileToggles();
+    ConsolePanels::setMarineProfileToggles();
 }
 
 void SelectionState::setCurrentlySelectedObject(Ref<SceneObject> placedObject) {
@@ -66,10 +67,10 @@ void SelectionState::setCurrentlySelectedObject(Ref<SceneObject> placedObject) {
     currentlySelectedObstacleScript = placedObject->get<ObstacleScript>();
     currentlySelectedObjectPlacementScript->showObjectSelectedIndicator();
 
-    Game::hideProfilePanel();
-    Game::hideTacticalPanel();
-    Game::showObjectPanelMinimized(currentlySelectedObjectPlacementScript);
-    Game::setObjectProfileSettings();
+    ConsolePanels::hideProfilePanel();
+    ConsolePanels::hideTacticalPanel();
+    ConsolePanels::showObjectPanelMinimized(currentlySelectedObjectPlacementScript);
+    ConsolePanels::setObjectProfileSettings();
 }
 
 void SelectionState::setCurrentlySelectedVehicle(Ref<SceneObject> vehicle) {
@@ -80,9 +81,9 @@ void SelectionState::setCurrentlySelectedVehicle(Ref<SceneObject> vehicle) {
     currentlySelectedVehicleScript = vehicle->get<VehicleScript>();
     currentlySelectedVehicleScript->showObjectSelectedIndicator();
 
-    Game::hideProfilePanel();
-    Game::hideTacticalPanel();
-    Game::showVehiclePanelMinimized(currentlySelectedVehicleScript);
+    ConsolePanels::hideProfilePanel();
+    ConsolePanels::hideTacticalPanel();
+    ConsolePanels::showVehiclePanelMinimized(currentlySelectedVehicleScript);
     repositionTargetMarkerIcon();
 }
 
@@ -106,7 +107,7 @@ void SelectionState::unsetCurrentlySelectedMarineIfMatchingGiven(Ref<SceneObject
 
 void SelectionState::unsetCurrentlySelectedObject() {
     if (currentlySelectedObject && currentlySelectedObjectPlacementScript) {
-        Game::closeMortarGunFireControlPanel();
+        ConsolePanels::closeMortarGunFireControlPanel();
         currentlySelectedObjectPlacementScript->hideObjectSelectedIndicator();
     }
     currentlySelectedObject = nullptr;
@@ -114,7 +115,7 @@ void SelectionState::unsetCurrentlySelectedObject() {
     currentlySelectedObstacleScript = nullptr;
     // The question was about the object that is let go.
     Game::INSTANCE->confirmSaleOfItemPanel->hide();
-    Game::hideObjectPanel();
+    ConsolePanels::hideObjectPanel();
 }
 
 void SelectionState::unsetCurrentlySelectedVehicle() {
@@ -123,14 +124,14 @@ void SelectionState::unsetCurrentlySelectedVehicle() {
     currentlySelectedVehicle = nullptr;
     currentlySelectedVehicleScript = nullptr;
     Game::INSTANCE->confirmSaleOfTruckMountedObjectPanel->hide();
-    Game::hideVehiclePanel();
+    ConsolePanels::hideVehiclePanel();
     hideTargetMarker();
 }
 
-void GameSettingsScript::closeMortarGunFireControlPanel() {
-    if (!currentlySelectedObject)
+void ConsolePanels::closeMortarGunFireControlPanel() {
+    if (!Game::currentlySelectedObject)
         return;
-    if (const Ref<mortarGunScript> mortar = currentlySelectedObject->get<mortarGunScript>())
+    if (const Ref<mortarGunScript> mortar = Game::currentlySelectedObject->get<mortarGunScript>())
         mortar->closeCanvasClicked();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "game/control/game_settings_script.h"
+#include "game/interface/console_panels.h"
 #include "game/marines/marine_script_new.h"
 #include "game/marines/squad_size.h"
 #include "game/saves/game_state_definition.h"
@@ -96,13 +97,13 @@ void TacticalPanelMinimizedScript::physicsStep() {
         object().hide();
 }
 
-void GameSettingsScript::toggleMarineTacticalPanelBoardTruckHasChanged() {
-    if (!currentlySelectedMarineScript)
+void ConsolePanels::toggleMarineTacticalPanelBoardTruckHasChanged() {
+    if (!Game::currentlySelectedMarineScript)
         return;
     if (toggleMarineTacticalPanelBoardTruck->isOn())
-        currentlySelectedMarineScript->runTowardsTruck();
+        Game::currentlySelectedMarineScript->runTowardsTruck();
     else
-        currentlySelectedMarineScript->instructedToBoardTruck = false;
+        Game::currentlySelectedMarineScript->instructedToBoardTruck = false;
 }
 
 } // namespace lw

@@ -1,6 +1,7 @@
 #include "engine/graphics/camera.h"
 #include "game/base/options_inventory.h"
 #include "game/control/game_settings_script.h"
+#include "game/interface/console_panels.h"
 #include "game/interface/menu_buttons_controller_script.h"
 #include "game/interface/menu_options_controller_script.h"
 #include "game/interface/tutorial_controller.h"
@@ -81,9 +82,9 @@ void TutorialController::minimizeDronePanels() {
 }
 
 void TutorialController::hideUnitPanels() {
-    Game::hideProfilePanel();
-    Game::hideObjectPanel();
-    Game::hideTacticalPanel();
+    ConsolePanels::hideProfilePanel();
+    ConsolePanels::hideObjectPanel();
+    ConsolePanels::hideTacticalPanel();
 }
 
 void TutorialController::applyHudTransparency(float alpha) {
@@ -168,8 +169,8 @@ void TutorialController::displaySlideSeven() {
     pitchCamera(PITCH_AT_THE_SKY);
     selectMarineOne();
     gameSettingsScript->maximizeDroneMovementPanel();
-    Game::hideTacticalPanel();
-    Game::hideProfilePanel();
+    ConsolePanels::hideTacticalPanel();
+    ConsolePanels::hideProfilePanel();
     gameSettingsScript->hideDroneAttitudePanels();
 }
 
@@ -225,11 +226,11 @@ void TutorialController::displaySlideTwelve() {
     pitchCamera(PITCH_AT_THE_SKY);
     clearSelections();
     selectMarineOne();
-    Game::refreshMarineProfilePanelValues();
-    Game::maximizeProfilePanel();
+    ConsolePanels::refreshMarineProfilePanelValues();
+    ConsolePanels::maximizeProfilePanel();
     Game::profilePanel->show();
     Game::profilePanelMinimized->hide();
-    Game::hideTacticalPanel();
+    ConsolePanels::hideTacticalPanel();
     hideDronePanels();
 }
 
@@ -240,10 +241,10 @@ void TutorialController::displaySlideThirteen() {
     pitchCamera(PITCH_AT_THE_SKY);
     clearSelections();
     Game::setCurrentlySelectedMarine(Game::marine[0]);
-    Game::hideProfilePanel();
-    Game::hideObjectPanel();
+    ConsolePanels::hideProfilePanel();
+    ConsolePanels::hideObjectPanel();
     hideDronePanels();
-    Game::showTacticalPanelMaximized();
+    ConsolePanels::showTacticalPanelMaximized();
 }
 
 void TutorialController::displaySlideFourteen() {
@@ -277,8 +278,8 @@ void TutorialController::displaySlideFifteen() {
 void TutorialController::displaySlideSixteen() {
     showOnly(16, true);
     clearSelections();
-    Game::hideProfilePanel();
-    Game::hideObjectPanel();
+    ConsolePanels::hideProfilePanel();
+    ConsolePanels::hideObjectPanel();
     hideDronePanels();
     menuButtonsControllerScript->equipButtonClicked();
 }
@@ -335,9 +336,9 @@ void TutorialController::displaySlideTwenty() {
     selectTutorialSentryGun();
     gun.setLocalEulerAngles(SENTRY_GUN_STAGE_ANGLES).setPosition(SENTRY_GUN_STAGE);
 
-    Game::hideProfilePanel();
+    ConsolePanels::hideProfilePanel();
     hideDronePanels();
-    Game::hideTacticalPanel();
+    ConsolePanels::hideTacticalPanel();
     objectProfile->show();
     objectProfileMinimized->hide();
 }
@@ -348,9 +349,9 @@ void TutorialController::displaySlideTwentyOne() {
     Game::blockMarineSelection = true;
     showOnly(21, true);
     clearSelections();
-    Game::hideProfilePanel();
+    ConsolePanels::hideProfilePanel();
     hideDronePanels();
-    Game::hideTacticalPanel();
+    ConsolePanels::hideTacticalPanel();
     objectProfile->show();
     objectProfileMinimized->hide();
     menuButtonsControllerScript->maintenanceButtonClicked();

@@ -3,6 +3,7 @@
 #include "game/base/object_placement_script.h"
 #include "game/control/game_settings_script.h"
 #include "game/interface/bar_text.h"
+#include "game/interface/console_panels.h"
 #include "game/interface/equipment_markers.h"
 #include "game/interface/marine_identity.h"
 #include "game/marines/marine_script_new.h"
@@ -29,7 +30,7 @@ void setFormAndPause(Form form, Ref<SceneObject> maximized, Ref<SceneObject> min
 
 void showProfile(Form form, Ref<MarineScriptNew> marine) {
     Game::marineScript = marine;
-    Game::displayMarineIdentity(marine);
+    ConsolePanels::displayMarineIdentity(marine);
     setFormAndPause(form, Game::profilePanel, Game::profilePanelMinimized);
 }
 
@@ -42,8 +43,8 @@ void showObject(Form form, Ref<ObjectPlacementScript> placement) {
 
 } // namespace
 
-void GameSettingsScript::prepareConsolePanels() {
-    setTargetMarkerIfNull();
+void ConsolePanels::prepareConsolePanels() {
+    Game::setTargetMarkerIfNull();
 
     hideProfilePanel();
     hideTacticalPanel();
@@ -51,170 +52,171 @@ void GameSettingsScript::prepareConsolePanels() {
     hideVehiclePanel();
 }
 
-void GameSettingsScript::pause() {
-    isGamePaused = true;
+void ConsolePanels::pause() {
+    Game::isGamePaused = true;
 }
 
-void GameSettingsScript::unpause() {
-    isGamePaused = false;
+void ConsolePanels::unpause() {
+    Game::isGamePaused = false;
 }
 
-void GameSettingsScript::showProfilePanel(Ref<MarineScriptNew> shownMarine) {
+void ConsolePanels::showProfilePanel(Ref<MarineScriptNew> shownMarine) {
     showProfile(Form::Maximized, shownMarine);
-    marineNameTextField->setText(shownMarine->firstName + " " + shownMarine->surname);
+    Game::marineNameTextField->setText(shownMarine->firstName + " " + shownMarine->surname);
     setMarineProfileTogglesForGivenMarineScript(shownMarine);
 }
 
-void GameSettingsScript::showProfilePanelMinimized(Ref<MarineScriptNew> shownMarine) {
+void ConsolePanels::showProfilePanelMinimized(Ref<MarineScriptNew> shownMarine) {
     showProfile(Form::Minimized, shownMarine);
-    marineNameTextField->setText(fmt::format("{} {}.", shownMarine->surname, initialOf(shownMarine->firstName)));
+    Game::marineNameTextField->setText(fmt::format("{} {}.", shownMarine->surname, initialOf(shownMarine->firstName)));
 }
 
-void GameSettingsScript::showProfilePanelIfMarineSelected() {
-    if (currentlySelectedMarineScript)
-        showProfilePanelMinimized(currentlySelectedMarineScript);
+void ConsolePanels::showProfilePanelIfMarineSelected() {
+    if (Game::currentlySelectedMarineScript)
+        showProfilePanelMinimized(Game::currentlySelectedMarineScript);
 }
 
-void GameSettingsScript::maximizeProfilePanel() {
-    if (currentlySelectedMarineScript)
-        showProfilePanel(currentlySelectedMarineScript);
+void ConsolePanels::maximizeProfilePanel() {
+    if (Game::currentlySelectedMarineScript)
+        showProfilePanel(Game::currentlySelectedMarineScript);
 }
 
-void GameSettingsScript::minimizeProfilePanel() {
+void ConsolePanels::minimizeProfilePanel() {
     hideProfilePanel();
     showProfilePanelIfMarineSelected();
 }
 
-void GameSettingsScript::hideProfilePanel() {
-    setFormAndPause(Form::Hidden, profilePanel, profilePanelMinimized);
+void ConsolePanels::hideProfilePanel() {
+    setFormAndPause(Form::Hidden, Game::profilePanel, Game::profilePanelMinimized);
 }
 
-void GameSettingsScript::hideProfilePanelIfCurrentlySelectedMarine(Ref<SceneObject> marineObject) {
-    if (marineObject && marineObject == currentlySelectedMarine)
+void ConsolePanels::hideProfilePanelIfCurrentlySelectedMarine(Ref<SceneObject> marineObject) {
+    if (marineObject && marineObject == Game::currentlySelectedMarine)
         hideProfilePanel();
 }
 
-void GameSettingsScript::displayMarineIdentity(Ref<MarineScriptNew> shownMarine) {
+void ConsolePanels::displayMarineIdentity(Ref<MarineScriptNew> shownMarine) {
     displayCorrectMarineProfilePhoto(shownMarine);
-    marineRankTextField->setText(shownMarine->rank);
-    marineSerialNumberTextField->setText(shownMarine->serialNumber);
+    Game::marineRankTextField->setText(shownMarine->rank);
+    Game::marineSerialNumberTextField->setText(shownMarine->serialNumber);
     const std::string heading = "Marine: " + shownMarine->surname;
-    profilePanelHeadingText->setText(heading);
-    profilePanelMinimizedHeadingText->setText(heading);
+    Game::profilePanelHeadingText->setText(heading);
+    Game::profilePanelMinimizedHeadingText->setText(heading);
 }
 
-void GameSettingsScript::displayCorrectMarineProfilePhoto(Ref<MarineScriptNew> shownMarine) {
-    showPortrait(shownMarine->marineNumber, marineProfilePhoto, shownMarine->customProfilePhoto,
-                 *marineCustomProfilePhoto);
+void ConsolePanels::displayCorrectMarineProfilePhoto(Ref<MarineScriptNew> shownMarine) {
+    showPortrait(shownMarine->marineNumber, Game::marineProfilePhoto, shownMarine->customProfilePhoto,
+                 *Game::marineCustomProfilePhoto);
 }
 
-void GameSettingsScript::setMarineProfileToggles() {
-    setMarineProfileTogglesForGivenMarineScript(currentlySelectedMarineScript);
+void ConsolePanels::setMarineProfileToggles() {
+    setMarineProfileTogglesForGivenMarineScript(Game::currentlySelectedMarineScript);
 }
 
-void GameSettingsScript::setMarineProfileTogglesForGivenMarineScript(Ref<MarineScriptNew> shownMarine) {
+void ConsolePanels::setMarineProfileTogglesForGivenMarineScript(Ref<MarineScriptNew> shownMarine) {
     // Every marine reports its wounds here, but there is only one panel.
-    if (!shownMarine || shownMarine != marineScript)
+    if (!shownMarine || shownMarine != Game::marineScript)
         return;
-    profileEquipment.showFor(*shownMarine);
-    marineProfileHealthBar->setText(barText(shownMarine->getCurrentHealthPercentage()));
+    Game::profileEquipment.showFor(*shownMarine);
+    Game::marineProfileHealthBar->setText(barText(shownMarine->getCurrentHealthPercentage()));
     // The last bite may take health below 0, which the death and revival rules count on; none of that shows.
-    INSTANCE->healthTextField->setText(
-        fmt::format("{}%", std::max(shownMarine->health, 0) * 100 / shownMarine->maxHealth));
+    healthTextField->setText(fmt::format("{}%", std::max(shownMarine->health, 0) * 100 / shownMarine->maxHealth));
 }
 
-void GameSettingsScript::showObjectPanel(Ref<ObjectPlacementScript> placement) {
+void ConsolePanels::showObjectPanel(Ref<ObjectPlacementScript> placement) {
     showObject(Form::Maximized, placement);
 }
 
-void GameSettingsScript::showObjectPanelMinimized(Ref<ObjectPlacementScript> placement) {
+void ConsolePanels::showObjectPanelMinimized(Ref<ObjectPlacementScript> placement) {
     showObject(Form::Minimized, placement);
 }
 
-void GameSettingsScript::showObjectPanelIfObjectSelected() {
-    if (currentlySelectedObject)
-        showObjectPanelMinimized(currentlySelectedObjectPlacementScript);
+void ConsolePanels::showObjectPanelIfObjectSelected() {
+    if (Game::currentlySelectedObject)
+        showObjectPanelMinimized(Game::currentlySelectedObjectPlacementScript);
 }
 
-void GameSettingsScript::maximizeObjectPanel() {
-    if (currentlySelectedObject)
-        showObjectPanel(currentlySelectedObjectPlacementScript);
+void ConsolePanels::maximizeObjectPanel() {
+    if (Game::currentlySelectedObject)
+        showObjectPanel(Game::currentlySelectedObjectPlacementScript);
 }
 
-void GameSettingsScript::minimizeObjectPanel() {
+void ConsolePanels::minimizeObjectPanel() {
     hideObjectPanel();
     showObjectPanelIfObjectSelected();
 }
 
-void GameSettingsScript::hideObjectPanel() {
-    setFormAndPause(Form::Hidden, objectPanel, objectPanelMinimized);
+void ConsolePanels::hideObjectPanel() {
+    setFormAndPause(Form::Hidden, Game::objectPanel, Game::objectPanelMinimized);
 }
 
-void GameSettingsScript::showVehiclePanelMinimized(Ref<VehicleScript> vehicle) {
-    vehiclePanelMinimizedHeadingText->setText("Vehicle: " + vehicle->displayName);
-    setFormAndPause(Form::Minimized, vehiclePanel, vehiclePanelMinimized);
-    if (INSTANCE->fittedTruckSentryGun())
+void ConsolePanels::showVehiclePanelMinimized(Ref<VehicleScript> vehicle) {
+    Game::vehiclePanelMinimizedHeadingText->setText("Vehicle: " + vehicle->displayName);
+    setFormAndPause(Form::Minimized, Game::vehiclePanel, Game::vehiclePanelMinimized);
+    if (Game::INSTANCE->fittedTruckSentryGun())
         showVehicleTruckMountedPanelMinimized();
     else
         hideVehicleTruckMountedPanels();
 }
 
-void GameSettingsScript::showVehiclePanelIfVehicleSelected() {
-    if (currentlySelectedVehicle)
-        showVehiclePanelMinimized(currentlySelectedVehicleScript);
+void ConsolePanels::showVehiclePanelIfVehicleSelected() {
+    if (Game::currentlySelectedVehicle)
+        showVehiclePanelMinimized(Game::currentlySelectedVehicleScript);
 }
 
-void GameSettingsScript::hideVehiclePanel() {
-    setFormAndPause(Form::Hidden, vehiclePanel, vehiclePanelMinimized);
+void ConsolePanels::hideVehiclePanel() {
+    setFormAndPause(Form::Hidden, Game::vehiclePanel, Game::vehiclePanelMinimized);
     hideVehicleTruckMountedPanels();
 }
 
-void GameSettingsScript::showVehicleTruckMountedPanelMinimized() {
-    for (const Ref<Text>& label : {INSTANCE->truckMountedPanelLabel, INSTANCE->truckMountedPanelLabelMinimized})
+void ConsolePanels::showVehicleTruckMountedPanelMinimized() {
+    for (const Ref<Text>& label : {truckMountedPanelLabel, truckMountedPanelLabelMinimized})
         label->setText("Mounted Sentry Gun");
-    setForm(Form::Minimized, vehicleMountedObjectPanel, vehicleMountedObjectPanelMinimized);
+    setForm(Form::Minimized, Game::vehicleMountedObjectPanel, Game::vehicleMountedObjectPanelMinimized);
 }
 
-void GameSettingsScript::hideVehicleTruckMountedPanels() {
-    setForm(Form::Hidden, vehicleMountedObjectPanel, vehicleMountedObjectPanelMinimized);
+void ConsolePanels::hideVehicleTruckMountedPanels() {
+    setForm(Form::Hidden, Game::vehicleMountedObjectPanel, Game::vehicleMountedObjectPanelMinimized);
 }
 
-void GameSettingsScript::showTacticalPanelMaximized() {
-    setForm(Form::Maximized, tacticalPanel, tacticalPanelMinimized);
+void ConsolePanels::showTacticalPanelMaximized() {
+    setForm(Form::Maximized, Game::tacticalPanel, Game::tacticalPanelMinimized);
 }
 
-void GameSettingsScript::showTacticalPanelMaximizedIfMarineSelected() {
-    if (currentlySelectedMarine)
+void ConsolePanels::showTacticalPanelMaximizedIfMarineSelected() {
+    if (Game::currentlySelectedMarine)
         showTacticalPanelMaximized();
 }
 
-void GameSettingsScript::showTacticalPanelMinimized() {
-    setForm(Form::Minimized, tacticalPanel, tacticalPanelMinimized);
+void ConsolePanels::showTacticalPanelMinimized() {
+    setForm(Form::Minimized, Game::tacticalPanel, Game::tacticalPanelMinimized);
 }
 
-void GameSettingsScript::showTacticalPanelIfMarineSelected() {
-    if (currentlySelectedMarine)
+void ConsolePanels::showTacticalPanelIfMarineSelected() {
+    if (Game::currentlySelectedMarine)
         showTacticalPanelMinimized();
 }
 
-void GameSettingsScript::hideTacticalPanel() {
-    setForm(Form::Hidden, tacticalPanel, tacticalPanelMinimized);
+void ConsolePanels::hideTacticalPanel() {
+    setForm(Form::Hidden, Game::tacticalPanel, Game::tacticalPanelMinimized);
 }
 
-void GameSettingsScript::hideTacticalPanelIfItMakesSenseToDoSo(Ref<SceneObject> marineObject) {
-    if (!formationLeader && marineObject && marineObject == currentlySelectedMarine)
+void ConsolePanels::hideTacticalPanelIfItMakesSenseToDoSo(Ref<SceneObject> marineObject) {
+    if (!Game::formationLeader && marineObject && marineObject == Game::currentlySelectedMarine)
         hideTacticalPanel();
 }
 
-void GameSettingsScript::setCombatHotZoneIndicator(int marineNumber, bool isActive) {
+void ConsolePanels::setCombatHotZoneIndicator(int marineNumber, bool isActive) {
     if (marineNumber >= 1 && marineNumber <= std::ssize(combatHotZoneIndicatorMarine))
         combatHotZoneIndicatorMarine[marineNumber - 1]->setActive(isActive);
 }
 
-void GameSettingsScript::displayCountMinersText() {
-    const bool isRescueOn = gamePhase != GAME_PHASE_BUILD && waveNumberOfMinersToRescue > 0;
-    countMinersRescuedTextField->setText(
-        isRescueOn ? fmt::format("Miners Resc'd [{}/{}]", countMinersArrivedAtBase, waveNumberOfMinersToRescue) : "");
+void ConsolePanels::displayCountMinersText() {
+    const bool isRescueOn = Game::gamePhase != Game::GAME_PHASE_BUILD && Game::waveNumberOfMinersToRescue > 0;
+    Game::countMinersRescuedTextField->setText(
+        isRescueOn
+            ? fmt::format("Miners Resc'd [{}/{}]", Game::countMinersArrivedAtBase, Game::waveNumberOfMinersToRescue)
+            : "");
 }
 
 } // namespace lw

@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "game/control/game_settings_script.h"
 #include "game/control/general_dialog_window.h"
+#include "game/interface/console_panels.h"
 #include "game/interface/helmet_camera_manager_script.h"
 #include "game/interface/marine_identity.h"
 #include "game/interface/overlay_settings.h"
@@ -65,8 +66,8 @@ void MarineScriptNew::announceDeath() {
 }
 
 void MarineScriptNew::leaveSelection() {
-    GameSettingsScript::hideProfilePanelIfCurrentlySelectedMarine(object());
-    GameSettingsScript::hideTacticalPanelIfItMakesSenseToDoSo(object());
+    ConsolePanels::hideProfilePanelIfCurrentlySelectedMarine(object());
+    ConsolePanels::hideTacticalPanelIfItMakesSenseToDoSo(object());
     GameSettingsScript::unsetCurrentlySelectedMarineIfMatchingGiven(object());
 }
 

@@ -4,6 +4,7 @@
 #include "game/control/general_dialog_window.h"
 #include "game/interface/advice_windows.h"
 #include "game/interface/bar_text.h"
+#include "game/interface/console_panels.h"
 #include "game/marines/marine_blood.h"
 #include "game/marines/marine_script_new.h"
 #include "game/saves/marine_definition.h"
@@ -65,7 +66,7 @@ bool MarineScriptNew::takeHit(int damage) {
         return false;
     }
     setHealth(health - damage);
-    GameSettingsScript::setMarineProfileTogglesForGivenMarineScript(*this);
+    ConsolePanels::setMarineProfileTogglesForGivenMarineScript(*this);
     return true;
 }
 

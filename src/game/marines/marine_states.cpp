@@ -1,4 +1,5 @@
 #include "game/control/game_settings_script.h"
+#include "game/interface/console_panels.h"
 #include "game/marines/marine_script_new.h"
 #include "game/saves/marine_definition.h"
 #include "game/support/vehicle_script.h"
@@ -108,7 +109,7 @@ void MarineScriptNew::scanAround(Vec3 centre) {
 
 void MarineScriptNew::showCombatHotZone(bool shown) {
     combatHotZoneIndicator->setActive(shown);
-    GameSettingsScript::INSTANCE->setCombatHotZoneIndicator(marineNumber, shown);
+    ConsolePanels::setCombatHotZoneIndicator(marineNumber, shown);
 }
 
 void MarineScriptNew::becomeIdle() {

@@ -5,6 +5,7 @@
 #include "game/aliens/alien_script_new.h"
 #include "game/control/game_settings_script.h"
 #include "game/control/general_dialog_window.h"
+#include "game/interface/console_panels.h"
 #include "game/marines/flame_thrower_script.h"
 #include "game/marines/grenade_shell_script.h"
 #include "game/marines/marine_script_new.h"
@@ -127,7 +128,7 @@ void MarineScriptNew::launchGrenadeAt(const AlienScriptNew& alien) {
     shell.marineWhoFiredBullet = this;
     shell.object().setPosition(gunTarget->position()).show();
     shell.enableCollider();
-    GameSettingsScript::setMarineProfileTogglesForGivenMarineScript(*this);
+    ConsolePanels::setMarineProfileTogglesForGivenMarineScript(*this);
     dischargeGrenade();
     audioSource->volume = 2;
 }

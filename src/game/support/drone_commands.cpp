@@ -2,6 +2,7 @@
 #include "game/base/schematic_camera_script.h"
 #include "game/control/game_settings_script.h"
 #include "game/control/general_dialog_window.h"
+#include "game/interface/console_panels.h"
 #include "game/interface/overlay_settings.h"
 #include "game/marines/marine_script_new.h"
 #include "game/support/drone_script.h"
@@ -30,8 +31,8 @@ void sendDrone(StartFlight startFlight) {
 
 void clearSelection() {
     Game::unsetCurrentlySelectedMarine();
-    Game::hideProfilePanel();
-    Game::hideObjectPanel();
+    ConsolePanels::hideProfilePanel();
+    ConsolePanels::hideObjectPanel();
     Game::unsetCurrentlySelectedObject();
     Game::handleObjectSelectionSt->clearClickedGameObject();
 }
@@ -76,7 +77,7 @@ void GameSettingsScript::droneTakeOffSequence() {
     DroneScript::isAirborn = true;
     DroneScript::showAutopilotEngaged(true);
     after(TAKE_OFF_SECONDS, "returnDroneToBaseWrapper", returnDroneToBase);
-    after(TAKE_OFF_SECONDS, "unpauseGame", unpause);
+    after(TAKE_OFF_SECONDS, "unpauseGame", ConsolePanels::unpause);
 }
 
 void GameSettingsScript::droneFixedTemporaryBreakdown() {

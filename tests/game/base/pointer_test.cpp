@@ -4,7 +4,10 @@
 #include "engine/ui/slider.h"
 #include "game/base/handle_object_selection.h"
 #include "game/base/object_placement_script.h"
+#include "game/control/run_state.h"
+#include "game/control/scene_links.h"
 #include "game/interface/menu_options_controller_script.h"
+#include "game/interface/selection_state.h"
 #include "game/support/drone_script.h"
 #include "game/support/field_test.h"
 #include "game/support/main_camera_ref.h"
@@ -18,8 +21,8 @@ protected:
     PointerTest() {
         SceneObject::create("Terrain", {0, -1, 0}).setLayer(Layer::TERRAIN).add<BoxCollider>(Vec3(2000, 2, 2000));
         MainCameraRef::INSTANCE = SceneObject::create("camera", {300, 30, 300}).setTag("MainCamera").add<Camera>();
-        Game::droneScript = addIdle<DroneScript>();
-        Game::menuOptionsControllerScript = menu;
+        SceneLinks::droneScript = addIdle<DroneScript>();
+        SceneLinks::menuOptionsControllerScript = menu;
         menu.objectPlacementHeightSlider = stub().hide().add<Slider>();
         menu.objectPlacementHeightSlider->setValue(0.5f);
         HandleObjectSelection& handler = stub().add<HandleObjectSelection>();
@@ -39,10 +42,10 @@ protected:
 
 TEST_F(PointerTest, APressOnTheSkySelectsAndMovesNothing) {
     press(0.9f, 1);
-    EXPECT_FALSE(Game::currentlySelectedObject);
+    EXPECT_FALSE(SelectionState::currentlySelectedObject);
 
     menu.objectPlaced = addIdle<ObjectPlacementScript>().object();
-    Game::isObjectPlacementMode = true;
+    RunState::isObjectPlacementMode = true;
     press(0.2f, 0.1f);
     const Vec3 dragged = menu.objectPlaced->position();
     EXPECT_NEAR(dragged.x, 300, 0.01f);

@@ -14,6 +14,7 @@
 #include "game/interface/advice_windows.h"
 #include "game/interface/all_interactable_objects_panel_script.h"
 #include "game/interface/all_marine_profiles_script.h"
+#include "game/interface/console_panels.h"
 #include "game/interface/menu_options_controller_script.h"
 #include "game/interface/service_prices.h"
 #include "game/interface/squad_overview_row.h"
@@ -160,11 +161,11 @@ protected:
         Game::gameStateScript = dormant<GameStateDefinition>();
         Game::border = part("/CanvasVDU/border");
         console.creditAmountTextField = panel("credits").get<Text>();
-        game.healthTextField = panel("marineProfile/health").get<Text>();
+        ConsolePanels::healthTextField = panel("marineProfile/health").get<Text>();
         game.confirmSaleOfItemPanel = panel("confirmSale").hide();
         game.confirmSaleOfTruckMountedObjectPanel = panel("confirmTruckSale").hide();
         AdviceWindows::adviceWindowOutOfCredits = panel("advice");
-        Game::prepareConsolePanels();
+        ConsolePanels::prepareConsolePanels();
     }
 
     static SceneObject& placeWall(int health, float resaleValue) {
@@ -304,8 +305,8 @@ TEST_F(ConsoleTest, TheProfileFollowsItsOwnMarinesHealthAndNoOthers) {
     Game::currentlySelectedMarineScript = Game::marineScript = shown;
     shown.health = 14;
     other.health = 2;
-    Game::refreshMarineProfilePanelValues();
-    Game::setMarineProfileTogglesForGivenMarineScript(other);
+    ConsolePanels::refreshMarineProfilePanelValues();
+    ConsolePanels::setMarineProfileTogglesForGivenMarineScript(other);
     EXPECT_EQ(textOf("marineProfile/health"), "70%");
     EXPECT_EQ(textOf("marineProfile/healthBar"), "1111111000");
 }
@@ -315,7 +316,7 @@ TEST_F(ConsoleTest, HealthReadsNothingLeftAfterTheLastBite) {
     MarineScriptNew& marine = enlist(1);
     Game::currentlySelectedMarineScript = Game::marineScript = marine;
     marine.health = -2;
-    Game::setMarineProfileTogglesForGivenMarineScript(marine);
+    ConsolePanels::setMarineProfileTogglesForGivenMarineScript(marine);
     EXPECT_EQ(textOf("marineProfile/health"), "0%");
 
     AdviceWindows::adviceWindowObjectNeedsRepair = panel("repairAdvice").hide();

@@ -10,6 +10,7 @@
 #include "game/aliens/alien_script_new.h"
 #include "game/control/game_settings_script.h"
 #include "game/control/general_dialog_window.h"
+#include "game/interface/console_panels.h"
 #include "game/layers.h"
 #include "game/marines/flame_thrower_script.h"
 #include "game/marines/grenade_shell_script.h"
@@ -39,7 +40,7 @@ protected:
         });
 
         Game::INSTANCE = addIdle<Game>("controller");
-        Game::INSTANCE->combatHotZoneIndicatorMarine.fill(SceneObject::create("indicator"));
+        ConsolePanels::combatHotZoneIndicatorMarine.fill(SceneObject::create("indicator"));
         Game::baseEntrance = SceneObject::create("door", {0, 0, -1000});
         Game::targetMarker = SceneObject::create("targetMarker");
         Game::targetMarkerMeshRenderer = Game::targetMarker->add<MeshRenderer>();

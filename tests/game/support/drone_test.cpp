@@ -2,6 +2,7 @@
 #include "engine/graphics/image_effect.h"
 #include "engine/particles/particle_system.h"
 #include "engine/ui/slider.h"
+#include "game/control/game_settings_script.h"
 #include "game/interface/menu_options_controller_script.h"
 #include "game/saves/drone_definition.h"
 #include "game/support/drone_script.h"

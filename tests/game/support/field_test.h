@@ -8,8 +8,8 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
-#include "game/control/game_settings_script.h"
 #include "game/control/general_dialog_window.h"
+#include "game/control/scene_links.h"
 #include "game/layers.h"
 #include "game/marines/sit_on_landscape.h"
 #include "game/saves/game_state_definition.h"
@@ -26,21 +26,7 @@ namespace lw {
 // Flat ground with a game controller that never starts, a working truck at the origin, and a miner's template.
 class FieldTest : public SaveTest {
 protected:
-    FieldTest() {
-        Game::INSTANCE = addIdle<Game>();
-        Game::gameStateScript = createRecord<GameStateDefinition>("GameStateDefinition");
-        Game::baseEntrance = SceneObject::create("BaseEntrance", {0, 0, -1000});
-        Game::targetMarker = stub();
-        Game::targetMarkerMeshRenderer = stub().add<MeshRenderer>();
-        Game::countMinersRescuedTextField = stub().add<Text>();
-        // No advice windows open in the tutorial.
-        Game::isTutorialMode = true;
-        SceneObject::create("Helipad", {0, 0, -500}).addChild("top").addChild("rechargingPlate");
-        Scene::defineTemplate("miner", furnishMiner);
-        Scene::build([this] { truck = addTruck(); });
-        truck->vehicleIsRepaired();
-        runFrames(1);
-    }
+    FieldTest();
 
     static SceneObject& stub() { return SceneObject::create("stub"); }
 
@@ -84,7 +70,7 @@ private:
 
     static VehicleScript& addTruck() {
         SceneObject& root = SceneObject::create("truck");
-        for (Ref<SceneObject>& seat : Game::mainTruckMinerPosition)
+        for (Ref<SceneObject>& seat : SceneLinks::mainTruckMinerPosition)
             seat = root.addChild("seat", {0, 2, -1});
 
         VehicleScript& truck = root.add<VehicleScript>();

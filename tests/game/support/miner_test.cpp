@@ -1,4 +1,8 @@
+#include "game/control/credits_and_tallies.h"
+#include "game/control/scene_links.h"
+#include "game/control/wave_parameters.h"
 #include "game/marines/marine_script_new.h"
+#include "game/support/drone_state.h"
 #include "game/support/field_test.h"
 #include "game/support/salvage_vehicle_script.h"
 
@@ -11,8 +15,8 @@ protected:
         SalvageVehicleScript& salvage = crashed.add<SalvageVehicleScript>();
         salvage.salvagingProgressBarLabel = crashed.addChild("bar");
         salvage.salvagingProgressBarLabelTextMesh = salvage.salvagingProgressBarLabel->add<TextMesh>();
-        Game::SalvagableVehicle.fill(crashed);
-        Game::waveNumberOfMinersToRescue = 1;
+        SceneLinks::SalvagableVehicle.fill(crashed);
+        WaveParameters::waveNumberOfMinersToRescue = 1;
     }
 
     SceneObject& crashed = SceneObject::create("BrokenMilitaryTruck1", {200, 0, 0});
@@ -29,7 +33,7 @@ TEST_F(MinerTest, RidesTheTruckHomeAskingForTheDoorsAtBothEnds) {
     truck->openDoors();
     runSeconds(16);
     miner->inflictDamage(100, nullptr);
-    truck->object().setPosition(Game::baseEntrance->position() + Vec3(0, 0, 40));
+    truck->object().setPosition(SceneLinks::baseEntrance->position() + Vec3(0, 0, 40));
     runSeconds(6);
     EXPECT_TRUE(wasPosted(GeneralDialogWindow::TYPE_LEAVE_VEHICLE));
     EXPECT_EQ(truck->getCountMinersOnBoard(), 1);
@@ -37,17 +41,17 @@ TEST_F(MinerTest, RidesTheTruckHomeAskingForTheDoorsAtBothEnds) {
     truck->openDoors();
     runSeconds(16);
     EXPECT_EQ(truck->getCountMinersOnBoard(), 0);
-    EXPECT_LT(flatDistance(miner->position(), Game::baseEntrance->position()), 1);
+    EXPECT_LT(flatDistance(miner->position(), SceneLinks::baseEntrance->position()), 1);
     miner->arrivedBackAtBase();
     runFrames(1);
     EXPECT_FALSE(miner);
-    EXPECT_EQ(Game::countMinersArrivedAtBase, 1);
+    EXPECT_EQ(CreditsAndTallies::countMinersArrivedAtBase, 1);
 }
 
 TEST_F(MinerTest, IgnoresCrashedVehiclesAndStandsWhenHisMarineIsGone) {
     const Ref<MinerScript> miner = addMiner({190, 0, 0});
     miner->considerVehicle(crashed);
-    EXPECT_FALSE(Game::minersLocatedForThisLevel);
+    EXPECT_FALSE(DroneState::minersLocatedForThisLevel);
 
     miner->considerMarine(marine);
     runSeconds(1);
@@ -59,7 +63,7 @@ TEST_F(MinerTest, IgnoresCrashedVehiclesAndStandsWhenHisMarineIsGone) {
 
 TEST_F(MinerTest, TheEngineerSalvagesAndRepairsEvenIfHisEscortLeavesMeanwhile) {
     truck->vehicleIsWrecked();
-    Game::countMinersCurrentlyDeployedForVehicleRepair = 1;
+    DroneState::countMinersCurrentlyDeployedForVehicleRepair = 1;
     const Ref<MinerScript> engineer = addMiner({190, 0, 0}, 0);
     engineer->considerMarine(marine);
     engineer->considerVehicle(crashed);
@@ -77,8 +81,8 @@ TEST_F(MinerTest, TheEngineerSalvagesAndRepairsEvenIfHisEscortLeavesMeanwhile) {
     EXPECT_EQ(engineer->state, MinerScript::STATE_IDLE);
 
     engineer->arrivedBackAtBase();
-    EXPECT_EQ(Game::countMinersCurrentlyDeployedForVehicleRepair, 0);
-    EXPECT_EQ(Game::countMinersArrivedAtBase, 0);
+    EXPECT_EQ(DroneState::countMinersCurrentlyDeployedForVehicleRepair, 0);
+    EXPECT_EQ(CreditsAndTallies::countMinersArrivedAtBase, 0);
 }
 
 } // namespace

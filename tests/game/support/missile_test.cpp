@@ -1,5 +1,6 @@
 #include "engine/graphics/camera.h"
 #include "game/base/cluster_mortar_shell_script.h"
+#include "game/control/game_settings_script.h"
 #include "game/support/field_test.h"
 #include "game/support/main_camera_ref.h"
 #include "game/support/missile_pool.h"

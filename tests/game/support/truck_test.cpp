@@ -1,5 +1,6 @@
 #include "engine/paths/path_finder.h"
 #include "game/aliens/alien_script_new.h"
+#include "game/control/save_links.h"
 #include "game/marines/obstacle_avoidance_bounds.h"
 #include "game/support/field_test.h"
 
@@ -30,7 +31,7 @@ TEST_F(TruckTest, DrivesOutOfThePathAreaAndBackIntoItWithoutAJump) {
         }
         EXPECT_LT(flatDistance(truck->position(), target), 1);
         EXPECT_EQ(truck->state, VehicleScript::STATE_IDLE);
-        EXPECT_EQ(Game::gameStateScript->truckPositionZ, truck->position().z);
+        EXPECT_EQ(SaveLinks::gameStateScript->truckPositionZ, truck->position().z);
     }
 }
 
@@ -56,7 +57,7 @@ TEST_F(TruckTest, IsWreckedByRamming) {
     truck->setTarget({20, 0, 0});
     truck->hasHitAlien(alien.object());
     EXPECT_EQ(truck->state, VehicleScript::STATE_WRECKED);
-    EXPECT_TRUE(Game::gameStateScript->truckIsDead);
+    EXPECT_TRUE(SaveLinks::gameStateScript->truckIsDead);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "game/base/handle_object_selection.h"
 #include "game/base/inventory_item_prices.h"
 #include "game/control/game_settings_script.h"
+#include "game/interface/console_panels.h"
 #include "game/interface/marine_profile_panel_script.h"
 #include "game/interface/menu_options_controller_script.h"
 #include "game/interface/service_prices.h"
@@ -20,8 +21,8 @@ using Theme::CONTROL_HEIGHT, Theme::MARGIN;
 // As the drone's movement commands do: the next tap on the ground orders nobody.
 void deselectMarine() {
     Game::unsetCurrentlySelectedMarine();
-    Game::hideProfilePanel();
-    Game::hideTacticalPanel();
+    ConsolePanels::hideProfilePanel();
+    ConsolePanels::hideTacticalPanel();
     Game::handleObjectSelectionSt->clearClickedGameObject();
 }
 
@@ -43,7 +44,7 @@ void addMinimizedProfile(GameScene& scene) {
     vitals.armourBar = Kit::bar(panel, "armourBar", Place::topRight(12, 61, 162, 20), Theme::AMBER);
 
     SceneObject& buttons = Kit::row(panel, "buttons", Place::bottom(12, 8, 0, CONTROL_HEIGHT));
-    Kit::button(buttons, "expand", Place::cell(), "Profile", Game::maximizeProfilePanel);
+    Kit::button(buttons, "expand", Place::cell(), "Profile", ConsolePanels::maximizeProfilePanel);
     Kit::iconButton(buttons, "camera", Place::cell(CONTROL_HEIGHT), Icon::Camera, "Helmet camera", watchSelectedMarine);
     Kit::iconButton(buttons, "deselect", Place::cell(CONTROL_HEIGHT), Icon::Close, "Deselect", deselectMarine);
 }
@@ -58,7 +59,7 @@ void addHeader(SceneObject& panel) {
     Kit::label(panel, "paused", Place::topRight(72, 8, 64, CONTROL_HEIGHT), "PAUSED",
                Theme::CAPTION.coloured(Theme::AMBER).rightAligned());
     Kit::iconButton(panel, "minimize", Place::topRight(MARGIN, 8, CONTROL_HEIGHT, CONTROL_HEIGHT), Icon::Minimise,
-                    "Minimize", Game::minimizeProfilePanel);
+                    "Minimize", ConsolePanels::minimizeProfilePanel);
     addSectionRule(panel, 59);
 }
 
@@ -80,12 +81,12 @@ void addIdentity(SceneObject& panel) {
     addSectionRule(panel, 224);
 }
 
-void addCondition(GameScene& scene, SceneObject& panel, MarineProfilePanelScript& script) {
+void addCondition(SceneObject& panel, MarineProfilePanelScript& script) {
     const auto caption = [](float y) { return Place::topLeft(MARGIN, y, 64, 24); };
     const auto reading = [](float y) { return Place::topLeft(84, y, 162, 24); };
     Kit::label(panel, "healthCaption", caption(238), "HEALTH", Theme::CAPTION);
     Game::marineProfileHealthBar = Kit::bar(panel, "healthBar", reading(238));
-    scene.settings.healthTextField = Kit::label(panel, "health", Place::topLeft(252, 238, 48, 24), "", Theme::READOUT);
+    ConsolePanels::healthTextField = Kit::label(panel, "health", Place::topLeft(252, 238, 48, 24), "", Theme::READOUT);
     Kit::label(panel, "pulseCaption", caption(270), "PULSE", Theme::CAPTION);
     script.pulseRate = MarineWidgets::heartMonitor(panel, Place::topLeft(84, 266, 160, 32));
     SceneObject& armour = Kit::group(panel, "armour");
@@ -143,7 +144,7 @@ void addProfile(GameScene& scene) {
     auto& script = panel.add<MarineProfilePanelScript>();
     addHeader(panel);
     addIdentity(panel);
-    addCondition(scene, panel, script);
+    addCondition(panel, script);
     addEquipment(panel);
     addSupplies(panel, script);
 

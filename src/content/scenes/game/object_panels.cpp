@@ -7,6 +7,7 @@
 #include "game/base/object_profile_panels.h"
 #include "game/control/game_settings_script.h"
 #include "game/interface/bar_text.h"
+#include "game/interface/console_panels.h"
 #include "game/interface/menu_buttons_controller_script.h"
 #include "game/interface/menu_options_controller_script.h"
 #include "game/interface/service_prices.h"
@@ -159,7 +160,7 @@ refreshObjectProfile& addObjectPanel(GameScene& scene) {
     Game& game = scene.settings;
     SceneObject& panel = addMaximizedPanel(scene, "objectProfile", selectedObject, [&game] {
         game.confirmSaleOfItemPanel->hide();
-        game.minimizeObjectPanel();
+        ConsolePanels::minimizeObjectPanel();
     });
     Game::objectPanel = panel;
     Game::objectPanelHeadingText = panel.find("heading")->get<Text>();
@@ -194,7 +195,7 @@ void addMinimizedObjectPanel(GameScene& scene, refreshObjectProfile& script) {
     addGauges(panel, selectedObject, Place::top(12, 36, 0, GAUGE_HEIGHT), Place::top(12, 58, 0, GAUGE_HEIGHT));
 
     SceneObject& row = Kit::row(panel, "buttons", Place::bottom(12, 10, 0, CONTROL_HEIGHT));
-    Kit::button(row, "expand", Place::cell(), "Service", [&game = scene.settings] { game.maximizeObjectPanel(); });
+    Kit::button(row, "expand", Place::cell(), "Service", ConsolePanels::maximizeObjectPanel);
     SceneObject& aim = Kit::iconButton(row, "fireControl", Place::cell(64), Icon::Crosshair, "Fire control",
                                        openingFireControl(scene, script))
                            .object();
@@ -209,7 +210,7 @@ void addTruckGunPanels(GameScene& scene) {
     Game& game = scene.settings;
     const auto minimize = [&game] {
         game.confirmSaleOfTruckMountedObjectPanel->hide();
-        Game::showVehiclePanelIfVehicleSelected();
+        ConsolePanels::showVehiclePanelIfVehicleSelected();
     };
     SceneObject& small =
         Kit::panel(scene.panel, "objectProfileTruckMountedMinimized", BattleLayout::SECOND_UNIT_PANEL).hide();
@@ -221,7 +222,7 @@ void addTruckGunPanels(GameScene& scene) {
         game.reloadTruckMountedWeaponToPercentage(percentage);
     });
     addEnableSwitch(panel, script);
-    game.truckMountedPanelLabel = panel.find("heading")->get<Text>();
+    ConsolePanels::truckMountedPanelLabel = panel.find("heading")->get<Text>();
     game.confirmSaleOfTruckMountedObjectPanel = addSale(
         panel, script.resaleOffer, [&game] { game.sellCurrentTruckMountedObject(); },
         [&game, minimize] {
@@ -229,13 +230,13 @@ void addTruckGunPanels(GameScene& scene) {
             minimize();
         });
 
-    game.truckMountedPanelLabelMinimized =
+    ConsolePanels::truckMountedPanelLabelMinimized =
         Kit::label(small, "heading", Place::fill(12, 0, 104, 0), "", Theme::HEADING.sized(17));
     Kit::button(small, "expand", Place::right(6, 0, 92, CONTROL_HEIGHT), "Service", [&small, &panel] {
         small.hide();
         Game::vehiclePanelMinimized->hide();
         panel.show();
-        Game::pause();
+        ConsolePanels::pause();
     });
 }
 

@@ -6,6 +6,7 @@
 #include "game/base/inventory_item_prices.h"
 #include "game/control/game_settings_script.h"
 #include "game/interface/all_marine_profiles_script.h"
+#include "game/interface/console_panels.h"
 #include "game/interface/marine_profile_panel_script.h"
 #include "game/interface/menu_buttons_controller_script.h"
 #include "game/interface/menu_options_controller_script.h"
@@ -63,7 +64,7 @@ void addDropDownEntry(GameScene& scene, SceneObject& entry, int n, MarinesDropDo
     labels.focussedMarine[i] = focus;
     Image& hotZone = Kit::box(entry, "combatHotZone", Place::left(0, 0, 5, 0), Theme::RED);
     hotZone.blocksPointer = false;
-    scene.settings.combatHotZoneIndicatorMarine[i] = hotZone.object().hide();
+    ConsolePanels::combatHotZoneIndicatorMarine[i] = hotZone.object().hide();
 
     monitors.heartMonitorMarine[i] = MarineWidgets::heartMonitor(entry, Place::right(CONTROL_HEIGHT + 10, 0, 52, 28));
     addCameraButtons(entry, n);

@@ -3,6 +3,7 @@
 #include "content/screens/marine_widgets.h"
 #include "engine/ui/painter.h"
 #include "game/control/game_settings_script.h"
+#include "game/interface/console_panels.h"
 #include "game/interface/tactical_panel_script.h"
 #include "game/marines/squad_size.h"
 
@@ -98,15 +99,15 @@ void addFormationSection(SceneObject& panel, TacticalPanelScript& script) {
             .hide();
 }
 
-void addTruckSection(GameScene& scene, SceneObject& panel, TacticalPanelScript& script) {
+void addTruckSection(SceneObject& panel, TacticalPanelScript& script) {
     SceneObject& section = Kit::group(panel, "promptBoardTruck", Place::bottom(INSET, 12, 0, 54));
     Kit::box(section, "rule", Place::top(0, 0, 0, 1), Theme::EDGE);
     const Place place = Place::bottom(0, 0, 0, CONTROL_HEIGHT);
     script.promptBoardTruck = section;
     script.boardTruckObjects = Kit::group(section, "boardTruck", place);
-    script.toggleMarineTacticalPanelBoardTruck = scene.settings.toggleMarineTacticalPanelBoardTruck =
+    script.toggleMarineTacticalPanelBoardTruck = ConsolePanels::toggleMarineTacticalPanelBoardTruck =
         Kit::toggle(*script.boardTruckObjects, "toggle", {}, "Board the truck",
-                    [&game = scene.settings](bool) { game.toggleMarineTacticalPanelBoardTruckHasChanged(); });
+                    [](bool) { ConsolePanels::toggleMarineTacticalPanelBoardTruckHasChanged(); });
     script.boardTruckNotAvailableObjects =
         Kit::label(section, "boardTruckNotAvailable", place, "Boarding not available.", NOTE).object().hide();
 }
@@ -121,15 +122,15 @@ void addTacticalPanels(GameScene& scene) {
     TacticalPanelScript::setInstance(script);
     Kit::label(panel, "heading", Place::topLeft(INSET, 6, 200, CONTROL_HEIGHT), "Formation", Theme::HEADING);
     Kit::iconButton(panel, "minimize", Place::topRight(INSET, 6, CONTROL_HEIGHT, CONTROL_HEIGHT), Icon::Minimise,
-                    "Minimize", Game::showTacticalPanelMinimized);
+                    "Minimize", ConsolePanels::showTacticalPanelMinimized);
     addFormationSection(panel, script);
-    addTruckSection(scene, panel, script);
+    addTruckSection(panel, script);
 
     SceneObject& minimized = Kit::panel(scene.panel, "TacticalPanelMinimized", BattleLayout::SECOND_UNIT_PANEL);
     Game::tacticalPanelMinimized = minimized;
     minimized.add<TacticalPanelMinimizedScript>();
     Kit::button(minimized, "expand", Place::fill(INSET, 5, INSET, 5), "Tactical", [&script] {
-        Game::showTacticalPanelMaximizedIfMarineSelected();
+        ConsolePanels::showTacticalPanelMaximizedIfMarineSelected();
         script.refreshDetails();
     });
 }

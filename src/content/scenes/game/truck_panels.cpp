@@ -5,6 +5,7 @@
 #include "content/screens/while_shown.h"
 #include "game/control/game_settings_script.h"
 #include "game/interface/bar_text.h"
+#include "game/interface/console_panels.h"
 #include "game/support/vehicle_profile_script.h"
 #include "game/support/vehicle_script.h"
 
@@ -86,7 +87,7 @@ VehicleProfileScript& addFullPanel(GameScene& scene) {
     Game::vehiclePanel = root;
     auto& profile = root.add<VehicleProfileScript>();
     addSummary(Kit::panel(root, "summary", BattleLayout::UNIT_PANEL, Theme::TEAL), scene.truck, "Hide controls",
-               &Game::showVehiclePanelIfVehicleSelected);
+               ConsolePanels::showVehiclePanelIfVehicleSelected);
 
     SceneObject& mount = Kit::panel(root, "emptyGunMount", BattleLayout::SECOND_UNIT_PANEL);
     Kit::label(mount, "note", Place::fill(INSET, 0, INSET, 0), "NO GUN FITTED", Theme::CAPTION);
