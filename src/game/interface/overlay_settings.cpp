@@ -4,6 +4,10 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "game/control/game_settings_script.h"
+#include "game/control/run_state.h"
+#include "game/control/scene_links.h"
+#include "game/interface/console_links.h"
+#include "game/interface/display_state.h"
 #include "game/marines/marine_script_new.h"
 
 // The registries of the labels and bars over the units, and the settings page's controls that act on them.
@@ -12,7 +16,7 @@ namespace lw {
 namespace {
 
 void showHealthBars(const std::string& kind, Ref<Toggle> toggle) {
-    for (const Ref<SceneObject>& bar : GameSettingsScript::registeredObjectsAffectedByHealthbarVisibility[kind]) {
+    for (const Ref<SceneObject>& bar : DisplayState::registeredObjectsAffectedByHealthbarVisibility[kind]) {
         if (bar)
             bar->setActive(toggle->isOn());
     }
@@ -33,50 +37,50 @@ void DisplayState::registerObjectAffectedByNameLabelVisibility(Ref<SceneObject> 
 }
 
 void OverlaySettings::setTerminalOverlaysTransparencyTo(float alpha) {
-    for (const Ref<SceneObject>& overlay : Game::registeredObjectsAffectedByOverlayTransparency) {
+    for (const Ref<SceneObject>& overlay : DisplayState::registeredObjectsAffectedByOverlayTransparency) {
         if (const Ref<Renderer> renderer = overlay ? overlay->get<Renderer>() : nullptr)
             renderer->material.color.a = alpha;
     }
 }
 
 void OverlaySettings::settingsTerminalOverlaysTransparencySliderChanged() {
-    if (Game::gameControlMode == Game::GAME_CONTROL_MODE_DRONE)
+    if (RunState::gameControlMode == RunState::GAME_CONTROL_MODE_DRONE)
         settingsTerminalOverlaysTransparencySliderChangedSt();
 }
 
 void OverlaySettings::settingsTerminalOverlaysTransparencySliderChangedSt() {
-    if (Game::settingsTerminalOverlaysTransparencySlider)
-        setTerminalOverlaysTransparencyTo(Game::settingsTerminalOverlaysTransparencySlider->value());
+    if (ConsoleLinks::settingsTerminalOverlaysTransparencySlider)
+        setTerminalOverlaysTransparencyTo(ConsoleLinks::settingsTerminalOverlaysTransparencySlider->value());
 }
 
 void OverlaySettings::settingsTerminalHealthbarVisibilityMarinesChanged() {
-    showHealthBars("healthBarMarines", Game::toggleHealthBarsMarines);
+    showHealthBars("healthBarMarines", ConsoleLinks::toggleHealthBarsMarines);
 }
 
 void OverlaySettings::settingsTerminalHealthbarVisibilityDefensiveChanged() {
-    showHealthBars("healthBarDefensive", Game::toggleHealthBarsDefenses);
+    showHealthBars("healthBarDefensive", ConsoleLinks::toggleHealthBarsDefenses);
 }
 
 void OverlaySettings::settingsTerminalHealthbarVisibilityMiscChanged() {
-    showHealthBars("healthBarMisc", Game::toggleHealthBarsMisc);
+    showHealthBars("healthBarMisc", ConsoleLinks::toggleHealthBarsMisc);
 }
 
 void OverlaySettings::settingsTerminalHealthbarVisibilityStructuralChanged() {
-    showHealthBars("healthBarStructural", Game::toggleHealthBarsStructures);
+    showHealthBars("healthBarStructural", ConsoleLinks::toggleHealthBarsStructures);
 }
 
 void OverlaySettings::settingsDisplayNameLabelsVisibilityChanged() {
-    for (const Ref<SceneObject>& marineObject : Game::registeredObjectsAffectedByNameLabelVisibility) {
+    for (const Ref<SceneObject>& marineObject : DisplayState::registeredObjectsAffectedByNameLabelVisibility) {
         if (marineObject)
             marineObject->get<MarineScriptNew>()->applyNameLabelVisibility();
     }
 }
 
 void OverlaySettings::settingsDroneVideoGlitchSliderChanged() {
-    if (!Game::settingsDroneVideoGlitchSlider)
+    if (!ConsoleLinks::settingsDroneVideoGlitchSlider)
         return;
-    Game::droneCamEffectGlitch->intensity = Game::settingsDroneVideoGlitchSlider->value();
-    Game::droneCamEffectGlitch->flipIntensity = Game::settingsDroneVideoGlitchSlider->value() / 2;
+    SceneLinks::droneCamEffectGlitch->intensity = ConsoleLinks::settingsDroneVideoGlitchSlider->value();
+    SceneLinks::droneCamEffectGlitch->flipIntensity = ConsoleLinks::settingsDroneVideoGlitchSlider->value() / 2;
 }
 
 } // namespace lw
