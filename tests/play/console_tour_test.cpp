@@ -4,8 +4,13 @@
 #include "game/base/object_placement_script.h"
 #include "game/base/obstacle_script.h"
 #include "game/control/build_phase_auto_countdown.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/credits_and_tallies.h"
+#include "game/control/run_state.h"
+#include "game/control/scene_links.h"
+#include "game/interface/console_services.h"
 #include "game/interface/menu_options_controller_script.h"
+#include "game/interface/selection_state.h"
+#include "game/marines/squad_state.h"
 #include "game/support/vehicle_script.h"
 #include "support/play_test.h"
 
@@ -40,7 +45,7 @@ template <void (Shop::*buy)()>
 void selectStructure(Driver& driver) {
     static Ref<SceneObject> structure;
     if (!structure) {
-        Shop& shop = *Game::menuOptionsControllerScript;
+        Shop& shop = *SceneLinks::menuOptionsControllerScript;
         (shop.*buy)();
         structure = shop.objectPlaced;
         structure->setPosition(withY(Map::BUNKER + Vec3(0, 0, 60), structure->position().y));
@@ -52,21 +57,21 @@ void selectStructure(Driver& driver) {
             driver.tap("Close");
     }
     structure->get<ObstacleScript>()->health = 1;
-    Game::setCurrentlySelectedObject(structure);
+    SelectionState::setCurrentlySelectedObject(structure);
 }
 
 void selectMarine(Driver&) {
-    Game::setCurrentlySelectedMarine(Game::marine[1]);
+    SelectionState::setCurrentlySelectedMarine(SquadState::marine[1]);
 }
 
 void selectArmedTruck(Driver&) {
-    Game::INSTANCE->equipTruckSentryGunOne();
-    Game::setCurrentlySelectedVehicle(Game::mainTruckVehicleScript->object());
+    ConsoleServices::equipTruckSentryGunOne();
+    SelectionState::setCurrentlySelectedVehicle(SceneLinks::mainTruckVehicleScript->object());
 }
 
 void selectWreckedTruck(Driver&) {
-    Game::mainTruckVehicleScript->vehicleIsWrecked();
-    Game::setCurrentlySelectedVehicle(Game::mainTruckVehicleScript->object());
+    SceneLinks::mainTruckVehicleScript->vehicleIsWrecked();
+    SelectionState::setCurrentlySelectedVehicle(SceneLinks::mainTruckVehicleScript->object());
 }
 
 const Tour TOURS[] = {
@@ -95,7 +100,7 @@ protected:
         driver.startCampaign(8, RICH);
         Screen::setResolution(Screen::nativeResolution().width, Screen::nativeResolution().height);
         driver.until([this] { return tapWayBack(), driver.canTap("Start wave"); }, 60);
-        Game::buildPhasePromptSt->get<buildPhaseAutoCountdown>()->stopCountDownTimers();
+        SceneLinks::buildPhasePromptSt->get<buildPhaseAutoCountdown>()->stopCountDownTimers();
         findWayBack();
         for (const std::string& path : reachable())
             known.insert(path);
@@ -130,7 +135,7 @@ protected:
 
     void follow(const Paths& route) {
         findWayBack();
-        Game::creditBalance = RICH;
+        CreditsAndTallies::creditBalance = RICH;
         if (tour.select)
             tour.select(driver);
         else
@@ -144,7 +149,7 @@ protected:
     void findWayBack() {
         for (int taps = 0; taps < MOST_TAPS_BACK && tapWayBack();)
             ++taps;
-        EXPECT_FALSE(Game::isPausedOrPlacing());
+        EXPECT_FALSE(RunState::isPausedOrPlacing());
         EXPECT_FALSE(Ui::isOverUi(Screen::size() * 0.5f));
         for (const char* always : {"Settings", "Drone", "Start wave", "Radio log"})
             ASSERT_TRUE(driver.canTap(always))

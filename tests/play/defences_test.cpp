@@ -5,8 +5,12 @@
 #include "game/base/landmine_script.h"
 #include "game/base/mortar_gun_script.h"
 #include "game/base/sentry_gun_script.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/credits_and_tallies.h"
+#include "game/control/run_state.h"
+#include "game/control/scene_links.h"
+#include "game/interface/console_services.h"
 #include "game/marines/marine_script_new.h"
+#include "game/marines/squad_state.h"
 #include "game/saves/xenomorph_definition.h"
 #include "game/support/vehicle_script.h"
 #include "support/workshop_test.h"
@@ -21,12 +25,12 @@ protected:
     void beginCombat(int credits) {
         begin(credits);
         tap("Start wave");
-        driver.until([] { return Game::gamePhase == Game::GAME_PHASE_COMBAT; }, 30, "the combat phase");
+        driver.until([] { return RunState::gamePhase == RunState::GAME_PHASE_COMBAT; }, 30, "the combat phase");
         silenceNests();
         for (const Ref<SceneObject>& alien : RegisteredXenos::listXenos)
             if (alien && alien->isActive())
                 AlienPool::returnIt(alien);
-        for (const Ref<MarineScriptNew>& marine : Game::marineScripts)
+        for (const Ref<MarineScriptNew>& marine : SquadState::marineScripts)
             marine->object().setPosition(Terrain::onGround({1300, 0, 1600})).hide();
         driver.wait(0.5f);
     }
@@ -53,7 +57,7 @@ TEST_F(DefencesPlay, ASentryPlacedByHandKillsRunsDryAndFightsOnOnceReloaded) {
     tap("Confirm");
     awaitPayment();
     closeShop();
-    EXPECT_EQ(Game::creditBalance, 4000 - InventoryItemPrices::SENTRY_GUN_1);
+    EXPECT_EQ(CreditsAndTallies::creditBalance, 4000 - InventoryItemPrices::SENTRY_GUN_1);
     gunTurretScript& turret = *gun->get<SentryGunScript>()->gunScript;
     driver.until([&] { return turret.isOperational(); }, 60, "the gun to be built");
 
@@ -73,10 +77,10 @@ TEST_F(DefencesPlay, ASentryPlacedByHandKillsRunsDryAndFightsOnOnceReloaded) {
 
 TEST_F(DefencesPlay, TheTrucksGunShootsWithoutARecordOrABuild) {
     beginCombat(4000);
-    Game::INSTANCE->equipTruckSentryGunTwo();
-    VehicleScript& truck = *Game::mainTruckVehicleScript;
+    ConsoleServices::equipTruckSentryGunTwo();
+    VehicleScript& truck = *SceneLinks::mainTruckVehicleScript;
     truck.object().setPosition(site(100, 170));
-    const gunTurretScript& turret = *Game::INSTANCE->fittedTruckSentryGun()->get<SentryGunScript>()->gunScript;
+    const gunTurretScript& turret = *ConsoleServices::fittedTruckSentryGun()->get<SentryGunScript>()->gunScript;
     driver.wait(1);
     EXPECT_TRUE(turret.isOperational());
 
@@ -200,7 +204,7 @@ TEST_F(DefencesPlay, AMarineWalksRoundANewWall) {
     const Vec3 across = size.x < size.z ? Vec3(1, 0, 0) : Vec3(0, 0, 1);
     const float reach = std::min(size.x, size.z) / 2 + 12;
 
-    MarineScriptNew& marine = *Game::marineScripts[0];
+    MarineScriptNew& marine = *SquadState::marineScripts[0];
     marine.object().setPosition(Terrain::onGround(centre - across * reach));
     driver.wait(1);
     select(marine.object());

@@ -1,11 +1,17 @@
 #include "game/aliens/alien_lookups.h"
 #include "game/aliens/alien_pool.h"
 #include "game/aliens/alien_script_new.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/credits_and_tallies.h"
+#include "game/control/run_state.h"
+#include "game/control/scene_links.h"
+#include "game/interface/console_services.h"
+#include "game/interface/selection_state.h"
 #include "game/marines/marine_script_new.h"
+#include "game/marines/squad_state.h"
 #include "game/saves/xenomorph_definition.h"
 #include "game/support/drone_management_view_script.h"
 #include "game/support/drone_script.h"
+#include "game/support/drone_state.h"
 #include "support/workshop_test.h"
 
 namespace lw {
@@ -16,7 +22,7 @@ using Prices = InventoryItemPrices;
 
 class DronePlay : public WorkshopTest {
 protected:
-    [[nodiscard]] static Vec3 dronePosition() { return Game::droneScript->position(); }
+    [[nodiscard]] static Vec3 dronePosition() { return SceneLinks::droneScript->position(); }
 
     // The view that the movement pad's corner button opens, with the four flight commands.
     void openAutopilot() {
@@ -35,32 +41,32 @@ protected:
 
 TEST_F(DronePlay, FliesToAMarineFocusesOnHimFollowsHimAndDocksToRecharge) {
     begin(2000);
-    MarineScriptNew& marine = *Game::marineScripts[2];
+    MarineScriptNew& marine = *SquadState::marineScripts[2];
     openAutopilot();
     tap("Fly to");
     tap(FLY_TO + "marine3/flyTo");
     driver.until([&] { return flatDistance(dronePosition(), marine.position()) < 40; }, 60, "the drone to arrive");
 
     tap("Select marine 3");
-    EXPECT_EQ(Game::currentlySelectedMarine.get(), &marine.object());
+    EXPECT_EQ(SelectionState::currentlySelectedMarine.get(), &marine.object());
     tap("Follow selected");
-    EXPECT_TRUE(Game::isDroneTrackingMarine);
+    EXPECT_TRUE(DroneState::isDroneTrackingMarine);
     const Vec3 away = site(60, 90);
     marine.setTarget(away);
     driver.until([&] { return flatDistance(marine.position(), away) < 5; }, 60, "the marine to walk off");
     driver.until([&] { return flatDistance(dronePosition(), marine.trackingCameraDronePosition->position()) < 5; }, 60,
                  "the drone to catch up");
     tap("Follow selected");
-    EXPECT_FALSE(Game::isDroneTrackingMarine);
+    EXPECT_FALSE(DroneState::isDroneTrackingMarine);
 
     tap("Close list");
     openAutopilot();
     tap("Dock");
     driver.until([] { return Drone::isDocked; }, 90, "the drone to dock");
-    const int charge = Game::droneScript->batteryPercentage;
+    const int charge = SceneLinks::droneScript->batteryPercentage;
     ASSERT_LT(charge, 100);
     driver.wait(10);
-    EXPECT_GT(Game::droneScript->batteryPercentage, charge);
+    EXPECT_GT(SceneLinks::droneScript->batteryPercentage, charge);
 }
 
 // On its plate from the first moment, it loses nothing; in the air it loses 2 % every 10 s.
@@ -68,7 +74,7 @@ TEST_F(DronePlay, TheBatteryDrainsOnlyInFlight) {
     driver.startCampaign(1, 2000);
     driver.wait(1);
     ASSERT_TRUE(Drone::isDocked);
-    EXPECT_EQ(Game::droneScript->batteryPercentage, 100);
+    EXPECT_EQ(SceneLinks::droneScript->batteryPercentage, 100);
     awaitConsole();
 
     openAutopilot();
@@ -76,9 +82,9 @@ TEST_F(DronePlay, TheBatteryDrainsOnlyInFlight) {
     tap(FLY_TO + "marine3/flyTo");
     driver.until([] { return !Drone::isDocked; }, 10, "the take-off");
     std::vector<int> steps;
-    for (int last = Game::droneScript->batteryPercentage; steps.size() < 4;) {
+    for (int last = SceneLinks::droneScript->batteryPercentage; steps.size() < 4;) {
         driver.runFrame();
-        if (const int now = Game::droneScript->batteryPercentage; now != last) {
+        if (const int now = SceneLinks::droneScript->batteryPercentage; now != last) {
             steps.push_back(last - now);
             last = now;
         }
@@ -91,20 +97,20 @@ TEST_F(DronePlay, ADrainedDroneFallsAndIsLostForTheWave) {
     openAutopilot();
     tap("Base");
     driver.until([] { return Drone::isAirborn && !Drone::isDocked; }, 30, "the drone to take off");
-    Game::droneScript->batteryPercentage = 2;
+    SceneLinks::droneScript->batteryPercentage = 2;
     driver.untilText("NO SIGNAL", 60);
     driver.wait(5);
-    EXPECT_TRUE(Game::droneScript->isDead);
+    EXPECT_TRUE(SceneLinks::droneScript->isDead);
     EXPECT_LT(dronePosition().y - Terrain::groundHeight(dronePosition()), 3);
     EXPECT_FALSE(driver.canTap("Dock"));
 }
 
 TEST_F(DronePlay, InWaveFiveTheDroneIsOutOfActionUntilItIsFixed) {
     begin(2000, 5);
-    EXPECT_TRUE(Game::droneScript->isTemporarilyDead);
+    EXPECT_TRUE(SceneLinks::droneScript->isTemporarilyDead);
     EXPECT_TRUE(shows("NO SIGNAL"));
     driver.untilText("Drone is back in action!", 90);
-    EXPECT_FALSE(Game::droneScript->isOutOfAction());
+    EXPECT_FALSE(SceneLinks::droneScript->isOutOfAction());
     driver.until([] { return Drone::isAirborn; }, 10, "the take-off");
     EXPECT_FALSE(driver.sees("NO SIGNAL"));
 }
@@ -117,9 +123,9 @@ TEST_F(DronePlay, AMissileKillsWhatItIsAimedAtAndLeavesACrater) {
         tap("Buy");
     }
     closeShop();
-    const int missiles = Game::missileCount;
+    const int missiles = DroneState::missileCount;
     tap("Start wave");
-    driver.until([] { return Game::gamePhase == Game::GAME_PHASE_COMBAT; }, 30, "the combat phase");
+    driver.until([] { return RunState::gamePhase == RunState::GAME_PHASE_COMBAT; }, 30, "the combat phase");
 
     const Vec3 target = site(120, 160);
     const Ref<AlienScriptNew> alien = letLoose(target);
@@ -131,7 +137,7 @@ TEST_F(DronePlay, AMissileKillsWhatItIsAimedAtAndLeavesACrater) {
     flyOver(alien->position());
     tap("Aim");
     tap("Fire");
-    EXPECT_EQ(Game::missileCount, missiles - 1);
+    EXPECT_EQ(DroneState::missileCount, missiles - 1);
     driver.until([&] { return alien->isDead; }, 10, "the missile to strike");
     EXPECT_LT(Terrain::groundHeight(target), ground - 0.5f);
 }
@@ -150,10 +156,10 @@ TEST_F(DronePlay, TheDronesEquipmentAndTheTrucksGunAreKeptAcrossASave) {
     tap(EQUIPMENT + "charger/heavyAvailable");
     // The offer stands while the credits go elsewhere.
     tap(EQUIPMENT + "battery/heavyBuy");
-    Game::creditBalance = 10;
+    CreditsAndTallies::creditBalance = 10;
     DroneManagementViewScript::confirmPurchaseBatteryHeavy();
-    EXPECT_EQ(Game::creditBalance, 10);
-    EXPECT_FALSE(Game::droneScript->hasBoughtBatteryHeavy);
+    EXPECT_EQ(CreditsAndTallies::creditBalance, 10);
+    EXPECT_FALSE(SceneLinks::droneScript->hasBoughtBatteryHeavy);
     tap("Close");
     // The menu button answers again once the screen is closed.
     tap("Drone");
@@ -161,13 +167,13 @@ TEST_F(DronePlay, TheDronesEquipmentAndTheTrucksGunAreKeptAcrossASave) {
     tap("Close");
 
     saveAndLoad();
-    const DroneScript& drone = *Game::droneScript;
+    const DroneScript& drone = *SceneLinks::droneScript;
     EXPECT_EQ(drone.armourLevel, Drone::ARMOUR_GRADE_MED);
     EXPECT_EQ(drone.armourHealthMedium, Drone::ARMOUR_MED_MAX_HEALTH);
     EXPECT_EQ(drone.chargerLevel, Drone::CHARGER_GRADE_HVY);
     EXPECT_EQ(drone.batteryRechargeRate, Drone::RECHARGE_PERIODS[Drone::CHARGER_GRADE_HVY]);
     EXPECT_FALSE(drone.hasBoughtBatteryHeavy);
-    EXPECT_EQ(Game::INSTANCE->fittedTruckSentryGun(), Game::truckSentryGunTwo);
+    EXPECT_EQ(ConsoleServices::fittedTruckSentryGun(), SceneLinks::truckSentryGunTwo);
 }
 
 } // namespace

@@ -2,11 +2,14 @@
 #include "game/aliens/alien_lookups.h"
 #include "game/aliens/alien_pool.h"
 #include "game/aliens/generator_script.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/credits_and_tallies.h"
 #include "game/control/general_dialog_window.h"
+#include "game/interface/console_services.h"
+#include "game/interface/selection_state.h"
 #include "game/layers.h"
 #include "game/marines/flame_thrower_script.h"
 #include "game/marines/marine_script_new.h"
+#include "game/marines/squad_state.h"
 #include "game/saves/marine_definition.h"
 #include "game/saves/xenomorph_definition.h"
 #include "game/support/vehicle_script.h"
@@ -19,7 +22,7 @@ using Marine = MarineScriptNew;
 
 class MarinesPlay : public WorkshopTest {
 protected:
-    static Marine& marine(int n) { return *Game::marineScripts.at(std::size_t(n - 1)); }
+    static Marine& marine(int n) { return *SquadState::marineScripts.at(std::size_t(n - 1)); }
 
     // A tap on the ground where the drone can see it, a moment after any selection.
     void order(Vec3 point) {
@@ -84,7 +87,7 @@ TEST_F(MarinesPlay, AHoldSelectsAMarineAndATapSendsItRoundTheBarriersAndOutAcros
     beginQuietCombat();
     Marine& okafor = marine(1);
     select(okafor.object());
-    EXPECT_EQ(Game::currentlySelectedMarineScript.get(), &okafor);
+    EXPECT_EQ(SelectionState::currentlySelectedMarineScript.get(), &okafor);
     EXPECT_TRUE(shows("Marine: " + okafor.surname));
 
     // From inside the ring, through a gap, to the far side of the map.
@@ -93,7 +96,7 @@ TEST_F(MarinesPlay, AHoldSelectsAMarineAndATapSendsItRoundTheBarriersAndOutAcros
         runUntilIdle(okafor, 90);
         EXPECT_TRUE(standsNear(okafor, goal, 3)) << okafor.position().x << ", " << okafor.position().z;
     }
-    EXPECT_EQ(Game::currentlySelectedMarineScript.get(), &okafor);
+    EXPECT_EQ(SelectionState::currentlySelectedMarineScript.get(), &okafor);
 }
 
 TEST_F(MarinesPlay, OrdersThatCannotBeCarriedOutNeitherHangNorFail) {
@@ -141,17 +144,17 @@ TEST_P(WeaponPlay, EachWeaponKillsAnAlienThatComesAtTheMarine) {
     if (GetParam() == 1) {
         for (int shell = 0; shell < 4; ++shell)
             gunner.incrementAvailableGrenadeShells();
-        Game::equipGrenadesMarine(1);
+        ConsoleServices::equipGrenadesMarine(1);
     } else if (GetParam() == 2) {
-        Game::equipFlameGunMarine(1);
+        ConsoleServices::equipFlameGunMarine(1);
     }
     driver.wait(1);
     const float shells = gunner.getCountGrenadeShellsRemaining();
-    const int before = Game::creditBalance;
+    const int before = CreditsAndTallies::creditBalance;
 
     AlienScriptNew& alien = launchAlien(gunner.position() + Vec3(-40, 0, 0));
     driver.until([&] { return alien.isDead; }, 30, "the kill");
-    EXPECT_EQ(Game::creditBalance, before + Game::alienBountyCredits);
+    EXPECT_EQ(CreditsAndTallies::creditBalance, before + CreditsAndTallies::alienBountyCredits);
     EXPECT_FALSE(gunner.isDead);
     if (GetParam() == 1) {
         EXPECT_LT(gunner.getCountGrenadeShellsRemaining(), shells);
@@ -186,13 +189,13 @@ TEST_F(MarinesPlay, BitesTakeTheArmourThenTheHealthAndTheDeadComeBackFromTheCham
     EXPECT_EQ(countMessages("MARINE DOWN"), 1);
     alien.inflictDamage(1000000);
 
-    const int before = Game::creditBalance;
-    Game::lazarusMarine(1);
+    const int before = CreditsAndTallies::creditBalance;
+    ConsoleServices::lazarusMarine(1);
     EXPECT_TRUE(victim.inLazarusChamber);
-    EXPECT_LT(Game::creditBalance, before);
+    EXPECT_LT(CreditsAndTallies::creditBalance, before);
     driver.until([&] { return !victim.isDead; }, 200, "the revival");
     EXPECT_EQ(victim.health, Marine::resurrectionHealth);
-    EXPECT_TRUE(standsNear(victim, Game::POSITION_LAZARUS_RESURRECTION_POINT, 3));
+    EXPECT_TRUE(standsNear(victim, SquadState::POSITION_LAZARUS_RESURRECTION_POINT, 3));
     EXPECT_TRUE(victim.nameLabelAlive->isActive() || victim.nameLabelAliveSelected->isActive() ||
                 victim.miniNameLabelAlive->isActive());
 }
@@ -207,7 +210,7 @@ TEST_F(MarinesPlay, KitHealthAndPlaceSurviveASave) {
     saved.inflictDamage(6);
     for (int shell = 0; shell < 3; ++shell)
         saved.incrementAvailableGrenadeShells();
-    Game::equipFlameGunMarine(2);
+    ConsoleServices::equipFlameGunMarine(2);
     driver.wait(1);
     const Vec3 place = saved.position();
     const int health = saved.health;
@@ -237,7 +240,7 @@ TEST_P(FormationPlay, EachFormationFormsMovesHaltsToFightAndHandsOnItsLead) {
     tap("Minimize");
     const auto members = [] {
         std::vector<Marine*> found;
-        for (const Ref<Marine>& member : Game::marineScripts)
+        for (const Ref<Marine>& member : SquadState::marineScripts)
             if (member->isInFormation && !member->isDead)
                 found.push_back(member.get());
         return found;
@@ -262,9 +265,9 @@ TEST_P(FormationPlay, EachFormationFormsMovesHaltsToFightAndHandsOnItsLead) {
     order(second);
     driver.wait(3);
     marine(1).inflictDamage(1000);
-    driver.until([] { return Game::formationLeader && Game::formationLeader != marine(1).object(); }, 10,
+    driver.until([] { return SquadState::formationLeader && SquadState::formationLeader != marine(1).object(); }, 10,
                  "the successor");
-    const Ref<SceneObject> successor = Game::formationLeader;
+    const Ref<SceneObject> successor = SquadState::formationLeader;
     driver.until(
         [&] {
             return std::ranges::all_of(members(),

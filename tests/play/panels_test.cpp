@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 #include "game/control/game_settings_script.h"
 #include "game/interface/advice_windows.h"
+#include "game/interface/console_services.h"
 #include "game/interface/helmet_camera_manager_script.h"
 #include "game/marines/flame_thrower_script.h"
 #include "game/marines/marine_script_new.h"
@@ -87,10 +88,10 @@ TEST_F(Panels, TheProfileSellsAtThePricesItShows) {
     expectSale(profile + "applyMediKit", profile + "applyMediKit/Text", [] { return marine(2).health; });
     EXPECT_EQ(textAt(profile + "health"), "70%");
 
-    Game::equipShells();
+    ConsoleServices::equipShells();
     expectSale(profile + "supplies/buyGrenade", profile + "supplies/grenadeCost",
                [] { return marine(2).getCountGrenadeShellsRemaining(); });
-    Game::equipFlameGun();
+    ConsoleServices::equipFlameGun();
     expectSale(profile + "supplies/refuel", profile + "supplies/refuelCost",
                [] { return marine(2).flameThrowerScript->getCurrentFuelPercentage(); });
 
@@ -101,8 +102,8 @@ TEST_F(Panels, TheProfileSellsAtThePricesItShows) {
 TEST_F(Panels, TheOverviewSellsToTheMarineOfEachRow) {
     start();
     needSupplies(3);
-    Game::equipFlameGunMarine(3);
-    Game::equipShellsMarine(4);
+    ConsoleServices::equipFlameGunMarine(3);
+    ConsoleServices::equipShellsMarine(4);
     kill(5);
     Game::lazarusChamberEnabled = true;
     openOverview();
@@ -121,7 +122,7 @@ TEST_F(Panels, TheOverviewSellsToTheMarineOfEachRow) {
 
 TEST_F(Panels, ARowSwitchesWhatItsMarineHolds) {
     start();
-    Game::equipShellsMarine(1);
+    ConsoleServices::equipShellsMarine(1);
     openOverview();
     driver.tap(row(1, "weapons/grenadesAvailable"));
     EXPECT_TRUE(marine(1).firingGrenadesMode);

@@ -1,7 +1,14 @@
 #include "game/aliens/alien_pool.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/credits_and_tallies.h"
 #include "game/control/general_dialog_window.h"
+#include "game/control/run_state.h"
+#include "game/control/scene_links.h"
+#include "game/control/wave_parameters.h"
+#include "game/interface/console_services.h"
+#include "game/interface/selection_state.h"
 #include "game/marines/marine_script_new.h"
+#include "game/marines/squad_state.h"
+#include "game/support/drone_state.h"
 #include "game/support/miner_script.h"
 #include "game/support/vehicle_script.h"
 #include "support/workshop_test.h"
@@ -15,23 +22,24 @@ protected:
     // The miners, if the wave has any, come out of that entrance.
     void beginCombat(std::size_t entrance, int wave = 6) {
         begin(2000, wave);
-        auto& entrances = Game::mineEntrance;
+        auto& entrances = SceneLinks::mineEntrance;
         const auto all = entrances;
         for (std::size_t other = 0; other < entrances.size(); ++other)
             if (other != entrance)
                 entrances[other] = nullptr;
         tap("Start wave");
-        driver.until([] { return Game::gamePhase == Game::GAME_PHASE_COMBAT; }, 30, "the combat phase");
+        driver.until([] { return RunState::gamePhase == RunState::GAME_PHASE_COMBAT; }, 30, "the combat phase");
         entrances = all;
         mine = all[entrance];
-        ASSERT_EQ(Game::activeTrappedMiners, Game::waveNumberOfMinersToRescue > 0 ? mine : nullptr);
+        ASSERT_EQ(DroneState::activeTrappedMiners, WaveParameters::waveNumberOfMinersToRescue > 0 ? mine : nullptr);
         silenceNests();
     }
 
     // A hold selects it and a tap on the ground sends it there. A hold that misses a unit that is already selected
     // would be one on the ground, and would send it to where it stands.
     void order(const SceneObject& unit, Vec3 point) {
-        if (&unit != Game::currentlySelectedMarine.get() && &unit != Game::currentlySelectedVehicle.get())
+        if (&unit != SelectionState::currentlySelectedMarine.get() &&
+            &unit != SelectionState::currentlySelectedVehicle.get())
             select(unit);
         driver.wait(0.6f);
         flyOver(point);
@@ -49,7 +57,7 @@ protected:
     }
 
     void awaitMiners() {
-        driver.until([] { return miners().size() == std::size_t(Game::waveNumberOfMinersGenerated); }, 400,
+        driver.until([] { return miners().size() == std::size_t(WaveParameters::waveNumberOfMinersGenerated); }, 400,
                      "the trapped miners");
     }
 
@@ -58,8 +66,8 @@ protected:
             if (const Ref<AlienNestScript> nest = root->get<AlienNestScript>(); nest && root->isActive())
                 nest->inflictDamage(100000);
         driver.untilText("Next wave", 120);
-        EXPECT_TRUE(Game::waveCompleted);
-        EXPECT_FALSE(Game::waveFailed);
+        EXPECT_TRUE(RunState::waveCompleted);
+        EXPECT_FALSE(RunState::waveFailed);
     }
 
     // The truck's permission dialogs come one at a time over the radio.
@@ -75,11 +83,12 @@ protected:
     }
 
     [[nodiscard]] Vec3 outsideMine() const {
-        return Terrain::onGround(moveTowards(mine->position(), Game::baseEntrance->position(), 20));
+        return Terrain::onGround(moveTowards(mine->position(), SceneLinks::baseEntrance->position(), 20));
     }
 
     [[nodiscard]] static Vec3 outsideBase() {
-        return Terrain::onGround(moveTowards(Game::baseEntrance->position(), Game::mainBaseBuilding->position(), -25));
+        return Terrain::onGround(
+            moveTowards(SceneLinks::baseEntrance->position(), SceneLinks::mainBaseBuilding->position(), -25));
     }
 
     Ref<SceneObject> mine;
@@ -89,7 +98,7 @@ class EveryMinePlay : public RescuePlay, public testing::WithParamInterface<std:
 
 TEST_P(EveryMinePlay, AMarineLeadsTheMinersHomeOnFoot) {
     beginCombat(GetParam());
-    MarineScriptNew& marine = *Game::marineScripts[0];
+    MarineScriptNew& marine = *SquadState::marineScripts[0];
     marine.health = 10000;
     order(marine.object(), outsideMine());
     awaitMiners();
@@ -102,24 +111,24 @@ TEST_P(EveryMinePlay, AMarineLeadsTheMinersHomeOnFoot) {
 
     order(marine.object(), outsideBase());
     driver.until([] { return miners().empty(); }, 300, "the miners to get in");
-    EXPECT_EQ(Game::countMinersLostDuringWave, 0);
-    EXPECT_TRUE(shows(fmt::format("Miners Resc'd [{}/", Game::waveNumberOfMinersGenerated)));
+    EXPECT_EQ(CreditsAndTallies::countMinersLostDuringWave, 0);
+    EXPECT_TRUE(shows(fmt::format("Miners Resc'd [{}/", WaveParameters::waveNumberOfMinersGenerated)));
     endWave();
 }
 
 // With a gun, which drains the battery faster, and on one charge.
 TEST_P(EveryMinePlay, TheTruckFetchesTheMinersThroughItsDoors) {
     beginCombat(GetParam());
-    Game::INSTANCE->equipTruckSentryGunTwo();
-    VehicleScript& truck = *Game::mainTruckVehicleScript;
+    ConsoleServices::equipTruckSentryGunTwo();
+    VehicleScript& truck = *SceneLinks::mainTruckVehicleScript;
     order(truck.object(), outsideMine());
     awaitMiners();
-    grantUntil([&] { return truck.getCountMinersOnBoard() == Game::waveNumberOfMinersGenerated; }, 200,
+    grantUntil([&] { return truck.getCountMinersOnBoard() == WaveParameters::waveNumberOfMinersGenerated; }, 200,
                "the miners to board");
 
     order(truck.object(), outsideBase());
     grantUntil([] { return miners().empty(); }, 300, "the miners to get in");
-    EXPECT_EQ(Game::countMinersLostDuringWave, 0);
+    EXPECT_EQ(CreditsAndTallies::countMinersLostDuringWave, 0);
     EXPECT_FALSE(truck.isDead);
     endWave();
 }
@@ -129,27 +138,27 @@ INSTANTIATE_TEST_SUITE_P(Mines, EveryMinePlay, testing::Range<std::size_t>(0, 6)
 TEST_F(RescuePlay, LosingMoreMinersThanCanBeSparedFailsTheWave) {
     beginCombat(2);
     awaitMiners();
-    ASSERT_GT(Game::waveNumberOfMinersGenerated, Game::waveNumberOfMinersToRescue);
-    const int spare = Game::waveNumberOfMinersGenerated - Game::waveNumberOfMinersToRescue;
+    ASSERT_GT(WaveParameters::waveNumberOfMinersGenerated, WaveParameters::waveNumberOfMinersToRescue);
+    const int spare = WaveParameters::waveNumberOfMinersGenerated - WaveParameters::waveNumberOfMinersToRescue;
     for (int lost = 0; lost < spare; ++lost)
         miners().at(0)->inflictDamage(1000, nullptr);
     driver.wait(25);
-    EXPECT_FALSE(Game::waveFailed) << "one too few is still enough";
+    EXPECT_FALSE(RunState::waveFailed) << "one too few is still enough";
 
     miners().at(0)->inflictDamage(1000, nullptr);
     driver.untilText("Retry wave", 60);
-    EXPECT_TRUE(Game::waveFailedLostTooManyMiners);
-    EXPECT_EQ(Game::countMinersLostDuringWave, spare + 1);
+    EXPECT_TRUE(RunState::waveFailedLostTooManyMiners);
+    EXPECT_EQ(CreditsAndTallies::countMinersLostDuringWave, spare + 1);
 }
 
 TEST_F(RescuePlay, AWaveThatRunsOutBeforeItsMinersAreHomeFailsWithoutItsReward) {
     beginCombat(2);
-    const int credits = Game::creditBalance;
-    Game::waveElapsedTime = float(Game::waveDurationSeconds);
+    const int credits = CreditsAndTallies::creditBalance;
+    RunState::waveElapsedTime = float(WaveParameters::waveDurationSeconds);
     driver.untilText("Retry wave", 40);
-    EXPECT_TRUE(Game::waveFailedDidNotRescueEnoughMiners);
+    EXPECT_TRUE(RunState::waveFailedDidNotRescueEnoughMiners);
     EXPECT_TRUE(driver.sees("Failed to safely return miners to base."));
-    EXPECT_EQ(Game::creditBalance, credits);
+    EXPECT_EQ(CreditsAndTallies::creditBalance, credits);
     EXPECT_TRUE(std::ranges::none_of(GeneralDialogWindow::queueMessagesToDisplay,
                                      [](const auto& message) { return message.heading == "WAVE COMPLETE!"; }));
 }
@@ -157,7 +166,7 @@ TEST_F(RescuePlay, AWaveThatRunsOutBeforeItsMinersAreHomeFailsWithoutItsReward) 
 TEST_F(RescuePlay, AMarineTakesTheEngineerToAWreckForPartsAndThenToTheTruck) {
     // Wave 7 is the first with a miner at the base.
     beginCombat(0, 7);
-    VehicleScript& truck = *Game::mainTruckVehicleScript;
+    VehicleScript& truck = *SceneLinks::mainTruckVehicleScript;
     truck.vehicleIsWrecked();
     select(truck.object());
     tap("Truck controls");
@@ -173,7 +182,7 @@ TEST_F(RescuePlay, AMarineTakesTheEngineerToAWreckForPartsAndThenToTheTruck) {
     EXPECT_FALSE(driver.canTap("Send engineer"));
     EXPECT_TRUE(shows("Engineer is out."));
 
-    MarineScriptNew& marine = *Game::marineScripts[0];
+    MarineScriptNew& marine = *SquadState::marineScripts[0];
     marine.health = 10000;
     order(marine.object(), Terrain::onGround(engineer()->position() + Vec3(6, 0, 0)));
     driver.until([&] { return engineer()->state == MinerScript::STATE_FOLLOW_MARINE; }, 60, "the engineer to follow");
@@ -188,7 +197,7 @@ TEST_F(RescuePlay, AMarineTakesTheEngineerToAWreckForPartsAndThenToTheTruck) {
 
 TEST_F(RescuePlay, TheTruckRechargesOnItsPlate) {
     beginCombat(0);
-    VehicleScript& truck = *Game::mainTruckVehicleScript;
+    VehicleScript& truck = *SceneLinks::mainTruckVehicleScript;
     order(truck.object(), site(200, 150));
     driver.until([&] { return !truck.isMoving && flatDistance(truck.position(), site(200, 150)) < 10; }, 120,
                  "the truck to drive out");

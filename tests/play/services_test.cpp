@@ -2,9 +2,15 @@
 #include "game/base/canvas_marines_kit_view_script.h"
 #include "game/base/mortar_gun_script.h"
 #include "game/base/sentry_gun_script.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/credits_and_tallies.h"
+#include "game/control/run_state.h"
+#include "game/control/scene_links.h"
 #include "game/interface/all_interactable_objects_panel_script.h"
+#include "game/interface/console_links.h"
+#include "game/interface/console_services.h"
+#include "game/interface/selection_state.h"
 #include "game/marines/marine_script_new.h"
+#include "game/marines/squad_state.h"
 #include "game/saves/placeable_object_definition.h"
 #include "game/saves/record_templates.h"
 #include "game/support/vehicle_script.h"
@@ -56,11 +62,11 @@ TEST_F(ServicesPlay, ServicesNeedTheCreditsAndASaleNeedsConfirming) {
     gunTurretScript& turret = *gun->get<SentryGunScript>()->gunScript;
     turret.reloadToPercentage(0);
     openServices(*gun);
-    EXPECT_TRUE(Game::isGamePaused);
-    Game::creditBalance = priceOn(PANEL + "reloadSection/reload50pct");
+    EXPECT_TRUE(RunState::isGamePaused);
+    CreditsAndTallies::creditBalance = priceOn(PANEL + "reloadSection/reload50pct");
     driver.wait(0.1f);
     EXPECT_FALSE(driver.canTap(PANEL + "reloadSection/reload75pct"));
-    EXPECT_GT(priceOn(PANEL + "reloadSection/reload75pctUnavailable"), Game::creditBalance);
+    EXPECT_GT(priceOn(PANEL + "reloadSection/reload75pctUnavailable"), CreditsAndTallies::creditBalance);
     pay(PANEL + "reloadSection/reload50pct");
     EXPECT_EQ(turret.ammunitionCount, 50);
 
@@ -69,16 +75,16 @@ TEST_F(ServicesPlay, ServicesNeedTheCreditsAndASaleNeedsConfirming) {
     tap("Sell");
     tap("Cancel");
     tap("Sell");
-    Game::setCurrentlySelectedObject(wall);
+    SelectionState::setCurrentlySelectedObject(wall);
     tap("Service");
     EXPECT_FALSE(driver.canTap("Confirm"));
 
     wall->get<ObstacleScript>()->inflictPercentageDamage(100);
     driver.wait(0.1f);
     EXPECT_FALSE(driver.canTap("Sell"));
-    EXPECT_FALSE(Game::isGamePaused);
+    EXPECT_FALSE(RunState::isGamePaused);
     EXPECT_TRUE(gun);
-    EXPECT_EQ(Game::creditBalance, 0);
+    EXPECT_EQ(CreditsAndTallies::creditBalance, 0);
 }
 
 TEST_F(ServicesPlay, AGunIsMountedOnTheTruckReloadedAndSold) {
@@ -87,15 +93,15 @@ TEST_F(ServicesPlay, AGunIsMountedOnTheTruckReloadedAndSold) {
     tap("Mount on the truck");
     awaitPayment();
     closeShop();
-    EXPECT_EQ(Game::creditBalance, 5000 - InventoryItemPrices::SENTRY_GUN_2);
+    EXPECT_EQ(CreditsAndTallies::creditBalance, 5000 - InventoryItemPrices::SENTRY_GUN_2);
     EXPECT_EQ(countOf("sentryGun2(Clone)"), 0u);
-    const Ref<SceneObject> gun = Game::INSTANCE->fittedTruckSentryGun();
-    ASSERT_EQ(gun, Game::truckSentryGunTwo);
+    const Ref<SceneObject> gun = ConsoleServices::fittedTruckSentryGun();
+    ASSERT_EQ(gun, SceneLinks::truckSentryGunTwo);
 
     const std::string panel = CONSOLE + "objectProfileTruckMounted";
     gunTurretScript& turret = *gun->get<SentryGunScript>()->gunScript;
     turret.reloadToPercentage(0);
-    select(Game::mainTruckVehicleScript->object());
+    select(SceneLinks::mainTruckVehicleScript->object());
     tap(panel + "Minimized/expand");
     driver.wait(0.1f);
     pay(panel + "/reloadSection/reload100pct");
@@ -103,12 +109,12 @@ TEST_F(ServicesPlay, AGunIsMountedOnTheTruckReloadedAndSold) {
     tap("Weapon enabled");
     EXPECT_FALSE(gun->get<ObjectPlacementScript>()->isEnabled);
 
-    const int expected = Game::creditBalance + priceOn(panel + "/resale");
+    const int expected = CreditsAndTallies::creditBalance + priceOn(panel + "/resale");
     tap("Sell");
     tap("Confirm");
-    EXPECT_EQ(Game::creditBalance, expected);
-    EXPECT_FALSE(Game::INSTANCE->fittedTruckSentryGun());
-    EXPECT_FALSE(Game::isGamePaused);
+    EXPECT_EQ(CreditsAndTallies::creditBalance, expected);
+    EXPECT_FALSE(ConsoleServices::fittedTruckSentryGun());
+    EXPECT_FALSE(RunState::isGamePaused);
 }
 
 TEST_F(ServicesPlay, AMortarIsUpgradedAimedAndFiredFromItsPanels) {
@@ -125,7 +131,7 @@ TEST_F(ServicesPlay, AMortarIsUpgradedAimedAndFiredFromItsPanels) {
     tap(view + "Header/Close");
 
     tap("Fire control");
-    EXPECT_FALSE(Game::isGamePaused);
+    EXPECT_FALSE(RunState::isGamePaused);
     tap("Select target");
     const Vec3 target = site(0, 240);
     flyOver(target);
@@ -152,7 +158,7 @@ TEST_F(ServicesPlay, AMarinesKitIsBoughtWornAndKept) {
     tap("Overview");
     CanvasMarinesKitViewScript::display(1);
     tap("Previous");
-    const MarineScriptNew& marine = *Game::marineScripts[5];
+    const MarineScriptNew& marine = *SquadState::marineScripts[5];
     const std::string kit = "/CanvasMarinesKitView/marine/";
     buyAndEquipBothGrades(kit + "grenades", [&] { return marine.grenadeDamage; }, {100, 250, 400});
     buyAndEquipBothGrades(kit + "bodyArmour", [&] { return marine.armourLevel; }, {0, 1, 2});
@@ -165,10 +171,10 @@ TEST_F(ServicesPlay, AMarinesKitIsBoughtWornAndKept) {
     EXPECT_FALSE(driver.canTap("Buy"));
     EXPECT_TRUE(shows("1800cr"));
     tap("Close");
-    EXPECT_TRUE(Game::allMarineProfiles->isActive());
+    EXPECT_TRUE(ConsoleLinks::allMarineProfiles->isActive());
 
     saveAndLoad();
-    const MarineScriptNew& loaded = *Game::marineScripts[5];
+    const MarineScriptNew& loaded = *SquadState::marineScripts[5];
     EXPECT_EQ(loaded.primaryWeapon, MarineScriptNew::PRIMARY_WEAPON_FLAMETHROWER);
     EXPECT_EQ(loaded.armourLevel, MarineScriptNew::ARMOUR_GRADE_HVY);
     EXPECT_EQ(loaded.bulletDamage, 6);
@@ -193,7 +199,7 @@ TEST_F(ServicesPlay, TheMaintenanceListFollowsWhatStandsAndServesIt) {
     EXPECT_EQ(structure.health, structure.maxHealth);
     pay(rowButton(0, 9));
     EXPECT_EQ(rows()[0]->cell(7).text(), "50");
-    Game::creditBalance = priceOn(rowButton(0, 11)) - 1;
+    CreditsAndTallies::creditBalance = priceOn(rowButton(0, 11)) - 1;
     driver.runFrame();
     EXPECT_FALSE(driver.canTap(rowButton(0, 11)));
 

@@ -14,6 +14,7 @@
 #include "game/control/game_settings_script.h"
 #include "game/control/wave_table.h"
 #include "game/frontend/scene_selector_script.h"
+#include "game/interface/console_services.h"
 #include "game/interface/menu_options_controller_script.h"
 #include "game/interface/service_prices.h"
 #include "game/marines/marine_script_new.h"
@@ -249,7 +250,7 @@ void Autoplayer::treatTheSquad() {
     for (int number = 1; number <= int(Game::marineScripts.size()); ++number) {
         const Ref<MarineScriptNew> marine = Game::marineScripts[number - 1];
         if (marine && !marine->isDead && marine->health < marine->maxHealth)
-            Game::repairMarine(number);
+            ConsoleServices::repairMarine(number);
     }
 }
 
@@ -260,7 +261,7 @@ void Autoplayer::reviveTheFallen() {
         return;
     for (int number = 1; number <= int(Game::marineScripts.size()); ++number)
         if (const Ref<MarineScriptNew> marine = Game::marineScripts[number - 1]; marine && marine->isDead)
-            Game::lazarusMarine(number);
+            ConsoleServices::lazarusMarine(number);
 }
 
 void Autoplayer::startCombat() {
@@ -307,9 +308,9 @@ void Autoplayer::repairTheDoor() {
 // Repairs the selected structure to full and, if asked, fills it up, counting what that costs; then lets it go.
 void Autoplayer::mendSelection(bool reload) {
     const int before = Game::creditBalance;
-    Game::repairCurrentlySelectedObjectToPercentage(100);
+    ConsoleServices::repairCurrentlySelectedObjectToPercentage(100);
     if (reload)
-        Game::reloadCurrentlySelectedObjectToPercentage(100);
+        ConsoleServices::reloadCurrentlySelectedObjectToPercentage(100);
     mendingCredits += before - Game::creditBalance;
     Game::unsetCurrentlySelectedObject();
 }
@@ -426,9 +427,9 @@ void Autoplayer::chooseWeapons() {
                              marine->state == MarineScriptNew::STATE_ALIEN_NEST_COMBAT;
         const bool wantsGrenades = atClose && marine->getCountGrenadeShellsRemaining() >= 1;
         if (wantsGrenades && !marine->firingGrenadesMode)
-            Game::equipGrenadesMarine(number);
+            ConsoleServices::equipGrenadesMarine(number);
         else if (!wantsGrenades && marine->firingGrenadesMode)
-            Game::equipShellsMarine(number);
+            ConsoleServices::equipShellsMarine(number);
     }
 }
 
@@ -438,7 +439,7 @@ void Autoplayer::patchUpTheWounded() {
         const Ref<MarineScriptNew> marine = Game::marineScripts[number - 1];
         if (marine && !marine->isDead && marine->getCurrentHealthPercentage() < 0.5f &&
             Game::creditBalance >= MEDIKIT_PRICE)
-            Game::repairMarine(number);
+            ConsoleServices::repairMarine(number);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "game/base/shop_items.h"
 #include "game/control/game_settings_script.h"
 #include "game/interface/all_interactable_objects_panel_script.h"
+#include "game/interface/console_services.h"
 #include "game/marines/marine_script_new.h"
 #include "game/saves/placeable_object_definition.h"
 #include "game/saves/record_templates.h"
@@ -180,9 +181,9 @@ void Shop::equipObjectToTruckClicked() {
     tooCloseToBuildingPanel->hide();
     equipToVehicleControls->hide();
     if (isGunOne)
-        gameSettingsScript->equipTruckSentryGunOne();
+        ConsoleServices::equipTruckSentryGunOne();
     else
-        gameSettingsScript->equipTruckSentryGunTwo();
+        ConsoleServices::equipTruckSentryGunTwo();
     std::exchange(objectPlaced, nullptr)->destroy();
     isMountingOnTruck = true;
     awaitFinalisation();
@@ -249,7 +250,7 @@ void Shop::settleConfirmedPlacement() {
 // The credits went on something else between the confirmation and the payment.
 void Shop::takeBackConfirmedPlacement() {
     if (isMountingOnTruck)
-        gameSettingsScript->unEquipTruckSentryGuns();
+        ConsoleServices::unEquipTruckSentryGuns();
     if (!objectPlaced)
         return;
     AllInteractableObjectsPanelScript::deRegisterObject(objectPlaced);

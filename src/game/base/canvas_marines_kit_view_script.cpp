@@ -3,12 +3,15 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/base/handle_object_selection.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/scene_links.h"
 #include "game/interface/all_marine_profiles_script.h"
+#include "game/interface/console_links.h"
 #include "game/interface/console_panels.h"
 #include "game/interface/marine_profile_panel_script.h"
+#include "game/interface/selection_state.h"
 #include "game/marines/marine_script_new.h"
 #include "game/marines/squad_size.h"
+#include "game/marines/squad_state.h"
 #include "game/saves/marine_definition.h"
 
 #include <fmt/format.h>
@@ -75,7 +78,7 @@ void Kit::keepRefreshingViewForCreditBalanceChanges() {
 
 void Kit::display(int marineNumber, bool supportMarineSwitching, bool cameFromAllMarinesProfilePage,
                   bool deactivateConfirmButtons) {
-    currentMarineScript = Game::marineScripts.at(marineNumber - 1);
+    currentMarineScript = SquadState::marineScripts.at(marineNumber - 1);
     currentMarineNumber = marineNumber;
     isSupportingMarineSwitching = supportMarineSwitching;
     fromAllMarinesProfilePage = cameFromAllMarinesProfilePage;
@@ -84,10 +87,10 @@ void Kit::display(int marineNumber, bool supportMarineSwitching, bool cameFromAl
 
 void Kit::redisplay(bool deactivateConfirmButtons) {
     // The tap that opened the view must not give a move order too.
-    Game::handleObjectSelectionSt->registerTimeMarineLastSelected();
+    SceneLinks::handleObjectSelectionSt->registerTimeMarineLastSelected();
     coverBattleScreen();
     if (fromAllMarinesProfilePage)
-        Game::allMarineProfiles->hide();
+        ConsoleLinks::allMarineProfiles->hide();
     if (deactivateConfirmButtons) {
         for (const UpgradeRow* row : {&grenades, &bullets, &armour})
             row->hideConfirmButtons();
@@ -122,7 +125,7 @@ void Kit::displayPrevMarine() {
 void Kit::close() {
     closeOnlyThisSt();
     if (fromAllMarinesProfilePage)
-        Game::allMarineProfiles->show();
+        ConsoleLinks::allMarineProfiles->show();
 }
 
 void Kit::closeOnlyThisSt() {
@@ -175,7 +178,7 @@ void Kit::equipGrenades(UpgradeRow::Grade grade) {
     marine.writeThrough(marine.grenadeBlastScale, values.blastScale);
     marine.writeThrough(marine.grenadeDamage, values.damage);
     marine.writeThrough(marine.fireNextGrenadeAfterDuration, values.secondsBetweenShots);
-    if (currentMarineScript == Game::marineScript && MarineProfilePanelScript::textGrenadeCost)
+    if (currentMarineScript == SelectionState::marineScript && MarineProfilePanelScript::textGrenadeCost)
         MarineProfilePanelScript::textGrenadeCost->setText(fmt::format("[{}cr]", values.cost));
     showRows();
 }

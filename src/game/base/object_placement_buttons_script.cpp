@@ -3,7 +3,8 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/base/object_placement_script.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/scene_links.h"
+#include "game/interface/console_services.h"
 #include "game/interface/menu_options_controller_script.h"
 #include "game/support/vehicle_script.h"
 
@@ -47,8 +48,8 @@ void ObjectPlacementButtonsScript::showRotation() {
 }
 
 void ObjectPlacementButtonsScript::offerTruckMounting(const ObjectPlacementScript& placement) {
-    const bool canMount = placement.canBePlacedOnTruck && !GameSettingsScript::mainTruckVehicleScript->isDead &&
-                          !GameSettingsScript::INSTANCE->fittedTruckSentryGun();
+    const bool canMount = placement.canBePlacedOnTruck && !SceneLinks::mainTruckVehicleScript->isDead &&
+                          !ConsoleServices::fittedTruckSentryGun();
     equipToVehicleControls->setActive(canMount);
     if (canMount)
         equipToVehicleButton->show();

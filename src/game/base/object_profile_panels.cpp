@@ -9,6 +9,7 @@
 #include "game/control/component_lookup.h"
 #include "game/control/game_settings_script.h"
 #include "game/interface/console_panels.h"
+#include "game/interface/console_services.h"
 #include "game/saves/placeable_object_definition.h"
 
 namespace lw {
@@ -24,8 +25,7 @@ Ref<T> onSelectedObject() {
 
 template <class T>
 Ref<T> onTruckGun() {
-    const Ref<GameSettingsScript> game = GameSettingsScript::INSTANCE;
-    return game ? ComponentLookup<T>::retrieve(game->fittedTruckSentryGun()) : nullptr;
+    return GameInstance::INSTANCE ? ComponentLookup<T>::retrieve(ConsoleServices::fittedTruckSentryGun()) : nullptr;
 }
 
 } // namespace

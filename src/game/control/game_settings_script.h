@@ -14,6 +14,7 @@
 #include "game/interface/advice_windows.h"
 #include "game/interface/console_links.h"
 #include "game/interface/console_panels.h"
+#include "game/interface/console_services.h"
 #include "game/interface/display_state.h"
 #include "game/interface/overlay_settings.h"
 #include "game/interface/selection_state.h"
@@ -47,6 +48,7 @@ class GameSettingsScript : public Behaviour,
                            public SelectionState,
                            public ConsoleLinks,
                            public ConsolePanels,
+                           public ConsoleServices,
                            public AdviceWindows,
                            public OverlaySettings,
                            public DisplayState,
@@ -152,44 +154,6 @@ public:
     void refreshDroneWeaponsDisplay();
     static void showCorrectNumberOfMissilesOnDrone();
     static void incrementMissileCount();
-
-    // ---- Services, sales and equipment (interface/) ----
-
-    // Set in the scene: the two questions before a sale.
-    Ref<SceneObject> confirmSaleOfItemPanel, confirmSaleOfTruckMountedObjectPanel;
-
-    // Services for credits. Each is refused, at no cost, when it would do nothing or the credits are short.
-    static void repairCurrentlySelectedMarine();
-    static void repairMarine(int marineNumber);
-    static void lazarusMarine(int marineNumber);
-    static void repairCurrentlySelectedObjectToPercentage(int percentage);
-    static void reloadCurrentlySelectedObjectToPercentage(int percentage);
-    void reloadTruckMountedWeaponToPercentage(int percentage);
-    // The chamber takes one marine at a time, and outside the sandbox only one who fell in this wave or the last.
-    [[nodiscard]] static bool isLazarusChamberInUse();
-    [[nodiscard]] static bool isViableForLazarus(const MarineScriptNew& deadMarine);
-
-    // A sale is asked for and then confirmed. Confirming closes the question.
-    void sellCurrentlySelectedObject();
-    void confirmSellCurrentlySelectedObject();
-    void sellCurrentTruckMountedObject();
-    void confirmSellCurrentTruckMountedObject();
-
-    // What the selected marine, or the marine of that number, has in hand.
-    static void equipFlameGun();
-    static void equipGrenades();
-    static void equipShells();
-    static void equipTracker();
-    static void equipFlameGunMarine(int marineNumber);
-    static void equipGrenadesMarine(int marineNumber);
-    static void equipShellsMarine(int marineNumber);
-    static void equipTrackerMarine(int marineNumber);
-
-    [[nodiscard]] Ref<SceneObject> fittedTruckSentryGun() const;
-    void equipTruckSentryGunOne() { fitTruckSentryGun(1); }
-    void equipTruckSentryGunTwo() { fitTruckSentryGun(2); }
-    void unEquipTruckSentryGuns() { fitTruckSentryGun(0); }
-    void fitTruckSentryGun(int gunNumber);
 
 private:
     // start_up.cpp

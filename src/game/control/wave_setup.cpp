@@ -18,6 +18,7 @@
 #include "game/frontend/print_screen_resolutions_script.h"
 #include "game/frontend/survival_start_game_parameters.h"
 #include "game/interface/advice_windows.h"
+#include "game/interface/console_services.h"
 #include "game/interface/menu_buttons_controller_script.h"
 #include "game/interface/menu_options_controller_script.h"
 #include "game/saves/drone_definition.h"
@@ -99,7 +100,7 @@ void layWreckWhereItFell(DroneScript& wreck) {
 void GameSettingsScript::startNextWave() {
     isGamePaused = true;
     isObjectPlacementMode = false;
-    fitTruckSentryGun(gameStateScript->truckGunTurretInstalled);
+    ConsoleServices::fitTruckSentryGun(gameStateScript->truckGunTurretInstalled);
     applyEffectSettings();
     prepareDrone();
     mainCanvas->show();

@@ -1,7 +1,8 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/credits_and_tallies.h"
+#include "game/control/run_state.h"
 #include "game/interface/all_interactable_objects_panel_script.h"
 #include "game/interface/console_panels.h"
 #include "game/interface/menu_options_controller_script.h"
@@ -44,12 +45,12 @@ void MenuOptionsControllerScript::hideRestart() {
 void MenuOptionsControllerScript::showSettings() {
     showSettingsTab(true);
     settingsMenuOptions->show();
-    Game::isObjectPlacementMode = false;
+    RunState::isObjectPlacementMode = false;
 }
 
 void MenuOptionsControllerScript::hideSettings() {
     settingsMenuOptions->hide();
-    Game::isObjectPlacementMode = false;
+    RunState::isObjectPlacementMode = false;
 }
 
 void MenuOptionsControllerScript::showSettingsTab(bool droneTab) {
@@ -82,7 +83,7 @@ void MenuOptionsControllerScript::switchFullScreenPage(SceneObject& page, bool i
         populateTheListObject->hide();
     screenBackground->setActive(isShown);
     page.setActive(isShown);
-    Game::isObjectPlacementMode = false;
+    RunState::isObjectPlacementMode = false;
 }
 
 void MenuOptionsControllerScript::displayCreditAmount(int creditAmount) {
@@ -90,16 +91,16 @@ void MenuOptionsControllerScript::displayCreditAmount(int creditAmount) {
 }
 
 void MenuOptionsControllerScript::redisplayCreditAmount() {
-    Game::creditBalance = std::max(Game::creditBalance, 0);
-    displayCreditAmount(Game::creditBalance);
+    CreditsAndTallies::creditBalance = std::max(CreditsAndTallies::creditBalance, 0);
+    displayCreditAmount(CreditsAndTallies::creditBalance);
 }
 
 void MenuOptionsControllerScript::displayWaveNumber(int waveNumber) {
-    waveNumberTextField->setText(Game::isSandBoxGame ? "[SANDBOX]" : fmt::format("Wave # [{}]", waveNumber));
+    waveNumberTextField->setText(RunState::isSandBoxGame ? "[SANDBOX]" : fmt::format("Wave # [{}]", waveNumber));
 }
 
 int MenuOptionsControllerScript::displayWaveCompletionPercentage(float secondsElapsed, float waveDuration) {
-    if (Game::gamePhase == Game::GAME_PHASE_BUILD) {
+    if (RunState::gamePhase == RunState::GAME_PHASE_BUILD) {
         waveCompletionPercentageTextField->setText("");
         return 0;
     }

@@ -3,13 +3,16 @@
 #include "engine/ui/text.h"
 #include "game/base/canvas_marines_kit_view_script.h"
 #include "game/base/inventory_item_prices.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/credits_and_tallies.h"
 #include "game/interface/bar_text.h"
+#include "game/interface/console_links.h"
 #include "game/interface/console_panels.h"
 #include "game/interface/marine_identity.h"
+#include "game/interface/selection_state.h"
 #include "game/interface/service_prices.h"
 #include "game/marines/flame_thrower_script.h"
 #include "game/marines/marine_script_new.h"
+#include "game/marines/squad_state.h"
 
 #include <fmt/format.h>
 
@@ -35,12 +38,12 @@ void drawTexts(std::initializer_list<Ref<Text>> texts, bool isDrawn) {
 } // namespace
 
 void MarineProfilePanelScript::physicsStep() {
-    if (!Game::currentlySelectedMarineScript) {
+    if (!SelectionState::currentlySelectedMarineScript) {
         grenadeCountIncrementButton->hide();
         flameGunRefuelButton->hide();
         return;
     }
-    const MarineScriptNew& marine = *Game::currentlySelectedMarineScript;
+    const MarineScriptNew& marine = *SelectionState::currentlySelectedMarineScript;
     showArmour(marine);
     pulseRate.show(marine.isDead, pulseBand(marine.pulseRate));
     showMedikitOffer(marine, *buttonApplyMediKit, *buttonApplyMediKitInsufficientFunds);
@@ -60,7 +63,7 @@ void MarineProfilePanelScript::showWeapon(const MarineScriptNew& marine) {
     const float shells = marine.getCountGrenadeShellsRemaining();
     const int shellPrice = InventoryItemPrices::PULSE_RIFLE_GRENADE_SHELL;
     grenadeCountIncrementButton->setActive(hasRifle && shells < MAX_GRENADE_SHELLS &&
-                                           Game::creditBalance >= shellPrice);
+                                           CreditsAndTallies::creditBalance >= shellPrice);
     flameGunRefuelButton->setActive(!hasRifle);
     if (hasRifle) {
         textGrenadeCost->setText(fmt::format("[{}cr]", shellPrice));
@@ -71,20 +74,20 @@ void MarineProfilePanelScript::showWeapon(const MarineScriptNew& marine) {
 }
 
 void MarineProfilePanelScript::refreshCurrentlySelectedMarineValues() {
-    const Ref<MarineScriptNew> marine = Game::marineScript;
+    const Ref<MarineScriptNew> marine = SelectionState::marineScript;
     if (!marine)
         return;
-    Game::marineNameTextField->setText(marine->surname + initialOf(marine->firstName) + ".");
+    ConsoleLinks::marineNameTextField->setText(marine->surname + initialOf(marine->firstName) + ".");
     ConsolePanels::displayMarineIdentity(marine);
 }
 
 void MarineProfilePanelScript::editEquipmentButtonClicked() {
-    if (Game::marineScript)
-        CanvasMarinesKitViewScript::display(Game::marineScript->marineNumber, false, false);
+    if (SelectionState::marineScript)
+        CanvasMarinesKitViewScript::display(SelectionState::marineScript->marineNumber, false, false);
 }
 
 void MarineVitalsScript::lateFrame() {
-    const Ref<MarineScriptNew> marine = Game::marineScript;
+    const Ref<MarineScriptNew> marine = SelectionState::marineScript;
     if (!marine)
         return;
     const bool isArmoured = marine->armourLevel > MarineScriptNew::ARMOUR_GRADE_STD;
@@ -94,14 +97,14 @@ void MarineVitalsScript::lateFrame() {
 
 void MarinesDropDownScript::refresh() {
     for (std::size_t i = 0; i < marineLabel.size(); ++i) {
-        const Ref<MarineScriptNew> marine = Game::marineScripts[i];
+        const Ref<MarineScriptNew> marine = SquadState::marineScripts[i];
         if (!marine || !textMarineLabel[i])
             return;
         textMarineLabel[i]->setText(marine->surname);
         textMarineDeadLabel[i]->setText(marine->surname);
         marineLabel[i]->setActive(!marine->isDead);
         marineDeadLabel[i]->setActive(marine->isDead);
-        focussedMarine[i]->setActive(marine == Game::currentlySelectedMarineScript);
+        focussedMarine[i]->setActive(marine == SelectionState::currentlySelectedMarineScript);
     }
 }
 

@@ -1,9 +1,14 @@
 #include "game/base/inventory_item_prices.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/credits_and_tallies.h"
+#include "game/control/run_state.h"
+#include "game/control/wave_parameters.h"
 #include "game/interface/all_marine_profiles_script.h"
 #include "game/interface/console_panels.h"
+#include "game/interface/console_services.h"
+#include "game/interface/selection_state.h"
 #include "game/interface/service_prices.h"
 #include "game/marines/marine_script_new.h"
+#include "game/marines/squad_state.h"
 #include "game/saves/marine_definition.h"
 
 // Medikits, the lazarus chamber, and what a marine has in hand.
@@ -23,10 +28,10 @@ void redrawPanels() {
 
 void giveMedikit(Ref<MarineScriptNew> marine) {
     if (!marine || marine->isDead || marine->getCurrentHealthPercentage() > MEDIKIT_MAX_HEALTH_FRACTION ||
-        Game::creditBalance < MEDIKIT_PRICE)
+        CreditsAndTallies::creditBalance < MEDIKIT_PRICE)
         return;
     marine->applyMediKit();
-    Game::spendCredit(MEDIKIT_PRICE);
+    CreditsAndTallies::spendCredit(MEDIKIT_PRICE);
     redrawPanels();
 }
 
@@ -44,7 +49,7 @@ void equip(Ref<MarineScriptNew> marine, InHand item) {
         return;
     if (item == InHand::Tracker) {
         if (!marine->isScannerActivated())
-            Game::playAudioMultipleSignals();
+            SquadState::playAudioMultipleSignals();
         marine->activateScanner();
     } else
         drawWeapon(*marine, item);
@@ -53,62 +58,62 @@ void equip(Ref<MarineScriptNew> marine, InHand item) {
 
 } // namespace
 
-void GameSettingsScript::repairCurrentlySelectedMarine() {
-    giveMedikit(currentlySelectedMarineScript);
+void ConsoleServices::repairCurrentlySelectedMarine() {
+    giveMedikit(SelectionState::currentlySelectedMarineScript);
 }
 
-void GameSettingsScript::repairMarine(int marineNumber) {
-    giveMedikit(marineScripts.at(marineNumber - 1));
+void ConsoleServices::repairMarine(int marineNumber) {
+    giveMedikit(SquadState::marineScripts.at(marineNumber - 1));
 }
 
-bool GameSettingsScript::isLazarusChamberInUse() {
-    return std::ranges::any_of(marineScripts,
+bool ConsoleServices::isLazarusChamberInUse() {
+    return std::ranges::any_of(SquadState::marineScripts,
                                [](const Ref<MarineScriptNew>& member) { return member && member->inLazarusChamber; });
 }
 
-bool GameSettingsScript::isViableForLazarus(const MarineScriptNew& deadMarine) {
-    return isSandBoxGame || deadMarine.waveKilledIn >= waveNumber - 1;
+bool ConsoleServices::isViableForLazarus(const MarineScriptNew& deadMarine) {
+    return RunState::isSandBoxGame || deadMarine.waveKilledIn >= WaveParameters::waveNumber - 1;
 }
 
-void GameSettingsScript::lazarusMarine(int marineNumber) {
-    MarineScriptNew& patient = *marineScripts.at(marineNumber - 1);
+void ConsoleServices::lazarusMarine(int marineNumber) {
+    MarineScriptNew& patient = *SquadState::marineScripts.at(marineNumber - 1);
     if (!patient.isDead || isLazarusChamberInUse() || !isViableForLazarus(patient) ||
-        creditBalance < InventoryItemPrices::LAZARUS_CHAMBER_TREATMENT)
+        CreditsAndTallies::creditBalance < InventoryItemPrices::LAZARUS_CHAMBER_TREATMENT)
         return;
     patient.sendToLazarusChamber();
-    spendCredit(InventoryItemPrices::LAZARUS_CHAMBER_TREATMENT);
+    CreditsAndTallies::spendCredit(InventoryItemPrices::LAZARUS_CHAMBER_TREATMENT);
 }
 
-void GameSettingsScript::equipFlameGun() {
-    equip(currentlySelectedMarineScript, InHand::FlameGun);
+void ConsoleServices::equipFlameGun() {
+    equip(SelectionState::currentlySelectedMarineScript, InHand::FlameGun);
 }
 
-void GameSettingsScript::equipFlameGunMarine(int marineNumber) {
-    equip(marineScripts.at(marineNumber - 1), InHand::FlameGun);
+void ConsoleServices::equipFlameGunMarine(int marineNumber) {
+    equip(SquadState::marineScripts.at(marineNumber - 1), InHand::FlameGun);
 }
 
-void GameSettingsScript::equipGrenades() {
-    equip(currentlySelectedMarineScript, InHand::Grenades);
+void ConsoleServices::equipGrenades() {
+    equip(SelectionState::currentlySelectedMarineScript, InHand::Grenades);
 }
 
-void GameSettingsScript::equipGrenadesMarine(int marineNumber) {
-    equip(marineScripts.at(marineNumber - 1), InHand::Grenades);
+void ConsoleServices::equipGrenadesMarine(int marineNumber) {
+    equip(SquadState::marineScripts.at(marineNumber - 1), InHand::Grenades);
 }
 
-void GameSettingsScript::equipShells() {
-    equip(currentlySelectedMarineScript, InHand::Shells);
+void ConsoleServices::equipShells() {
+    equip(SelectionState::currentlySelectedMarineScript, InHand::Shells);
 }
 
-void GameSettingsScript::equipShellsMarine(int marineNumber) {
-    equip(marineScripts.at(marineNumber - 1), InHand::Shells);
+void ConsoleServices::equipShellsMarine(int marineNumber) {
+    equip(SquadState::marineScripts.at(marineNumber - 1), InHand::Shells);
 }
 
-void GameSettingsScript::equipTracker() {
-    equip(currentlySelectedMarineScript, InHand::Tracker);
+void ConsoleServices::equipTracker() {
+    equip(SelectionState::currentlySelectedMarineScript, InHand::Tracker);
 }
 
-void GameSettingsScript::equipTrackerMarine(int marineNumber) {
-    equip(marineScripts.at(marineNumber - 1), InHand::Tracker);
+void ConsoleServices::equipTrackerMarine(int marineNumber) {
+    equip(SquadState::marineScripts.at(marineNumber - 1), InHand::Tracker);
 }
 
 } // namespace lw

@@ -7,6 +7,7 @@
 #include "game/control/game_settings_script.h"
 #include "game/interface/all_marine_profiles_script.h"
 #include "game/interface/console_panels.h"
+#include "game/interface/console_services.h"
 #include "game/interface/menu_options_controller_script.h"
 #include "game/scene_paths.h"
 #include "game/support/drone_management_view_script.h"
@@ -161,7 +162,7 @@ void MenuButtonsControllerScript::closePages() {
     for (const Ref<SceneObject>& part : {marinesDropDown, allInteractablePlacedObjectsWorking, tooFarFromBuilding,
                                          tooFarFromPowerSource, sellItemConfirmationPanel})
         part->hide();
-    Game::INSTANCE->confirmSaleOfTruckMountedObjectPanel->hide();
+    ConsoleServices::confirmSaleOfTruckMountedObjectPanel->hide();
     ConsolePanels::closeMortarGunFireControlPanel();
     Game::INSTANCE->returnCameraAfterAllMarinesProfile();
     DroneManagementViewScript::closeSt();

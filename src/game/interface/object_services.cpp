@@ -4,8 +4,13 @@
 #include "game/base/object_placement_script.h"
 #include "game/base/obstacle_script.h"
 #include "game/base/sentry_gun_script.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/credits_and_tallies.h"
+#include "game/control/run_state.h"
+#include "game/control/save_links.h"
+#include "game/control/scene_links.h"
 #include "game/interface/console_panels.h"
+#include "game/interface/console_services.h"
+#include "game/interface/selection_state.h"
 #include "game/interface/service_prices.h"
 #include "game/saves/game_state_definition.h"
 
@@ -32,29 +37,29 @@ float ammunitionFraction(const SceneObject& gun) {
 }
 
 float selectedHealthFraction() {
-    return shownHealthFraction(*Game::currentlySelectedObject);
+    return shownHealthFraction(*SelectionState::currentlySelectedObject);
 }
 
 float selectedAmmunitionFraction() {
-    return shownAmmunitionFraction(*Game::currentlySelectedObject);
+    return shownAmmunitionFraction(*SelectionState::currentlySelectedObject);
 }
 
 float selectedResaleValue() {
-    const ObjectPlacementScript& placement = *Game::currentlySelectedObjectPlacementScript;
+    const ObjectPlacementScript& placement = *SelectionState::currentlySelectedObjectPlacementScript;
     return placement.isResellable ? selectedHealthFraction() * placement.resaleValue : 0;
 }
 
 bool isStandingObjectSelected() {
-    return Game::currentlySelectedObject && Game::currentlySelectedObstacleScript &&
-           !Game::currentlySelectedObstacleScript->isDead();
+    return SelectionState::currentlySelectedObject && SelectionState::currentlySelectedObstacleScript &&
+           !SelectionState::currentlySelectedObstacleScript->isDead();
 }
 
 // False, with nothing spent, when the level is reached already or costs more than the player has.
 bool chargeForLevel(float fraction, int percentage, float costPerPercentagePoint) {
     const std::optional<int> price = servicePrice(fraction, percentage, costPerPercentagePoint);
-    if (!price || *price > Game::creditBalance)
+    if (!price || *price > CreditsAndTallies::creditBalance)
         return false;
-    Game::spendCredit(*price);
+    CreditsAndTallies::spendCredit(*price);
     return true;
 }
 
@@ -69,17 +74,17 @@ void reload(const SceneObject& gun, int percentage) {
 } // namespace
 
 float shownHealthFraction(const SceneObject& placedObject) {
-    return Game::isTutorialMode ? TUTORIAL_FRACTION : healthFraction(placedObject);
+    return RunState::isTutorialMode ? TUTORIAL_FRACTION : healthFraction(placedObject);
 }
 
 float shownAmmunitionFraction(const SceneObject& gun) {
-    return Game::isTutorialMode ? TUTORIAL_FRACTION : ammunitionFraction(gun);
+    return RunState::isTutorialMode ? TUTORIAL_FRACTION : ammunitionFraction(gun);
 }
 
 void ConsolePanels::setObjectProfileSettings() {
-    if (!Game::currentlySelectedObject)
+    if (!SelectionState::currentlySelectedObject)
         return;
-    const ObjectPlacementScript& placement = *Game::currentlySelectedObjectPlacementScript;
+    const ObjectPlacementScript& placement = *SelectionState::currentlySelectedObjectPlacementScript;
     if (Services::repairHeading)
         Services::repairHeading->setText("[ " + placement.objectPanelRepairHeadingValue + " ]");
     Services::resale.showValue(selectedResaleValue());
@@ -94,67 +99,67 @@ void ConsolePanels::setObjectProfileSettings() {
         Services::repair.section->setActive(placement.isRepairable);
     if (placement.isRepairable)
         Services::repair.buttons.showPrices(selectedHealthFraction(),
-                                            Game::currentlySelectedObstacleScript->percentagePointRepairCost);
+                                            SelectionState::currentlySelectedObstacleScript->percentagePointRepairCost);
 }
 
 void ConsolePanels::setObjectProfileSettingsForGivenGameObject() {
-    if (Game::currentlySelectedObject)
+    if (SelectionState::currentlySelectedObject)
         setObjectProfileSettings();
     else
-        Game::unsetCurrentlySelectedObject();
+        SelectionState::unsetCurrentlySelectedObject();
 }
 
-void GameSettingsScript::repairCurrentlySelectedObjectToPercentage(int percentage) {
-    if (!isStandingObjectSelected() || !currentlySelectedObjectPlacementScript->isRepairable)
+void ConsoleServices::repairCurrentlySelectedObjectToPercentage(int percentage) {
+    if (!isStandingObjectSelected() || !SelectionState::currentlySelectedObjectPlacementScript->isRepairable)
         return;
-    ObstacleScript& structure = *currentlySelectedObstacleScript;
+    ObstacleScript& structure = *SelectionState::currentlySelectedObstacleScript;
     if (chargeForLevel(selectedHealthFraction(), percentage, structure.percentagePointRepairCost))
         structure.repairToPercentage(percentage);
     ConsolePanels::setObjectProfileSettings();
 }
 
-void GameSettingsScript::reloadCurrentlySelectedObjectToPercentage(int percentage) {
-    if (!isStandingObjectSelected() || !currentlySelectedObjectPlacementScript->isReloadable)
+void ConsoleServices::reloadCurrentlySelectedObjectToPercentage(int percentage) {
+    if (!isStandingObjectSelected() || !SelectionState::currentlySelectedObjectPlacementScript->isReloadable)
         return;
-    const float cost = currentlySelectedObjectPlacementScript->percentagePointReloadCost;
+    const float cost = SelectionState::currentlySelectedObjectPlacementScript->percentagePointReloadCost;
     if (chargeForLevel(selectedAmmunitionFraction(), percentage, cost))
-        reload(*currentlySelectedObject, percentage);
+        reload(*SelectionState::currentlySelectedObject, percentage);
     ConsolePanels::setObjectProfileSettings();
 }
 
-void GameSettingsScript::sellCurrentlySelectedObject() {
+void ConsoleServices::sellCurrentlySelectedObject() {
     if (isStandingObjectSelected() && selectedResaleValue() > 0)
         confirmSaleOfItemPanel->show();
 }
 
-void GameSettingsScript::confirmSellCurrentlySelectedObject() {
+void ConsoleServices::confirmSellCurrentlySelectedObject() {
     confirmSaleOfItemPanel->hide();
     if (!isStandingObjectSelected())
         return;
     const float value = selectedResaleValue();
     if (value <= 0)
         return;
-    currentlySelectedObjectPlacementScript->queuePathUpdate();
-    currentlySelectedObstacleScript->setDead();
-    addCredit(roundToInt(value), true);
+    SelectionState::currentlySelectedObjectPlacementScript->queuePathUpdate();
+    SelectionState::currentlySelectedObstacleScript->setDead();
+    CreditsAndTallies::addCredit(roundToInt(value), true);
     ConsolePanels::setObjectProfileSettings();
 }
 
-Ref<SceneObject> GameSettingsScript::fittedTruckSentryGun() const {
-    for (const Ref<SceneObject>& gun : {truckSentryGunOne, truckSentryGunTwo}) {
+Ref<SceneObject> ConsoleServices::fittedTruckSentryGun() {
+    for (const Ref<SceneObject>& gun : {SceneLinks::truckSentryGunOne, SceneLinks::truckSentryGunTwo}) {
         if (gun && gun->isActiveSelf())
             return gun;
     }
     return nullptr;
 }
 
-void GameSettingsScript::fitTruckSentryGun(int gunNumber) {
-    truckSentryGunOne->setActive(gunNumber == 1);
-    truckSentryGunTwo->setActive(gunNumber == 2);
-    gameStateScript->truckGunTurretInstalled = gunNumber;
+void ConsoleServices::fitTruckSentryGun(int gunNumber) {
+    SceneLinks::truckSentryGunOne->setActive(gunNumber == 1);
+    SceneLinks::truckSentryGunTwo->setActive(gunNumber == 2);
+    SaveLinks::gameStateScript->truckGunTurretInstalled = gunNumber;
 }
 
-void GameSettingsScript::reloadTruckMountedWeaponToPercentage(int percentage) {
+void ConsoleServices::reloadTruckMountedWeaponToPercentage(int percentage) {
     const Ref<SceneObject> gun = fittedTruckSentryGun();
     if (!gun)
         return;
@@ -163,16 +168,17 @@ void GameSettingsScript::reloadTruckMountedWeaponToPercentage(int percentage) {
         reload(*gun, percentage);
 }
 
-void GameSettingsScript::sellCurrentTruckMountedObject() {
+void ConsoleServices::sellCurrentTruckMountedObject() {
     confirmSaleOfTruckMountedObjectPanel->show();
 }
 
-void GameSettingsScript::confirmSellCurrentTruckMountedObject() {
+void ConsoleServices::confirmSellCurrentTruckMountedObject() {
     confirmSaleOfTruckMountedObjectPanel->hide();
     const Ref<SceneObject> gun = fittedTruckSentryGun();
     if (!gun)
         return;
-    addCredit(roundToInt(healthFraction(*gun) * gun->get<ObjectPlacementScript>()->resaleValue), true);
+    CreditsAndTallies::addCredit(roundToInt(healthFraction(*gun) * gun->get<ObjectPlacementScript>()->resaleValue),
+                                 true);
     unEquipTruckSentryGuns();
     ConsolePanels::hideVehicleTruckMountedPanels();
 }

@@ -5,10 +5,15 @@
 #include "game/base/mortar_gun_script.h"
 #include "game/base/object_placement_script.h"
 #include "game/base/obstacle_script.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/run_state.h"
+#include "game/interface/console_links.h"
 #include "game/interface/console_panels.h"
+#include "game/interface/console_services.h"
+#include "game/interface/selection_state.h"
+#include "game/interface/tutorial_locks.h"
 #include "game/marines/marine_script_new.h"
 #include "game/scene_paths.h"
+#include "game/support/drone_state.h"
 #include "game/support/vehicle_script.h"
 
 namespace lw {
@@ -26,8 +31,8 @@ void clearSelection() {
 
 void placeTargetMarker(Vec3 position, bool isShown) {
     SelectionState::setTargetMarkerIfNull();
-    GameSettingsScript::targetMarker->setPosition(position);
-    GameSettingsScript::targetMarkerMeshRenderer->setEnabled(isShown);
+    SelectionState::targetMarker->setPosition(position);
+    SelectionState::targetMarkerMeshRenderer->setEnabled(isShown);
 }
 
 void markDestination(Vec3 unitPosition, Vec3 destination) {
@@ -40,11 +45,11 @@ void markDestination(Vec3 unitPosition, Vec3 destination) {
 } // namespace
 
 void SelectionState::setCurrentlySelectedMarine(Ref<SceneObject> marineObject) {
-    if (Game::blockMarineSelection || !marineObject || marineObject == currentlySelectedMarine)
+    if (TutorialLocks::blockMarineSelection || !marineObject || marineObject == currentlySelectedMarine)
         return;
     clearSelection();
-    for (const Ref<SceneObject>& button : Game::droneFollowMarineButtonUnselected)
-        button->setActive(Game::gameControlMode == Game::GAME_CONTROL_MODE_DRONE);
+    for (const Ref<SceneObject>& button : ConsoleLinks::droneFollowMarineButtonUnselected)
+        button->setActive(RunState::gameControlMode == RunState::GAME_CONTROL_MODE_DRONE);
 
     const Ref<MarineScriptNew> tapped = marineObject->get<MarineScriptNew>();
     currentlySelectedMarine = tapped->isInFormation && tapped->formationLeader ? tapped->formationLeader : marineObject;
@@ -59,7 +64,7 @@ void SelectionState::setCurrentlySelectedMarine(Ref<SceneObject> marineObject) {
 }
 
 void SelectionState::setCurrentlySelectedObject(Ref<SceneObject> placedObject) {
-    if (Game::blockObjectSelection || !placedObject || placedObject == currentlySelectedObject)
+    if (TutorialLocks::blockObjectSelection || !placedObject || placedObject == currentlySelectedObject)
         return;
     clearSelection();
     currentlySelectedObject = placedObject;
@@ -74,7 +79,7 @@ void SelectionState::setCurrentlySelectedObject(Ref<SceneObject> placedObject) {
 }
 
 void SelectionState::setCurrentlySelectedVehicle(Ref<SceneObject> vehicle) {
-    if (Game::blockObjectSelection || !vehicle || vehicle == currentlySelectedVehicle)
+    if (TutorialLocks::blockObjectSelection || !vehicle || vehicle == currentlySelectedVehicle)
         return;
     clearSelection();
     currentlySelectedVehicle = vehicle;
@@ -90,11 +95,11 @@ void SelectionState::setCurrentlySelectedVehicle(Ref<SceneObject> vehicle) {
 void SelectionState::unsetCurrentlySelectedMarine() {
     if (currentlySelectedMarineScript)
         currentlySelectedMarineScript->marineDeselected();
-    for (std::size_t i = 0; i < Game::droneFollowMarineButton.size(); ++i) {
-        Game::droneFollowMarineButtonUnselected[i]->hide();
-        Game::droneFollowMarineButton[i]->hide();
+    for (std::size_t i = 0; i < ConsoleLinks::droneFollowMarineButton.size(); ++i) {
+        ConsoleLinks::droneFollowMarineButtonUnselected[i]->hide();
+        ConsoleLinks::droneFollowMarineButton[i]->hide();
     }
-    Game::isDroneTrackingMarine = false;
+    DroneState::isDroneTrackingMarine = false;
     hideTargetMarker();
     currentlySelectedMarine = nullptr;
     currentlySelectedMarineScript = nullptr;
@@ -114,7 +119,7 @@ void SelectionState::unsetCurrentlySelectedObject() {
     currentlySelectedObjectPlacementScript = nullptr;
     currentlySelectedObstacleScript = nullptr;
     // The question was about the object that is let go.
-    Game::INSTANCE->confirmSaleOfItemPanel->hide();
+    ConsoleServices::confirmSaleOfItemPanel->hide();
     ConsolePanels::hideObjectPanel();
 }
 
@@ -123,15 +128,15 @@ void SelectionState::unsetCurrentlySelectedVehicle() {
         currentlySelectedVehicleScript->hideObjectSelectedIndicator();
     currentlySelectedVehicle = nullptr;
     currentlySelectedVehicleScript = nullptr;
-    Game::INSTANCE->confirmSaleOfTruckMountedObjectPanel->hide();
+    ConsoleServices::confirmSaleOfTruckMountedObjectPanel->hide();
     ConsolePanels::hideVehiclePanel();
     hideTargetMarker();
 }
 
 void ConsolePanels::closeMortarGunFireControlPanel() {
-    if (!Game::currentlySelectedObject)
+    if (!SelectionState::currentlySelectedObject)
         return;
-    if (const Ref<mortarGunScript> mortar = Game::currentlySelectedObject->get<mortarGunScript>())
+    if (const Ref<mortarGunScript> mortar = SelectionState::currentlySelectedObject->get<mortarGunScript>())
         mortar->closeCanvasClicked();
 }
 

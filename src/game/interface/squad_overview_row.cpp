@@ -3,10 +3,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/base/inventory_item_prices.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/credits_and_tallies.h"
+#include "game/interface/console_services.h"
 #include "game/interface/service_prices.h"
 #include "game/marines/flame_thrower_script.h"
 #include "game/marines/marine_script_new.h"
+#include "game/support/drone_state.h"
 
 #include <fmt/format.h>
 
@@ -40,7 +42,7 @@ void SquadOverviewRow::showHealth(const MarineScriptNew& marine) const {
 }
 
 void SquadOverviewRow::showLazarusChamber(const MarineScriptNew& marine) const {
-    const bool isOffered = marine.isDead && Game::lazarusChamberEnabled;
+    const bool isOffered = marine.isDead && DroneState::lazarusChamberEnabled;
     const bool isInside = isOffered && marine.inLazarusChamber;
     useLazarus->setActive(isOffered);
     useLazarusWorking->setActive(isInside);
@@ -50,11 +52,12 @@ void SquadOverviewRow::showLazarusChamber(const MarineScriptNew& marine) const {
 
     // Of the reasons against a treatment, only the first is shown.
     const bool isWaiting = isOffered && !isInside;
-    const bool isAffordable = Game::creditBalance >= InventoryItemPrices::LAZARUS_CHAMBER_TREATMENT;
-    const bool isBusy = Game::isLazarusChamberInUse();
+    const bool isAffordable = CreditsAndTallies::creditBalance >= InventoryItemPrices::LAZARUS_CHAMBER_TREATMENT;
+    const bool isBusy = ConsoleServices::isLazarusChamberInUse();
     useLazarusInsufficientFunds->setActive(isWaiting && !isAffordable);
     useLazarusInUse->setActive(isWaiting && isAffordable && isBusy);
-    useLazarusNotViable->setActive(isWaiting && isAffordable && !isBusy && !Game::isViableForLazarus(marine));
+    useLazarusNotViable->setActive(isWaiting && isAffordable && !isBusy &&
+                                   !ConsoleServices::isViableForLazarus(marine));
 }
 
 void SquadOverviewRow::showWeapons(const MarineScriptNew& marine) const {

@@ -2,10 +2,14 @@
 
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/run_state.h"
+#include "game/control/save_links.h"
+#include "game/control/scene_links.h"
 #include "game/interface/console_panels.h"
+#include "game/interface/selection_state.h"
 #include "game/marines/marine_script_new.h"
 #include "game/marines/squad_size.h"
+#include "game/marines/squad_state.h"
 #include "game/saves/game_state_definition.h"
 #include "game/support/vehicle_script.h"
 
@@ -17,20 +21,20 @@ void TacticalPanelScript::start() {
 }
 
 void TacticalPanelScript::refreshDetails() {
-    if (!Game::currentlySelectedMarineScript) {
+    if (!SelectionState::currentlySelectedMarineScript) {
         object().hide();
         return;
     }
-    showTruckSection(*Game::currentlySelectedMarineScript);
-    showFormationSection(*Game::currentlySelectedMarineScript);
+    showTruckSection(*SelectionState::currentlySelectedMarineScript);
+    showFormationSection(*SelectionState::currentlySelectedMarineScript);
 }
 
 void TacticalPanelScript::showTruckSection(const MarineScriptNew& marine) {
-    const bool isWrecked = Game::mainTruckVehicleScript->isDead;
+    const bool isWrecked = SceneLinks::mainTruckVehicleScript->isDead;
     const bool canBoard = !marine.isRidingOnTruck && !isWrecked;
     // The campaign says nothing of the truck until it has run once.
-    const bool isTruckKnown =
-        marine.isRidingOnTruck || !isWrecked || Game::isSandBoxGame || Game::gameStateScript->truckHasEverBeenRepaired;
+    const bool isTruckKnown = marine.isRidingOnTruck || !isWrecked || RunState::isSandBoxGame ||
+                              SaveLinks::gameStateScript->truckHasEverBeenRepaired;
     promptBoardTruck->setActive(isTruckKnown);
     boardTruckObjects->setActive(canBoard);
     boardTruckNotAvailableObjects->setActive(isTruckKnown && !canBoard);
@@ -38,54 +42,55 @@ void TacticalPanelScript::showTruckSection(const MarineScriptNew& marine) {
 
 void TacticalPanelScript::showFormationSection(const MarineScriptNew& marine) {
     const bool canLead =
-        !marine.isRidingOnTruck && (!Game::formationLeader || Game::formationLeader == Game::currentlySelectedMarine);
+        !marine.isRidingOnTruck &&
+        (!SquadState::formationLeader || SquadState::formationLeader == SelectionState::currentlySelectedMarine);
     formationObjects->setActive(canLead);
     formationNotAvailableObjects->setActive(!canLead);
     if (!canLead)
         return;
     recalibrateAvailableFormationSizes();
-    formationDisbandedSelected->setActive(Game::formationCurrentlySelected == "disband");
-    formationOneSelected->setActive(Game::formationCurrentlySelected == "one");
-    formationTwoSelected->setActive(Game::formationCurrentlySelected == "two");
-    formationThreeSelected->setActive(Game::formationCurrentlySelected == "three");
+    formationDisbandedSelected->setActive(SquadState::formationCurrentlySelected == "disband");
+    formationOneSelected->setActive(SquadState::formationCurrentlySelected == "one");
+    formationTwoSelected->setActive(SquadState::formationCurrentlySelected == "two");
+    formationThreeSelected->setActive(SquadState::formationCurrentlySelected == "three");
 }
 
 void TacticalPanelScript::recalibrateAvailableFormationSizes() {
-    countLivingMarinesInCatchment = Game::getCountLivingMarinesWithinFormationCatchment();
+    countLivingMarinesInCatchment = SquadState::getCountLivingMarinesWithinFormationCatchment();
     formationSizeText->setText("of " + std::to_string(countLivingMarinesInCatchment));
-    Game::formationDesiredSize = std::min(Game::formationDesiredSize, countLivingMarinesInCatchment);
+    SquadState::formationDesiredSize = std::min(SquadState::formationDesiredSize, countLivingMarinesInCatchment);
     showDesiredSize();
 }
 
 void TacticalPanelScript::showDesiredSize() {
-    formationSizeObject->get<Text>()->setText(std::to_string(Game::formationDesiredSize));
+    formationSizeObject->get<Text>()->setText(std::to_string(SquadState::formationDesiredSize));
 }
 
 void TacticalPanelScript::incrementFormationSize() {
-    if (Game::formationDesiredSize >= countLivingMarinesInCatchment)
+    if (SquadState::formationDesiredSize >= countLivingMarinesInCatchment)
         return;
-    ++Game::formationDesiredSize;
+    ++SquadState::formationDesiredSize;
     formationDesiredSizeChanged();
 }
 
 void TacticalPanelScript::decrementFormationSize() {
-    if (Game::formationDesiredSize <= 1)
+    if (SquadState::formationDesiredSize <= 1)
         return;
-    --Game::formationDesiredSize;
+    --SquadState::formationDesiredSize;
     formationDesiredSizeChanged();
 }
 
 void TacticalPanelScript::formationDesiredSizeChanged() {
-    Game::formationDesiredSize = std::clamp(Game::formationDesiredSize, 1, SQUAD_SIZE);
+    SquadState::formationDesiredSize = std::clamp(SquadState::formationDesiredSize, 1, SQUAD_SIZE);
     showDesiredSize();
-    const std::string shape = Game::formationCurrentlySelected;
-    Game::formationDisband();
-    Game::formationCurrentlySelected = shape;
-    Game::reformCurrentlySelectedFormation();
+    const std::string shape = SquadState::formationCurrentlySelected;
+    SquadState::formationDisband();
+    SquadState::formationCurrentlySelected = shape;
+    SquadState::reformCurrentlySelectedFormation();
 }
 
 void TacticalPanelScript::refreshInsructionToBoardTruck() {
-    const Ref<MarineScriptNew> marine = Game::currentlySelectedMarineScript;
+    const Ref<MarineScriptNew> marine = SelectionState::currentlySelectedMarineScript;
     if (!marine)
         return;
     toggleMarineTacticalPanelBoardTruck->object().setActive(!marine->isRidingOnTruck);
@@ -93,17 +98,17 @@ void TacticalPanelScript::refreshInsructionToBoardTruck() {
 }
 
 void TacticalPanelMinimizedScript::physicsStep() {
-    if (!Game::currentlySelectedMarine)
+    if (!SelectionState::currentlySelectedMarine)
         object().hide();
 }
 
 void ConsolePanels::toggleMarineTacticalPanelBoardTruckHasChanged() {
-    if (!Game::currentlySelectedMarineScript)
+    if (!SelectionState::currentlySelectedMarineScript)
         return;
     if (toggleMarineTacticalPanelBoardTruck->isOn())
-        Game::currentlySelectedMarineScript->runTowardsTruck();
+        SelectionState::currentlySelectedMarineScript->runTowardsTruck();
     else
-        Game::currentlySelectedMarineScript->instructedToBoardTruck = false;
+        SelectionState::currentlySelectedMarineScript->instructedToBoardTruck = false;
 }
 
 } // namespace lw

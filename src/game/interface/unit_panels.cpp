@@ -1,12 +1,18 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
 #include "game/base/object_placement_script.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/credits_and_tallies.h"
+#include "game/control/run_state.h"
+#include "game/control/wave_parameters.h"
 #include "game/interface/bar_text.h"
+#include "game/interface/console_links.h"
 #include "game/interface/console_panels.h"
+#include "game/interface/console_services.h"
 #include "game/interface/equipment_markers.h"
 #include "game/interface/marine_identity.h"
+#include "game/interface/selection_state.h"
 #include "game/marines/marine_script_new.h"
+#include "game/marines/squad_state.h"
 #include "game/support/vehicle_script.h"
 
 #include <algorithm>
@@ -24,27 +30,27 @@ void setForm(Form form, Ref<SceneObject> maximized, Ref<SceneObject> minimized) 
 }
 
 void setFormAndPause(Form form, Ref<SceneObject> maximized, Ref<SceneObject> minimized) {
-    Game::isGamePaused = form == Form::Maximized;
+    RunState::isGamePaused = form == Form::Maximized;
     setForm(form, maximized, minimized);
 }
 
 void showProfile(Form form, Ref<MarineScriptNew> marine) {
-    Game::marineScript = marine;
+    SelectionState::marineScript = marine;
     ConsolePanels::displayMarineIdentity(marine);
-    setFormAndPause(form, Game::profilePanel, Game::profilePanelMinimized);
+    setFormAndPause(form, ConsoleLinks::profilePanel, ConsoleLinks::profilePanelMinimized);
 }
 
 void showObject(Form form, Ref<ObjectPlacementScript> placement) {
     const std::string heading = "Object: " + placement->objectProfileHeading;
-    Game::objectPanelHeadingText->setText(heading);
-    Game::objectPanelMinimizedHeadingText->setText(heading);
-    setFormAndPause(form, Game::objectPanel, Game::objectPanelMinimized);
+    ConsoleLinks::objectPanelHeadingText->setText(heading);
+    ConsoleLinks::objectPanelMinimizedHeadingText->setText(heading);
+    setFormAndPause(form, ConsoleLinks::objectPanel, ConsoleLinks::objectPanelMinimized);
 }
 
 } // namespace
 
 void ConsolePanels::prepareConsolePanels() {
-    Game::setTargetMarkerIfNull();
+    SelectionState::setTargetMarkerIfNull();
 
     hideProfilePanel();
     hideTacticalPanel();
@@ -53,32 +59,33 @@ void ConsolePanels::prepareConsolePanels() {
 }
 
 void ConsolePanels::pause() {
-    Game::isGamePaused = true;
+    RunState::isGamePaused = true;
 }
 
 void ConsolePanels::unpause() {
-    Game::isGamePaused = false;
+    RunState::isGamePaused = false;
 }
 
 void ConsolePanels::showProfilePanel(Ref<MarineScriptNew> shownMarine) {
     showProfile(Form::Maximized, shownMarine);
-    Game::marineNameTextField->setText(shownMarine->firstName + " " + shownMarine->surname);
+    ConsoleLinks::marineNameTextField->setText(shownMarine->firstName + " " + shownMarine->surname);
     setMarineProfileTogglesForGivenMarineScript(shownMarine);
 }
 
 void ConsolePanels::showProfilePanelMinimized(Ref<MarineScriptNew> shownMarine) {
     showProfile(Form::Minimized, shownMarine);
-    Game::marineNameTextField->setText(fmt::format("{} {}.", shownMarine->surname, initialOf(shownMarine->firstName)));
+    ConsoleLinks::marineNameTextField->setText(
+        fmt::format("{} {}.", shownMarine->surname, initialOf(shownMarine->firstName)));
 }
 
 void ConsolePanels::showProfilePanelIfMarineSelected() {
-    if (Game::currentlySelectedMarineScript)
-        showProfilePanelMinimized(Game::currentlySelectedMarineScript);
+    if (SelectionState::currentlySelectedMarineScript)
+        showProfilePanelMinimized(SelectionState::currentlySelectedMarineScript);
 }
 
 void ConsolePanels::maximizeProfilePanel() {
-    if (Game::currentlySelectedMarineScript)
-        showProfilePanel(Game::currentlySelectedMarineScript);
+    if (SelectionState::currentlySelectedMarineScript)
+        showProfilePanel(SelectionState::currentlySelectedMarineScript);
 }
 
 void ConsolePanels::minimizeProfilePanel() {
@@ -87,38 +94,38 @@ void ConsolePanels::minimizeProfilePanel() {
 }
 
 void ConsolePanels::hideProfilePanel() {
-    setFormAndPause(Form::Hidden, Game::profilePanel, Game::profilePanelMinimized);
+    setFormAndPause(Form::Hidden, ConsoleLinks::profilePanel, ConsoleLinks::profilePanelMinimized);
 }
 
 void ConsolePanels::hideProfilePanelIfCurrentlySelectedMarine(Ref<SceneObject> marineObject) {
-    if (marineObject && marineObject == Game::currentlySelectedMarine)
+    if (marineObject && marineObject == SelectionState::currentlySelectedMarine)
         hideProfilePanel();
 }
 
 void ConsolePanels::displayMarineIdentity(Ref<MarineScriptNew> shownMarine) {
     displayCorrectMarineProfilePhoto(shownMarine);
-    Game::marineRankTextField->setText(shownMarine->rank);
-    Game::marineSerialNumberTextField->setText(shownMarine->serialNumber);
+    ConsoleLinks::marineRankTextField->setText(shownMarine->rank);
+    ConsoleLinks::marineSerialNumberTextField->setText(shownMarine->serialNumber);
     const std::string heading = "Marine: " + shownMarine->surname;
-    Game::profilePanelHeadingText->setText(heading);
-    Game::profilePanelMinimizedHeadingText->setText(heading);
+    ConsoleLinks::profilePanelHeadingText->setText(heading);
+    ConsoleLinks::profilePanelMinimizedHeadingText->setText(heading);
 }
 
 void ConsolePanels::displayCorrectMarineProfilePhoto(Ref<MarineScriptNew> shownMarine) {
-    showPortrait(shownMarine->marineNumber, Game::marineProfilePhoto, shownMarine->customProfilePhoto,
-                 *Game::marineCustomProfilePhoto);
+    showPortrait(shownMarine->marineNumber, ConsoleLinks::marineProfilePhoto, shownMarine->customProfilePhoto,
+                 *ConsoleLinks::marineCustomProfilePhoto);
 }
 
 void ConsolePanels::setMarineProfileToggles() {
-    setMarineProfileTogglesForGivenMarineScript(Game::currentlySelectedMarineScript);
+    setMarineProfileTogglesForGivenMarineScript(SelectionState::currentlySelectedMarineScript);
 }
 
 void ConsolePanels::setMarineProfileTogglesForGivenMarineScript(Ref<MarineScriptNew> shownMarine) {
     // Every marine reports its wounds here, but there is only one panel.
-    if (!shownMarine || shownMarine != Game::marineScript)
+    if (!shownMarine || shownMarine != SelectionState::marineScript)
         return;
-    Game::profileEquipment.showFor(*shownMarine);
-    Game::marineProfileHealthBar->setText(barText(shownMarine->getCurrentHealthPercentage()));
+    ConsoleLinks::profileEquipment.showFor(*shownMarine);
+    ConsoleLinks::marineProfileHealthBar->setText(barText(shownMarine->getCurrentHealthPercentage()));
     // The last bite may take health below 0, which the death and revival rules count on; none of that shows.
     healthTextField->setText(fmt::format("{}%", std::max(shownMarine->health, 0) * 100 / shownMarine->maxHealth));
 }
@@ -132,13 +139,13 @@ void ConsolePanels::showObjectPanelMinimized(Ref<ObjectPlacementScript> placemen
 }
 
 void ConsolePanels::showObjectPanelIfObjectSelected() {
-    if (Game::currentlySelectedObject)
-        showObjectPanelMinimized(Game::currentlySelectedObjectPlacementScript);
+    if (SelectionState::currentlySelectedObject)
+        showObjectPanelMinimized(SelectionState::currentlySelectedObjectPlacementScript);
 }
 
 void ConsolePanels::maximizeObjectPanel() {
-    if (Game::currentlySelectedObject)
-        showObjectPanel(Game::currentlySelectedObjectPlacementScript);
+    if (SelectionState::currentlySelectedObject)
+        showObjectPanel(SelectionState::currentlySelectedObjectPlacementScript);
 }
 
 void ConsolePanels::minimizeObjectPanel() {
@@ -147,62 +154,62 @@ void ConsolePanels::minimizeObjectPanel() {
 }
 
 void ConsolePanels::hideObjectPanel() {
-    setFormAndPause(Form::Hidden, Game::objectPanel, Game::objectPanelMinimized);
+    setFormAndPause(Form::Hidden, ConsoleLinks::objectPanel, ConsoleLinks::objectPanelMinimized);
 }
 
 void ConsolePanels::showVehiclePanelMinimized(Ref<VehicleScript> vehicle) {
-    Game::vehiclePanelMinimizedHeadingText->setText("Vehicle: " + vehicle->displayName);
-    setFormAndPause(Form::Minimized, Game::vehiclePanel, Game::vehiclePanelMinimized);
-    if (Game::INSTANCE->fittedTruckSentryGun())
+    ConsoleLinks::vehiclePanelMinimizedHeadingText->setText("Vehicle: " + vehicle->displayName);
+    setFormAndPause(Form::Minimized, ConsoleLinks::vehiclePanel, ConsoleLinks::vehiclePanelMinimized);
+    if (ConsoleServices::fittedTruckSentryGun())
         showVehicleTruckMountedPanelMinimized();
     else
         hideVehicleTruckMountedPanels();
 }
 
 void ConsolePanels::showVehiclePanelIfVehicleSelected() {
-    if (Game::currentlySelectedVehicle)
-        showVehiclePanelMinimized(Game::currentlySelectedVehicleScript);
+    if (SelectionState::currentlySelectedVehicle)
+        showVehiclePanelMinimized(SelectionState::currentlySelectedVehicleScript);
 }
 
 void ConsolePanels::hideVehiclePanel() {
-    setFormAndPause(Form::Hidden, Game::vehiclePanel, Game::vehiclePanelMinimized);
+    setFormAndPause(Form::Hidden, ConsoleLinks::vehiclePanel, ConsoleLinks::vehiclePanelMinimized);
     hideVehicleTruckMountedPanels();
 }
 
 void ConsolePanels::showVehicleTruckMountedPanelMinimized() {
     for (const Ref<Text>& label : {truckMountedPanelLabel, truckMountedPanelLabelMinimized})
         label->setText("Mounted Sentry Gun");
-    setForm(Form::Minimized, Game::vehicleMountedObjectPanel, Game::vehicleMountedObjectPanelMinimized);
+    setForm(Form::Minimized, ConsoleLinks::vehicleMountedObjectPanel, ConsoleLinks::vehicleMountedObjectPanelMinimized);
 }
 
 void ConsolePanels::hideVehicleTruckMountedPanels() {
-    setForm(Form::Hidden, Game::vehicleMountedObjectPanel, Game::vehicleMountedObjectPanelMinimized);
+    setForm(Form::Hidden, ConsoleLinks::vehicleMountedObjectPanel, ConsoleLinks::vehicleMountedObjectPanelMinimized);
 }
 
 void ConsolePanels::showTacticalPanelMaximized() {
-    setForm(Form::Maximized, Game::tacticalPanel, Game::tacticalPanelMinimized);
+    setForm(Form::Maximized, ConsoleLinks::tacticalPanel, ConsoleLinks::tacticalPanelMinimized);
 }
 
 void ConsolePanels::showTacticalPanelMaximizedIfMarineSelected() {
-    if (Game::currentlySelectedMarine)
+    if (SelectionState::currentlySelectedMarine)
         showTacticalPanelMaximized();
 }
 
 void ConsolePanels::showTacticalPanelMinimized() {
-    setForm(Form::Minimized, Game::tacticalPanel, Game::tacticalPanelMinimized);
+    setForm(Form::Minimized, ConsoleLinks::tacticalPanel, ConsoleLinks::tacticalPanelMinimized);
 }
 
 void ConsolePanels::showTacticalPanelIfMarineSelected() {
-    if (Game::currentlySelectedMarine)
+    if (SelectionState::currentlySelectedMarine)
         showTacticalPanelMinimized();
 }
 
 void ConsolePanels::hideTacticalPanel() {
-    setForm(Form::Hidden, Game::tacticalPanel, Game::tacticalPanelMinimized);
+    setForm(Form::Hidden, ConsoleLinks::tacticalPanel, ConsoleLinks::tacticalPanelMinimized);
 }
 
 void ConsolePanels::hideTacticalPanelIfItMakesSenseToDoSo(Ref<SceneObject> marineObject) {
-    if (!Game::formationLeader && marineObject && marineObject == Game::currentlySelectedMarine)
+    if (!SquadState::formationLeader && marineObject && marineObject == SelectionState::currentlySelectedMarine)
         hideTacticalPanel();
 }
 
@@ -212,11 +219,12 @@ void ConsolePanels::setCombatHotZoneIndicator(int marineNumber, bool isActive) {
 }
 
 void ConsolePanels::displayCountMinersText() {
-    const bool isRescueOn = Game::gamePhase != Game::GAME_PHASE_BUILD && Game::waveNumberOfMinersToRescue > 0;
-    Game::countMinersRescuedTextField->setText(
-        isRescueOn
-            ? fmt::format("Miners Resc'd [{}/{}]", Game::countMinersArrivedAtBase, Game::waveNumberOfMinersToRescue)
-            : "");
+    const bool isRescueOn =
+        RunState::gamePhase != RunState::GAME_PHASE_BUILD && WaveParameters::waveNumberOfMinersToRescue > 0;
+    ConsoleLinks::countMinersRescuedTextField->setText(
+        isRescueOn ? fmt::format("Miners Resc'd [{}/{}]", CreditsAndTallies::countMinersArrivedAtBase,
+                                 WaveParameters::waveNumberOfMinersToRescue)
+                   : "");
 }
 
 } // namespace lw

@@ -1,6 +1,8 @@
-#include "game/control/game_settings_script.h"
+#include "game/control/scene_links.h"
 #include "game/interface/console_panels.h"
+#include "game/interface/selection_state.h"
 #include "game/marines/marine_script_new.h"
+#include "game/marines/squad_state.h"
 #include "game/saves/marine_definition.h"
 #include "game/support/vehicle_script.h"
 
@@ -70,11 +72,11 @@ void MarineScriptNew::stepIdle() {
     if (isAlienCombatState(previousState) && isOrWasRecentlyFighting())
         return;
 
-    scanAround(GameSettingsScript::baseEntrance->position());
+    scanAround(SceneLinks::baseEntrance->position());
     if (previousState == STATE_FIRING_AT_GUN_TARGET) {
         setState(marchingState());
         if (isInFormation)
-            GameSettingsScript::formationResume();
+            SquadState::formationResume();
     }
 }
 
@@ -86,9 +88,9 @@ void MarineScriptNew::stepRunTowardsPosition() {
 }
 
 void MarineScriptNew::stepRidingOnVehicle() {
-    GameSettingsScript::hideTargetMarkerIfCurrentlySelectedMarine(object());
+    SelectionState::hideTargetMarkerIfCurrentlySelectedMarine(object());
     if (!isAlienCombatState(previousState) || !isOrWasRecentlyFighting(RIDER_STAYS_ALERT))
-        scanAround(GameSettingsScript::mainTruckVehicleScript->position());
+        scanAround(SceneLinks::mainTruckVehicleScript->position());
 }
 
 // Stands guard with its back to `centre`.

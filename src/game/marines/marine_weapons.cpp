@@ -3,7 +3,6 @@
 #include "engine/physics/collider.h"
 #include "game/aliens/alien_nest_script.h"
 #include "game/aliens/alien_script_new.h"
-#include "game/control/game_settings_script.h"
 #include "game/control/general_dialog_window.h"
 #include "game/interface/console_panels.h"
 #include "game/marines/flame_thrower_script.h"

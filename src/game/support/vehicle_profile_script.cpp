@@ -2,14 +2,18 @@
 
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/run_state.h"
+#include "game/control/save_links.h"
+#include "game/interface/console_services.h"
+#include "game/interface/selection_state.h"
 #include "game/saves/game_state_definition.h"
+#include "game/support/drone_state.h"
 #include "game/support/vehicle_script.h"
 
 namespace lw {
 
 void TruckPanel::showGunPanelIfFitted() {
-    if (!Game::INSTANCE->fittedTruckSentryGun()) {
+    if (!ConsoleServices::fittedTruckSentryGun()) {
         objectProfileTruckMounted->hide();
         objectProfileTruckMountedMinimized->hide();
     } else if (!objectProfileTruckMounted->isActiveSelf()) {
@@ -18,16 +22,17 @@ void TruckPanel::showGunPanelIfFitted() {
 }
 
 void VehicleProfileScript::physicsStep() {
-    const Ref<VehicleScript> truck = Game::currentlySelectedVehicleScript;
+    const Ref<VehicleScript> truck = SelectionState::currentlySelectedVehicleScript;
     if (!truck)
         return;
     updateCountMiners(*truck);
 
     const bool isWrecked = truck->isDead;
-    const bool hasMiners = Game::gameStateScript->totalNumberOfMiners >= 1;
-    const bool isEngineerOut = Game::countMinersCurrentlyDeployedForVehicleRepair > 0;
+    const bool hasMiners = SaveLinks::gameStateScript->totalNumberOfMiners >= 1;
+    const bool isEngineerOut = DroneState::countMinersCurrentlyDeployedForVehicleRepair > 0;
     doorControls->setActive(!isWrecked);
-    countMinersPrompt->setActive(!isWrecked || Game::gameStateScript->truckHasEverBeenRepaired || Game::isSandBoxGame);
+    countMinersPrompt->setActive(!isWrecked || SaveLinks::gameStateScript->truckHasEverBeenRepaired ||
+                                 RunState::isSandBoxGame);
     vehicleIsWreckedNoMiners->setActive(isWrecked && !hasMiners);
     vehicleIsWreckedMinersAvailable->setActive(isWrecked && hasMiners && !isEngineerOut);
     vehicleIsWreckedMinerDispatched->setActive(isWrecked && hasMiners && isEngineerOut);
@@ -51,7 +56,7 @@ void VehicleProfileScript::doorsClosed() {
 }
 
 void VehicleProfileScript::toggleDoorsOpened() {
-    const Ref<VehicleScript> truck = Game::currentlySelectedVehicleScript;
+    const Ref<VehicleScript> truck = SelectionState::currentlySelectedVehicleScript;
     if (!truck)
         return;
     if (toggleOpenDoors->isOn())
@@ -61,12 +66,12 @@ void VehicleProfileScript::toggleDoorsOpened() {
 }
 
 void VehicleProfileScript::ejectMinersButtonClicked() {
-    if (Game::currentlySelectedVehicleScript)
-        Game::currentlySelectedVehicleScript->ejectAllMiners();
+    if (SelectionState::currentlySelectedVehicleScript)
+        SelectionState::currentlySelectedVehicleScript->ejectAllMiners();
 }
 
 void VehicleProfileMinimizedScript::physicsStep() {
-    if (Game::currentlySelectedVehicleScript)
+    if (SelectionState::currentlySelectedVehicleScript)
         showGunPanelIfFitted();
 }
 

@@ -9,6 +9,7 @@
 #include "game/frontend/survival_start_game_parameters.h"
 #include "game/interface/advice_windows.h"
 #include "game/interface/bar_text.h"
+#include "game/interface/console_services.h"
 #include "game/saves/game_state_definition.h"
 #include "game/support/miner_script.h"
 #include "game/support/vehicle_profile_script.h"
@@ -104,8 +105,8 @@ void VehicleScript::depleteBattery() {
     powerLowIndicator->setActive(batteryLevel < LOW_LEVEL);
     if (state == STATE_IDLE || Game::isGamePaused || isDocked)
         return;
-    batteryLevel -= Game::INSTANCE->fittedTruckSentryGun() ? batteryDepletionDecrementWhenSentryGunInstalled
-                                                           : batteryDepletionDecrement;
+    batteryLevel -= ConsoleServices::fittedTruckSentryGun() ? batteryDepletionDecrementWhenSentryGunInstalled
+                                                            : batteryDepletionDecrement;
     levelsChanged();
     if (batteryLevel <= 0)
         vehicleIsWrecked();

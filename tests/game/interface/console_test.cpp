@@ -15,6 +15,7 @@
 #include "game/interface/all_interactable_objects_panel_script.h"
 #include "game/interface/all_marine_profiles_script.h"
 #include "game/interface/console_panels.h"
+#include "game/interface/console_services.h"
 #include "game/interface/menu_options_controller_script.h"
 #include "game/interface/service_prices.h"
 #include "game/interface/squad_overview_row.h"
@@ -162,8 +163,8 @@ protected:
         Game::border = part("/CanvasVDU/border");
         console.creditAmountTextField = panel("credits").get<Text>();
         ConsolePanels::healthTextField = panel("marineProfile/health").get<Text>();
-        game.confirmSaleOfItemPanel = panel("confirmSale").hide();
-        game.confirmSaleOfTruckMountedObjectPanel = panel("confirmTruckSale").hide();
+        ConsoleServices::confirmSaleOfItemPanel = panel("confirmSale").hide();
+        ConsoleServices::confirmSaleOfTruckMountedObjectPanel = panel("confirmTruckSale").hide();
         AdviceWindows::adviceWindowOutOfCredits = panel("advice");
         ConsolePanels::prepareConsolePanels();
     }
@@ -203,7 +204,7 @@ TEST_F(ConsoleTest, ARepairChargesThePriceShownAndIsRefusedWhenCreditsAreShort) 
     EXPECT_EQ(textOf("objectProfile/repairSection/repair100pctUnavailable/price"), "120cr");
 
     for (const int level : {50, 100, 75, 75})
-        Game::repairCurrentlySelectedObjectToPercentage(level);
+        ConsoleServices::repairCurrentlySelectedObjectToPercentage(level);
     EXPECT_EQ(wall.get<ObstacleScript>()->health, 75);
     EXPECT_EQ(Game::creditBalance, 119 - 45);
 }
@@ -215,17 +216,17 @@ TEST_F(ConsoleTest, ASaleConcernsOnlyTheObjectThatWasAskedAbout) {
     fixed.get<ObjectPlacementScript>()->isResellable = false;
 
     Game::setCurrentlySelectedObject(sellable);
-    game.sellCurrentlySelectedObject();
-    EXPECT_TRUE(game.confirmSaleOfItemPanel->isActiveSelf());
+    ConsoleServices::sellCurrentlySelectedObject();
+    EXPECT_TRUE(ConsoleServices::confirmSaleOfItemPanel->isActiveSelf());
     Game::setCurrentlySelectedObject(fixed);
-    EXPECT_FALSE(game.confirmSaleOfItemPanel->isActiveSelf());
-    game.confirmSellCurrentlySelectedObject();
+    EXPECT_FALSE(ConsoleServices::confirmSaleOfItemPanel->isActiveSelf());
+    ConsoleServices::confirmSellCurrentlySelectedObject();
     EXPECT_FALSE(fixed.get<ObstacleScript>()->isDead());
     EXPECT_EQ(Game::creditBalance, 0);
 
     Game::setCurrentlySelectedObject(sellable);
-    game.confirmSellCurrentlySelectedObject();
-    game.confirmSellCurrentlySelectedObject();
+    ConsoleServices::confirmSellCurrentlySelectedObject();
+    ConsoleServices::confirmSellCurrentlySelectedObject();
     EXPECT_EQ(Game::creditBalance, 150);
     EXPECT_EQ(Game::creditsEarnedDuringWave, 0);
 }
@@ -242,13 +243,13 @@ TEST_F(ConsoleTest, NoMedikitForTheDeadAndNoChamberForTheLiving) {
     }
     Game::marineScripts[0]->waveKilledIn = 6;
 
-    Game::repairMarine(3);
-    Game::lazarusMarine(1);
-    Game::lazarusMarine(2);
+    ConsoleServices::repairMarine(3);
+    ConsoleServices::lazarusMarine(1);
+    ConsoleServices::lazarusMarine(2);
     EXPECT_EQ(Game::creditBalance, 5000);
 
-    Game::lazarusMarine(3);
-    Game::lazarusMarine(4);
+    ConsoleServices::lazarusMarine(3);
+    ConsoleServices::lazarusMarine(4);
     EXPECT_TRUE(Game::marineScripts[2]->inLazarusChamber);
     EXPECT_EQ(Game::creditBalance, 4000);
 }

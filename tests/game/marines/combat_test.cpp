@@ -2,6 +2,7 @@
 #include "game/aliens/generator_script.h"
 #include "game/control/game_tag_comparer.h"
 #include "game/marines/flame_thrower_collider_script.h"
+#include "game/marines/squad_state.h"
 #include "game/marines/squad_test.h"
 #include "game/marines/voice_lines.h"
 
@@ -148,7 +149,7 @@ TEST_F(MarineCombat, LoadedDeadComesBackFromTheChamberAndIsMournedTheNextTime) {
     EXPECT_TRUE(marine.isDead);
     runSeconds(7);
     EXPECT_EQ(marine.marineDefinitionScript->health, 14);
-    EXPECT_TRUE(standsAt(marine, Game::POSITION_LAZARUS_RESURRECTION_POINT));
+    EXPECT_TRUE(standsAt(marine, SquadState::POSITION_LAZARUS_RESURRECTION_POINT));
 
     marine.inflictDamage(14);
     runFrames(1);

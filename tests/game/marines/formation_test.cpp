@@ -1,3 +1,5 @@
+#include "game/interface/selection_state.h"
+#include "game/marines/squad_state.h"
 #include "game/marines/squad_test.h"
 
 namespace lw {
@@ -21,8 +23,8 @@ protected:
 
 TEST_F(Formation, OrderToAFollowerMovesEverybodyAlsoAfterAnImmediateReform) {
     formUp(leader, 2);
-    Game::currentlySelectedMarineScript = leader;
-    Game::formationDisband();
+    SelectionState::currentlySelectedMarineScript = leader;
+    SquadState::formationDisband();
     EXPECT_EQ(near.state, Marine::STATE_IDLE);
     formUp(leader, 3);
     runSeconds(3);
@@ -58,13 +60,13 @@ TEST_F(Formation, SuccessorTakesItOnToTheTarget) {
     leader.setDead();
     runSeconds(12);
     EXPECT_EQ(countMessages("FORMATION !"), 1);
-    EXPECT_EQ(Game::formationLeader.get(), &near.object());
+    EXPECT_EQ(SquadState::formationLeader.get(), &near.object());
     EXPECT_EQ(far.formationLeader.get(), &near.object());
     EXPECT_TRUE(standsAt(near, {0, 0, 100}));
 }
 
 TEST_F(Formation, SuccessorOfAFormationWithoutOrdersStaysInPlace) {
-    Game::formationTargetLocation = {-500, 0, 0};
+    SquadState::formationTargetLocation = {-500, 0, 0};
     formUp(leader, 3);
     runSeconds(3);
     leader.setDead();
@@ -77,7 +79,7 @@ TEST_F(Formation, PairEndsWithItsLeaderAndARevivedMemberGoesItsOwnWay) {
     near.setDead();
     leader.setDead();
     EXPECT_EQ(countMessages("Formation Disband"), 1);
-    EXPECT_FALSE(Game::formationLeader);
+    EXPECT_FALSE(SquadState::formationLeader);
 
     near.resurrect();
     runSeconds(1);
@@ -96,7 +98,7 @@ TEST_F(Formation, BoardsTheTruckWithItsLeaderAndLeavesTheFallen) {
     EXPECT_EQ(leader.state, Marine::STATE_RIDING_ON_VEHICLE);
     EXPECT_EQ(near.state, Marine::STATE_RIDING_ON_VEHICLE);
     EXPECT_FALSE(far.isRidingOnTruck);
-    EXPECT_FALSE(Game::formationLeader);
+    EXPECT_FALSE(SquadState::formationLeader);
 }
 
 TEST_F(Formation, RiderWhoIsCalledInLeavesTheTruck) {

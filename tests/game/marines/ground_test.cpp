@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "game/base/obstacle_script.h"
+#include "game/control/run_state.h"
 #include "game/marines/ground_hazards.h"
 #include "game/marines/marine_blood.h"
 #include "game/marines/squad_test.h"
@@ -42,10 +43,10 @@ TEST_F(Battleground, AUnitThatLeavesTheBogDuringAPlacementIsFreed) {
     runSeconds(1);
     ASSERT_TRUE(marine.isStuckInBoggyGround);
 
-    GameSettingsScript::isObjectPlacementMode = true;
+    RunState::isObjectPlacementMode = true;
     marine.object().setPosition({40, 0, 0});
     runSeconds(1);
-    GameSettingsScript::isObjectPlacementMode = false;
+    RunState::isObjectPlacementMode = false;
     EXPECT_FALSE(marine.isStuckInBoggyGround);
 }
 

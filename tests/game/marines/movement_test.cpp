@@ -82,12 +82,12 @@ TEST_F(MarineMovement, AnOrderLostSoonAfterStoppingShowsNoMarker) {
     marine.setTarget({-20, 0, 0});
     runSeconds(0.1f);
     EXPECT_EQ(marine.state, Marine::STATE_IDLE);
-    EXPECT_FALSE(Game::targetMarkerMeshRenderer->isComponentEnabled());
+    EXPECT_FALSE(SelectionState::targetMarkerMeshRenderer->isComponentEnabled());
 
     runSeconds(0.3f);
     marine.setTarget({-20, 0, 0});
     EXPECT_EQ(marine.state, Marine::STATE_RUN_TOWARDS_POSITION);
-    EXPECT_TRUE(Game::targetMarkerMeshRenderer->isComponentEnabled());
+    EXPECT_TRUE(SelectionState::targetMarkerMeshRenderer->isComponentEnabled());
 }
 
 TEST_F(MarineMovement, ScannerIsHeldSeventyDegreesOffTheLineOfTravel) {

@@ -8,14 +8,16 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "game/aliens/alien_script_new.h"
-#include "game/control/game_settings_script.h"
 #include "game/control/general_dialog_window.h"
+#include "game/control/scene_links.h"
 #include "game/interface/console_panels.h"
+#include "game/interface/selection_state.h"
 #include "game/layers.h"
 #include "game/marines/flame_thrower_script.h"
 #include "game/marines/grenade_shell_script.h"
 #include "game/marines/marine_script_new.h"
 #include "game/marines/marine_triggers.h"
+#include "game/marines/squad_state.h"
 #include "game/saves/marine_definition.h"
 #include "game/support/vehicle_script.h"
 #include "support/engine_test.h"
@@ -30,34 +32,14 @@ protected:
 
     static constexpr float RUNNING_SPEED = 10;
 
-    SquadTest() {
-        Scene::defineTemplate("Marine", furnishMarine);
-        Scene::defineTemplate("SmallGroundExplosion", [](SceneObject&) {});
-        Scene::defineTemplate("Grenade", [](SceneObject& root) {
-            SphereCollider& blast = root.setLocalScale(0.1f).setLayer(Layer::SENSOR).add<SphereCollider>();
-            blast.sense(maskOf(Layer::ALIEN_SIGHT_PROBE)).setEnabled(false);
-            root.add<GrenadeShellScript>().collider = blast;
-        });
-
-        Game::INSTANCE = addIdle<Game>("controller");
-        ConsolePanels::combatHotZoneIndicatorMarine.fill(SceneObject::create("indicator"));
-        Game::baseEntrance = SceneObject::create("door", {0, 0, -1000});
-        Game::targetMarker = SceneObject::create("targetMarker");
-        Game::targetMarkerMeshRenderer = Game::targetMarker->add<MeshRenderer>();
-        Game::mainTruckVehicleScript = addIdle<VehicleScript>("truck", {0, 0, 50});
-        for (Ref<SceneObject>& seat : truck().seatingPositionMarine)
-            seat = truck().object().addChild("seat", {0, 2, 0});
-        truck().doorsOpen = true;
-        truck().setEnabled(false);
-        truck().object().show();
-    }
+    SquadTest();
 
     template <class T>
     static T& addIdle(const char* name, Vec3 position = ORIGIN) {
         return SceneObject::create(name, position).hide().add<T>();
     }
 
-    static VehicleScript& truck() { return *Game::mainTruckVehicleScript; }
+    static VehicleScript& truck() { return *SceneLinks::mainTruckVehicleScript; }
 
     // The marine has started, and is free to change state.
     static Marine& enlist(int number, Vec2 place = {}, const std::function<void(MarineDefinition&)>& prepare = {}) {
@@ -68,7 +50,7 @@ protected:
         if (prepare)
             prepare(record);
         const Ref<Marine> marine = Marine::fromFlyWeight(record.object())->get<Marine>();
-        Game::marineScripts[std::size_t(number - 1)] = marine;
+        SquadState::marineScripts[std::size_t(number - 1)] = marine;
         runSeconds(0.6f);
         return *marine;
     }
@@ -86,10 +68,10 @@ protected:
     }
 
     static void formUp(Marine& leader, int size) {
-        Game::formationDesiredSize = size;
-        Game::currentlySelectedMarineScript = leader;
-        Game::formationOneSelected();
-        Game::currentlySelectedMarineScript = nullptr;
+        SquadState::formationDesiredSize = size;
+        SelectionState::currentlySelectedMarineScript = leader;
+        SquadState::formationOneSelected();
+        SelectionState::currentlySelectedMarineScript = nullptr;
     }
 
     static int countMessages(std::string_view heading) {

@@ -5,6 +5,7 @@
 #include "game/base/inventory_item_prices.h"
 #include "game/control/game_settings_script.h"
 #include "game/interface/console_panels.h"
+#include "game/interface/console_services.h"
 #include "game/interface/marine_profile_panel_script.h"
 #include "game/interface/menu_options_controller_script.h"
 #include "game/interface/service_prices.h"
@@ -96,9 +97,9 @@ void addCondition(SceneObject& panel, MarineProfilePanelScript& script) {
 
     const Place offer = Place::topRight(MARGIN, 238, 116, 60);
     const std::string medikit = MarineWidgets::priced("Medikit", MEDIKIT_PRICE);
-    script.buttonApplyMediKit =
-        Kit::button(panel, "applyMediKit", offer, medikit, Game::repairCurrentlySelectedMarine, Kit::Style::Main)
-            .object();
+    script.buttonApplyMediKit = Kit::button(panel, "applyMediKit", offer, medikit,
+                                            ConsoleServices::repairCurrentlySelectedMarine, Kit::Style::Main)
+                                    .object();
     script.buttonApplyMediKitInsufficientFunds =
         Kit::button(panel, "applyMediKitInsufficientFunds", offer, medikit, {}, Kit::Style::Unavailable).object();
     addSectionRule(panel, 338);
@@ -107,9 +108,10 @@ void addCondition(SceneObject& panel, MarineProfilePanelScript& script) {
 void addEquipment(SceneObject& panel) {
     Kit::label(panel, "inHand", Place::top(MARGIN, 348, 0, 20), "IN HAND", Theme::CAPTION);
     const auto slot = [](float index) { return Place::topLeft(MARGIN + index * 138.5f, 372, 131, 72); };
-    Game::profileEquipment = MarineWidgets::equipmentMarkers(
-        panel, {slot(0), slot(1), slot(2)},
-        {Game::equipShells, Game::equipFlameGun, Game::equipGrenades, Game::equipTracker});
+    Game::profileEquipment =
+        MarineWidgets::equipmentMarkers(panel, {slot(0), slot(1), slot(2)},
+                                        {ConsoleServices::equipShells, ConsoleServices::equipFlameGun,
+                                         ConsoleServices::equipGrenades, ConsoleServices::equipTracker});
 }
 
 // A rifleman's grenades and a flame gun's fuel take turns in one line.

@@ -5,11 +5,13 @@
 #include "content/screens/while_shown.h"
 #include "game/base/object_placement_script.h"
 #include "game/base/object_profile_panels.h"
-#include "game/control/game_settings_script.h"
 #include "game/interface/bar_text.h"
+#include "game/interface/console_links.h"
 #include "game/interface/console_panels.h"
+#include "game/interface/console_services.h"
 #include "game/interface/menu_buttons_controller_script.h"
 #include "game/interface/menu_options_controller_script.h"
+#include "game/interface/selection_state.h"
 #include "game/interface/service_prices.h"
 
 #include <fmt/format.h>
@@ -28,11 +30,11 @@ constexpr float GAUGE_HEIGHT = 22;
 constexpr float LOW_FRACTION = 0.25f;
 
 Ref<SceneObject> selectedObject() {
-    return Game::currentlySelectedObject;
+    return SelectionState::currentlySelectedObject;
 }
 
 Ref<SceneObject> truckGun() {
-    return Game::INSTANCE->fittedTruckSentryGun();
+    return ConsoleServices::fittedTruckSentryGun();
 }
 
 Place section(float height = CONTROL_HEIGHT) {
@@ -157,22 +159,21 @@ Kit::Action openingFireControl(GameScene& scene, refreshObjectProfile& script) {
 }
 
 refreshObjectProfile& addObjectPanel(GameScene& scene) {
-    Game& game = scene.settings;
-    SceneObject& panel = addMaximizedPanel(scene, "objectProfile", selectedObject, [&game] {
-        game.confirmSaleOfItemPanel->hide();
+    SceneObject& panel = addMaximizedPanel(scene, "objectProfile", selectedObject, [] {
+        ConsoleServices::confirmSaleOfItemPanel->hide();
         ConsolePanels::minimizeObjectPanel();
     });
-    Game::objectPanel = panel;
-    Game::objectPanelHeadingText = panel.find("heading")->get<Text>();
+    ConsoleLinks::objectPanel = panel;
+    ConsoleLinks::objectPanelHeadingText = panel.find("heading")->get<Text>();
     panel.add<ObjectProfilePanelScript>();
     auto& script = panel.add<refreshObjectProfile>();
     using Services = ObjectPanelServices;
-    Services::repair =
-        addServiceSection(panel, "repair", Icon::Wrench, "Repair to", Game::repairCurrentlySelectedObjectToPercentage);
+    Services::repair = addServiceSection(panel, "repair", Icon::Wrench, "Repair to",
+                                         ConsoleServices::repairCurrentlySelectedObjectToPercentage);
     Services::repairHeading = Kit::label(*Services::repair.section, "RepairHeading", Place::topRight(0, 4, 240, 24), "",
                                          Theme::CAPTION.rightAligned());
     Services::reload = addServiceSection(panel, "reload", Icon::Ammunition, "Reload to",
-                                         Game::reloadCurrentlySelectedObjectToPercentage);
+                                         ConsoleServices::reloadCurrentlySelectedObjectToPercentage);
     addEnableSwitch(panel, script);
 
     script.fireControlButton =
@@ -181,17 +182,18 @@ refreshObjectProfile& addObjectPanel(GameScene& scene) {
     script.customiseEquipButton = Kit::button(panel, "customiseEquip", section(), Icon::Gear, "Upgrades", [&script] {
                                       script.customiseEquipButtonClicked();
                                   }).object();
-    game.confirmSaleOfItemPanel = scene.menuButtons.sellItemConfirmationPanel = addSale(
-        panel, Services::resale, [&game] { game.sellCurrentlySelectedObject(); },
-        [&game] { game.confirmSellCurrentlySelectedObject(); });
+    ConsoleServices::confirmSaleOfItemPanel = scene.menuButtons.sellItemConfirmationPanel =
+        addSale(panel, Services::resale, ConsoleServices::sellCurrentlySelectedObject,
+                ConsoleServices::confirmSellCurrentlySelectedObject);
     return script;
 }
 
 void addMinimizedObjectPanel(GameScene& scene, refreshObjectProfile& script) {
     SceneObject& panel =
         Kit::panel(scene.panel, "objectProfileMinimized", BattleLayout::UNIT_PANEL, Theme::TEAL).hide();
-    Game::objectPanelMinimized = panel;
-    Game::objectPanelMinimizedHeadingText = Kit::label(panel, "heading", Place::top(12, 6, 0, 28), "", Theme::HEADING);
+    ConsoleLinks::objectPanelMinimized = panel;
+    ConsoleLinks::objectPanelMinimizedHeadingText =
+        Kit::label(panel, "heading", Place::top(12, 6, 0, 28), "", Theme::HEADING);
     addGauges(panel, selectedObject, Place::top(12, 36, 0, GAUGE_HEIGHT), Place::top(12, 58, 0, GAUGE_HEIGHT));
 
     SceneObject& row = Kit::row(panel, "buttons", Place::bottom(12, 10, 0, CONTROL_HEIGHT));
@@ -199,34 +201,32 @@ void addMinimizedObjectPanel(GameScene& scene, refreshObjectProfile& script) {
     SceneObject& aim = Kit::iconButton(row, "fireControl", Place::cell(64), Icon::Crosshair, "Fire control",
                                        openingFireControl(scene, script))
                            .object();
-    Kit::iconButton(row, "deselect", Place::cell(48), Icon::Close, "Deselect", Game::unsetCurrentlySelectedObject);
+    Kit::iconButton(row, "deselect", Place::cell(48), Icon::Close, "Deselect",
+                    SelectionState::unsetCurrentlySelectedObject);
     Kit::whileShown(panel, [&aim] {
-        const Ref<ObjectPlacementScript> placement = Game::currentlySelectedObjectPlacementScript;
+        const Ref<ObjectPlacementScript> placement = SelectionState::currentlySelectedObjectPlacementScript;
         aim.setActive(placement && placement->isMortarGun);
     });
 }
 
 void addTruckGunPanels(GameScene& scene) {
-    Game& game = scene.settings;
-    const auto minimize = [&game] {
-        game.confirmSaleOfTruckMountedObjectPanel->hide();
+    const auto minimize = [] {
+        ConsoleServices::confirmSaleOfTruckMountedObjectPanel->hide();
         ConsolePanels::showVehiclePanelIfVehicleSelected();
     };
     SceneObject& small =
         Kit::panel(scene.panel, "objectProfileTruckMountedMinimized", BattleLayout::SECOND_UNIT_PANEL).hide();
     SceneObject& panel = addMaximizedPanel(scene, "objectProfileTruckMounted", truckGun, minimize);
-    Game::vehicleMountedObjectPanel = panel;
-    Game::vehicleMountedObjectPanelMinimized = small;
+    ConsoleLinks::vehicleMountedObjectPanel = panel;
+    ConsoleLinks::vehicleMountedObjectPanelMinimized = small;
     auto& script = panel.add<refreshObjectProfileTruckMounted>();
-    script.reload = addServiceSection(panel, "reload", Icon::Ammunition, "Reload to", [&game](int percentage) {
-        game.reloadTruckMountedWeaponToPercentage(percentage);
-    });
+    script.reload = addServiceSection(panel, "reload", Icon::Ammunition, "Reload to",
+                                      ConsoleServices::reloadTruckMountedWeaponToPercentage);
     addEnableSwitch(panel, script);
     ConsolePanels::truckMountedPanelLabel = panel.find("heading")->get<Text>();
-    game.confirmSaleOfTruckMountedObjectPanel = addSale(
-        panel, script.resaleOffer, [&game] { game.sellCurrentTruckMountedObject(); },
-        [&game, minimize] {
-            game.confirmSellCurrentTruckMountedObject();
+    ConsoleServices::confirmSaleOfTruckMountedObjectPanel =
+        addSale(panel, script.resaleOffer, ConsoleServices::sellCurrentTruckMountedObject, [minimize] {
+            ConsoleServices::confirmSellCurrentTruckMountedObject();
             minimize();
         });
 
@@ -234,7 +234,7 @@ void addTruckGunPanels(GameScene& scene) {
         Kit::label(small, "heading", Place::fill(12, 0, 104, 0), "", Theme::HEADING.sized(17));
     Kit::button(small, "expand", Place::right(6, 0, 92, CONTROL_HEIGHT), "Service", [&small, &panel] {
         small.hide();
-        Game::vehiclePanelMinimized->hide();
+        ConsoleLinks::vehiclePanelMinimized->hide();
         panel.show();
         ConsolePanels::pause();
     });

@@ -7,6 +7,7 @@
 #include "game/control/game_settings_script.h"
 #include "game/interface/all_marine_profiles_script.h"
 #include "game/interface/console_panels.h"
+#include "game/interface/console_services.h"
 #include "game/interface/marine_profile_panel_script.h"
 #include "game/interface/menu_buttons_controller_script.h"
 #include "game/interface/menu_options_controller_script.h"
@@ -119,9 +120,9 @@ void addHealthCapsule(SceneObject& capsule, int n, SquadOverviewRow& shown) {
     };
     const std::string medikit = MarineWidgets::priced("Medikit", MEDIKIT_PRICE);
     const std::string lazarus = MarineWidgets::priced("Lazarus", InventoryItemPrices::LAZARUS_CHAMBER_TREATMENT);
-    shown.applyMediKit = offer("applyMediKit", medikit, [n] { Game::repairMarine(n); });
+    shown.applyMediKit = offer("applyMediKit", medikit, [n] { ConsoleServices::repairMarine(n); });
     shown.applyMediKitInsufficientFunds = offer("applyMediKitInsufficientFunds", medikit);
-    shown.useLazarus = offer("useLazarus", lazarus, [n] { Game::lazarusMarine(n); });
+    shown.useLazarus = offer("useLazarus", lazarus, [n] { ConsoleServices::lazarusMarine(n); });
     shown.useLazarusInsufficientFunds = offer("useLazarusInsufficientFunds", lazarus);
     shown.useLazarusWorking = offer("useLazarusWorking", "In the chamber");
     shown.useLazarusInUse = offer("useLazarusInUse", "Chamber in use");
@@ -130,10 +131,10 @@ void addHealthCapsule(SceneObject& capsule, int n, SquadOverviewRow& shown) {
 
 void addWeapons(SceneObject& weapons, int n, SquadOverviewRow& shown) {
     shown.weaponsSection = weapons;
-    shown.equipment =
-        MarineWidgets::equipmentMarkers(weapons, {strip(0, 0.2f), strip(0.2f, 0.42f), strip(0.42f, 0.62f)},
-                                        {[n] { Game::equipShellsMarine(n); }, [n] { Game::equipFlameGunMarine(n); },
-                                         [n] { Game::equipGrenadesMarine(n); }, [n] { Game::equipTrackerMarine(n); }});
+    shown.equipment = MarineWidgets::equipmentMarkers(
+        weapons, {strip(0, 0.2f), strip(0.2f, 0.42f), strip(0.42f, 0.62f)},
+        {[n] { ConsoleServices::equipShellsMarine(n); }, [n] { ConsoleServices::equipFlameGunMarine(n); },
+         [n] { ConsoleServices::equipGrenadesMarine(n); }, [n] { ConsoleServices::equipTrackerMarine(n); }});
 
     const Place amount{{0.62f, 0.5f}, {0.8f, 0.5f}, {0, -24}, {0, 4}};
     const TextStyle figure = Theme::READOUT.sized(22).centred();

@@ -2,10 +2,11 @@
 #include "content/screens/battle_layout.h"
 #include "content/screens/marine_widgets.h"
 #include "engine/ui/painter.h"
-#include "game/control/game_settings_script.h"
+#include "game/interface/console_links.h"
 #include "game/interface/console_panels.h"
 #include "game/interface/tactical_panel_script.h"
 #include "game/marines/squad_size.h"
+#include "game/marines/squad_state.h"
 
 // The selected marine's formation and the order to board the truck.
 namespace lw {
@@ -27,23 +28,23 @@ struct Shape {
 
 constexpr Shape SHAPES[] = {
     {"None",
-     Game::formationDisband,
-     Game::playAudioDisband,
+     SquadState::formationDisband,
+     SquadState::playAudioDisband,
      &TacticalPanelScript::formationDisbandedSelected,
      {{{-3, 3}, {-17, -7}, {6, -9}, {18, -1}, {-15, 9}, {10, 9}}}},
     {"Arc",
-     Game::formationOneSelected,
-     Game::playAudioFormation,
+     SquadState::formationOneSelected,
+     SquadState::playAudioFormation,
      &TacticalPanelScript::formationOneSelected,
      {{{0, 5}, {0, -6}, {8, -3}, {-8, -3}, {19, 5}, {-19, 5}}}},
     {"Star",
-     Game::formationTwoSelected,
-     Game::playAudioFormation,
+     SquadState::formationTwoSelected,
+     SquadState::playAudioFormation,
      &TacticalPanelScript::formationTwoSelected,
      {{{0, 0}, {-8, -8}, {8, -8}, {-19, 0}, {19, 0}, {0, 10}}}},
     {"Line",
-     Game::formationThreeSelected,
-     Game::playAudioFormation,
+     SquadState::formationThreeSelected,
+     SquadState::playAudioFormation,
      &TacticalPanelScript::formationThreeSelected,
      {{{0, 6}, {0, -5}, {10, -5}, {-10, -5}, {-20, -5}, {20, -5}}}},
 };
@@ -117,7 +118,7 @@ void addTruckSection(SceneObject& panel, TacticalPanelScript& script) {
 void addTacticalPanels(GameScene& scene) {
     SceneObject& panel =
         Kit::panel(scene.panel, "TacticalPanel", BattleLayout::TACTICAL_PANEL, Theme::TEAL, Theme::INK);
-    Game::tacticalPanel = panel;
+    ConsoleLinks::tacticalPanel = panel;
     auto& script = panel.add<TacticalPanelScript>();
     TacticalPanelScript::setInstance(script);
     Kit::label(panel, "heading", Place::topLeft(INSET, 6, 200, CONTROL_HEIGHT), "Formation", Theme::HEADING);
@@ -127,7 +128,7 @@ void addTacticalPanels(GameScene& scene) {
     addTruckSection(panel, script);
 
     SceneObject& minimized = Kit::panel(scene.panel, "TacticalPanelMinimized", BattleLayout::SECOND_UNIT_PANEL);
-    Game::tacticalPanelMinimized = minimized;
+    ConsoleLinks::tacticalPanelMinimized = minimized;
     minimized.add<TacticalPanelMinimizedScript>();
     Kit::button(minimized, "expand", Place::fill(INSET, 5, INSET, 5), "Tactical", [&script] {
         ConsolePanels::showTacticalPanelMaximizedIfMarineSelected();

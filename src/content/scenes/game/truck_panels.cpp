@@ -6,6 +6,7 @@
 #include "game/control/game_settings_script.h"
 #include "game/interface/bar_text.h"
 #include "game/interface/console_panels.h"
+#include "game/interface/console_services.h"
 #include "game/support/vehicle_profile_script.h"
 #include "game/support/vehicle_script.h"
 
@@ -91,7 +92,7 @@ VehicleProfileScript& addFullPanel(GameScene& scene) {
 
     SceneObject& mount = Kit::panel(root, "emptyGunMount", BattleLayout::SECOND_UNIT_PANEL);
     Kit::label(mount, "note", Place::fill(INSET, 0, INSET, 0), "NO GUN FITTED", Theme::CAPTION);
-    Kit::whileShown(root, [&mount] { mount.setActive(!Game::INSTANCE->fittedTruckSentryGun()); });
+    Kit::whileShown(root, [&mount] { mount.setActive(!ConsoleServices::fittedTruckSentryGun()); });
 
     SceneObject& controls =
         Kit::panel(root, "controls", Place::topRight(16, 258, 280, 200), Theme::TEAL, Theme::SOLID_PANEL);
