@@ -57,9 +57,6 @@ class GameSettingsScript : public Behaviour,
 public:
     // ---- The run, its waves and its saves (control/) ----
 
-    // Set by the scene: the tutorial's root (hidden).
-    Ref<SceneObject> tutorial;
-
     // save_bridge.cpp
     static void setValuesFromFlyWeight(SceneObject& gameStateDefinitionObject);
     static void reInitializeFollowingLoadGame();
