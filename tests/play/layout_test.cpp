@@ -6,6 +6,7 @@
 #include "game/aliens/alien_nest_script.h"
 #include "game/aliens/generator_script.h"
 #include "game/control/game_settings_script.h"
+#include "game/interface/advice_windows.h"
 #include "game/marines/marine_script_new.h"
 #include "support/play_test.h"
 
@@ -109,16 +110,16 @@ TEST_P(LayoutPlayTest, AQuestionInWaveOneWithTipsOn) {
     Game::marineScripts[0]->object().setPosition(onGround(moveTowards(nest->position(), Map::BUNKER, 45)));
     driver.until([&] { return driver.sees("Grant"); }, 40, "the question");
     expectClean("a question under the tip");
-    Game::INSTANCE->displayAdviceMarineLowHealth();
+    AdviceWindows::displayAdviceMarineLowHealth();
     driver.wait(1);
-    Game::INSTANCE->displayAdviceMarineKilled();
+    AdviceWindows::displayAdviceMarineKilled();
     driver.wait(1);
     expectClean("a question with advice");
     for (const char* answer : {"Grant", "Delay", "Deny"})
         EXPECT_TRUE(driver.canTap(answer)) << answer;
     expectCleanInCombat(30, 10);
     // What had to wait is still open, and comes into view once the question is answered.
-    EXPECT_TRUE(Game::INSTANCE->adviceWindowMarineKilled->isActive());
+    EXPECT_TRUE(AdviceWindows::adviceWindowMarineKilled->isActive());
     EXPECT_TRUE(driver.sees("more waiting"));
     driver.tap("Grant");
     EXPECT_TRUE(driver.sees("Marine down"));

@@ -4,6 +4,7 @@
 #include "game/frontend/performance.h"
 #include "game/frontend/print_screen_resolutions_script.h"
 #include "game/frontend/scene_selector_script.h"
+#include "game/interface/advice_windows.h"
 #include "game/saves/game_has_been_run_before.h"
 #include "support/play_test.h"
 
@@ -189,7 +190,7 @@ TEST_F(DamagedFilesTest, TheGameStartsWithItsDefaultsAndCalibratesAgain) {
     EXPECT_TRUE(PrintScreenResolutionsScript::getHasEverCalibratedSettings());
     EXPECT_EQ(driver.objects("New").size(), 2u);
     openTheManual();
-    EXPECT_TRUE(GameSettingsScript::restore_hasEverOpenedOperationsManual());
+    EXPECT_TRUE(AdviceWindows::restore_hasEverOpenedOperationsManual());
 }
 
 class SmallScreenManualTest : public ManualTest {

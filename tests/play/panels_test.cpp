@@ -3,6 +3,7 @@
 #include "engine/graphics/renderer.h"
 #include "engine/ui/text.h"
 #include "game/control/game_settings_script.h"
+#include "game/interface/advice_windows.h"
 #include "game/interface/console_services.h"
 #include "game/interface/helmet_camera_manager_script.h"
 #include "game/marines/flame_thrower_script.h"
@@ -42,8 +43,8 @@ protected:
     void kill(int n) {
         marine(n).inflictDamage(1000);
         driver.wait(3);
-        Game::INSTANCE->adviceWindowMarineKilled->hide();
-        Game::INSTANCE->adviceWindowMarineLowHealth->hide();
+        AdviceWindows::adviceWindowMarineKilled->hide();
+        AdviceWindows::adviceWindowMarineLowHealth->hide();
     }
 
     // The finger comes down on the button's place whether it is offered, covered or gone.
@@ -229,23 +230,23 @@ TEST_F(Panels, AHelmetFeedLooksWhereItsMarineDoesAndTurnsToStaticWithDeath) {
 }
 
 struct Advice {
-    void (Game::*open)();
+    void (*open)();
     const char* title;
 };
-constexpr Advice FLAGGED_ADVICE[] = {{&Game::displayAdviceWindowDockDrone, "Dock the drone"},
-                                     {&Game::displayAdviceWindowOutOfCredits, "Out of credits"},
-                                     {&Game::displayAdviceBlastDoors, "Blast doors hit"},
-                                     {&Game::displayAdviceSupplyPod, "Supply pod"},
-                                     {&Game::displayAdviceMinersLocated, "Miners located"},
-                                     {&Game::displayAdviceMarineLowHealth, "Marine wounded"},
-                                     {&Game::displayAdviceObjectNeedsRepair, "Repairs needed"},
-                                     {&Game::displayAdviceMarineKilled, "Marine down"},
-                                     {&Game::displayAdviceTruckRepaired, "Truck repaired"}};
+constexpr Advice FLAGGED_ADVICE[] = {{&AdviceWindows::displayAdviceWindowDockDrone, "Dock the drone"},
+                                     {&AdviceWindows::displayAdviceWindowOutOfCredits, "Out of credits"},
+                                     {&AdviceWindows::displayAdviceBlastDoors, "Blast doors hit"},
+                                     {&AdviceWindows::displayAdviceSupplyPod, "Supply pod"},
+                                     {&AdviceWindows::displayAdviceMinersLocated, "Miners located"},
+                                     {&AdviceWindows::displayAdviceMarineLowHealth, "Marine wounded"},
+                                     {&AdviceWindows::displayAdviceObjectNeedsRepair, "Repairs needed"},
+                                     {&AdviceWindows::displayAdviceMarineKilled, "Marine down"},
+                                     {&AdviceWindows::displayAdviceTruckRepaired, "Truck repaired"}};
 
 TEST_F(Panels, AdviceIsGivenOnceForAnInstallation) {
     const auto countOpened = [this] {
         return std::ranges::count_if(FLAGGED_ADVICE, [this](const Advice& advice) {
-            ((*Game::INSTANCE).*advice.open)();
+            advice.open();
             // The column of windows places it at the end of the frame.
             driver.runFrame();
             const bool isOpen = driver.sees(advice.title);

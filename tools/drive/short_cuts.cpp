@@ -8,6 +8,7 @@
 #include "game/frontend/scene_selector_script.h"
 #include "game/frontend/screen_resolution.h"
 #include "game/frontend/survival_start_game_parameters.h"
+#include "game/interface/advice_windows.h"
 
 #include <fmt/format.h>
 
@@ -54,7 +55,7 @@ void Driver::startCampaign(std::optional<int> wave, std::optional<int> credits) 
 void Driver::startTutorial() {
     prepareForRun(*this);
     SurvivalStartGameParameters::type = RunType::TUTORIAL;
-    GameSettingsScript::save_hasEverPlayedTutorial(true);
+    AdviceWindows::save_hasEverPlayedTutorial(true);
     enterGameScene(*this);
 }
 

@@ -7,9 +7,10 @@
 #include "game/base/obstacle_script.h"
 #include "game/base/sentry_gun_script.h"
 #include "game/control/component_lookup.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/game_instance.h"
 #include "game/interface/console_panels.h"
 #include "game/interface/console_services.h"
+#include "game/interface/selection_state.h"
 #include "game/saves/placeable_object_definition.h"
 
 namespace lw {
@@ -20,7 +21,7 @@ constexpr float REFRESH_PERIOD = 0.3f;
 
 template <class T>
 Ref<T> onSelectedObject() {
-    return ComponentLookup<T>::retrieve(GameSettingsScript::currentlySelectedObject);
+    return ComponentLookup<T>::retrieve(SelectionState::currentlySelectedObject);
 }
 
 template <class T>

@@ -8,11 +8,14 @@
 #include "game/base/barrier_sound_effects.h"
 #include "game/base/in_vicinity_of_power_source_script.h"
 #include "game/base/object_placement_script.h"
+#include "game/control/game_instance.h"
 #include "game/control/game_settings_script.h"
 #include "game/control/game_tag_comparer.h"
 #include "game/control/general_dialog_window.h"
+#include "game/interface/advice_windows.h"
 #include "game/interface/all_interactable_objects_panel_script.h"
 #include "game/interface/bar_text.h"
+#include "game/interface/overlay_settings.h"
 #include "game/saves/placeable_object_definition.h"
 
 #include <fmt/format.h>
@@ -78,9 +81,9 @@ void ObstacleScript::start() {
 void ObstacleScript::registerObjectsForOverlayTransparency() {
     Game::registerObjectAffectedByOverlayTransparency(healthBarLabel);
     if (Game::gameControlMode == Game::GAME_CONTROL_MODE_DRONE)
-        Game::settingsTerminalOverlaysTransparencySliderChangedSt();
+        OverlaySettings::settingsTerminalOverlaysTransparencySliderChangedSt();
     else
-        Game::setTerminalOverlaysTransparencyTo(1);
+        OverlaySettings::setTerminalOverlaysTransparencyTo(1);
 }
 
 void ObstacleScript::registerHealthBarVisibilityCallback() {
@@ -120,8 +123,8 @@ void ObstacleScript::inflictPercentageDamage(int percentageDamage) {
 void ObstacleScript::takeDamage(int damage, bool deformWithDamage) {
     if (isStaticObstacle || hasDied)
         return;
-    if (isBaseBlastDoor && Game::INSTANCE)
-        Game::INSTANCE->displayAdviceBlastDoors();
+    if (isBaseBlastDoor && GameInstance::INSTANCE)
+        AdviceWindows::displayAdviceBlastDoors();
     health -= damage;
     updatePropertiesOfDefinition();
     updateHealthBar();
@@ -177,8 +180,8 @@ int ObstacleScript::getCostOfRepairingToPercentage(int targetPercentage) {
 
 float ObstacleScript::getCurrentHealthPercentage() {
     const float fraction = healthFraction();
-    if (fraction < NEEDS_REPAIR_BELOW && Game::INSTANCE)
-        Game::INSTANCE->displayAdviceObjectNeedsRepair();
+    if (fraction < NEEDS_REPAIR_BELOW && GameInstance::INSTANCE)
+        AdviceWindows::displayAdviceObjectNeedsRepair();
     if (fraction < CRITICAL_BELOW && shouldDisplayWarningWhenHealthCritical)
         GeneralDialogWindow::displayMessage(displayCriticalHealthHeading, displayCriticalHealthMessage);
     return fraction;

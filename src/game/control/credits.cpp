@@ -1,5 +1,6 @@
 #include "game/control/game_settings_script.h"
 #include "game/control/game_state_fields.h"
+#include "game/interface/advice_windows.h"
 #include "game/interface/console_panels.h"
 #include "game/interface/menu_options_controller_script.h"
 #include "game/saves/game_state_definition.h"
@@ -18,7 +19,7 @@ void CreditsAndTallies::spendCredit(int spendAmount) {
     creditBalance = std::max(creditBalance - spendAmount, 0);
     creditsSpentDuringWave += spendAmount;
     if (creditBalance == 0)
-        Game::INSTANCE->displayAdviceWindowOutOfCredits();
+        AdviceWindows::displayAdviceWindowOutOfCredits();
     recordAndShowCredits();
 }
 

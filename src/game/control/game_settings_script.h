@@ -11,10 +11,12 @@
 #include "game/control/wave_end_links.h"
 #include "game/control/wave_parameters.h"
 #include "game/frontend/display_settings.h"
+#include "game/interface/advice_windows.h"
 #include "game/interface/console_links.h"
 #include "game/interface/console_panels.h"
 #include "game/interface/console_services.h"
 #include "game/interface/display_state.h"
+#include "game/interface/overlay_settings.h"
 #include "game/interface/selection_state.h"
 #include "game/interface/tutorial_locks.h"
 #include "game/marines/squad_size.h"
@@ -53,14 +55,13 @@ class GameSettingsScript : public Behaviour,
                            public ConsoleLinks,
                            public ConsolePanels,
                            public ConsoleServices,
+                           public AdviceWindows,
+                           public OverlaySettings,
                            public DisplayState,
                            public TutorialLocks,
                            public DisplaySettings {
 public:
     // ---- The run, its waves and its saves (control/) ----
-
-    // Set by the scene: the tutorial's root (hidden).
-    Ref<SceneObject> tutorial;
 
     // save_bridge.cpp
     static void setValuesFromFlyWeight(SceneObject& gameStateDefinitionObject);
@@ -80,46 +81,6 @@ public:
     // ---- The squad: formations, voice lines and equipment (marines/) ----
 
     // ---- The drone, the truck and the miners (support/) ----
-
-    // ---- Selection, panels and advice (interface/) ----
-
-    static void setTerminalOverlaysTransparencyTo(float alpha);
-    // The map keeps its overlays opaque, so the first acts only in the drone's view; the second acts in both.
-    static void settingsTerminalOverlaysTransparencySliderChanged();
-    static void settingsTerminalOverlaysTransparencySliderChangedSt();
-    static void settingsTerminalHealthbarVisibilityMarinesChanged();
-    static void settingsTerminalHealthbarVisibilityDefensiveChanged();
-    static void settingsTerminalHealthbarVisibilityMiscChanged();
-    static void settingsTerminalHealthbarVisibilityStructuralChanged();
-    static void settingsDisplayNameLabelsVisibilityChanged();
-    void settingsDroneVideoGlitchSliderChanged();
-
-    // Set in the scene: the advice windows, inactive, each with a button that hides it.
-    Ref<SceneObject> adviceWindowDockDrone, adviceWindowOutOfCredits, adviceWindowBlastDoors;
-    Ref<SceneObject> adviceWindowSupplyPod, adviceWindowMinersLocated, adviceWindowMarineLowHealth;
-    Ref<SceneObject> adviceWindowObjectNeedsRepair, adviceWindowMarineKilled, adviceWindowTruckRepaired;
-    Ref<SceneObject> adviceWindowTruckRepairable;
-
-    // None opens in the tutorial, and all but the last open once for an installation.
-    void displayAdviceWindowDockDrone();
-    void displayAdviceWindowOutOfCredits();
-    void displayAdviceBlastDoors();
-    void displayAdviceSupplyPod();
-    void displayAdviceMinersLocated();
-    void displayAdviceMarineLowHealth();
-    void displayAdviceObjectNeedsRepair();
-    void displayAdviceMarineKilled();
-    void displayAdviceTruckRepaired();
-    void displayAdviceWindowTruckRepairable();
-    // Reads the advice flags ahead of need, so that no fight waits for the file.
-    static void readAdviceFlags();
-
-    static void save_hasEverPlayedGame(bool value);
-    static void save_hasEverPlayedTutorial(bool value);
-    static void save_hasEverOpenedOperationsManual(bool value);
-    [[nodiscard]] static bool restore_hasEverPlayedGame();
-    [[nodiscard]] static bool restore_hasEverPlayedTutorial();
-    [[nodiscard]] static bool restore_hasEverOpenedOperationsManual();
 
 private:
     // start_up.cpp

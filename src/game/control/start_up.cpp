@@ -14,8 +14,10 @@
 #include "game/frontend/print_screen_resolutions_script.h"
 #include "game/frontend/scene_selector_script.h"
 #include "game/frontend/survival_start_game_parameters.h"
+#include "game/interface/advice_windows.h"
 #include "game/interface/console_panels.h"
 #include "game/interface/menu_options_controller_script.h"
+#include "game/interface/overlay_settings.h"
 #include "game/interface/tactical_panel_script.h"
 #include "game/marines/squad_size.h"
 #include "game/saves/game_state_definition.h"
@@ -90,7 +92,7 @@ void GameSettingsScript::start() {
 
     findSceneObjects();
     ConsolePanels::prepareConsolePanels();
-    readAdviceFlags();
+    AdviceWindows::readAdviceFlags();
     readDisplaySettings();
     LevelStartStateScript::setDefaultTeamMemberValues();
     showCustomProfilePhotos();
@@ -106,7 +108,7 @@ void GameSettingsScript::start() {
         LevelStartStateScript::initialize();
         skipWavesBefore(SurvivalStartGameParameters::firstWave);
     }
-    settingsDroneVideoGlitchSliderChanged();
+    OverlaySettings::settingsDroneVideoGlitchSliderChanged();
     TacticalPanelScript::setInstance(tacticalPanel->get<TacticalPanelScript>());
 
     startNextWave();

@@ -6,6 +6,7 @@
 #include "game/control/level_start_state_script.h"
 #include "game/control/quake_script.h"
 #include "game/frontend/survival_start_game_parameters.h"
+#include "game/interface/advice_windows.h"
 #include "game/interface/menu_options_controller_script.h"
 #include "game/marines/voice_lines.h"
 #include "game/saves/supply_pod_definition.h"
@@ -139,7 +140,7 @@ void GameSettingsScript::supplyPodArrival() {
     if (!isWaveRunning())
         return;
     GeneralDialogWindow::displayMessage("SUPPLY POD DOWN", "LOCATION PLOTTED ON TRACKERS");
-    displayAdviceSupplyPod();
+    AdviceWindows::displayAdviceSupplyPod();
     if (waveRecoverPodLocationNumber >= 1 && waveRecoverPodLocationNumber <= std::ssize(POD_SITES))
         landPod(POD_SITES[waveRecoverPodLocationNumber - 1]);
 }

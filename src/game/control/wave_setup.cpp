@@ -17,6 +17,7 @@
 #include "game/control/wave_table.h"
 #include "game/frontend/print_screen_resolutions_script.h"
 #include "game/frontend/survival_start_game_parameters.h"
+#include "game/interface/advice_windows.h"
 #include "game/interface/console_services.h"
 #include "game/interface/menu_buttons_controller_script.h"
 #include "game/interface/menu_options_controller_script.h"
@@ -123,7 +124,7 @@ void GameSettingsScript::startNextWave() {
 
     menuOptionsControllerScript->displayWaveNumber(waveNumber);
     if (waveNumber == FIRST_WAVE_WITH_AN_ENGINEER)
-        displayAdviceWindowTruckRepairable();
+        AdviceWindows::displayAdviceWindowTruckRepairable();
     PathFinder::active()->scan();
 }
 
@@ -178,11 +179,11 @@ void GameSettingsScript::applyWaveParameters() {
     } else if (isRun(RunType::SANDBOX)) {
         WaveTable::applySandbox();
         gameStateScript->totalNumberOfMiners = SANDBOX_MINERS_AT_BASE;
-        save_hasEverPlayedGame(true);
+        AdviceWindows::save_hasEverPlayedGame(true);
     } else if (!isRun(RunType::RETRY_WAVE)) {
         WaveTable::applyCampaignWave(waveNumber);
         if (waveNumber == 1)
-            save_hasEverPlayedGame(true);
+            AdviceWindows::save_hasEverPlayedGame(true);
     }
 
     if (gameStateScript->totalNumberOfMiners == 0)

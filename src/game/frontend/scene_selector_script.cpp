@@ -8,6 +8,7 @@
 #include "game/control/game_settings_script.h"
 #include "game/frontend/string_constants.h"
 #include "game/frontend/survival_start_game_parameters.h"
+#include "game/interface/advice_windows.h"
 #include "game/interface/menu_buttons_controller_script.h"
 #include "game/saves/unique_save_manager.h"
 #include "game/support/drone_script.h"
@@ -53,7 +54,7 @@ void SceneSelectorScript::unloadAllLevels() {
 
 void SceneSelectorScript::startTutorialGame() {
     SurvivalStartGameParameters::type = RunType::TUTORIAL;
-    GameSettingsScript::save_hasEverPlayedTutorial(true);
+    AdviceWindows::save_hasEverPlayedTutorial(true);
     goToInitialisingScreen();
 }
 

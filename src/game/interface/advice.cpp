@@ -1,6 +1,8 @@
 #include "game/control/game_settings_script.h"
+#include "game/control/run_state.h"
 #include "game/control/tip_windows_script.h"
 #include "game/frontend/survival_start_game_parameters.h"
+#include "game/interface/advice_windows.h"
 #include "game/interface/first_time_flag.h"
 
 #include <algorithm>
@@ -16,29 +18,29 @@ constinit FirstTimeFlag hasEverOpenedOperationsManual{"hasEverOpenedOperationsMa
 // The advice windows that open once in the life of an installation, each with the flag that records it. The openers,
 // the reading ahead and the table of stored tags all walk this list.
 struct Advice {
-    Ref<SceneObject> GameSettingsScript::*window;
+    Ref<SceneObject>* window;
     FirstTimeFlag hasEverDisplayed;
 };
 
 constinit Advice adviceOfInstallation[] = {
-    {&GameSettingsScript::adviceWindowDockDrone, FirstTimeFlag("hasEverDisplayedAdviceDockDrone")},
-    {&GameSettingsScript::adviceWindowOutOfCredits, FirstTimeFlag("hasEverDisplayedAdviceOutOfCredits")},
-    {&GameSettingsScript::adviceWindowBlastDoors, FirstTimeFlag("hasEverDisplayedAdviceBlastDoors")},
-    {&GameSettingsScript::adviceWindowSupplyPod, FirstTimeFlag("hasEverDisplayedAdviceSupplyPod")},
-    {&GameSettingsScript::adviceWindowMinersLocated, FirstTimeFlag("hasEverDisplayedAdviceMinersLocated")},
-    {&GameSettingsScript::adviceWindowMarineLowHealth, FirstTimeFlag("hasEverDisplayedAdviceMarineLowHealth")},
-    {&GameSettingsScript::adviceWindowObjectNeedsRepair, FirstTimeFlag("hasEverDisplayedAdviceObjectNeedsRepair")},
-    {&GameSettingsScript::adviceWindowMarineKilled, FirstTimeFlag("hasEverDisplayedAdviceMarineKilled")},
-    {&GameSettingsScript::adviceWindowTruckRepaired, FirstTimeFlag("hasEverDisplayedAdviceTruckRepaired")},
+    {&AdviceWindows::adviceWindowDockDrone, FirstTimeFlag("hasEverDisplayedAdviceDockDrone")},
+    {&AdviceWindows::adviceWindowOutOfCredits, FirstTimeFlag("hasEverDisplayedAdviceOutOfCredits")},
+    {&AdviceWindows::adviceWindowBlastDoors, FirstTimeFlag("hasEverDisplayedAdviceBlastDoors")},
+    {&AdviceWindows::adviceWindowSupplyPod, FirstTimeFlag("hasEverDisplayedAdviceSupplyPod")},
+    {&AdviceWindows::adviceWindowMinersLocated, FirstTimeFlag("hasEverDisplayedAdviceMinersLocated")},
+    {&AdviceWindows::adviceWindowMarineLowHealth, FirstTimeFlag("hasEverDisplayedAdviceMarineLowHealth")},
+    {&AdviceWindows::adviceWindowObjectNeedsRepair, FirstTimeFlag("hasEverDisplayedAdviceObjectNeedsRepair")},
+    {&AdviceWindows::adviceWindowMarineKilled, FirstTimeFlag("hasEverDisplayedAdviceMarineKilled")},
+    {&AdviceWindows::adviceWindowTruckRepaired, FirstTimeFlag("hasEverDisplayedAdviceTruckRepaired")},
 };
 
 // Advice is for a real game: neither the tutorial nor an unattended benchmark may use up its one showing.
-void displayOnce(GameSettingsScript& game, Ref<SceneObject> GameSettingsScript::*window) {
+void displayOnce(Ref<SceneObject>* window) {
     Advice& advice = *std::ranges::find(adviceOfInstallation, window, &Advice::window);
-    if (GameSettingsScript::isTutorialMode || SurvivalStartGameParameters::type == RunType::BENCHMARK ||
+    if (RunState::isTutorialMode || SurvivalStartGameParameters::type == RunType::BENCHMARK ||
         advice.hasEverDisplayed.isSet())
         return;
-    (game.*window)->show();
+    (*window)->show();
     advice.hasEverDisplayed.update(true);
 }
 
@@ -53,73 +55,73 @@ std::vector<std::string_view> flagsFileTags() {
     return tags;
 }
 
-void GameSettingsScript::readAdviceFlags() {
+void AdviceWindows::readAdviceFlags() {
     for (Advice& advice : adviceOfInstallation)
         advice.hasEverDisplayed.restore();
 }
 
-void GameSettingsScript::displayAdviceWindowDockDrone() {
-    displayOnce(*this, &GameSettingsScript::adviceWindowDockDrone);
+void AdviceWindows::displayAdviceWindowDockDrone() {
+    displayOnce(&adviceWindowDockDrone);
 }
 
-void GameSettingsScript::displayAdviceWindowOutOfCredits() {
-    displayOnce(*this, &GameSettingsScript::adviceWindowOutOfCredits);
+void AdviceWindows::displayAdviceWindowOutOfCredits() {
+    displayOnce(&adviceWindowOutOfCredits);
 }
 
-void GameSettingsScript::displayAdviceBlastDoors() {
-    displayOnce(*this, &GameSettingsScript::adviceWindowBlastDoors);
+void AdviceWindows::displayAdviceBlastDoors() {
+    displayOnce(&adviceWindowBlastDoors);
 }
 
-void GameSettingsScript::displayAdviceSupplyPod() {
-    displayOnce(*this, &GameSettingsScript::adviceWindowSupplyPod);
+void AdviceWindows::displayAdviceSupplyPod() {
+    displayOnce(&adviceWindowSupplyPod);
 }
 
-void GameSettingsScript::displayAdviceMinersLocated() {
-    displayOnce(*this, &GameSettingsScript::adviceWindowMinersLocated);
+void AdviceWindows::displayAdviceMinersLocated() {
+    displayOnce(&adviceWindowMinersLocated);
 }
 
-void GameSettingsScript::displayAdviceMarineLowHealth() {
-    displayOnce(*this, &GameSettingsScript::adviceWindowMarineLowHealth);
+void AdviceWindows::displayAdviceMarineLowHealth() {
+    displayOnce(&adviceWindowMarineLowHealth);
 }
 
-void GameSettingsScript::displayAdviceObjectNeedsRepair() {
-    displayOnce(*this, &GameSettingsScript::adviceWindowObjectNeedsRepair);
+void AdviceWindows::displayAdviceObjectNeedsRepair() {
+    displayOnce(&adviceWindowObjectNeedsRepair);
 }
 
-void GameSettingsScript::displayAdviceMarineKilled() {
-    displayOnce(*this, &GameSettingsScript::adviceWindowMarineKilled);
+void AdviceWindows::displayAdviceMarineKilled() {
+    displayOnce(&adviceWindowMarineKilled);
 }
 
-void GameSettingsScript::displayAdviceTruckRepaired() {
-    displayOnce(*this, &GameSettingsScript::adviceWindowTruckRepaired);
+void AdviceWindows::displayAdviceTruckRepaired() {
+    displayOnce(&adviceWindowTruckRepaired);
 }
 
-void GameSettingsScript::displayAdviceWindowTruckRepairable() {
-    if (!isTutorialMode)
+void AdviceWindows::displayAdviceWindowTruckRepairable() {
+    if (!RunState::isTutorialMode)
         adviceWindowTruckRepairable->show();
 }
 
-void GameSettingsScript::save_hasEverPlayedGame(bool value) {
+void AdviceWindows::save_hasEverPlayedGame(bool value) {
     hasEverPlayedGame.update(value);
 }
 
-bool GameSettingsScript::restore_hasEverPlayedGame() {
+bool AdviceWindows::restore_hasEverPlayedGame() {
     return hasEverPlayedGame.restore();
 }
 
-void GameSettingsScript::save_hasEverPlayedTutorial(bool value) {
+void AdviceWindows::save_hasEverPlayedTutorial(bool value) {
     hasEverPlayedTutorial.update(value);
 }
 
-bool GameSettingsScript::restore_hasEverPlayedTutorial() {
+bool AdviceWindows::restore_hasEverPlayedTutorial() {
     return hasEverPlayedTutorial.restore();
 }
 
-void GameSettingsScript::save_hasEverOpenedOperationsManual(bool value) {
+void AdviceWindows::save_hasEverOpenedOperationsManual(bool value) {
     hasEverOpenedOperationsManual.update(value);
 }
 
-bool GameSettingsScript::restore_hasEverOpenedOperationsManual() {
+bool AdviceWindows::restore_hasEverOpenedOperationsManual() {
     return hasEverOpenedOperationsManual.restore();
 }
 

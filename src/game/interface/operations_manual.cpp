@@ -1,4 +1,5 @@
 #include "game/interface/operations_manual.h"
+#include "game/interface/advice_windows.h"
 
 #include "engine/ui/book_viewer.h"
 #include "game/control/game_settings_script.h"
@@ -159,7 +160,7 @@ void OpeningBookScript::start() {
 
 void OpeningBookScript::openBook() {
     uiController->OpenBook();
-    GameSettingsScript::save_hasEverOpenedOperationsManual(true);
+    AdviceWindows::save_hasEverOpenedOperationsManual(true);
 }
 
 void OpeningBookScript::closeBook() {
@@ -172,12 +173,12 @@ void OpeningBookScript::backToMenu() {
 }
 
 void HideIfEverPlayedTutorial::start() {
-    if (GameSettingsScript::restore_hasEverPlayedTutorial())
+    if (AdviceWindows::restore_hasEverPlayedTutorial())
         object().hide();
 }
 
 void HideIfHasEverOpenedOperationsManual::start() {
-    if (GameSettingsScript::restore_hasEverOpenedOperationsManual())
+    if (AdviceWindows::restore_hasEverOpenedOperationsManual())
         object().hide();
 }
 

@@ -1,8 +1,13 @@
+#include "game/interface/overlay_settings.h"
 #include "engine/graphics/image_effect.h"
 #include "engine/graphics/renderer.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "game/control/game_settings_script.h"
+#include "game/control/run_state.h"
+#include "game/control/scene_links.h"
+#include "game/interface/console_links.h"
+#include "game/interface/display_state.h"
 #include "game/marines/marine_script_new.h"
 
 // The registries of the labels and bars over the units, and the settings page's controls that act on them.
@@ -11,7 +16,7 @@ namespace lw {
 namespace {
 
 void showHealthBars(const std::string& kind, Ref<Toggle> toggle) {
-    for (const Ref<SceneObject>& bar : GameSettingsScript::registeredObjectsAffectedByHealthbarVisibility[kind]) {
+    for (const Ref<SceneObject>& bar : DisplayState::registeredObjectsAffectedByHealthbarVisibility[kind]) {
         if (bar)
             bar->setActive(toggle->isOn());
     }
@@ -31,51 +36,51 @@ void DisplayState::registerObjectAffectedByNameLabelVisibility(Ref<SceneObject> 
     registeredObjectsAffectedByNameLabelVisibility.push_back(marineObject);
 }
 
-void GameSettingsScript::setTerminalOverlaysTransparencyTo(float alpha) {
-    for (const Ref<SceneObject>& overlay : registeredObjectsAffectedByOverlayTransparency) {
+void OverlaySettings::setTerminalOverlaysTransparencyTo(float alpha) {
+    for (const Ref<SceneObject>& overlay : DisplayState::registeredObjectsAffectedByOverlayTransparency) {
         if (const Ref<Renderer> renderer = overlay ? overlay->get<Renderer>() : nullptr)
             renderer->material.color.a = alpha;
     }
 }
 
-void GameSettingsScript::settingsTerminalOverlaysTransparencySliderChanged() {
-    if (gameControlMode == GAME_CONTROL_MODE_DRONE)
+void OverlaySettings::settingsTerminalOverlaysTransparencySliderChanged() {
+    if (RunState::gameControlMode == RunState::GAME_CONTROL_MODE_DRONE)
         settingsTerminalOverlaysTransparencySliderChangedSt();
 }
 
-void GameSettingsScript::settingsTerminalOverlaysTransparencySliderChangedSt() {
-    if (settingsTerminalOverlaysTransparencySlider)
-        setTerminalOverlaysTransparencyTo(settingsTerminalOverlaysTransparencySlider->value());
+void OverlaySettings::settingsTerminalOverlaysTransparencySliderChangedSt() {
+    if (ConsoleLinks::settingsTerminalOverlaysTransparencySlider)
+        setTerminalOverlaysTransparencyTo(ConsoleLinks::settingsTerminalOverlaysTransparencySlider->value());
 }
 
-void GameSettingsScript::settingsTerminalHealthbarVisibilityMarinesChanged() {
-    showHealthBars("healthBarMarines", toggleHealthBarsMarines);
+void OverlaySettings::settingsTerminalHealthbarVisibilityMarinesChanged() {
+    showHealthBars("healthBarMarines", ConsoleLinks::toggleHealthBarsMarines);
 }
 
-void GameSettingsScript::settingsTerminalHealthbarVisibilityDefensiveChanged() {
-    showHealthBars("healthBarDefensive", toggleHealthBarsDefenses);
+void OverlaySettings::settingsTerminalHealthbarVisibilityDefensiveChanged() {
+    showHealthBars("healthBarDefensive", ConsoleLinks::toggleHealthBarsDefenses);
 }
 
-void GameSettingsScript::settingsTerminalHealthbarVisibilityMiscChanged() {
-    showHealthBars("healthBarMisc", toggleHealthBarsMisc);
+void OverlaySettings::settingsTerminalHealthbarVisibilityMiscChanged() {
+    showHealthBars("healthBarMisc", ConsoleLinks::toggleHealthBarsMisc);
 }
 
-void GameSettingsScript::settingsTerminalHealthbarVisibilityStructuralChanged() {
-    showHealthBars("healthBarStructural", toggleHealthBarsStructures);
+void OverlaySettings::settingsTerminalHealthbarVisibilityStructuralChanged() {
+    showHealthBars("healthBarStructural", ConsoleLinks::toggleHealthBarsStructures);
 }
 
-void GameSettingsScript::settingsDisplayNameLabelsVisibilityChanged() {
-    for (const Ref<SceneObject>& marineObject : registeredObjectsAffectedByNameLabelVisibility) {
+void OverlaySettings::settingsDisplayNameLabelsVisibilityChanged() {
+    for (const Ref<SceneObject>& marineObject : DisplayState::registeredObjectsAffectedByNameLabelVisibility) {
         if (marineObject)
             marineObject->get<MarineScriptNew>()->applyNameLabelVisibility();
     }
 }
 
-void GameSettingsScript::settingsDroneVideoGlitchSliderChanged() {
-    if (!settingsDroneVideoGlitchSlider)
+void OverlaySettings::settingsDroneVideoGlitchSliderChanged() {
+    if (!ConsoleLinks::settingsDroneVideoGlitchSlider)
         return;
-    droneCamEffectGlitch->intensity = settingsDroneVideoGlitchSlider->value();
-    droneCamEffectGlitch->flipIntensity = settingsDroneVideoGlitchSlider->value() / 2;
+    SceneLinks::droneCamEffectGlitch->intensity = ConsoleLinks::settingsDroneVideoGlitchSlider->value();
+    SceneLinks::droneCamEffectGlitch->flipIntensity = ConsoleLinks::settingsDroneVideoGlitchSlider->value() / 2;
 }
 
 } // namespace lw

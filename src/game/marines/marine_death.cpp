@@ -6,6 +6,7 @@
 #include "game/interface/console_panels.h"
 #include "game/interface/helmet_camera_manager_script.h"
 #include "game/interface/marine_identity.h"
+#include "game/interface/overlay_settings.h"
 #include "game/marines/marine_script_new.h"
 #include "game/saves/marine_definition.h"
 
@@ -31,7 +32,7 @@ void MarineScriptNew::setDead() {
         return;
     writeThrough(waveKilledIn, GameSettingsScript::waveNumber);
     writeThrough(isDead, true);
-    GameSettingsScript::settingsDisplayNameLabelsVisibilityChanged();
+    OverlaySettings::settingsDisplayNameLabelsVisibilityChanged();
     updateHeartRateDisplay();
     performDeathSteps(true);
 }
@@ -119,7 +120,7 @@ void MarineScriptNew::resurrect() {
     setBodyPresent(true);
     shoulderLightOn();
     nameLabelDead->hide();
-    GameSettingsScript::settingsDisplayNameLabelsVisibilityChanged();
+    OverlaySettings::settingsDisplayNameLabelsVisibilityChanged();
     if (HelmetCameraManagerScript::INSTANCE)
         HelmetCameraManagerScript::INSTANCE->setCamEffectsMarineAlive(marineNumber);
     forceState(STATE_IDLE);

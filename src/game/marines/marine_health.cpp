@@ -2,6 +2,7 @@
 #include "game/aliens/alien_script_new.h"
 #include "game/control/game_settings_script.h"
 #include "game/control/general_dialog_window.h"
+#include "game/interface/advice_windows.h"
 #include "game/interface/bar_text.h"
 #include "game/interface/console_panels.h"
 #include "game/marines/marine_blood.h"
@@ -43,13 +44,13 @@ void MarineScriptNew::inflictDamage(int damage, Ref<AlienScriptNew> attacker) {
         return;
 
     if (health <= LOW_HEALTH)
-        GameSettingsScript::INSTANCE->displayAdviceMarineLowHealth();
+        AdviceWindows::displayAdviceMarineLowHealth();
     if (health > 0)
         return;
     if (attacker && acidEffectsPosition && MarineBloodEffectsManagerScript::INSTANCE)
         MarineBloodEffectsManagerScript::INSTANCE->performMarineBloodEffect(acidEffectsPosition, attacker->object());
     setDead();
-    GameSettingsScript::INSTANCE->displayAdviceMarineKilled();
+    AdviceWindows::displayAdviceMarineKilled();
     if (attacker)
         attacker->stopCombat();
 }

@@ -3,6 +3,7 @@
 #include "engine/graphics/text_mesh.h"
 #include "game/base/canvas_marines_kit_view_script.h"
 #include "game/control/game_settings_script.h"
+#include "game/interface/overlay_settings.h"
 #include "game/marines/marine_script_new.h"
 #include "game/support/drone_management_view_script.h"
 #include "game/support/drone_script.h"
@@ -68,7 +69,7 @@ void ControlModes::controlModeMapSelected() {
     if (!isOpen(DroneManagementViewScript::theCanvas) && !isOpen(CanvasMarinesKitViewScript::theCanvas))
         Game::gameControlMapCameraSt->setEnabled(true);
     Game::mainCamera->setEnabled(false);
-    Game::setTerminalOverlaysTransparencyTo(1);
+    OverlaySettings::setTerminalOverlaysTransparencyTo(1);
 }
 
 void ControlModes::controlModeDroneSelected() {
@@ -98,7 +99,7 @@ void ControlModes::controlModeDroneRedisplayStuffCorrectly() {
     Game::gameControlMode = Game::GAME_CONTROL_MODE_DRONE;
     Game::gameControlMapCameraSt->setEnabled(false);
     Game::mainCamera->setEnabled(true);
-    Game::settingsTerminalOverlaysTransparencySliderChangedSt();
+    OverlaySettings::settingsTerminalOverlaysTransparencySliderChangedSt();
 }
 
 void ControlModes::shiftCameraForAllMarinesProfile() {

@@ -3,6 +3,7 @@
 #include "game/control/game_settings_script.h"
 #include "game/control/general_dialog_window.h"
 #include "game/interface/console_panels.h"
+#include "game/interface/overlay_settings.h"
 #include "game/marines/marine_script_new.h"
 #include "game/support/drone_console.h"
 #include "game/support/drone_script.h"
@@ -117,7 +118,7 @@ void DroneConsole::followMarineClicked() {
     if (Game::blockDroneAutonomousButtons)
         return;
     toggleFollowMarineSwitch();
-    Game::settingsDisplayNameLabelsVisibilityChanged();
+    OverlaySettings::settingsDisplayNameLabelsVisibilityChanged();
     setDroneMovementPanelModeNormal();
 }
 

@@ -2,6 +2,7 @@
 #include "game/aliens/alien_script_new.h"
 #include "game/control/game_settings_script.h"
 #include "game/control/general_dialog_window.h"
+#include "game/interface/advice_windows.h"
 #include "game/support/drone_management_view_script.h"
 #include "game/support/drone_script.h"
 #include "game/support/drone_warning_alarm.h"
@@ -76,7 +77,7 @@ void DroneScript::warnOfLowBattery(bool critical) {
     hudBatteryCriticalMessage->setActive(critical);
     DroneWarningAlarm::set(critical);
     if (critical)
-        Game::INSTANCE->displayAdviceWindowDockDrone();
+        AdviceWindows::displayAdviceWindowDockDrone();
 }
 
 void DroneScript::repairByOnePercent() {
@@ -129,7 +130,7 @@ void DroneScript::damageHull(int damage, Ref<AlienScriptNew> alien) {
         if (alien)
             alien->stopCombat();
     } else if (health <= CRITICAL_HEALTH) {
-        Game::INSTANCE->displayAdviceWindowDockDrone();
+        AdviceWindows::displayAdviceWindowDockDrone();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/control/game_settings_script.h"
 #include "game/control/general_dialog_window.h"
+#include "game/interface/advice_windows.h"
 #include "game/saves/miner_definition.h"
 #include "game/support/miner_script.h"
 
@@ -35,7 +36,7 @@ void TrappedMinerGenerator::activate() {
     cancelTimer("activate");
     isActive = true;
     GeneralDialogWindow::displayMessage("MINERS DETECTED", "LOCATION PLOTTED ON TRACKERS");
-    Game::INSTANCE->displayAdviceMinersLocated();
+    AdviceWindows::displayAdviceMinersLocated();
 }
 
 void TrappedMinerGenerator::generate() {

@@ -7,6 +7,7 @@
 #include "game/control/game_settings_script.h"
 #include "game/control/general_dialog_window.h"
 #include "game/frontend/survival_start_game_parameters.h"
+#include "game/interface/advice_windows.h"
 #include "game/interface/bar_text.h"
 #include "game/interface/console_services.h"
 #include "game/saves/game_state_definition.h"
@@ -185,7 +186,7 @@ void VehicleScript::vehicleIsRepaired() {
     }
     if (isWaveUnderWay()) {
         GeneralDialogWindow::displayMessage("Truck Repaired", "Truck is operaional, Sir.");
-        Game::INSTANCE->displayAdviceTruckRepaired();
+        AdviceWindows::displayAdviceTruckRepaired();
     }
 }
 

@@ -2,6 +2,7 @@
 #include "game/control/game_settings_script.h"
 #include "game/control/tip_windows_script.h"
 #include "game/frontend/survival_start_game_parameters.h"
+#include "game/interface/advice_windows.h"
 #include "game/interface/first_time_flag.h"
 #include "support/engine_test.h"
 #include "support/temporary_folder.h"
@@ -15,55 +16,54 @@ class AdviceTest : public EngineTest {
 protected:
     AdviceTest() {
         Store::setDataFolder(folder.path());
-        game.adviceWindowDockDrone = window;
-        game.adviceWindowMarineKilled = window;
+        AdviceWindows::adviceWindowDockDrone = window;
+        AdviceWindows::adviceWindowMarineKilled = window;
     }
 
-    bool opens(void (GameSettingsScript::*display)()) {
+    bool opens(void (*display)()) {
         window.hide();
-        (game.*display)();
+        display();
         return window.isActive();
     }
 
     TemporaryFolder folder;
     SceneObject& window = SceneObject::create("advice");
-    GameSettingsScript& game = SceneObject::create("GameSettings").hide().add<GameSettingsScript>();
 };
 
 TEST_F(AdviceTest, EachOpensOnceForAnInstallationAndNeverInTheTutorial) {
     GameSettingsScript::isTutorialMode = true;
-    EXPECT_FALSE(opens(&GameSettingsScript::displayAdviceMarineKilled));
+    EXPECT_FALSE(opens(&AdviceWindows::displayAdviceMarineKilled));
     GameSettingsScript::isTutorialMode = false;
-    EXPECT_TRUE(opens(&GameSettingsScript::displayAdviceMarineKilled));
-    EXPECT_FALSE(opens(&GameSettingsScript::displayAdviceMarineKilled));
+    EXPECT_TRUE(opens(&AdviceWindows::displayAdviceMarineKilled));
+    EXPECT_FALSE(opens(&AdviceWindows::displayAdviceMarineKilled));
 
     // As the next launch finds the file.
     Store::setDataFolder(folder.path());
     EXPECT_TRUE(FirstTimeFlag("hasEverDisplayedAdviceMarineKilled").isSet());
-    EXPECT_TRUE(opens(&GameSettingsScript::displayAdviceWindowDockDrone));
+    EXPECT_TRUE(opens(&AdviceWindows::displayAdviceWindowDockDrone));
 }
 
 TEST_F(AdviceTest, ABenchmarkLeavesTheAdviceForTheFirstRealGame) {
     SurvivalStartGameParameters::setTypeBenchmarking();
-    EXPECT_FALSE(opens(&GameSettingsScript::displayAdviceMarineKilled));
+    EXPECT_FALSE(opens(&AdviceWindows::displayAdviceMarineKilled));
     SurvivalStartGameParameters::setTypeStartNewGame();
-    EXPECT_TRUE(opens(&GameSettingsScript::displayAdviceMarineKilled));
+    EXPECT_TRUE(opens(&AdviceWindows::displayAdviceMarineKilled));
 }
 
 TEST_F(AdviceTest, ADamagedFileReadsAsAFreshInstallation) {
     std::ofstream(folder.path() / "ppppp.txt") << "not a flags file";
-    EXPECT_FALSE(GameSettingsScript::restore_hasEverPlayedTutorial());
-    EXPECT_TRUE(opens(&GameSettingsScript::displayAdviceMarineKilled));
+    EXPECT_FALSE(AdviceWindows::restore_hasEverPlayedTutorial());
+    EXPECT_TRUE(opens(&AdviceWindows::displayAdviceMarineKilled));
 }
 
 TEST_F(AdviceTest, AFlagThatCannotBeWrittenIsLoggedAndKeptThroughTheNextWave) {
     std::ofstream(folder.path() / "file") << "in the way";
     Store::setDataFolder(folder.path() / "file" / "data");
     expectErrors(1);
-    EXPECT_TRUE(opens(&GameSettingsScript::displayAdviceWindowDockDrone));
+    EXPECT_TRUE(opens(&AdviceWindows::displayAdviceWindowDockDrone));
     GameSettingsScript::resetStatics();
-    GameSettingsScript::readAdviceFlags();
-    EXPECT_FALSE(opens(&GameSettingsScript::displayAdviceWindowDockDrone));
+    AdviceWindows::readAdviceFlags();
+    EXPECT_FALSE(opens(&AdviceWindows::displayAdviceWindowDockDrone));
 }
 
 // The identifiers under which "ppppp.txt" has always kept its flags. A file written before any change to the code
@@ -73,43 +73,43 @@ std::string flagsFileEntry(std::string_view storedTag) {
 }
 
 TEST_F(AdviceTest, TheFlagsFileKeepsItsStoredTags) {
-    using Game = GameSettingsScript;
     struct Opener {
-        void (Game::*display)();
-        Ref<SceneObject> Game::*window;
+        void (*display)();
+        Ref<SceneObject>* window;
         const char* storedTag;
     };
     const Opener openers[] = {
-        {&Game::displayAdviceWindowDockDrone, &Game::adviceWindowDockDrone, "vofeev"},
-        {&Game::displayAdviceWindowOutOfCredits, &Game::adviceWindowOutOfCredits, "btfbvy"},
-        {&Game::displayAdviceBlastDoors, &Game::adviceWindowBlastDoors, "lhzdwv"},
-        {&Game::displayAdviceSupplyPod, &Game::adviceWindowSupplyPod, "cdblph"},
-        {&Game::displayAdviceMinersLocated, &Game::adviceWindowMinersLocated, "chirjy"},
-        {&Game::displayAdviceMarineLowHealth, &Game::adviceWindowMarineLowHealth, "aersau"},
-        {&Game::displayAdviceObjectNeedsRepair, &Game::adviceWindowObjectNeedsRepair, "ntbkyw"},
-        {&Game::displayAdviceMarineKilled, &Game::adviceWindowMarineKilled, "pznkfc"},
-        {&Game::displayAdviceTruckRepaired, &Game::adviceWindowTruckRepaired, "dhqaai"},
+        {&AdviceWindows::displayAdviceWindowDockDrone, &AdviceWindows::adviceWindowDockDrone, "vofeev"},
+        {&AdviceWindows::displayAdviceWindowOutOfCredits, &AdviceWindows::adviceWindowOutOfCredits, "btfbvy"},
+        {&AdviceWindows::displayAdviceBlastDoors, &AdviceWindows::adviceWindowBlastDoors, "lhzdwv"},
+        {&AdviceWindows::displayAdviceSupplyPod, &AdviceWindows::adviceWindowSupplyPod, "cdblph"},
+        {&AdviceWindows::displayAdviceMinersLocated, &AdviceWindows::adviceWindowMinersLocated, "chirjy"},
+        {&AdviceWindows::displayAdviceMarineLowHealth, &AdviceWindows::adviceWindowMarineLowHealth, "aersau"},
+        {&AdviceWindows::displayAdviceObjectNeedsRepair, &AdviceWindows::adviceWindowObjectNeedsRepair, "ntbkyw"},
+        {&AdviceWindows::displayAdviceMarineKilled, &AdviceWindows::adviceWindowMarineKilled, "pznkfc"},
+        {&AdviceWindows::displayAdviceTruckRepaired, &AdviceWindows::adviceWindowTruckRepaired, "dhqaai"},
     };
     // Half the advice as an older build left it; the other half is shown now and written by this one.
     for (std::size_t k = 0; k < std::size(openers); ++k) {
-        game.*openers[k].window = window;
+        *openers[k].window = window;
         if (k % 2 == 0)
             Store::save(flagsFileEntry(openers[k].storedTag), true);
     }
-    Game::readAdviceFlags();
+    AdviceWindows::readAdviceFlags();
     for (std::size_t k = 0; k < std::size(openers); ++k) {
         EXPECT_EQ(opens(openers[k].display), k % 2 != 0) << openers[k].storedTag;
         EXPECT_TRUE(Store::load<bool>(flagsFileEntry(openers[k].storedTag))) << openers[k].storedTag;
     }
 
-    const std::pair<bool (*)(), const char*> gameFlags[] = {{&Game::restore_hasEverPlayedGame, "gmvfwm"},
-                                                            {&Game::restore_hasEverPlayedTutorial, "kstgxk"},
-                                                            {&Game::restore_hasEverOpenedOperationsManual, "abzbbr"}};
+    const std::pair<bool (*)(), const char*> gameFlags[] = {
+        {&AdviceWindows::restore_hasEverPlayedGame, "gmvfwm"},
+        {&AdviceWindows::restore_hasEverPlayedTutorial, "kstgxk"},
+        {&AdviceWindows::restore_hasEverOpenedOperationsManual, "abzbbr"}};
     for (const auto& [restore, storedTag] : gameFlags) {
         Store::save(flagsFileEntry(storedTag), true);
         EXPECT_TRUE(restore()) << storedTag;
     }
-    Game::save_hasEverPlayedTutorial(false);
+    AdviceWindows::save_hasEverPlayedTutorial(false);
     EXPECT_FALSE(Store::load<bool>(flagsFileEntry("kstgxk")));
 
     Store::save(flagsFileEntry("gbfopm"), false);

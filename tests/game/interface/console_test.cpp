@@ -11,6 +11,7 @@
 #include "game/base/object_profile_buttons.h"
 #include "game/base/obstacle_script.h"
 #include "game/control/game_settings_script.h"
+#include "game/interface/advice_windows.h"
 #include "game/interface/all_interactable_objects_panel_script.h"
 #include "game/interface/all_marine_profiles_script.h"
 #include "game/interface/console_panels.h"
@@ -164,7 +165,7 @@ protected:
         ConsolePanels::healthTextField = panel("marineProfile/health").get<Text>();
         ConsoleServices::confirmSaleOfItemPanel = panel("confirmSale").hide();
         ConsoleServices::confirmSaleOfTruckMountedObjectPanel = panel("confirmTruckSale").hide();
-        game.adviceWindowOutOfCredits = panel("advice");
+        AdviceWindows::adviceWindowOutOfCredits = panel("advice");
         ConsolePanels::prepareConsolePanels();
     }
 
@@ -319,7 +320,7 @@ TEST_F(ConsoleTest, HealthReadsNothingLeftAfterTheLastBite) {
     ConsolePanels::setMarineProfileTogglesForGivenMarineScript(marine);
     EXPECT_EQ(textOf("marineProfile/health"), "0%");
 
-    game.adviceWindowObjectNeedsRepair = panel("repairAdvice").hide();
+    AdviceWindows::adviceWindowObjectNeedsRepair = panel("repairAdvice").hide();
     auto& repair = SceneObject::create("repair100pctIcon").add<ObjectProfilesRepairButtonScript>();
     repair.hideOption = part("/repair100pctIcon/hideOption");
     repair.priceText = part("/repair100pctIcon/price").get<Text>();

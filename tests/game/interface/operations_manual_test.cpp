@@ -4,6 +4,7 @@
 #include "engine/ui/ui_rect.h"
 #include "game/control/game_settings_script.h"
 #include "game/frontend/scene_selector_script.h"
+#include "game/interface/advice_windows.h"
 #include "game/interface/operations_manual.h"
 #include "game/saves/game_has_been_run_before.h"
 #include "support/engine_test.h"
@@ -111,14 +112,14 @@ TEST_F(OperationsManualTest, TurningByHandPutsTheLightOutExceptToTheLastPage) {
 }
 
 TEST_F(OperationsManualTest, TheBookOpensAndIsRememberedEvenIfClosedAtOnce) {
-    EXPECT_FALSE(Game::restore_hasEverOpenedOperationsManual());
+    EXPECT_FALSE(AdviceWindows::restore_hasEverOpenedOperationsManual());
     opening.closeBook();
     runSeconds(1.4f);
     EXPECT_FALSE(viewer->isOpen());
-    EXPECT_FALSE(Game::restore_hasEverOpenedOperationsManual());
+    EXPECT_FALSE(AdviceWindows::restore_hasEverOpenedOperationsManual());
     runSeconds(0.2f);
     EXPECT_TRUE(viewer->isOpen());
-    EXPECT_TRUE(Game::restore_hasEverOpenedOperationsManual());
+    EXPECT_TRUE(AdviceWindows::restore_hasEverOpenedOperationsManual());
     runSeconds(0.5f);
     EXPECT_EQ(Scene::currentIndex(), SCENE_GAME_MODE);
 }
@@ -147,8 +148,8 @@ TEST_F(OperationsManualTest, FirstRunComponentsHideTheirObjectsByWhatThePlayerHa
     EXPECT_TRUE(shownAfterStart(HideIfHasEverOpenedOperationsManual{}));
     EXPECT_FALSE(shownAfterStart(hideIfFirstTimePlayingGame{}));
 
-    Game::save_hasEverPlayedTutorial(true);
-    Game::save_hasEverOpenedOperationsManual(true);
+    AdviceWindows::save_hasEverPlayedTutorial(true);
+    AdviceWindows::save_hasEverOpenedOperationsManual(true);
     GameHasBeenRunBefore::saveGameHasBeenRun();
     EXPECT_FALSE(shownAfterStart(HideIfEverPlayedTutorial{}));
     EXPECT_FALSE(shownAfterStart(HideIfHasEverOpenedOperationsManual{}));

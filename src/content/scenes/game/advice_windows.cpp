@@ -1,3 +1,4 @@
+#include "game/interface/advice_windows.h"
 #include "content/scenes/game/game_scene.h"
 #include "content/screens/battle_layout.h"
 #include "content/screens/kit.h"
@@ -26,7 +27,7 @@ constexpr float CLOSE_WIDTH = 104;
 constexpr float CARD_HEADER = 54;
 
 struct Advice {
-    Ref<SceneObject> Game::*window;
+    Ref<SceneObject>* window;
     const char* name;
     const char* title;
     std::string text;
@@ -34,37 +35,37 @@ struct Advice {
 
 std::vector<Advice> allAdvice() {
     return {
-        {&Game::adviceWindowDockDrone, "DockDrone", "Dock the drone",
+        {&AdviceWindows::adviceWindowDockDrone, "DockDrone", "Dock the drone",
          "The drone is low on power or damaged. Open Autopilot, on the MOVE pad, and tap Dock: it recharges and is "
          "repaired at "
          "the base. Lose the drone and you lose your eyes."},
-        {&Game::adviceWindowOutOfCredits, "OutOfCredits", "Out of credits",
+        {&AdviceWindows::adviceWindowOutOfCredits, "OutOfCredits", "Out of credits",
          "Kills, nests, supply pods and completed waves earn credits. To raise some now, hold a defence to select it "
          "and sell it."},
-        {&Game::adviceWindowBlastDoors, "BlastDoors", "Blast doors hit",
+        {&AdviceWindows::adviceWindowBlastDoors, "BlastDoors", "Blast doors hit",
          "They have reached the blast doors. If the doors fall, the base is lost. Pull marines back now, and repair "
          "the doors under Maintenance."},
-        {&Game::adviceWindowSupplyPod, "SupplyPod", "Supply pod",
+        {&AdviceWindows::adviceWindowSupplyPod, "SupplyPod", "Supply pod",
          "A supply pod is coming down. Find it in map view, then send a marine to collect it: hold to select, tap the "
          "ground to move."},
-        {&Game::adviceWindowMinersLocated, "MinersLocated", "Miners located",
+        {&AdviceWindows::adviceWindowMinersLocated, "MinersLocated", "Miners located",
          "Miners are trapped out there. Find the mine in map view and send a marine to its entrance. They will follow; "
          "lead them home to the base."},
-        {&Game::adviceWindowMarineLowHealth, "MarineLowHealth", "Marine wounded",
+        {&AdviceWindows::adviceWindowMarineLowHealth, "MarineLowHealth", "Marine wounded",
          fmt::format("A marine is badly hurt. Hold to select, open Profile and apply a medikit: {} credits restore a "
                      "fifth of full health. The fight pauses while the profile is open.",
                      MEDIKIT_PRICE)},
-        {&Game::adviceWindowObjectNeedsRepair, "ObjectNeedsRepair", "Repairs needed",
+        {&AdviceWindows::adviceWindowObjectNeedsRepair, "ObjectNeedsRepair", "Repairs needed",
          "A structure is below half strength. Hold it to select it and open its panel to repair it, or find it under "
          "Maintenance. What is destroyed has to be bought again."},
-        {&Game::adviceWindowMarineKilled, "MarineKilled", "Marine down",
+        {&AdviceWindows::adviceWindowMarineKilled, "MarineKilled", "Marine down",
          fmt::format("The fallen can be revived until the next wave ends. Buy the lazarus chamber under Equip ({} "
                      "credits), then open Marines, Overview. Each treatment costs {} and takes two minutes.",
                      Prices::LAZARUS_CHAMBER, Prices::LAZARUS_CHAMBER_TREATMENT)},
-        {&Game::adviceWindowTruckRepaired, "TruckRepaired", "Truck repaired",
+        {&AdviceWindows::adviceWindowTruckRepaired, "TruckRepaired", "Truck repaired",
          "The truck is running. Hold it to select it, tap the ground to drive. Marines board from their Tactical "
          "panel, and a sentry gun from Equip can be mounted on it."},
-        {&Game::adviceWindowTruckRepairable, "TruckRepairable", "Truck repairable",
+        {&AdviceWindows::adviceWindowTruckRepairable, "TruckRepairable", "Truck repairable",
          "From now on a wrecked truck can be repaired in the field. Hold it, open Truck controls and send the "
          "engineer. A marine must lead the engineer to a crashed vehicle for parts, then to the wreck."},
     };
@@ -73,7 +74,7 @@ std::vector<Advice> allAdvice() {
 // A compact card: a title beside its Close, and the advice below, as long as it needs. The column of windows at the
 // top of the view places it and gives it its size.
 Ref<Text> addAdviceCard(GameScene& scene, const Advice& advice) {
-    Ref<SceneObject>& field = scene.settings.*advice.window;
+    Ref<SceneObject>& field = *advice.window;
     SceneObject& card = Kit::group(scene.panel, fmt::format("adviceWindow{}", advice.name), BattleLayout::ADVICE);
     Kit::panel(card, "Frame", Place::fill(), Theme::AMBER, Theme::INK);
     const Place titlePlace{{0, 0}, {1, 0}, {CARD_INSET, Theme::GAP}, {-CARD_INSET - CLOSE_WIDTH, CARD_HEADER}};
@@ -110,7 +111,7 @@ void addWindowColumn(GameScene& scene) {
     add(Scene::find("/CanvasTips/tipWindowsDisabled"), NOTICE);
     const Vec2 aroundAdvice{2 * CARD_INSET, CARD_HEADER + CARD_INSET};
     for (const Advice& advice : allAdvice()) {
-        const Ref<SceneObject> card = scene.settings.*advice.window;
+        const Ref<SceneObject> card = *advice.window;
         add(card, ADVICE, card->find("Body")->find("advice")->get<Text>(), aroundAdvice);
     }
     for (int number = 1; number <= TipWindowsScript::numberTipWindows; ++number)

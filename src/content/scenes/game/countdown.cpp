@@ -6,7 +6,8 @@
 #include "content/templates/effects.h"
 #include "engine/audio/audio_source.h"
 #include "game/control/build_phase_auto_countdown.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/run_state.h"
+#include "game/control/scene_links.h"
 #include "game/interface/map_marker_clamp.h"
 #include "game/support/drone_script.h"
 
@@ -14,7 +15,7 @@ namespace lw {
 
 void addCountdown(GameScene& scene) {
     SceneObject& prompt = Kit::group(scene.panel, "buildPhasePrompt", BattleLayout::COUNTDOWN);
-    GameSettingsScript::buildPhasePromptSt = prompt;
+    SceneLinks::buildPhasePromptSt = prompt;
     // The drone's marker on the map keeps out from under the prompt.
     if (const Ref<SceneObject> marker = scene.drone.object().find("underside/mapIcon"))
         marker->get<MapMarkerClamp>()->above.push_back(prompt);

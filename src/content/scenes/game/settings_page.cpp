@@ -3,6 +3,7 @@
 #include "game/control/game_settings_script.h"
 #include "game/interface/menu_buttons_controller_script.h"
 #include "game/interface/menu_options_controller_script.h"
+#include "game/interface/overlay_settings.h"
 #include "game/support/control_modes.h"
 #include "game/support/drone_console.h"
 
@@ -34,12 +35,12 @@ Toggle& addToggle(SceneObject& parent, const char* name, const char* text, Kit::
     return toggle;
 }
 
-SceneObject& addDroneTab(Game& game, SceneObject& body) {
+SceneObject& addDroneTab(SceneObject& body) {
     SceneObject& tab = Kit::column(body, "settingsDrone", TAB);
     DroneConsole::hudTransparencySlider = addSlider(tab, "hud", "HUD transparency", "CLEAR", "SOLID", 1,
                                                     [] { DroneConsole::settingsDroneHUDTransparencyChanged(); });
     Game::settingsDroneVideoGlitchSlider = addSlider(tab, "glitch", "Video glitch", "NONE", "HEAVY", DEFAULT_GLITCH,
-                                                     [&game] { game.settingsDroneVideoGlitchSliderChanged(); });
+                                                     OverlaySettings::settingsDroneVideoGlitchSliderChanged);
     DroneConsole::settingsDroneDisplayRotorBladesToggle =
         addToggle(tab, "rotors", "Show rotor blades", [] { DroneConsole::toggleDisplayOfRotorBlades(); });
     return tab;
@@ -49,22 +50,22 @@ SceneObject& addTerminalTab(SceneObject& body) {
     SceneObject& tab = Kit::column(body, "settingsTerminal", TAB);
     Game::settingsTerminalOverlaysTransparencySlider =
         addSlider(tab, "overlays", "Overlay transparency", "CLEAR", "SOLID", 1,
-                  Game::settingsTerminalOverlaysTransparencySliderChanged);
+                  OverlaySettings::settingsTerminalOverlaysTransparencySliderChanged);
 
     SceneObject& toggles = Kit::grid(tab, "toggles", Place::cell(), 2, CONTROL_HEIGHT);
     Game::toggleMarineLabels =
-        addToggle(toggles, "labels", "Name labels", Game::settingsDisplayNameLabelsVisibilityChanged);
+        addToggle(toggles, "labels", "Name labels", OverlaySettings::settingsDisplayNameLabelsVisibilityChanged);
     addToggle(toggles, "torches", "Shoulder lights").onChange = [](bool isOn) {
         isOn ? ControlModes::turnOnAllMarineTorches() : ControlModes::turnOffAllMarineTorches();
     };
-    Game::toggleHealthBarsMarines =
-        addToggle(toggles, "marineBars", "Marine health bars", Game::settingsTerminalHealthbarVisibilityMarinesChanged);
+    Game::toggleHealthBarsMarines = addToggle(toggles, "marineBars", "Marine health bars",
+                                              OverlaySettings::settingsTerminalHealthbarVisibilityMarinesChanged);
     Game::toggleHealthBarsDefenses = addToggle(toggles, "defenceBars", "Defence health bars",
-                                               Game::settingsTerminalHealthbarVisibilityDefensiveChanged);
+                                               OverlaySettings::settingsTerminalHealthbarVisibilityDefensiveChanged);
     Game::toggleHealthBarsStructures = addToggle(toggles, "structureBars", "Structure health bars",
-                                                 Game::settingsTerminalHealthbarVisibilityStructuralChanged);
-    Game::toggleHealthBarsMisc =
-        addToggle(toggles, "miscBars", "Other health bars", Game::settingsTerminalHealthbarVisibilityMiscChanged);
+                                                 OverlaySettings::settingsTerminalHealthbarVisibilityStructuralChanged);
+    Game::toggleHealthBarsMisc = addToggle(toggles, "miscBars", "Other health bars",
+                                           OverlaySettings::settingsTerminalHealthbarVisibilityMiscChanged);
     return tab;
 }
 
@@ -90,7 +91,7 @@ void addSettingsPage(GameScene& scene) {
                     [&buttons = scene.menuButtons] { buttons.closeSettingsButtonClicked(); });
     scene.menu.settingsMenuOptions = page.root;
     addTabButtons(scene.menu, page.body);
-    scene.menu.settingsDrone = addDroneTab(scene.settings, page.body);
+    scene.menu.settingsDrone = addDroneTab(page.body);
     scene.menu.settingsTerminal = addTerminalTab(page.body);
 }
 

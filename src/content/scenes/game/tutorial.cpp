@@ -14,6 +14,7 @@
 #include "game/interface/menu_buttons_controller_script.h"
 #include "game/interface/menu_options_controller_script.h"
 #include "game/interface/tutorial_controller.h"
+#include "game/interface/tutorial_locks.h"
 
 #include <fmt/format.h>
 
@@ -367,7 +368,7 @@ void addTutorial(GameScene& scene) {
     addHighlights(scene, tutorial, highlights);
     makeRoomForStripsOverMaintenance(scene, tutorial, root);
     addTrainingMark(scene);
-    scene.settings.tutorial = root.hide();
+    TutorialLocks::tutorial = root.hide();
 }
 
 } // namespace lw

@@ -5,6 +5,7 @@
 #include "game/frontend/performance.h"
 #include "game/frontend/scene_selector_script.h"
 #include "game/frontend/survival_start_game_parameters.h"
+#include "game/interface/advice_windows.h"
 #include "game/interface/operations_manual.h"
 #include "game/saves/game_has_been_run_before.h"
 
@@ -50,7 +51,7 @@ SceneObject& addNewBadge(Kit::Parent button) {
 
 void addModes(SceneObject& canvas, SceneSelectorScript& selector) {
     const bool isNewcomer =
-        !GameSettingsScript::restore_hasEverPlayedTutorial() && !GameSettingsScript::restore_hasEverPlayedGame();
+        !AdviceWindows::restore_hasEverPlayedTutorial() && !AdviceWindows::restore_hasEverPlayedGame();
     SceneObject& modes = Kit::column(canvas, "Modes", Place::topLeft(COLUMN_LEFT, 232, COLUMN_WIDTH, 248), 10);
     addModeButton(
         modes, Icon::Shield, "Campaign", "Hold the colony until rescue comes",
