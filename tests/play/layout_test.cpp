@@ -5,9 +5,10 @@
 #include "engine/scene/scene.h"
 #include "game/aliens/alien_nest_script.h"
 #include "game/aliens/generator_script.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/run_state.h"
 #include "game/interface/advice_windows.h"
 #include "game/marines/marine_script_new.h"
+#include "game/marines/squad_state.h"
 #include "support/play_test.h"
 
 #include <fmt/format.h>
@@ -104,10 +105,10 @@ TEST_P(LayoutPlayTest, AQuestionInWaveOneWithTipsOn) {
     driver.until([&] { return driver.canTap("Close"); }, 30, "the first tip");
     expectClean("the first tip");
 
-    Game::buildPhaseCompleteButtonClicked();
+    RunState::buildPhaseCompleteButtonClicked();
     const Ref<SceneObject> nest = Scene::findAllTagged("AlienNest").at(0);
     nest->get<AlienNestScript>()->alienGenerator->get<GeneratorScript>()->generationCap = 0;
-    Game::marineScripts[0]->object().setPosition(onGround(moveTowards(nest->position(), Map::BUNKER, 45)));
+    SquadState::marineScripts[0]->object().setPosition(onGround(moveTowards(nest->position(), Map::BUNKER, 45)));
     driver.until([&] { return driver.sees("Grant"); }, 40, "the question");
     expectClean("a question under the tip");
     AdviceWindows::displayAdviceMarineLowHealth();

@@ -1,6 +1,5 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
-#include "game/control/game_settings_script.h"
 #include "game/frontend/performance.h"
 #include "game/frontend/print_screen_resolutions_script.h"
 #include "game/frontend/scene_selector_script.h"

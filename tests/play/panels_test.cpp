@@ -2,12 +2,15 @@
 #include "engine/graphics/image_effect.h"
 #include "engine/graphics/renderer.h"
 #include "engine/ui/text.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/credits_and_tallies.h"
+#include "game/control/run_state.h"
 #include "game/interface/advice_windows.h"
 #include "game/interface/console_services.h"
 #include "game/interface/helmet_camera_manager_script.h"
 #include "game/marines/flame_thrower_script.h"
 #include "game/marines/marine_script_new.h"
+#include "game/marines/squad_state.h"
+#include "game/support/drone_state.h"
 #include "support/play_test.h"
 
 namespace lw {
@@ -25,7 +28,7 @@ protected:
             driver.tap("Close");
     }
 
-    static MarineScriptNew& marine(int n) { return *Game::marineScripts[n - 1]; }
+    static MarineScriptNew& marine(int n) { return *SquadState::marineScripts[n - 1]; }
     static std::string row(int n, const std::string& part) {
         return CONSOLE + "allMarineProfiles/marine" + std::to_string(n) + "/" + part;
     }
@@ -49,7 +52,7 @@ protected:
 
     // The finger comes down on the button's place whether it is offered, covered or gone.
     void pressPlaceOf(const std::string& path, int credits) {
-        Game::creditBalance = credits;
+        CreditsAndTallies::creditBalance = credits;
         driver.wait(0.6f);
         driver.press(Scene::find<UiRect>(path)->screenPosition(), Driver::TAP_SECONDS);
     }
@@ -62,11 +65,11 @@ protected:
         const float before = goods();
 
         pressPlaceOf(button, price - 1);
-        EXPECT_EQ(Game::creditBalance, price - 1);
+        EXPECT_EQ(CreditsAndTallies::creditBalance, price - 1);
         EXPECT_EQ(goods(), before);
 
         pressPlaceOf(button, price + 7);
-        EXPECT_EQ(Game::creditBalance, 7);
+        EXPECT_EQ(CreditsAndTallies::creditBalance, 7);
         EXPECT_GT(goods(), before);
     }
 
@@ -82,7 +85,7 @@ TEST_F(Panels, TheProfileSellsAtThePricesItShows) {
     needSupplies(2);
     select(2);
     driver.tap("Profile");
-    EXPECT_TRUE(Game::isGamePaused);
+    EXPECT_TRUE(RunState::isGamePaused);
     const std::string profile = CONSOLE + "marineProfile/";
 
     expectSale(profile + "applyMediKit", profile + "applyMediKit/Text", [] { return marine(2).health; });
@@ -96,7 +99,7 @@ TEST_F(Panels, TheProfileSellsAtThePricesItShows) {
                [] { return marine(2).flameThrowerScript->getCurrentFuelPercentage(); });
 
     driver.tap("Minimize");
-    EXPECT_FALSE(Game::isGamePaused);
+    EXPECT_FALSE(RunState::isGamePaused);
 }
 
 TEST_F(Panels, TheOverviewSellsToTheMarineOfEachRow) {
@@ -105,7 +108,7 @@ TEST_F(Panels, TheOverviewSellsToTheMarineOfEachRow) {
     ConsoleServices::equipFlameGunMarine(3);
     ConsoleServices::equipShellsMarine(4);
     kill(5);
-    Game::lazarusChamberEnabled = true;
+    DroneState::lazarusChamberEnabled = true;
     openOverview();
 
     expectSale(row(3, "healthCapsule/applyMediKit"), row(3, "healthCapsule/applyMediKit/Text"),
@@ -157,20 +160,20 @@ TEST_F(Panels, TheTacticalPanelFormsResizesAndDisbands) {
     for (int n = 2; n <= 4; ++n)
         marine(n).object().setPosition(marine(1).position() + Vec3(3 * n, 0, 0));
     const auto members = [] {
-        return std::ranges::count_if(Game::marineScripts, [](auto m) { return m->isInFormation; });
+        return std::ranges::count_if(SquadState::marineScripts, [](auto m) { return m->isInFormation; });
     };
     select(1);
     driver.tap("Tactical");
     driver.tap("More marines");
     driver.tap("More marines");
     driver.tap("Line");
-    EXPECT_EQ(Game::formationCurrentlySelected, "three");
+    EXPECT_EQ(SquadState::formationCurrentlySelected, "three");
     EXPECT_EQ(members(), 3);
     driver.tap("Fewer marines");
     EXPECT_EQ(members(), 2);
     driver.tap("None");
     EXPECT_EQ(members(), 0);
-    EXPECT_FALSE(Game::isGamePaused);
+    EXPECT_FALSE(RunState::isGamePaused);
 }
 
 TEST_F(Panels, TheTerminalSettingsReachTheMarinesOverlays) {

@@ -1,7 +1,6 @@
 #include "drive/driver.h"
 
 #include "engine/scene/scene.h"
-#include "game/control/game_settings_script.h"
 #include "game/control/wave_table.h"
 #include "game/frontend/performance.h"
 #include "game/frontend/picture_gallery.h"

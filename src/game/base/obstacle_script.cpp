@@ -9,13 +9,16 @@
 #include "game/base/in_vicinity_of_power_source_script.h"
 #include "game/base/object_placement_script.h"
 #include "game/control/game_instance.h"
-#include "game/control/game_settings_script.h"
 #include "game/control/game_tag_comparer.h"
 #include "game/control/general_dialog_window.h"
+#include "game/control/run_state.h"
+#include "game/frontend/display_settings.h"
 #include "game/interface/advice_windows.h"
 #include "game/interface/all_interactable_objects_panel_script.h"
 #include "game/interface/bar_text.h"
+#include "game/interface/display_state.h"
 #include "game/interface/overlay_settings.h"
+#include "game/interface/selection_state.h"
 #include "game/saves/placeable_object_definition.h"
 
 #include <fmt/format.h>
@@ -79,8 +82,8 @@ void ObstacleScript::start() {
 }
 
 void ObstacleScript::registerObjectsForOverlayTransparency() {
-    Game::registerObjectAffectedByOverlayTransparency(healthBarLabel);
-    if (Game::gameControlMode == Game::GAME_CONTROL_MODE_DRONE)
+    DisplayState::registerObjectAffectedByOverlayTransparency(healthBarLabel);
+    if (RunState::gameControlMode == RunState::GAME_CONTROL_MODE_DRONE)
         OverlaySettings::settingsTerminalOverlaysTransparencySliderChangedSt();
     else
         OverlaySettings::setTerminalOverlaysTransparencyTo(1);
@@ -88,11 +91,11 @@ void ObstacleScript::registerObjectsForOverlayTransparency() {
 
 void ObstacleScript::registerHealthBarVisibilityCallback() {
     if (inventoryCategory == "defensive")
-        Game::registerObjectAffectedByHealthbarVisibility("healthBarDefensive", healthBarLabel);
+        DisplayState::registerObjectAffectedByHealthbarVisibility("healthBarDefensive", healthBarLabel);
     else if (inventoryCategory == "structural")
-        Game::registerObjectAffectedByHealthbarVisibility("healthBarStructural", healthBarLabel);
+        DisplayState::registerObjectAffectedByHealthbarVisibility("healthBarStructural", healthBarLabel);
     else if (inventoryCategory == "misc")
-        Game::registerObjectAffectedByHealthbarVisibility("healthBarMisc", healthBarLabel);
+        DisplayState::registerObjectAffectedByHealthbarVisibility("healthBarMisc", healthBarLabel);
 }
 
 void ObstacleScript::inflictDamage(int damage, Ref<AlienScriptNew> alientWhoInflictedDamage) {
@@ -100,10 +103,10 @@ void ObstacleScript::inflictDamage(int damage, Ref<AlienScriptNew> alientWhoInfl
         takeDamage(damage, false);
         return;
     }
-    if (isStaticObstacle || Game::isQuakeOccuring)
+    if (isStaticObstacle || RunState::isQuakeOccuring)
         return;
     AlienScriptNew& alien = *alientWhoInflictedDamage;
-    if (Game::structuresDeform == 1)
+    if (DisplaySettings::structuresDeform == 1)
         takeDentingBite(damage, alien);
     else
         takeDamage(damage, false);
@@ -154,12 +157,12 @@ void ObstacleScript::setDead() {
     if (destroyWhenHealthIsEmpty) {
         playSound(object(), destroyedSound, 0);
         AllInteractableObjectsPanelScript::deRegisterObject(object());
-        if (Game::currentlySelectedObject == object())
-            Game::unsetCurrentlySelectedObject();
+        if (SelectionState::currentlySelectedObject == object())
+            SelectionState::unsetCurrentlySelectedObject();
         object().destroy();
     }
     if (deathResultsInLevelFailed)
-        Game::baseBreached();
+        RunState::baseBreached();
 }
 
 void ObstacleScript::repairToPercentage(int percentage) {
@@ -188,7 +191,7 @@ float ObstacleScript::getCurrentHealthPercentage() {
 }
 
 float ObstacleScript::healthFraction() const {
-    return Game::isTutorialMode ? TUTORIAL_HEALTH : float(health) / float(maxHealth);
+    return RunState::isTutorialMode ? TUTORIAL_HEALTH : float(health) / float(maxHealth);
 }
 
 void ObstacleScript::updateHealthBar() {
@@ -206,7 +209,7 @@ void ObstacleScript::updatePropertiesOfDefinition() {
 
 void ObstacleScript::playBeingAttackedSound() {
     if (!isBaseBlastDoor) {
-        if (Game::isQuakeOccuring)
+        if (RunState::isQuakeOccuring)
             return;
         playSound(object(), beingAttackedSound, SOUND_INTERVAL);
         playSound(object(), beingAttackedSound2, SOUND_INTERVAL);
@@ -217,7 +220,7 @@ void ObstacleScript::playBeingAttackedSound() {
 }
 
 void InObstacleVicinityScript::onTriggerStay(Collider& other) {
-    if (Game::isPausedOrPlacing() || Time::now() <= considerNext)
+    if (RunState::isPausedOrPlacing() || Time::now() <= considerNext)
         return;
     considerNext = Time::now() + frequencyToConsiderVicinity;
     if (const Ref<AlienScriptNew> alien = alienOf(other)) {
@@ -227,7 +230,7 @@ void InObstacleVicinityScript::onTriggerStay(Collider& other) {
 }
 
 void InObstacleVicinityScript::onTriggerExit(Collider& other) {
-    if (const Ref<AlienScriptNew> alien = alienOf(other); alien && !Game::isPausedOrPlacing())
+    if (const Ref<AlienScriptNew> alien = alienOf(other); alien && !RunState::isPausedOrPlacing())
         alien->isInVicinityOfObstacle = false;
 }
 

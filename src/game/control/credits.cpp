@@ -1,5 +1,8 @@
-#include "game/control/game_settings_script.h"
+#include "game/control/credits_and_tallies.h"
 #include "game/control/game_state_fields.h"
+#include "game/control/save_links.h"
+#include "game/control/scene_links.h"
+#include "game/control/wave_parameters.h"
 #include "game/interface/advice_windows.h"
 #include "game/interface/console_panels.h"
 #include "game/interface/menu_options_controller_script.h"
@@ -9,8 +12,9 @@ namespace lw {
 namespace {
 
 void recordAndShowCredits() {
-    syncGameState(Game::creditBalance, Game::creditsEarnedDuringWave, Game::creditsSpentDuringWave);
-    Game::menuOptionsControllerScript->redisplayCreditAmount();
+    syncGameState(CreditsAndTallies::creditBalance, CreditsAndTallies::creditsEarnedDuringWave,
+                  CreditsAndTallies::creditsSpentDuringWave);
+    SceneLinks::menuOptionsControllerScript->redisplayCreditAmount();
 }
 
 } // namespace
@@ -39,9 +43,9 @@ void CreditsAndTallies::incrementCountHostilesDispatchedDuringWave() {
 }
 
 void CreditsAndTallies::incrementCountMinersArrivedBackAtBase() {
-    if (Game::waveNumberOfMinersToRescue > 0) {
+    if (WaveParameters::waveNumberOfMinersToRescue > 0) {
         ++countMinersArrivedAtBase;
-        ++Game::gameStateScript->totalNumberOfMiners;
+        ++SaveLinks::gameStateScript->totalNumberOfMiners;
     }
     ConsolePanels::displayCountMinersText();
 }

@@ -5,7 +5,7 @@
 #include "engine/ui/text.h"
 #include "game/aliens/keeping_it_interesting_xeno_force_generator.h"
 #include "game/aliens/requesting_permission_to_engage_nest_script.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/game_instance.h"
 #include "game/frontend/string_constants.h"
 #include "game/frontend/survival_start_game_parameters.h"
 #include "game/interface/advice_windows.h"
@@ -22,7 +22,7 @@ constexpr int WAVE_BEFORE_TRUCK_CONVERSATION = 6;
 void resetStateOfLastRun() {
     KeepingItInterestingXenoForceGenerator::resetStatics();
     DroneScript::resetStatics();
-    GameSettingsScript::resetStatics();
+    GameInstance::resetStatics();
     RequestingPermissionToEngageNestScript::resetStatics();
     MenuButtonsControllerScript::resetLastButtonClicked();
 }
@@ -77,8 +77,8 @@ void SceneSelectorScript::startGame() {
 
 void SceneSelectorScript::resetStatics() {
     SurvivalStartGameParameters::resetStatics();
-    if (GameSettingsScript::INSTANCE) {
-        GameSettingsScript::stopPlay();
+    if (GameInstance::INSTANCE) {
+        GameInstance::stopPlay();
         isResetPending = true;
     } else {
         resetStateOfLastRun();

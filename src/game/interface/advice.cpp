@@ -1,4 +1,3 @@
-#include "game/control/game_settings_script.h"
 #include "game/control/run_state.h"
 #include "game/control/tip_windows_script.h"
 #include "game/frontend/survival_start_game_parameters.h"

@@ -2,7 +2,6 @@
 #include "game/interface/advice_windows.h"
 
 #include "engine/ui/book_viewer.h"
-#include "game/control/game_settings_script.h"
 #include "game/frontend/scene_selector_script.h"
 #include "game/saves/game_has_been_run_before.h"
 

@@ -3,7 +3,6 @@
 #include "engine/graphics/renderer.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
-#include "game/control/game_settings_script.h"
 #include "game/control/run_state.h"
 #include "game/control/scene_links.h"
 #include "game/interface/console_links.h"

@@ -1,13 +1,15 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
-#include "game/control/game_settings_script.h"
 #include "game/control/general_dialog_window.h"
+#include "game/control/wave_parameters.h"
 #include "game/interface/console_panels.h"
 #include "game/interface/helmet_camera_manager_script.h"
 #include "game/interface/marine_identity.h"
 #include "game/interface/overlay_settings.h"
+#include "game/interface/selection_state.h"
 #include "game/marines/marine_script_new.h"
+#include "game/marines/squad_state.h"
 #include "game/saves/marine_definition.h"
 
 namespace lw {
@@ -30,7 +32,7 @@ void switchColliders(SceneObject& root, bool on) {
 void MarineScriptNew::setDead() {
     if (isDead)
         return;
-    writeThrough(waveKilledIn, GameSettingsScript::waveNumber);
+    writeThrough(waveKilledIn, WaveParameters::waveNumber);
     writeThrough(isDead, true);
     OverlaySettings::settingsDisplayNameLabelsVisibilityChanged();
     updateHeartRateDisplay();
@@ -40,7 +42,7 @@ void MarineScriptNew::setDead() {
 void MarineScriptNew::performDeathSteps(bool isFreshDeath) {
     showCombatHotZone(false);
     if (isInFormation && isFormationLeader())
-        GameSettingsScript::formationLeaderIsDead();
+        SquadState::formationLeaderIsDead();
     if (isFreshDeath)
         announceDeath();
 
@@ -68,7 +70,7 @@ void MarineScriptNew::announceDeath() {
 void MarineScriptNew::leaveSelection() {
     ConsolePanels::hideProfilePanelIfCurrentlySelectedMarine(object());
     ConsolePanels::hideTacticalPanelIfItMakesSenseToDoSo(object());
-    GameSettingsScript::unsetCurrentlySelectedMarineIfMatchingGiven(object());
+    SelectionState::unsetCurrentlySelectedMarineIfMatchingGiven(object());
 }
 
 // Whether anything can sense, hit or select the marine.
@@ -111,7 +113,7 @@ void MarineScriptNew::resurrect() {
     if (!isDead)
         return;
     returnToLife();
-    ultimateTargetPosition = GameSettingsScript::POSITION_LAZARUS_RESURRECTION_POINT;
+    ultimateTargetPosition = SquadState::POSITION_LAZARUS_RESURRECTION_POINT;
     object().setPosition(ultimateTargetPosition);
     recordPosition();
     syncMirroredFields(*this, marineDefinitionScript, ultimateTargetPosition);

@@ -1,6 +1,5 @@
 #include "engine/graphics/text_mesh.h"
 #include "game/aliens/alien_script_new.h"
-#include "game/control/game_settings_script.h"
 #include "game/control/general_dialog_window.h"
 #include "game/interface/advice_windows.h"
 #include "game/interface/bar_text.h"

@@ -1,7 +1,7 @@
 #include "engine/core/random.h"
 #include "game/aliens/alien_script_new.h"
-#include "game/control/game_settings_script.h"
 #include "game/control/general_dialog_window.h"
+#include "game/control/run_state.h"
 #include "game/interface/advice_windows.h"
 #include "game/support/drone_management_view_script.h"
 #include "game/support/drone_script.h"
@@ -21,7 +21,7 @@ constexpr float DOCKING_DISTANCE = 8;
 constexpr float KNOCK_RANGE = 7.5f;
 
 bool isWaveOver() {
-    return Game::waveFailed || Game::waveCompleted;
+    return RunState::waveFailed || RunState::waveCompleted;
 }
 
 } // namespace
@@ -48,7 +48,7 @@ void DroneScript::depleteBatteryByOnePercent() {
         DroneWarningAlarm::off();
         return;
     }
-    if (!isAirborn || Game::isGamePaused || isOutOfAction() || isDocked)
+    if (!isAirborn || RunState::isGamePaused || isOutOfAction() || isDocked)
         return;
 
     --batteryPercentage;
@@ -65,7 +65,7 @@ void DroneScript::rechargeBatteryByOnePercent() {
         DroneWarningAlarm::off();
         return;
     }
-    if (!isDocked || Game::isGamePaused || isOutOfAction())
+    if (!isDocked || RunState::isGamePaused || isOutOfAction())
         return;
 
     batteryPercentage = std::min(FULL_BATTERY, batteryPercentage + 1);
@@ -81,7 +81,7 @@ void DroneScript::warnOfLowBattery(bool critical) {
 }
 
 void DroneScript::repairByOnePercent() {
-    if (!isDocked || Game::isGamePaused || isOutOfAction())
+    if (!isDocked || RunState::isGamePaused || isOutOfAction())
         return;
 
     const auto isArmourDamaged = [this] { return isArmoured() && wornArmourHealth() < wornArmourMaxHealth(); };
@@ -95,7 +95,7 @@ void DroneScript::repairByOnePercent() {
 }
 
 void DroneScript::calculateIfIsDocked() {
-    if (Game::isGamePaused)
+    if (RunState::isGamePaused)
         return;
 
     const bool wasDocked = isDocked;

@@ -1,9 +1,10 @@
 #include "game/support/miner_generators.h"
 
-#include "game/control/game_settings_script.h"
 #include "game/control/general_dialog_window.h"
+#include "game/control/run_state.h"
 #include "game/interface/advice_windows.h"
 #include "game/saves/miner_definition.h"
+#include "game/support/drone_state.h"
 #include "game/support/miner_script.h"
 
 namespace lw {
@@ -31,7 +32,7 @@ void TrappedMinerGenerator::activateAfterDelay(float activationDelay) {
 }
 
 void TrappedMinerGenerator::activate() {
-    if (Game::waveFailed || Game::waveCompleted || Game::isGamePaused)
+    if (RunState::waveFailed || RunState::waveCompleted || RunState::isGamePaused)
         return;
     cancelTimer("activate");
     isActive = true;
@@ -40,8 +41,8 @@ void TrappedMinerGenerator::activate() {
 }
 
 void TrappedMinerGenerator::generate() {
-    const bool isHeld = (isPausable && isPaused) || Game::isPausedOrPlacing();
-    if (!isActive || isHeld || Game::gamePhase == Game::GAME_PHASE_BUILD || countGenerated >= generationCap)
+    const bool isHeld = (isPausable && isPaused) || RunState::isPausedOrPlacing();
+    if (!isActive || isHeld || RunState::gamePhase == RunState::GAME_PHASE_BUILD || countGenerated >= generationCap)
         return;
     launchNext();
     ++countGenerated;
@@ -60,9 +61,9 @@ void MineEntranceScript::activateGenerator(float activationDelay, int numberOfMi
 }
 
 void MinerOnMissionGenerator::launchMiner() {
-    if (Game::countMinersCurrentlyDeployedForVehicleRepair > 0)
+    if (DroneState::countMinersCurrentlyDeployedForVehicleRepair > 0)
         return;
-    ++Game::countMinersCurrentlyDeployedForVehicleRepair;
+    ++DroneState::countMinersCurrentlyDeployedForVehicleRepair;
 
     MinerDefinition& record = createMinerRecord(position());
     record.isOnRepairVehicleMission = true;

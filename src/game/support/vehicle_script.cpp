@@ -4,8 +4,11 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "game/aliens/alien_script_new.h"
-#include "game/control/game_settings_script.h"
 #include "game/control/general_dialog_window.h"
+#include "game/control/run_state.h"
+#include "game/control/save_links.h"
+#include "game/control/scene_links.h"
+#include "game/control/wave_parameters.h"
 #include "game/frontend/survival_start_game_parameters.h"
 #include "game/interface/advice_windows.h"
 #include "game/interface/bar_text.h"
@@ -30,7 +33,7 @@ constexpr int LOW_LEVEL = 500;
 
 // The set-up of a wave wrecks and repairs the truck without a word.
 bool isWaveUnderWay() {
-    return Game::waveElapsedTime > 10;
+    return RunState::waveElapsedTime > 10;
 }
 
 } // namespace
@@ -44,12 +47,12 @@ void VehicleScript::start() {
     if (!hasBeenSetAsRepairedYet && !hasBeenSetAsWreckedYet) {
         if (SurvivalStartGameParameters::truckIsOperational)
             vehicleIsRepaired();
-        else if (Game::waveTrucksAreRepairable)
+        else if (WaveParameters::waveTrucksAreRepairable)
             vehicleIsWrecked();
         else
             setAsJunkOnLandscape();
     }
-    Game::mainTruckVehicleScript = this;
+    SceneLinks::mainTruckVehicleScript = this;
 
     every(batteryDepletionRate, batteryDepletionRate, "depleteBattery", &VehicleScript::depleteBattery);
     every(0, batteryRechargeRate, "rechargeBattery", &VehicleScript::rechargeBattery);
@@ -103,7 +106,7 @@ void VehicleScript::depleteBattery() {
     if (isDead)
         return;
     powerLowIndicator->setActive(batteryLevel < LOW_LEVEL);
-    if (state == STATE_IDLE || Game::isGamePaused || isDocked)
+    if (state == STATE_IDLE || RunState::isGamePaused || isDocked)
         return;
     batteryLevel -= ConsoleServices::fittedTruckSentryGun() ? batteryDepletionDecrementWhenSentryGunInstalled
                                                             : batteryDepletionDecrement;
@@ -124,7 +127,7 @@ void VehicleScript::recharge(int& level, int maximum, int increment, SceneObject
                              SceneObject& rechargingIndicator) {
     if (isDead)
         return;
-    const bool isRecharging = isDocked && !Game::isGamePaused && level < maximum;
+    const bool isRecharging = isDocked && !RunState::isGamePaused && level < maximum;
     rechargingIndicator.setActive(isRecharging);
     if (!isRecharging)
         return;
@@ -134,7 +137,7 @@ void VehicleScript::recharge(int& level, int maximum, int increment, SceneObject
 }
 
 void VehicleScript::calculateIfIsDocked() {
-    if (!Game::isGamePaused)
+    if (!RunState::isGamePaused)
         isDocked = distance(rechargingPlate->position(), rechargingDetector->position()) < DOCKING_DISTANCE;
 }
 
@@ -153,7 +156,7 @@ void VehicleScript::setAsJunkOnLandscape() {
 }
 
 void VehicleScript::takeOutOfService() {
-    writeThrough(*this, Game::gameStateScript, isDead, true);
+    writeThrough(*this, SaveLinks::gameStateScript, isDead, true);
     state = STATE_WRECKED;
     repairFromWreckedProgress = 0;
     for (const Ref<SceneObject>& sign :
@@ -171,15 +174,15 @@ int VehicleScript::repairTheVehicle() {
 }
 
 void VehicleScript::vehicleIsRepaired() {
-    writeThrough(*this, Game::gameStateScript, isDead, false);
-    writeThrough(*this, Game::gameStateScript, hasBeenSetAsRepairedYet, true);
+    writeThrough(*this, SaveLinks::gameStateScript, isDead, false);
+    writeThrough(*this, SaveLinks::gameStateScript, hasBeenSetAsRepairedYet, true);
     state = STATE_IDLE;
     healthBarLabel->show();
     powerBarLabel->show();
     repairFromWreckedProgressBarLabel->hide();
     updateBars();
 
-    if (Game::waveElapsedTime > 30) {
+    if (RunState::waveElapsedTime > 30) {
         health = std::max(health, LOW_LEVEL);
         batteryLevel = std::max(batteryLevel, LOW_LEVEL);
         levelsChanged();
@@ -197,7 +200,7 @@ void VehicleScript::setInTipTopCondition() {
 }
 
 void VehicleScript::levelsChanged() {
-    syncMirroredFields(*this, Game::gameStateScript, health, batteryLevel);
+    syncMirroredFields(*this, SaveLinks::gameStateScript, health, batteryLevel);
     updateBars();
 }
 

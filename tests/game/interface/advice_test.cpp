@@ -1,5 +1,6 @@
 #include "engine/store/store.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/game_instance.h"
+#include "game/control/run_state.h"
 #include "game/control/tip_windows_script.h"
 #include "game/frontend/survival_start_game_parameters.h"
 #include "game/interface/advice_windows.h"
@@ -31,9 +32,9 @@ protected:
 };
 
 TEST_F(AdviceTest, EachOpensOnceForAnInstallationAndNeverInTheTutorial) {
-    GameSettingsScript::isTutorialMode = true;
+    RunState::isTutorialMode = true;
     EXPECT_FALSE(opens(&AdviceWindows::displayAdviceMarineKilled));
-    GameSettingsScript::isTutorialMode = false;
+    RunState::isTutorialMode = false;
     EXPECT_TRUE(opens(&AdviceWindows::displayAdviceMarineKilled));
     EXPECT_FALSE(opens(&AdviceWindows::displayAdviceMarineKilled));
 
@@ -61,7 +62,7 @@ TEST_F(AdviceTest, AFlagThatCannotBeWrittenIsLoggedAndKeptThroughTheNextWave) {
     Store::setDataFolder(folder.path() / "file" / "data");
     expectErrors(1);
     EXPECT_TRUE(opens(&AdviceWindows::displayAdviceWindowDockDrone));
-    GameSettingsScript::resetStatics();
+    GameInstance::resetStatics();
     AdviceWindows::readAdviceFlags();
     EXPECT_FALSE(opens(&AdviceWindows::displayAdviceWindowDockDrone));
 }

@@ -2,7 +2,6 @@
 #include "engine/store/store.h"
 #include "engine/ui/book_viewer.h"
 #include "engine/ui/ui_rect.h"
-#include "game/control/game_settings_script.h"
 #include "game/frontend/scene_selector_script.h"
 #include "game/interface/advice_windows.h"
 #include "game/interface/operations_manual.h"

@@ -7,7 +7,7 @@
 #include "engine/ui/text.h"
 #include "game/aliens/requesting_permission_to_engage_nest_script.h"
 #include "game/base/inventory_item_prices.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/scene_links.h"
 #include "game/control/tip_windows_script.h"
 #include "game/interface/map_marker_clamp.h"
 #include "game/interface/service_prices.h"
@@ -128,7 +128,7 @@ void addWindowColumn(GameScene& scene) {
             above.push_back(member.window);
         above.push_back(note);
     }
-    column.above.push_back(GameSettingsScript::buildPhasePromptSt);
+    column.above.push_back(SceneLinks::buildPhasePromptSt);
     column.below.push_back(scene.panel.find("messageSlot")->find("messageWindow"));
     column.below.push_back(scene.panel.find("droneSignalLost"));
     column.top = Theme::TOP_BAR_HEIGHT + 12;

@@ -1,7 +1,6 @@
 #include "content/scenes/front_end.h"
 #include "content/scenes/menus/menus.h"
 #include "engine/core/picture.h"
-#include "game/control/game_settings_script.h"
 #include "game/frontend/performance.h"
 #include "game/frontend/scene_selector_script.h"
 #include "game/frontend/survival_start_game_parameters.h"
