@@ -20,7 +20,7 @@ struct Fatal {
 constexpr std::array<Fatal, 5> FATALS{
     {{SIGSEGV, "SIGSEGV"}, {SIGBUS, "SIGBUS"}, {SIGFPE, "SIGFPE"}, {SIGILL, "SIGILL"}, {SIGABRT, "SIGABRT"}}};
 bool installed = false;
-// A fault within the report ends the program at once.
+// A fault within the report ends the program at once (with the fatal signals held, the system sees to that).
 volatile std::sig_atomic_t reporting = 0;
 // A stack overflow leaves no room on the thread's own stack for the report.
 std::array<char, 64 * 1024> alternateStack;
@@ -95,10 +95,14 @@ void install() {
     stack.ss_size = alternateStack.size();
     sigaltstack(&stack, nullptr);
 
+    // While one report is written the fatal signals wait, so that a second one, such as the same signal sent to the
+    // whole process group, cannot cut it short. The raise that ends the report takes effect as the handler returns.
     struct sigaction action {};
     action.sa_sigaction = report;
-    action.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_NODEFER;
+    action.sa_flags = SA_SIGINFO | SA_ONSTACK;
     sigemptyset(&action.sa_mask);
+    for (const Fatal& fatal : FATALS)
+        sigaddset(&action.sa_mask, fatal.signal);
     for (const Fatal& fatal : FATALS)
         sigaction(fatal.signal, &action, nullptr);
 }

@@ -22,6 +22,18 @@ volatile bool deeper = true;
     return deeper ? recurseForever(depth + 1) + room[0] : 0;
 }
 
+// Two fatal signals that arrive together: the first one's report is written whole, and it is the first that kills.
+[[gnu::noinline]] void raiseTwoAtOnce() {
+    sigset_t both;
+    sigemptyset(&both);
+    sigaddset(&both, SIGBUS);
+    sigaddset(&both, SIGSEGV);
+    sigprocmask(SIG_BLOCK, &both, nullptr);
+    std::raise(SIGSEGV);
+    std::raise(SIGBUS);
+    sigprocmask(SIG_UNBLOCK, &both, nullptr);
+}
+
 struct Case {
     const char* name;
     void (*die)();
@@ -38,6 +50,7 @@ const Case CASES[] = {
     {"raised", [] { std::raise(SIGFPE); }, SIGFPE, "fatal signal SIGFPE \\(8\\) in thread"},
     {"bus", [] { std::raise(SIGBUS); }, SIGBUS, "fatal signal SIGBUS \\(7\\) in thread"},
     {"illegal", [] { std::raise(SIGILL); }, SIGILL, "fatal signal SIGILL \\(4\\) in thread"},
+    {"two at once", raiseTwoAtOnce, SIGBUS, "fatal signal SIGBUS \\(7\\) in thread"},
 };
 
 TEST(FatalSignalsTest, AProcessThatDiesOfASignalSaysWhichAndWhereFirst) {
