@@ -11,15 +11,22 @@
 #include "game/base/inventory_item_prices.h"
 #include "game/base/obstacle_script.h"
 #include "game/base/shop_items.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/credits_and_tallies.h"
+#include "game/control/game_instance.h"
+#include "game/control/run_state.h"
+#include "game/control/scene_links.h"
+#include "game/control/wave_parameters.h"
 #include "game/control/wave_table.h"
 #include "game/frontend/scene_selector_script.h"
 #include "game/interface/console_services.h"
 #include "game/interface/menu_options_controller_script.h"
+#include "game/interface/selection_state.h"
 #include "game/interface/service_prices.h"
 #include "game/marines/marine_script_new.h"
+#include "game/marines/squad_state.h"
 #include "game/support/drone_console.h"
 #include "game/support/drone_script.h"
+#include "game/support/drone_state.h"
 
 #include <fmt/format.h>
 
@@ -127,8 +134,8 @@ void Autoplayer::meetTheRescue() {
 }
 
 Autoplayer::Outcome Autoplayer::playWave() {
-    driver.until([] { return Game::INSTANCE && Game::gamePhase == Game::GAME_PHASE_BUILD; }, SCENE_LIMIT,
-                 "the build phase");
+    driver.until([] { return GameInstance::INSTANCE && RunState::gamePhase == RunState::GAME_PHASE_BUILD; },
+                 SCENE_LIMIT, "the build phase");
     mendingCredits = 0;
     prepareDefences();
     startCombat();
@@ -145,7 +152,7 @@ Autoplayer::Outcome Autoplayer::playWave() {
         if (options.trace && int(Time::now()) % 10 < 2)
             trace();
         answerRequests();
-        if (!options.idle && Game::gamePhase == Game::GAME_PHASE_COMBAT)
+        if (!options.idle && RunState::gamePhase == RunState::GAME_PHASE_COMBAT)
             command();
         // A repair is no damage: the next look starts from the mended health.
         watchTheLosses();
@@ -160,7 +167,7 @@ bool Autoplayer::endWindowShown() const {
 
 void Autoplayer::trace() {
     std::string states;
-    for (const Ref<MarineScriptNew>& marine : Game::marineScripts)
+    for (const Ref<MarineScriptNew>& marine : SquadState::marineScripts)
         states += marine ? fmt::format(" {}:{}{}", marine->state, marine->health, marine->isDead ? "d" : "") : " -";
     int aliens = 0, biting = 0, atBase = 0, forBase = 0, atStructures = 0, queens = 0;
     for (const Driver::SeenObject& seen : driver.objects("Alien"))
@@ -182,15 +189,16 @@ void Autoplayer::trace() {
                "marines, {} for "
                "the base, {} near it, {} biting structures)  "
                "marines (state:health){}  miners home {} of {}, lost {}  guns {} (weakest {:.0f} %)\n",
-               Time::now(), Game::waveNumber, liveNests(driver).size(), Game::waveElapsedTime,
-               Game::waveDurationSeconds, tally(0, false, 0, 0).doorHealth, aliens, queens, biting, forBase, atBase,
-               atStructures, states, Game::countMinersArrivedAtBase, Game::waveNumberOfMinersToRescue,
-               Game::countMinersLostDuringWave, guns.size(), weakest * 100);
+               Time::now(), WaveParameters::waveNumber, liveNests(driver).size(), RunState::waveElapsedTime,
+               WaveParameters::waveDurationSeconds, tally(0, false, 0, 0).doorHealth, aliens, queens, biting, forBase,
+               atBase, atStructures, states, CreditsAndTallies::countMinersArrivedAtBase,
+               WaveParameters::waveNumberOfMinersToRescue, CreditsAndTallies::countMinersLostDuringWave, guns.size(),
+               weakest * 100);
     if (options.shots.empty())
         return;
     DroneConsole::flyDroneToMarine(3);
     std::filesystem::create_directories(options.shots);
-    driver.shot(options.shots / fmt::format("wave{:02}-{:04.0f}.png", Game::waveNumber, Time::now()));
+    driver.shot(options.shots / fmt::format("wave{:02}-{:04.0f}.png", WaveParameters::waveNumber, Time::now()));
 }
 
 // Counts each marine who has fallen since the last look, each fall in health, and a gun that has gone with all the
@@ -214,14 +222,14 @@ void Autoplayer::watchTheLosses() {
         structureDamage += std::max(0, seen->health - structure->health);
         seen->health = structure->health;
     };
-    for (std::size_t index = 0; index < Game::marineScripts.size() && index < wasDown.size(); ++index) {
-        const Ref<MarineScriptNew>& marine = Game::marineScripts[index];
+    for (std::size_t index = 0; index < SquadState::marineScripts.size() && index < wasDown.size(); ++index) {
+        const Ref<MarineScriptNew>& marine = SquadState::marineScripts[index];
         const bool isDown = !marine || marine->isDead;
         marinesFallen += isDown && !wasDown[index];
         wasDown[index] = isDown;
     }
-    if (Game::baseEntrance)
-        watch(Game::baseEntrance->get<ObstacleScript>());
+    if (SceneLinks::baseEntrance)
+        watch(SceneLinks::baseEntrance->get<ObstacleScript>());
     for (const Driver::SeenObject& gun : driver.objects(SENTRY_KIND + "(Clone)"))
         watch(gun.object->get<ObstacleScript>());
 }
@@ -248,8 +256,8 @@ void Autoplayer::prepareDefences() {
 // A medikit for the wounded and the lazarus chamber for the fallen, as far as the credits go.
 void Autoplayer::treatTheSquad() {
     reviveTheFallen();
-    for (int number = 1; number <= int(Game::marineScripts.size()); ++number) {
-        const Ref<MarineScriptNew> marine = Game::marineScripts[number - 1];
+    for (int number = 1; number <= int(SquadState::marineScripts.size()); ++number) {
+        const Ref<MarineScriptNew> marine = SquadState::marineScripts[number - 1];
         if (marine && !marine->isDead && marine->health < marine->maxHealth)
             ConsoleServices::repairMarine(number);
     }
@@ -258,16 +266,16 @@ void Autoplayer::treatTheSquad() {
 // The chamber takes one at a time and only those who fell in this wave or the last, so it is kept busy during the
 // wave too: each comes out when he is done.
 void Autoplayer::reviveTheFallen() {
-    if (!Game::lazarusChamberEnabled)
+    if (!DroneState::lazarusChamberEnabled)
         return;
-    for (int number = 1; number <= int(Game::marineScripts.size()); ++number)
-        if (const Ref<MarineScriptNew> marine = Game::marineScripts[number - 1]; marine && marine->isDead)
+    for (int number = 1; number <= int(SquadState::marineScripts.size()); ++number)
+        if (const Ref<MarineScriptNew> marine = SquadState::marineScripts[number - 1]; marine && marine->isDead)
             ConsoleServices::lazarusMarine(number);
 }
 
 void Autoplayer::startCombat() {
     driver.tap("Start wave");
-    driver.until([] { return Game::gamePhase == Game::GAME_PHASE_COMBAT; }, SCENE_LIMIT, "combat");
+    driver.until([] { return RunState::gamePhase == RunState::GAME_PHASE_COMBAT; }, SCENE_LIMIT, "combat");
 }
 
 // The tips and the advice stand in a column, several at a time.
@@ -293,27 +301,28 @@ void Autoplayer::command() {
         repairTheDoor();
     } else {
         serviceTheGuns(URGENT_REPAIR_BELOW);
-        if (Game::baseEntrance && Game::baseEntrance->get<ObstacleScript>()->healthFraction() < URGENT_REPAIR_BELOW)
+        if (SceneLinks::baseEntrance &&
+            SceneLinks::baseEntrance->get<ObstacleScript>()->healthFraction() < URGENT_REPAIR_BELOW)
             repairTheDoor();
     }
 }
 
 // Through the door's own panel, as a hold on the door opens it.
 void Autoplayer::repairTheDoor() {
-    if (!Game::baseEntrance)
+    if (!SceneLinks::baseEntrance)
         return;
-    Game::setCurrentlySelectedObject(Game::baseEntrance);
+    SelectionState::setCurrentlySelectedObject(SceneLinks::baseEntrance);
     mendSelection(false);
 }
 
 // Repairs the selected structure to full and, if asked, fills it up, counting what that costs; then lets it go.
 void Autoplayer::mendSelection(bool reload) {
-    const int before = Game::creditBalance;
+    const int before = CreditsAndTallies::creditBalance;
     ConsoleServices::repairCurrentlySelectedObjectToPercentage(100);
     if (reload)
         ConsoleServices::reloadCurrentlySelectedObjectToPercentage(100);
-    mendingCredits += before - Game::creditBalance;
-    Game::unsetCurrentlySelectedObject();
+    mendingCredits += before - CreditsAndTallies::creditBalance;
+    SelectionState::unsetCurrentlySelectedObject();
 }
 
 // Each gun that has fallen below the level gets its own panel, as a hold on it opens it, and is mended and filled up.
@@ -323,7 +332,7 @@ void Autoplayer::serviceTheGuns(float below) {
         if (gun.object->get<ObstacleScript>()->healthFraction() >= below &&
             turret->ammunitionCount >= below * turret->maxAmmunitionCount)
             continue;
-        Game::setCurrentlySelectedObject(gun.object);
+        SelectionState::setCurrentlySelectedObject(gun.object);
         mendSelection(true);
     }
 }
@@ -331,13 +340,13 @@ void Autoplayer::serviceTheGuns(float below) {
 // Heavy guns in rings about the bunker, within the building's power, one more every wave, each on a free site.
 void Autoplayer::buildSentryGuns() {
     const std::vector<Driver::SeenObject> guns = driver.objects(SENTRY_KIND + "(Clone)");
-    int missing = std::min(int(SENTRY_SITES.size()), Game::waveNumber) - int(guns.size());
+    int missing = std::min(int(SENTRY_SITES.size()), WaveParameters::waveNumber) - int(guns.size());
     for (const Vec2& site : SENTRY_SITES) {
         const Vec3 point = Terrain::onGround(Map::BUNKER + rotationAbout(WORLD_UP, site.x) * WORLD_FORWARD * site.y);
         const bool isTaken = std::ranges::any_of(guns, [&point](const Driver::SeenObject& gun) {
             return glm::length(flat(gun.object->position() - point)) < 10;
         });
-        if (missing <= 0 || Game::creditBalance < InventoryItemPrices::SENTRY_GUN_2 + KIT_RESERVE)
+        if (missing <= 0 || CreditsAndTallies::creditBalance < InventoryItemPrices::SENTRY_GUN_2 + KIT_RESERVE)
             return;
         if (!isTaken && buyAndPlace(SENTRY_KIND, point))
             --missing;
@@ -347,7 +356,7 @@ void Autoplayer::buildSentryGuns() {
 void Autoplayer::buyTheLazarusChamber() {
     const ShopItem& chamber =
         *std::ranges::find(SHOP_ITEMS, &MenuOptionsControllerScript::buyLazarusChamberClicked, &ShopItem::buyClicked);
-    if (Game::lazarusChamberEnabled || Game::creditBalance < chamber.price + KIT_RESERVE)
+    if (DroneState::lazarusChamberEnabled || CreditsAndTallies::creditBalance < chamber.price + KIT_RESERVE)
         return;
     openShopPage(chamber);
     tryTap(driver, "Buy");
@@ -358,20 +367,20 @@ void Autoplayer::buyTheLazarusChamber() {
 bool Autoplayer::buyAndPlace(const std::string& kind, Vec3 site) {
     const ShopItem& item = *std::ranges::find(SHOP_ITEMS, kind, &ShopItem::templateName);
     DroneScript::isReturningToHomeHoveringPosition = false;
-    Game::getMainCamera()->object().setPosition(site + Vec3(0, 90, 30)).lookAt(site);
+    SceneLinks::getMainCamera()->object().setPosition(site + Vec3(0, 90, 30)).lookAt(site);
     driver.runFrame();
-    const int before = Game::creditBalance;
+    const int before = CreditsAndTallies::creditBalance;
     openShopPage(item);
     if (tryTap(driver, "Buy")) {
         driver.wait(0.2f);
         if (tryTap(driver, "Confirm"))
-            driver.until([before] { return Game::creditBalance < before; }, 5, "the payment");
+            driver.until([before] { return CreditsAndTallies::creditBalance < before; }, 5, "the payment");
         else
             tryTap(driver, "Cancel");
     }
     tryTap(driver, CONSOLE + "optionsInventory/Close");
     DroneConsole::returnDroneToBase();
-    return Game::creditBalance < before;
+    return CreditsAndTallies::creditBalance < before;
 }
 
 void Autoplayer::openShopPage(const ShopItem& item) {
@@ -391,14 +400,14 @@ void Autoplayer::upgradeKit() {
         {Kit::confirmPurchaseBulletsHeavy, Kit::bulletHeavyEquipped},
     }};
     for (const auto& [buy, equip] : upgrades)
-        for (int number = 1; number <= int(Game::marineScripts.size()); ++number) {
-            const Ref<MarineScriptNew> marine = Game::marineScripts[number - 1];
-            if (!marine || marine->isDead || Game::creditBalance < KIT_RESERVE)
+        for (int number = 1; number <= int(SquadState::marineScripts.size()); ++number) {
+            const Ref<MarineScriptNew> marine = SquadState::marineScripts[number - 1];
+            if (!marine || marine->isDead || CreditsAndTallies::creditBalance < KIT_RESERVE)
                 continue;
             Kit::display(number, false, false);
-            const int before = Game::creditBalance;
+            const int before = CreditsAndTallies::creditBalance;
             buy();
-            if (Game::creditBalance < before)
+            if (CreditsAndTallies::creditBalance < before)
                 equip();
             Kit::close();
         }
@@ -407,10 +416,10 @@ void Autoplayer::upgradeKit() {
 // Shells are cheap, and a marine who carries one fires grenades at a nest without spending it.
 void Autoplayer::stockGrenades() {
     for (bool bought = true; std::exchange(bought, false);)
-        for (int number = 1; number <= int(Game::marineScripts.size()); ++number) {
-            const Ref<MarineScriptNew> marine = Game::marineScripts[number - 1];
+        for (int number = 1; number <= int(SquadState::marineScripts.size()); ++number) {
+            const Ref<MarineScriptNew> marine = SquadState::marineScripts[number - 1];
             if (!marine || marine->isDead || marine->getCountGrenadeShellsRemaining() >= GRENADES_CARRIED ||
-                Game::creditBalance < InventoryItemPrices::PULSE_RIFLE_GRENADE_SHELL)
+                CreditsAndTallies::creditBalance < InventoryItemPrices::PULSE_RIFLE_GRENADE_SHELL)
                 continue;
             const float before = marine->getCountGrenadeShellsRemaining();
             MenuOptionsControllerScript::grenadeShellPurchasedMarine(number);
@@ -420,8 +429,8 @@ void Autoplayer::stockGrenades() {
 
 // Grenades against a nest and against whatever has come to close quarters; the rifle, which costs nothing, at range.
 void Autoplayer::chooseWeapons() {
-    for (int number = 1; number <= int(Game::marineScripts.size()); ++number) {
-        const Ref<MarineScriptNew> marine = Game::marineScripts[number - 1];
+    for (int number = 1; number <= int(SquadState::marineScripts.size()); ++number) {
+        const Ref<MarineScriptNew> marine = SquadState::marineScripts[number - 1];
         if (!marine || marine->isDead || marine->primaryWeapon != MarineScriptNew::PRIMARY_WEAPON_PULSE_RIFLE)
             continue;
         const bool atClose = marine->state == MarineScriptNew::STATE_CLOSE_QUARTERS_COMBAT ||
@@ -436,23 +445,23 @@ void Autoplayer::chooseWeapons() {
 
 // A medikit for a marine who is badly hurt, while the credits last.
 void Autoplayer::patchUpTheWounded() {
-    for (int number = 1; number <= int(Game::marineScripts.size()); ++number) {
-        const Ref<MarineScriptNew> marine = Game::marineScripts[number - 1];
+    for (int number = 1; number <= int(SquadState::marineScripts.size()); ++number) {
+        const Ref<MarineScriptNew> marine = SquadState::marineScripts[number - 1];
         if (marine && !marine->isDead && marine->getCurrentHealthPercentage() < 0.5f &&
-            Game::creditBalance >= MEDIKIT_PRICE)
+            CreditsAndTallies::creditBalance >= MEDIKIT_PRICE)
             ConsoleServices::repairMarine(number);
     }
 }
 
 bool Autoplayer::isRescueUnderWay() {
-    return Game::waveNumberOfMinersToRescue > 0 && Game::activeTrappedMiners &&
-           Game::countMinersArrivedAtBase < Game::waveNumberOfMinersToRescue;
+    return WaveParameters::waveNumberOfMinersToRescue > 0 && DroneState::activeTrappedMiners &&
+           CreditsAndTallies::countMinersArrivedAtBase < WaveParameters::waveNumberOfMinersToRescue;
 }
 
 // The first two marines who are up and about.
 std::vector<Ref<MarineScriptNew>> Autoplayer::escorts() {
     std::vector<Ref<MarineScriptNew>> chosen;
-    for (const Ref<MarineScriptNew>& marine : Game::marineScripts)
+    for (const Ref<MarineScriptNew>& marine : SquadState::marineScripts)
         if (marine && !marine->isDead && !marine->isRidingOnTruck && chosen.size() < ESCORTS)
             chosen.push_back(marine);
     return chosen;
@@ -462,7 +471,7 @@ std::vector<Ref<MarineScriptNew>> Autoplayer::escorts() {
 void Autoplayer::fetchTrappedMiners() {
     if (!isRescueUnderWay())
         return;
-    const Vec3 mine = Game::activeTrappedMiners->position();
+    const Vec3 mine = DroneState::activeTrappedMiners->position();
     for (const Ref<MarineScriptNew>& marine : escorts()) {
         const Vec3 at = marine->object().position();
         if (glm::length(flat(at - mine)) < 20)
@@ -477,9 +486,9 @@ void Autoplayer::sendIdleMarinesAtNests() {
     if (nests.empty())
         return;
     // The escorts stay at the door once the miners are home.
-    const bool rescuing = Game::waveNumberOfMinersToRescue > 0 && Game::activeTrappedMiners;
+    const bool rescuing = WaveParameters::waveNumberOfMinersToRescue > 0 && DroneState::activeTrappedMiners;
     const std::vector<Ref<MarineScriptNew>> busy = rescuing ? escorts() : std::vector<Ref<MarineScriptNew>>();
-    for (const Ref<MarineScriptNew>& marine : Game::marineScripts) {
+    for (const Ref<MarineScriptNew>& marine : SquadState::marineScripts) {
         if (!marine || marine->isDead || marine->isRidingOnTruck || marine->state != MarineScriptNew::STATE_IDLE ||
             std::ranges::find(busy, marine) != busy.end())
             continue;
@@ -503,28 +512,29 @@ Autoplayer::WaveResult Autoplayer::tally(int wave, bool won, int retries, float 
     WaveResult row{.wave = wave,
                    .won = won,
                    .retries = retries,
-                   .credits = Game::creditBalance,
+                   .credits = CreditsAndTallies::creditBalance,
                    .seconds = seconds,
                    .marinesFallen = marinesFallen,
                    .gunsLost = gunsLost,
                    .structureDamage = structureDamage,
                    .mendingCredits = mendingCredits};
-    if (Game::baseEntrance)
-        if (const Ref<ObstacleScript> door = Game::baseEntrance->get<ObstacleScript>())
+    if (SceneLinks::baseEntrance)
+        if (const Ref<ObstacleScript> door = SceneLinks::baseEntrance->get<ObstacleScript>())
             row.doorHealth = std::max(door->health, 0);
-    for (const Ref<MarineScriptNew>& marine : Game::marineScripts)
+    for (const Ref<MarineScriptNew>& marine : SquadState::marineScripts)
         row.marinesAlive += marine && !marine->isDead;
     return row;
 }
 
 void Autoplayer::advance(bool won) {
-    const int nextWave = won ? Game::waveNumber + 1 : Game::waveNumber;
+    const int nextWave = won ? WaveParameters::waveNumber + 1 : WaveParameters::waveNumber;
     driver.tap(won ? "Next wave" : "Retry wave");
     driver.until(
         [this, nextWave] {
             answerRequests();
-            return Game::INSTANCE && Game::waveNumber == nextWave && Game::gamePhase == Game::GAME_PHASE_BUILD &&
-                   !Game::waveCompleted && !Game::waveFailed;
+            return GameInstance::INSTANCE && WaveParameters::waveNumber == nextWave &&
+                   RunState::gamePhase == RunState::GAME_PHASE_BUILD && !RunState::waveCompleted &&
+                   !RunState::waveFailed;
         },
         SCENE_LIMIT * 2, "the next wave's scene");
 }

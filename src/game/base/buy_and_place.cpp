@@ -14,10 +14,13 @@
 #include "game/base/object_placement_script.h"
 #include "game/base/sentry_gun_script.h"
 #include "game/base/shop_items.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/credits_and_tallies.h"
+#include "game/control/run_state.h"
+#include "game/control/scene_links.h"
 #include "game/interface/all_interactable_objects_panel_script.h"
 #include "game/interface/console_services.h"
 #include "game/marines/marine_script_new.h"
+#include "game/marines/squad_state.h"
 #include "game/saves/placeable_object_definition.h"
 #include "game/saves/record_templates.h"
 #include "game/support/drone_console.h"
@@ -46,12 +49,12 @@ bool Shop::buyAndPlace(std::string_view templateName) {
         return false;
     discardObjectPlaced();
     // The tap on the button must neither give a move order nor begin a drag.
-    Game::handleObjectSelectionSt->registerTimeMarineLastSelected();
+    SceneLinks::handleObjectSelectionSt->registerTimeMarineLastSelected();
     tiltCameraDownIfNeedBe();
 
-    Game::isObjectPlacementMode = true;
+    RunState::isObjectPlacementMode = true;
     if (!placeObjectOnTerrain(templateName)) {
-        Game::isObjectPlacementMode = false;
+        RunState::isObjectPlacementMode = false;
         return false;
     }
     costOfObjectPlaced = item.price;
@@ -68,9 +71,9 @@ bool Shop::buyAndPlace(std::string_view templateName) {
 }
 
 void Shop::tiltCameraDownIfNeedBe() {
-    if (Game::gameControlMode == Game::GAME_CONTROL_MODE_MAP)
+    if (RunState::gameControlMode == RunState::GAME_CONTROL_MODE_MAP)
         return;
-    SceneObject& camera = Game::getMainCamera()->object();
+    SceneObject& camera = SceneLinks::getMainCamera()->object();
     const Vec3 angles = camera.eulerAngles();
     if (angles.x < SHALLOW_PITCH) {
         camera.setEulerAngles({PLACEMENT_PITCH, angles.y, angles.z});
@@ -78,7 +81,7 @@ void Shop::tiltCameraDownIfNeedBe() {
 }
 
 bool Shop::placeObjectOnTerrain(std::string_view resourceName) {
-    const SceneObject& camera = Game::getMainCamera()->object();
+    const SceneObject& camera = SceneLinks::getMainCamera()->object();
     const auto hit = Physics::raycast({camera.position(), camera.forward()}, PLACEMENT_RAY_LENGTH, clickableLayerMask);
     if (!hit || hit->object->name() != "Terrain")
         return false;
@@ -114,7 +117,7 @@ void Shop::showObjectPlacementControls() {
 
 void Shop::hideObjectPlacementControls() {
     objectPlacementControls->hide();
-    Game::isObjectPlacementMode = false;
+    RunState::isObjectPlacementMode = false;
 }
 
 // Empty unless an object is being placed and has yet to be confirmed.
@@ -149,7 +152,7 @@ void Shop::objectPlacementOkayClicked() {
     const Ref<ObjectPlacementScript> placement = adjustablePlacement();
     if (!placement || placement->isObjectPlaceableAtPosition() != ObjectPlacementScript::PLACEABLE)
         return;
-    if (Game::creditBalance < costOfObjectPlaced) {
+    if (CreditsAndTallies::creditBalance < costOfObjectPlaced) {
         objectPlacementCancelClicked();
         return;
     }
@@ -174,7 +177,7 @@ void Shop::equipObjectToTruckClicked() {
     const bool isGunOne = objectPlaced->name() == "sentryGun1(Clone)";
     if (!isGunOne && objectPlaced->name() != "sentryGun2(Clone)")
         return;
-    if (Game::creditBalance < costOfObjectPlaced) {
+    if (CreditsAndTallies::creditBalance < costOfObjectPlaced) {
         objectPlacementCancelClicked();
         return;
     }
@@ -199,7 +202,7 @@ void Shop::objectPlacementCancelClicked() {
 
 void Shop::discardObjectPlaced() {
     // The object may have been destroyed under the player's hand and left its controls behind.
-    if (processingObjectPlacementConfirmClicked || (!objectPlaced && !Game::isObjectPlacementMode))
+    if (processingObjectPlacementConfirmClicked || (!objectPlaced && !RunState::isObjectPlacementMode))
         return;
     showPlacementSpheres(false);
     hideObjectPlacementControls();
@@ -216,13 +219,13 @@ void Shop::awaitFinalisation() {
 
 void Shop::advancePlacement() {
     const bool isConfirmed = processingObjectPlacementConfirmClicked;
-    panelHideMenu->setActive(isConfirmed && !Game::isTutorialMode);
+    panelHideMenu->setActive(isConfirmed && !RunState::isTutorialMode);
     // Nothing unpaid may reach the save that follows a wave.
-    if (Game::hasPlayStopped && isConfirmed)
+    if (RunState::hasPlayStopped && isConfirmed)
         settleConfirmedPlacement();
-    else if (Game::hasPlayStopped)
+    else if (RunState::hasPlayStopped)
         discardObjectPlaced();
-    else if (isConfirmed && (Game::isTutorialMode ||
+    else if (isConfirmed && (RunState::isTutorialMode ||
                              Time::now() > timeConfirmObjectPlacementClicked + displayObjectPlacementWorkingDuration))
         performObjectPlacementFinalisation();
 }
@@ -232,8 +235,8 @@ void Shop::performObjectPlacementFinalisation() {
         return;
     settleConfirmedPlacement();
     // The new object may be in somebody's way.
-    for (const Ref<MarineScriptNew>& marine : Game::marineScripts)
-        if (marine && !Game::isTutorialMode)
+    for (const Ref<MarineScriptNew>& marine : SquadState::marineScripts)
+        if (marine && !RunState::isTutorialMode)
             marine->replanPathToUltimateTargetPosition();
     showInventoryOptionsNicely();
 }
@@ -241,8 +244,8 @@ void Shop::performObjectPlacementFinalisation() {
 void Shop::settleConfirmedPlacement() {
     processingObjectPlacementConfirmClicked = false;
     hideObjectPlacementControls();
-    if (Game::creditBalance >= costOfObjectPlaced)
-        Game::spendCredit(costOfObjectPlaced);
+    if (CreditsAndTallies::creditBalance >= costOfObjectPlaced)
+        CreditsAndTallies::spendCredit(costOfObjectPlaced);
     else
         takeBackConfirmedPlacement();
     objectPlaced = nullptr;

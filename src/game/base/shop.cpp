@@ -3,12 +3,18 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/slider.h"
 #include "game/base/handle_object_selection.h"
+#include "game/base/placement_limits.h"
 #include "game/base/shop_items.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/credits_and_tallies.h"
 #include "game/control/game_state_fields.h"
+#include "game/control/run_state.h"
+#include "game/control/scene_links.h"
 #include "game/interface/all_marine_profiles_script.h"
+#include "game/interface/selection_state.h"
 #include "game/marines/flame_thrower_script.h"
 #include "game/marines/marine_script_new.h"
+#include "game/marines/squad_state.h"
+#include "game/support/drone_state.h"
 #include "game/support/drone_weapons.h"
 
 #include <fmt/format.h>
@@ -24,7 +30,7 @@ constexpr float MAX_GRENADE_SHELLS = 20;
 void sellFuelTo(Ref<MarineScriptNew> marine) {
     if (!marine || marine->primaryWeapon == MarineScriptNew::PRIMARY_WEAPON_PULSE_RIFLE)
         return;
-    if (Game::creditBalance >= FlameThrowerScript::COST_REFUEL_FIVE_PCT)
+    if (CreditsAndTallies::creditBalance >= FlameThrowerScript::COST_REFUEL_FIVE_PCT)
         marine->flameThrowerScript->refuelFivePercent();
     AllMarineProfilesScript::syncValues();
 }
@@ -32,9 +38,9 @@ void sellFuelTo(Ref<MarineScriptNew> marine) {
 void sellGrenadeShellTo(Ref<MarineScriptNew> marine, int price) {
     if (!marine || marine->getCountGrenadeShellsRemaining() >= MAX_GRENADE_SHELLS)
         return;
-    if (Game::creditBalance >= price) {
+    if (CreditsAndTallies::creditBalance >= price) {
         marine->incrementAvailableGrenadeShells();
-        Game::spendCredit(price);
+        CreditsAndTallies::spendCredit(price);
     }
     AllMarineProfilesScript::syncValues();
 }
@@ -55,14 +61,14 @@ void Shop::frame() {
 
 void Shop::showInventory() {
     discardObjectPlaced();
-    Game::isObjectPlacementMode = false;
+    RunState::isObjectPlacementMode = false;
     inventoryMenuOptions->show();
     showInventoryOptionsForCurrentMode();
 }
 
 void Shop::hideInventory() {
     discardObjectPlaced();
-    Game::isObjectPlacementMode = false;
+    RunState::isObjectPlacementMode = false;
     hideShopPages();
 }
 
@@ -73,9 +79,9 @@ void Shop::hideShopPages() {
 }
 
 void Shop::showInventoryOptionsForCurrentMode() {
-    inventoryStructures->setActive(Game::currentInventoryMode == STRUCTURES_TAB.mode);
-    inventoryDefences->setActive(Game::currentInventoryMode == DEFENCES_TAB.mode);
-    inventoryMiscellaneous->setActive(Game::currentInventoryMode == MISCELLANEOUS_TAB.mode);
+    inventoryStructures->setActive(PlacementLimits::currentInventoryMode == STRUCTURES_TAB.mode);
+    inventoryDefences->setActive(PlacementLimits::currentInventoryMode == DEFENCES_TAB.mode);
+    inventoryMiscellaneous->setActive(PlacementLimits::currentInventoryMode == MISCELLANEOUS_TAB.mode);
     hideBuyButtonsForUnaffordableItems();
 }
 
@@ -85,15 +91,15 @@ void Shop::showInventoryOptionsNicely() {
 }
 
 void Shop::setInvetoryModeStructural() {
-    Game::currentInventoryMode = STRUCTURES_TAB.mode;
+    PlacementLimits::currentInventoryMode = STRUCTURES_TAB.mode;
 }
 
 void Shop::setInvetoryModeDefensive() {
-    Game::currentInventoryMode = DEFENCES_TAB.mode;
+    PlacementLimits::currentInventoryMode = DEFENCES_TAB.mode;
 }
 
 void Shop::setInvetoryModeMisc() {
-    Game::currentInventoryMode = MISCELLANEOUS_TAB.mode;
+    PlacementLimits::currentInventoryMode = MISCELLANEOUS_TAB.mode;
 }
 
 void Shop::inventoryStructuresHideBuyButtonsForUnaffordableItems() {
@@ -116,18 +122,18 @@ void Shop::hideBuyButtonsForUnaffordableItems(const ShopTab* onlyOnTab) {
 
 // Charges for the item whose button calls that handler, if it can be bought.
 bool Shop::payAtOnce(void (Shop::*buyClicked)()) {
-    Game::handleObjectSelectionSt->registerTimeMarineLastSelected();
+    SceneLinks::handleObjectSelectionSt->registerTimeMarineLastSelected();
     const ShopItem& item = *std::ranges::find(SHOP_ITEMS, buyClicked, &ShopItem::buyClicked);
     if (!item.canBeBought())
         return false;
-    Game::spendCredit(item.price);
+    CreditsAndTallies::spendCredit(item.price);
     return true;
 }
 
 void Shop::buyDroneWeaponsSystemClicked() {
     if (!payAtOnce(&Shop::buyDroneWeaponsSystemClicked))
         return;
-    writeThroughGameState(Game::droneWeaponsSystemEnabled, true);
+    writeThroughGameState(DroneState::droneWeaponsSystemEnabled, true);
     DroneWeapons::refreshDroneWeaponsDisplay();
     showInventoryOptionsNicely();
 }
@@ -143,26 +149,26 @@ void Shop::buyDroneMissile1Clicked() {
 void Shop::buyLazarusChamberClicked() {
     if (!payAtOnce(&Shop::buyLazarusChamberClicked))
         return;
-    writeThroughGameState(Game::lazarusChamberEnabled, true);
+    writeThroughGameState(DroneState::lazarusChamberEnabled, true);
     showInventoryOptionsNicely();
 }
 
 void Shop::flameGunFuelPurchased() {
-    sellFuelTo(Game::currentlySelectedMarineScript);
+    sellFuelTo(SelectionState::currentlySelectedMarineScript);
 }
 
 void Shop::flameGunFuelPurchasedMarine(int marineNumber) {
-    sellFuelTo(Game::marineScripts.at(marineNumber - 1));
+    sellFuelTo(SquadState::marineScripts.at(marineNumber - 1));
 }
 
 void Shop::grenadeShellPurchased() {
-    const Ref<MarineScriptNew> marine = Game::currentlySelectedMarineScript;
+    const Ref<MarineScriptNew> marine = SelectionState::currentlySelectedMarineScript;
     if (marine && marine->primaryWeapon != MarineScriptNew::PRIMARY_WEAPON_FLAMETHROWER)
         sellGrenadeShellTo(marine, InventoryItemPrices::PULSE_RIFLE_GRENADE_SHELL);
 }
 
 void Shop::grenadeShellPurchasedMarine(int marineNumber) {
-    sellGrenadeShellTo(Game::marineScripts.at(marineNumber - 1), InventoryItemPrices::PULSE_RIFLE_GRENADE_SHELL);
+    sellGrenadeShellTo(SquadState::marineScripts.at(marineNumber - 1), InventoryItemPrices::PULSE_RIFLE_GRENADE_SHELL);
 }
 
 } // namespace lw

@@ -4,11 +4,13 @@
 #include "game/base/canvas_marines_kit_view_script.h"
 #include "game/base/handle_object_selection.h"
 #include "game/control/button_click_sound.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/run_state.h"
 #include "game/interface/all_marine_profiles_script.h"
 #include "game/interface/console_panels.h"
 #include "game/interface/console_services.h"
+#include "game/interface/display_state.h"
 #include "game/interface/menu_options_controller_script.h"
+#include "game/interface/selection_state.h"
 #include "game/scene_paths.h"
 #include "game/support/control_modes.h"
 #include "game/support/drone_console.h"
@@ -21,7 +23,7 @@ namespace {
 void showWeather(bool isShown) {
     if (MenuButtonsControllerScript::lightning)
         MenuButtonsControllerScript::lightning->setActive(isShown);
-    Game::hideRain = !isShown;
+    DisplayState::hideRain = !isShown;
 }
 
 // The selection keeps its panels beside a page, and the drone its controls, all in their small forms.
@@ -30,7 +32,7 @@ void minimizePanels() {
     ConsolePanels::showVehiclePanelIfVehicleSelected();
     ConsolePanels::showProfilePanelIfMarineSelected();
     ConsolePanels::showTacticalPanelIfMarineSelected();
-    if (Game::gameControlMode == Game::GAME_CONTROL_MODE_DRONE)
+    if (RunState::gameControlMode == RunState::GAME_CONTROL_MODE_DRONE)
         DroneConsole::showControlPanelsMinimized();
 }
 
@@ -185,7 +187,7 @@ void MenuButtonsControllerScript::clearTheView() {
 }
 
 void MenuButtonsControllerScript::dropSelectedMarine() {
-    Game::unsetCurrentlySelectedMarine();
+    SelectionState::unsetCurrentlySelectedMarine();
     ConsolePanels::hideProfilePanel();
     ConsolePanels::hideTacticalPanel();
     menuOptionsControllerScript->inventoryDefensesHideBuyButtonsForUnaffordableItems();

@@ -1,10 +1,15 @@
 #include "engine/graphics/camera.h"
 #include "game/base/options_inventory.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/scene_links.h"
+#include "game/interface/console_links.h"
 #include "game/interface/console_panels.h"
+#include "game/interface/display_state.h"
 #include "game/interface/menu_buttons_controller_script.h"
 #include "game/interface/menu_options_controller_script.h"
+#include "game/interface/selection_state.h"
 #include "game/interface/tutorial_controller.h"
+#include "game/interface/tutorial_locks.h"
+#include "game/marines/squad_state.h"
 #include "game/support/drone_console.h"
 #include "game/support/drone_script.h"
 
@@ -38,7 +43,7 @@ constexpr Vec3 SENTRY_GUN_STAGE{335.1f, 30.929f, 877.5f};
 constexpr Vec3 SENTRY_GUN_STAGE_ANGLES{270, 0, 0};
 
 SceneObject& camera() {
-    return Game::mainCamera->object();
+    return SceneLinks::mainCamera->object();
 }
 
 void pitchCamera(float pitch) {
@@ -51,7 +56,7 @@ void placeCamera(Vec3 position, Vec3 target) {
 }
 
 SceneObject& marine(int number) {
-    return *Game::marine[std::size_t(number - 1)];
+    return *SquadState::marine[std::size_t(number - 1)];
 }
 
 } // namespace
@@ -89,34 +94,34 @@ void TutorialController::hideUnitPanels() {
 }
 
 void TutorialController::applyHudTransparency(float alpha) {
-    Game::hudTransparencyValue = alpha;
+    DisplayState::hudTransparencyValue = alpha;
     DroneConsole::setDroneHUDTransparency();
 }
 
 void TutorialController::clearSelections() {
-    Game::unsetCurrentlySelectedMarine();
-    Game::unsetCurrentlySelectedObject();
+    SelectionState::unsetCurrentlySelectedMarine();
+    SelectionState::unsetCurrentlySelectedObject();
 }
 
 void TutorialController::selectMarineOne() {
-    Game::blockMarineSelection = false;
-    Game::setCurrentlySelectedMarine(Game::marine[0]);
-    Game::blockMarineSelection = true;
+    TutorialLocks::blockMarineSelection = false;
+    SelectionState::setCurrentlySelectedMarine(SquadState::marine[0]);
+    TutorialLocks::blockMarineSelection = true;
 }
 
 void TutorialController::selectTutorialSentryGun() {
-    Game::blockObjectSelection = false;
-    Game::setCurrentlySelectedObject(Game::tutorialSentryGun);
-    Game::blockObjectSelection = true;
+    TutorialLocks::blockObjectSelection = false;
+    SelectionState::setCurrentlySelectedObject(TutorialLocks::tutorialSentryGun);
+    TutorialLocks::blockObjectSelection = true;
 }
 
 // ---- Looking on: the drone, its display and its panels ----
 
 void TutorialController::displaySlideZero() {
-    Game::blockAltitudeChange = true;
-    Game::blockMarineSelection = true;
-    Game::blockObjectSelection = true;
-    Game::blockTargetWaypointSelection = true;
+    TutorialLocks::blockAltitudeChange = true;
+    TutorialLocks::blockMarineSelection = true;
+    TutorialLocks::blockObjectSelection = true;
+    TutorialLocks::blockTargetWaypointSelection = true;
     showOnly(0, true);
     pitchCamera(PITCH_AT_THE_SKY);
     DroneConsole::hidePanelRotation();
@@ -126,7 +131,7 @@ void TutorialController::displaySlideZero() {
 
 void TutorialController::displaySlideOne() {
     showOnly(1, true);
-    placeCamera(OVER_THE_COMPOUND, Game::baseEntrance->position() - Vec3{0, ENTRANCE_AIM_DROP, 0});
+    placeCamera(OVER_THE_COMPOUND, SceneLinks::baseEntrance->position() - Vec3{0, ENTRANCE_AIM_DROP, 0});
 }
 
 void TutorialController::displaySlideTwo() {
@@ -151,20 +156,20 @@ void TutorialController::displaySlideFive() {
 }
 
 void TutorialController::displaySlideSix() {
-    Game::blockDroneAutonomousButtons = true;
-    Game::blockAltitudeChange = false;
+    TutorialLocks::blockDroneAutonomousButtons = true;
+    TutorialLocks::blockAltitudeChange = false;
     showOnly(6, false);
     setBlockers({blockDroneMovementPanelMinimizeButton, blockDroneAttitudePanelMinimizeButton, blockAllMenuOptions,
                  blockStatusBar, blockDroneSelectionButton, blockSchematicSelectionButton},
                 true);
     const Vec3 here = camera().position();
     placeCamera({here.x + FLYING_OFFSET.x, ALTITUDE_FOR_FLYING, here.z + FLYING_OFFSET.z},
-                Game::baseEntrance->position());
+                SceneLinks::baseEntrance->position());
     maximizeDronePanels();
 }
 
 void TutorialController::displaySlideSeven() {
-    Game::blockAltitudeChange = true;
+    TutorialLocks::blockAltitudeChange = true;
     showOnly(7, true);
     setBlockers({blockDroneMovementPanelMinimizeButton, blockDroneAttitudePanelMinimizeButton}, false);
     pitchCamera(PITCH_AT_THE_SKY);
@@ -176,7 +181,7 @@ void TutorialController::displaySlideSeven() {
 }
 
 void TutorialController::displaySlideEight() {
-    Game::blockDroneAutonomousButtons = false;
+    TutorialLocks::blockDroneAutonomousButtons = false;
     showOnly(8, false);
     setBlockers({blockDroneMovementPanelMinimizeButton, blockDroneAttitudePanelMinimizeButton, blockAllMenuOptions,
                  blockStatusBar, blockDroneSelectionButton, blockSchematicSelectionButton},
@@ -206,9 +211,9 @@ void TutorialController::displaySlideTen() {
 }
 
 void TutorialController::displaySlideEleven() {
-    Game::blockAltitudeChange = true;
-    Game::blockMarineSelection = false;
-    Game::blockTargetWaypointSelection = false;
+    TutorialLocks::blockAltitudeChange = true;
+    TutorialLocks::blockMarineSelection = false;
+    TutorialLocks::blockTargetWaypointSelection = false;
     showOnly(11, false);
     setBlockers({blockStatusBar, blockGameMenuOption, blockSettingsMenuOption, blockEquipMenuOption,
                  blockMaintenanceMenuOption, blockSchematicSelectionButton, blockDroneSelectionButton,
@@ -217,31 +222,31 @@ void TutorialController::displaySlideEleven() {
     blockDroneAttitudeMaximizedPanel->hide();
     placeCamera(marine(1).position() + OVER_MARINE_ONE_LOWER, marine(1).position());
     hideDronePanels();
-    Game::unsetCurrentlySelectedMarine();
+    SelectionState::unsetCurrentlySelectedMarine();
 }
 
 void TutorialController::displaySlideTwelve() {
-    Game::blockTargetWaypointSelection = true;
-    Game::blockMarineSelection = true;
+    TutorialLocks::blockTargetWaypointSelection = true;
+    TutorialLocks::blockMarineSelection = true;
     showOnly(12, true);
     pitchCamera(PITCH_AT_THE_SKY);
     clearSelections();
     selectMarineOne();
     ConsolePanels::refreshMarineProfilePanelValues();
     ConsolePanels::maximizeProfilePanel();
-    Game::profilePanel->show();
-    Game::profilePanelMinimized->hide();
+    ConsoleLinks::profilePanel->show();
+    ConsoleLinks::profilePanelMinimized->hide();
     ConsolePanels::hideTacticalPanel();
     hideDronePanels();
 }
 
 void TutorialController::displaySlideThirteen() {
-    Game::blockAltitudeChange = true;
-    Game::blockMarineSelection = false;
+    TutorialLocks::blockAltitudeChange = true;
+    TutorialLocks::blockMarineSelection = false;
     showOnly(13, true);
     pitchCamera(PITCH_AT_THE_SKY);
     clearSelections();
-    Game::setCurrentlySelectedMarine(Game::marine[0]);
+    SelectionState::setCurrentlySelectedMarine(SquadState::marine[0]);
     ConsolePanels::hideProfilePanel();
     ConsolePanels::hideObjectPanel();
     hideDronePanels();
@@ -249,9 +254,9 @@ void TutorialController::displaySlideThirteen() {
 }
 
 void TutorialController::displaySlideFourteen() {
-    Game::blockAltitudeChange = true;
-    Game::blockTargetWaypointSelection = false;
-    Game::blockMarineSelection = false;
+    TutorialLocks::blockAltitudeChange = true;
+    TutorialLocks::blockTargetWaypointSelection = false;
+    TutorialLocks::blockMarineSelection = false;
     showOnly(14, false);
     setBlockers({blockStatusBar, blockAllMenuOptions, BlockMarineProfileMinimizedExpandButton}, true);
     setBlockers({blockMarineProfileMinimizedPanel, blockTacticalMinimizedPanel}, false);
@@ -265,9 +270,9 @@ void TutorialController::displaySlideFourteen() {
 // ---- The base: the shop, placing, an object's panel and maintenance ----
 
 void TutorialController::displaySlideFifteen() {
-    Game::blockAltitudeChange = true;
-    Game::blockMarineSelection = true;
-    Game::blockObjectSelection = true;
+    TutorialLocks::blockAltitudeChange = true;
+    TutorialLocks::blockMarineSelection = true;
+    TutorialLocks::blockObjectSelection = true;
     showOnly(15, true);
     camera().setPosition(OVER_THE_DEFENCES);
     pitchCamera(PITCH_OVER_THE_DEFENCES);
@@ -286,8 +291,8 @@ void TutorialController::displaySlideSixteen() {
 }
 
 void TutorialController::displaySlideSeventeen() {
-    Game::blockMarineSelection = false;
-    Game::blockAltitudeChange = true;
+    TutorialLocks::blockMarineSelection = false;
+    TutorialLocks::blockAltitudeChange = true;
     showOnly(17, true);
     clearSelections();
     hideUnitPanels();
@@ -296,8 +301,8 @@ void TutorialController::displaySlideSeventeen() {
 }
 
 void TutorialController::displaySlideEighteen() {
-    Game::blockAltitudeChange = true;
-    Game::blockMarineSelection = true;
+    TutorialLocks::blockAltitudeChange = true;
+    TutorialLocks::blockMarineSelection = true;
     showOnly(18, true);
     blockSettingsMenuOption->show();
     clearSelections();
@@ -307,9 +312,9 @@ void TutorialController::displaySlideEighteen() {
 }
 
 void TutorialController::displaySlideNineteen() {
-    Game::blockAltitudeChange = false;
-    Game::blockMarineSelection = true;
-    Game::blockObjectSelection = true;
+    TutorialLocks::blockAltitudeChange = false;
+    TutorialLocks::blockMarineSelection = true;
+    TutorialLocks::blockObjectSelection = true;
     showOnly(19, false);
     setBlockers({blockAllMenuOptions, blockEquipMenuOption}, false);
     setBlockers({blockGameMenuOption, blockSettingsMenuOption, blockMaintenanceMenuOption, blockDroneMenuOption,
@@ -326,12 +331,12 @@ void TutorialController::displaySlideNineteen() {
 void TutorialController::displaySlideTwenty() {
     menuOptionsControllerScript->objectPlacementCancelClicked();
     menuButtonsControllerScript->closeEquipButtonClicked();
-    Game::blockAltitudeChange = true;
-    Game::blockMarineSelection = true;
+    TutorialLocks::blockAltitudeChange = true;
+    TutorialLocks::blockMarineSelection = true;
     showOnly(20, true);
     BlockMarineProfileMinimizedExpandButton->hide();
 
-    SceneObject& gun = *Game::tutorialSentryGun;
+    SceneObject& gun = *TutorialLocks::tutorialSentryGun;
     placeCamera(gun.position() + OVER_THE_SENTRY_GUN, gun.position());
     clearSelections();
     selectTutorialSentryGun();
@@ -345,9 +350,9 @@ void TutorialController::displaySlideTwenty() {
 }
 
 void TutorialController::displaySlideTwentyOne() {
-    Game::blockObjectSelection = true;
-    Game::blockAltitudeChange = true;
-    Game::blockMarineSelection = true;
+    TutorialLocks::blockObjectSelection = true;
+    TutorialLocks::blockAltitudeChange = true;
+    TutorialLocks::blockMarineSelection = true;
     showOnly(21, true);
     clearSelections();
     ConsolePanels::hideProfilePanel();

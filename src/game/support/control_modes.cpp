@@ -2,9 +2,13 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/text_mesh.h"
 #include "game/base/canvas_marines_kit_view_script.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/run_state.h"
+#include "game/control/scene_links.h"
 #include "game/interface/overlay_settings.h"
+#include "game/interface/selection_state.h"
 #include "game/marines/marine_script_new.h"
+#include "game/marines/squad_state.h"
+#include "game/support/drone_console.h"
 #include "game/support/drone_management_view_script.h"
 #include "game/support/drone_script.h"
 #include "game/support/main_camera_ref.h"
@@ -22,7 +26,7 @@ void scaleLabel(TextMesh& label, float height) {
 }
 
 void sizeMarineDisplayObjectsForMapView() {
-    for (const Ref<MarineScriptNew>& marine : Game::marineScripts) {
+    for (const Ref<MarineScriptNew>& marine : SquadState::marineScripts) {
         for (const Ref<TextMesh>& label :
              {marine->miniNameLabelAliveTextMesh, marine->nameLabelDeadTextMesh, marine->nameLabelAliveMapViewTextMesh})
             scaleLabel(*label, 150.383f);
@@ -32,7 +36,7 @@ void sizeMarineDisplayObjectsForMapView() {
 }
 
 void sizeMarineDisplayObjectsForDroneView() {
-    for (const Ref<MarineScriptNew>& marine : Game::marineScripts) {
+    for (const Ref<MarineScriptNew>& marine : SquadState::marineScripts) {
         for (const Ref<TextMesh>& label :
              {marine->miniNameLabelAliveTextMesh, marine->nameLabelDeadTextMesh, marine->nameLabelAliveTextMesh})
             scaleLabel(*label, 74.38299f);
@@ -46,16 +50,16 @@ bool isOpen(Ref<SceneObject> view) {
 }
 
 void switchMarineTorches(void (MarineScriptNew::*flick)()) {
-    if (!Game::marineScripts[0])
-        Game::initializeMarineReferences();
-    for (const Ref<MarineScriptNew>& marine : Game::marineScripts)
+    if (!SquadState::marineScripts[0])
+        SquadState::initializeMarineReferences();
+    for (const Ref<MarineScriptNew>& marine : SquadState::marineScripts)
         ((*marine).*flick)();
 }
 
 } // namespace
 
 void ControlModes::controlModeMapSelected() {
-    if (Game::gameControlMode == Game::GAME_CONTROL_MODE_MAP)
+    if (RunState::gameControlMode == RunState::GAME_CONTROL_MODE_MAP)
         return;
     DroneConsole::hidePanelRotation();
     DroneConsole::hideDroneAttitudePanels();
@@ -64,22 +68,22 @@ void ControlModes::controlModeMapSelected() {
     DroneConsole::panelPositionWithoutBezelReturnToDockIcon->hide();
     DroneConsole::panelPositionWithoutBezelFollowMarineIcon->hide();
 
-    Game::gameControlMode = Game::GAME_CONTROL_MODE_MAP;
+    RunState::gameControlMode = RunState::GAME_CONTROL_MODE_MAP;
     sizeMarineDisplayObjectsForMapView();
     if (!isOpen(DroneManagementViewScript::theCanvas) && !isOpen(CanvasMarinesKitViewScript::theCanvas))
-        Game::gameControlMapCameraSt->setEnabled(true);
-    Game::mainCamera->setEnabled(false);
+        SceneLinks::gameControlMapCameraSt->setEnabled(true);
+    SceneLinks::mainCamera->setEnabled(false);
     OverlaySettings::setTerminalOverlaysTransparencyTo(1);
 }
 
 void ControlModes::controlModeDroneSelected() {
-    if (Game::gameControlMode == Game::GAME_CONTROL_MODE_DRONE)
+    if (RunState::gameControlMode == RunState::GAME_CONTROL_MODE_DRONE)
         return;
     controlModeDroneRedisplayStuffCorrectly();
 }
 
 void ControlModes::controlModeDroneRedisplayStuffCorrectly() {
-    if (Game::droneScript->isOutOfAction()) {
+    if (SceneLinks::droneScript->isOutOfAction()) {
         DroneConsole::hidePanelRotation();
         DroneConsole::hideDroneAttitudePanels();
         DroneConsole::hideDroneMovementPanels();
@@ -90,20 +94,21 @@ void ControlModes::controlModeDroneRedisplayStuffCorrectly() {
         DroneConsole::panelPositionWithoutBezelReturnToDockIcon->show();
         DroneConsole::panelPositionWithoutBezelReturnToHomeIcon->show();
         DroneConsole::panelPositionWithoutBezelFlyToMarineIcon->show();
-        DroneConsole::panelPositionWithoutBezelFollowMarineIcon->setActive(bool(Game::currentlySelectedMarine));
+        DroneConsole::panelPositionWithoutBezelFollowMarineIcon->setActive(
+            bool(SelectionState::currentlySelectedMarine));
     }
 
     // A repaired drone comes here while already in drone mode, and the health bars must not shift again.
-    if (Game::gameControlMode == Game::GAME_CONTROL_MODE_MAP)
+    if (RunState::gameControlMode == RunState::GAME_CONTROL_MODE_MAP)
         sizeMarineDisplayObjectsForDroneView();
-    Game::gameControlMode = Game::GAME_CONTROL_MODE_DRONE;
-    Game::gameControlMapCameraSt->setEnabled(false);
-    Game::mainCamera->setEnabled(true);
+    RunState::gameControlMode = RunState::GAME_CONTROL_MODE_DRONE;
+    SceneLinks::gameControlMapCameraSt->setEnabled(false);
+    SceneLinks::mainCamera->setEnabled(true);
     OverlaySettings::settingsTerminalOverlaysTransparencySliderChangedSt();
 }
 
 void ControlModes::shiftCameraForAllMarinesProfile() {
-    if (Game::gameControlMode != Game::GAME_CONTROL_MODE_DRONE || positionOfCameraBeforeAllMarinesProfile)
+    if (RunState::gameControlMode != RunState::GAME_CONTROL_MODE_DRONE || positionOfCameraBeforeAllMarinesProfile)
         return;
     positionOfCameraBeforeAllMarinesProfile = MainCameraRef::INSTANCE->position();
     MainCameraRef::INSTANCE->object().setPosition(PARKING_PLACE);
@@ -111,7 +116,7 @@ void ControlModes::shiftCameraForAllMarinesProfile() {
 }
 
 void ControlModes::returnCameraAfterAllMarinesProfile() {
-    if (Game::gameControlMode != Game::GAME_CONTROL_MODE_DRONE || !positionOfCameraBeforeAllMarinesProfile)
+    if (RunState::gameControlMode != RunState::GAME_CONTROL_MODE_DRONE || !positionOfCameraBeforeAllMarinesProfile)
         return;
     MainCameraRef::INSTANCE->object().setPosition(*positionOfCameraBeforeAllMarinesProfile);
     positionOfCameraBeforeAllMarinesProfile.reset();

@@ -2,8 +2,10 @@
 #include "engine/graphics/renderer.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
-#include "game/control/game_settings_script.h"
 #include "game/control/game_state_fields.h"
+#include "game/control/run_state.h"
+#include "game/control/scene_links.h"
+#include "game/interface/display_state.h"
 
 namespace lw {
 
@@ -15,7 +17,7 @@ void DroneConsole::showControlPanelsMinimized() {
 }
 
 void DroneConsole::maximizePanelRotation() {
-    if (Game::gamePhase != Game::GAME_PHASE_COMBAT)
+    if (RunState::gamePhase != RunState::GAME_PHASE_COMBAT)
         return;
     panelRotation->show();
     panelWeaponsSystemMinimized->hide();
@@ -64,23 +66,24 @@ void DroneConsole::hideDroneMovementPanels() {
 }
 
 void DroneConsole::settingsDroneHUDTransparencyChanged() {
-    writeThroughGameState(Game::hudTransparencyValue, hudTransparencySlider->value());
+    writeThroughGameState(DisplayState::hudTransparencyValue, hudTransparencySlider->value());
     setDroneHUDTransparency();
 }
 
 void DroneConsole::setDroneHUDTransparency() {
-    hudTransparencySlider->setValue(Game::hudTransparencyValue);
+    hudTransparencySlider->setValue(DisplayState::hudTransparencyValue);
     for (const Ref<SceneObject>& part :
-         {Game::hudAltitudeScale, Game::hudAltitudeMarker, Game::hudHealthMarker, Game::hudHealthScale,
-          Game::hudHeadingValue, Game::hudHeadingValue2, Game::hudHeadingPrompt, Game::hudAltPrompt,
-          Game::hudAltPrompt2, Game::hudHealthPrompt, Game::hudHealthPromp2, Game::hudPowerMarker, Game::hudPowerPrompt,
-          Game::hudArmourMarker, Game::hudArmourPrompt})
-        part->get<Renderer>()->setColor({1, 1, 1, Game::hudTransparencyValue});
+         {DisplayState::hudAltitudeScale, DisplayState::hudAltitudeMarker, DisplayState::hudHealthMarker,
+          DisplayState::hudHealthScale, DisplayState::hudHeadingValue, DisplayState::hudHeadingValue2,
+          DisplayState::hudHeadingPrompt, DisplayState::hudAltPrompt, DisplayState::hudAltPrompt2,
+          DisplayState::hudHealthPrompt, DisplayState::hudHealthPromp2, DisplayState::hudPowerMarker,
+          DisplayState::hudPowerPrompt, DisplayState::hudArmourMarker, DisplayState::hudArmourPrompt})
+        part->get<Renderer>()->setColor({1, 1, 1, DisplayState::hudTransparencyValue});
 }
 
 void DroneConsole::toggleDisplayOfRotorBlades() {
-    writeThroughGameState(Game::displayRotorBlades, settingsDroneDisplayRotorBladesToggle->isOn());
-    Game::droneRotors->setActive(Game::displayRotorBlades);
+    writeThroughGameState(DisplayState::displayRotorBlades, settingsDroneDisplayRotorBladesToggle->isOn());
+    SceneLinks::droneRotors->setActive(DisplayState::displayRotorBlades);
 }
 
 } // namespace lw

@@ -3,10 +3,13 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 #include "engine/terrain/terrain.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/run_state.h"
+#include "game/interface/selection_state.h"
 #include "game/marines/marine_script_new.h"
+#include "game/marines/squad_state.h"
 #include "game/support/drone_console.h"
 #include "game/support/drone_script.h"
+#include "game/support/drone_state.h"
 #include "game/support/drone_warning_alarm.h"
 #include "game/support/main_camera_script.h"
 #include "game/support/spinners.h"
@@ -91,7 +94,7 @@ void DroneScript::cancelReturnToHomeHoveringPosition() {
 
 void DroneScript::cancelAllAutonomousFlightModes() {
     clearDestination();
-    Game::isDroneTrackingMarine = false;
+    DroneState::isDroneTrackingMarine = false;
 }
 
 void DroneScript::clearDestination() {
@@ -106,7 +109,7 @@ bool DroneScript::isFlyingTowardsAnyMarine() {
 }
 
 void DroneScript::flightStepTimed() {
-    if (Game::waveFailed || Game::waveCompleted)
+    if (RunState::waveFailed || RunState::waveCompleted)
         DroneWarningAlarm::off();
 
     if (state != STATE_ONLINE) {
@@ -128,12 +131,14 @@ void DroneScript::easeKnockRoll() {
 }
 
 void DroneScript::flyCurrentMode() {
-    const bool isApproachingMarine =
-        Game::isDroneTrackingMarine && !Game::droneTrackingMarineMovementComplete && Game::currentlySelectedMarine;
+    const bool isApproachingMarine = DroneState::isDroneTrackingMarine &&
+                                     !DroneState::droneTrackingMarineMovementComplete &&
+                                     SelectionState::currentlySelectedMarine;
     const bool hasDestination = isReturningToDock || isReturningToHomeHoveringPosition || isFlyingTowardsAnyMarine() ||
                                 isApproachingMarine || isLandingAtHomePosition;
     // Once the drone is with its marine the controller's timer does the flying, and the autopilot is still engaged.
-    showAutopilotEngaged(hasDestination || (Game::isDroneTrackingMarine && Game::currentlySelectedMarine));
+    showAutopilotEngaged(hasDestination ||
+                         (DroneState::isDroneTrackingMarine && SelectionState::currentlySelectedMarine));
     returnToDockSelected->setActive(isReturningToDock);
     returnToBaseSelected->setActive(isReturningToHomeHoveringPosition && !isReturningToDock);
 
@@ -182,7 +187,7 @@ void DroneScript::flyHome() {
 
 void DroneScript::flyToMarine() {
     const auto index = std::ranges::find(isFlyingTowardsMarine, true) - isFlyingTowardsMarine.begin();
-    const Vec3 marinePosition = Game::marine[index]->position();
+    const Vec3 marinePosition = SquadState::marine[index]->position();
     const Vec3 goal = marinePosition + MARINE_VIEWPOINT;
     if (isAtTargetPosition(goal) && isAtTargetHeight(goal)) {
         cancelAllFlyToMarines();
@@ -195,11 +200,11 @@ void DroneScript::flyToMarine() {
 }
 
 void DroneScript::approachSelectedMarine() {
-    const MarineScriptNew& marine = *Game::currentlySelectedMarineScript;
+    const MarineScriptNew& marine = *SelectionState::currentlySelectedMarineScript;
     const Vec3 goal = marine.trackingCameraDronePositionCloser->position();
     const bool isAtPosition = isAtTargetPosition(goal);
     const bool isAtHeight = isAtTargetHeight(goal);
-    Game::droneTrackingMarineMovementComplete = isAtPosition && isAtHeight;
+    DroneState::droneTrackingMarineMovementComplete = isAtPosition && isAtHeight;
     if (!isAtPosition)
         runTowards(goal, movementSpeed);
     if (!isAtHeight)

@@ -1,9 +1,9 @@
 #include "game/support/drone_weapons.h"
 #include "engine/graphics/camera.h"
 #include "engine/physics/physics.h"
-#include "game/control/game_settings_script.h"
 #include "game/control/game_state_fields.h"
 #include "game/saves/missile_definition.h"
+#include "game/support/drone_state.h"
 #include "game/support/main_camera_ref.h"
 #include "game/support/missile_pool.h"
 #include "game/support/missile_script.h"
@@ -16,7 +16,7 @@ namespace {
 constexpr float AIMING_RANGE = 50000;
 
 void setMissileCount(int count) {
-    writeThroughGameState(Game::missileCount, count);
+    writeThroughGameState(DroneState::missileCount, count);
     DroneWeapons::showCorrectNumberOfMissilesOnDrone();
 }
 
@@ -36,39 +36,40 @@ void launchFrom(const SceneObject& rail, Vec3 target) {
 } // namespace
 
 void DroneWeapons::launchMissile() {
-    if (Game::missileCount <= 0) {
-        Game::missileCount = 0;
+    if (DroneState::missileCount <= 0) {
+        DroneState::missileCount = 0;
         return;
     }
     const SceneObject& eye = MainCameraRef::INSTANCE->object();
-    const auto hit = Physics::raycast({eye.position(), eye.forward()}, AIMING_RANGE, Game::missileTargetLayerMask);
+    const auto hit =
+        Physics::raycast({eye.position(), eye.forward()}, AIMING_RANGE, DroneState::missileTargetLayerMask);
     if (hit && !MissilePool::isEmpty()) {
-        launchFrom(*Game::missile.at(Game::missileCount - 1), hit->point);
-        setMissileCount(Game::missileCount - 1);
+        launchFrom(*DroneState::missile.at(DroneState::missileCount - 1), hit->point);
+        setMissileCount(DroneState::missileCount - 1);
     }
     refreshDroneWeaponsDisplay();
 }
 
 void DroneWeapons::incrementMissileCount() {
-    setMissileCount(Game::missileCount + 1);
+    setMissileCount(DroneState::missileCount + 1);
 }
 
 void DroneWeapons::showCorrectNumberOfMissilesOnDrone() {
-    const int shown = Game::droneWeaponsSystemEnabled ? Game::missileCount : 0;
-    for (int i = 0; i < std::ssize(Game::missile); ++i)
-        Game::missile[i]->setActive(i < shown);
-    Game::weaponsLaunchButton->setActive(shown > 0);
+    const int shown = DroneState::droneWeaponsSystemEnabled ? DroneState::missileCount : 0;
+    for (int i = 0; i < std::ssize(DroneState::missile); ++i)
+        DroneState::missile[i]->setActive(i < shown);
+    DroneState::weaponsLaunchButton->setActive(shown > 0);
 }
 
 void DroneWeapons::refreshDroneWeaponsDisplay() {
-    missileSystemActive->setActive(Game::droneWeaponsSystemEnabled);
-    missileSystemInactive->setActive(!Game::droneWeaponsSystemEnabled);
-    missilesNotEquipped->setActive(Game::droneWeaponsSystemEnabled && Game::missileCount == 0);
-    if (!Game::droneWeaponsSystemEnabled)
+    missileSystemActive->setActive(DroneState::droneWeaponsSystemEnabled);
+    missileSystemInactive->setActive(!DroneState::droneWeaponsSystemEnabled);
+    missilesNotEquipped->setActive(DroneState::droneWeaponsSystemEnabled && DroneState::missileCount == 0);
+    if (!DroneState::droneWeaponsSystemEnabled)
         return;
     for (int count = 0; count < std::ssize(missileCounterDisplay); ++count) {
-        missileCounterDisplay[count]->setActive(count == Game::missileCount);
-        missileCounterDisplayMinimized[count]->setActive(count == Game::missileCount);
+        missileCounterDisplay[count]->setActive(count == DroneState::missileCount);
+        missileCounterDisplayMinimized[count]->setActive(count == DroneState::missileCount);
     }
 }
 

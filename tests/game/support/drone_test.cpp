@@ -2,11 +2,13 @@
 #include "engine/graphics/image_effect.h"
 #include "engine/particles/particle_system.h"
 #include "engine/ui/slider.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/scene_links.h"
+#include "game/interface/console_links.h"
 #include "game/interface/menu_options_controller_script.h"
 #include "game/saves/drone_definition.h"
 #include "game/support/drone_console.h"
 #include "game/support/drone_script.h"
+#include "game/support/drone_state.h"
 #include "game/support/field_test.h"
 #include "game/support/main_camera_script.h"
 
@@ -21,16 +23,16 @@ protected:
         SceneObject& weapons = panel.addChild("PanelWeaponsSystem");
         DroneScript::droneAutopilotEngagedPanel = weapons.addChild("autopilotEngaged");
         MenuOptionsControllerScript& menu = addIdle<MenuOptionsControllerScript>();
-        Game::menuOptionsControllerScript = menu;
+        SceneLinks::menuOptionsControllerScript = menu;
         menu.droneAltitudeSlider = weapons.addChild("droneAltitudeSlider").add<Slider>();
         DroneScript::droneAltitudeSlider = menu.droneAltitudeSlider->object();
         menu.droneHUDAltitudeMarker = stub();
-        Game::droneFollowMarineButton.fill(stub());
+        ConsoleLinks::droneFollowMarineButton.fill(stub());
         baseBuilding = SceneObject::create("baseBuilding1", {486, 36, 831}).setLayer(Layer::BASE);
         baseBuilding->add<BoxCollider>(Vec3(20));
 
         Scene::build([this] { furnishDrone(SceneObject::create("drone")); });
-        Game::droneScript = drone;
+        SceneLinks::droneScript = drone;
         drone->positionAtLandingSiteImmediate();
         runFrames(1);
     }
@@ -65,7 +67,7 @@ TEST_F(DroneTest, TakesOffToItsPlaceOverTheBaseAndDocksAgain) {
     runSeconds(35);
     EXPECT_TRUE(isNear(drone->position(), DroneScript::homeHoveringPosition, 1.5f));
     EXPECT_FALSE(DroneScript::isReturningToHomeHoveringPosition);
-    EXPECT_FALSE(Game::isDroneTrackingMarine);
+    EXPECT_FALSE(DroneState::isDroneTrackingMarine);
     EXPECT_LT(drone->batteryPercentage, 100);
 
     DroneConsole::returnDroneToDock();

@@ -1,6 +1,9 @@
 #include "engine/graphics/camera.h"
 #include "game/base/cluster_mortar_shell_script.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/credits_and_tallies.h"
+#include "game/control/save_links.h"
+#include "game/control/scene_links.h"
+#include "game/support/drone_state.h"
 #include "game/support/drone_weapons.h"
 #include "game/support/field_test.h"
 #include "game/support/main_camera_ref.h"
@@ -29,26 +32,25 @@ protected:
 
         SceneObject::create("target", {5, 0, 0}).setLayer(Layer::TERRAIN).add<SphereCollider>();
         MainCameraRef::INSTANCE = eye.lookAt({5, 0, 0}).add<Camera>();
-        Game::missile.fill(eye.addChild("rail"));
-        Game::weaponsLaunchButton = DroneWeapons::missileSystemActive = DroneWeapons::missileSystemInactive =
+        DroneState::missile.fill(eye.addChild("rail"));
+        DroneState::weaponsLaunchButton = DroneWeapons::missileSystemActive = DroneWeapons::missileSystemInactive =
             DroneWeapons::missilesNotEquipped = stub();
-        game.missileTargetLayerMask = maskOf(Layer::TERRAIN);
-        Game::missileCount = 4;
+        DroneState::missileTargetLayerMask = maskOf(Layer::TERRAIN);
+        DroneState::missileCount = 4;
     }
 
-    Game& game = *Game::INSTANCE;
     SceneObject& eye = SceneObject::create("drone", {5, 60, -60});
 };
 
 TEST_F(MissileTest, ReturnsOnceAFlightAndIsNotSpentWhenItCannotBeLaunched) {
     DroneWeapons::launchMissile();
     DroneWeapons::launchMissile();
-    EXPECT_EQ(Game::gameStateScript->missileCount, 3) << "the pool was empty";
+    EXPECT_EQ(SaveLinks::gameStateScript->missileCount, 3) << "the pool was empty";
     runSeconds(2);
 
     eye.lookAlong(WORLD_UP);
     DroneWeapons::launchMissile();
-    EXPECT_EQ(Game::missileCount, 3) << "there was nothing to aim at";
+    EXPECT_EQ(DroneState::missileCount, 3) << "there was nothing to aim at";
     EXPECT_TRUE(MissilePool::get());
     EXPECT_FALSE(MissilePool::get());
 }
@@ -56,7 +58,7 @@ TEST_F(MissileTest, ReturnsOnceAFlightAndIsNotSpentWhenItCannotBeLaunched) {
 TEST_F(MissileTest, MinersInTheBlastAreAccountedFor) {
     const Ref<MinerScript> passenger = addMiner(ORIGIN);
     const Ref<MinerScript> engineer = addMiner({8, 0, 0}, 0);
-    Game::countMinersCurrentlyDeployedForVehicleRepair = 1;
+    DroneState::countMinersCurrentlyDeployedForVehicleRepair = 1;
     truck->openDoors();
     passenger->considerVehicle(truck->object());
     runFrames(2);
@@ -66,31 +68,31 @@ TEST_F(MissileTest, MinersInTheBlastAreAccountedFor) {
     runSeconds(2);
     EXPECT_FALSE(passenger);
     EXPECT_FALSE(engineer);
-    EXPECT_EQ(Game::countMinersLostDuringWave, 1);
-    EXPECT_EQ(Game::countMinersCurrentlyDeployedForVehicleRepair, 0);
+    EXPECT_EQ(CreditsAndTallies::countMinersLostDuringWave, 1);
+    EXPECT_EQ(DroneState::countMinersCurrentlyDeployedForVehicleRepair, 0);
     EXPECT_EQ(truck->getCountMinersOnBoard(), 0);
 }
 
 TEST_F(MissileTest, ABombletAccountsForTheMinersAndTheEntranceItRemoves) {
     const Ref<MinerScript> trapped = addMiner({2, 0, 0});
     const Ref<MinerScript> engineer = addMiner({-2, 0, 0}, 0);
-    Game::countMinersCurrentlyDeployedForVehicleRepair = 1;
+    DroneState::countMinersCurrentlyDeployedForVehicleRepair = 1;
     SceneObject& entrance = SceneObject::create("mine", {0, 0, 3});
     entrance.addChild("entrance").setTag("MineEntrance").setLayer(Layer::MINE_ENTRANCE).add<SphereCollider>();
-    Game::mineEntrance[0] = entrance;
+    SceneLinks::mineEntrance[0] = entrance;
 
     SceneObject& bomblet = SceneObject::create("bomblet").hide();
     bomblet.add<SphereCollider>(9.0f).sense(maskOf(Layer::MINER, Layer::MINE_ENTRANCE));
     bomblet.add<clusterMortarWarheadScript>();
     runFrames(1);
-    const int lost = Game::countMinersLostDuringWave;
+    const int lost = CreditsAndTallies::countMinersLostDuringWave;
     bomblet.show();
     runFrames(3);
     EXPECT_FALSE(trapped);
     EXPECT_FALSE(engineer);
-    EXPECT_EQ(Game::countMinersLostDuringWave, lost + 1);
-    EXPECT_EQ(Game::countMinersCurrentlyDeployedForVehicleRepair, 0);
-    EXPECT_FALSE(Game::mineEntrance[0]);
+    EXPECT_EQ(CreditsAndTallies::countMinersLostDuringWave, lost + 1);
+    EXPECT_EQ(DroneState::countMinersCurrentlyDeployedForVehicleRepair, 0);
+    EXPECT_FALSE(SceneLinks::mineEntrance[0]);
 }
 
 } // namespace

@@ -7,13 +7,16 @@
 #include "engine/graphics/image_effect.h"
 #include "engine/ui/painter.h"
 #include "game/base/handle_object_selection.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/run_state.h"
+#include "game/interface/console_links.h"
 #include "game/interface/menu_buttons_controller_script.h"
 #include "game/interface/menu_options_controller_script.h"
+#include "game/interface/tutorial_locks.h"
 #include "game/marines/squad_size.h"
 #include "game/support/drone_console.h"
 #include "game/support/drone_panels.h"
 #include "game/support/drone_script.h"
+#include "game/support/drone_state.h"
 #include "game/support/drone_weapons.h"
 #include "game/support/touch_pads.h"
 
@@ -67,7 +70,7 @@ SceneObject& addPad(Kit::Parent parent, std::string name, Place place, std::stri
 
     Text& docked = Kit::label(area, "docked", Place::bottom(0, 3, 0, 16), "DOCKED",
                               Theme::CAPTION.centred().coloured(Theme::AMBER));
-    showWhile(docked.object(), [] { return DroneScript::isDocked && !Game::isMapShown(); });
+    showWhile(docked.object(), [] { return DroneScript::isDocked && !RunState::isMapShown(); });
     addCornerButton(area, std::move(corner));
     return area.object();
 }
@@ -116,8 +119,8 @@ void addFlightCommands(GameScene& scene, SceneObject& panel) {
     DroneConsole::imageDockDroneCurrentState = addCurrentState(dock);
     DroneConsole::imageFlyToPointOfInterestCurrentState = addCurrentState(flyTo);
     DroneConsole::imageFollowMarineCurrentState = addCurrentState(follow);
-    Game::droneFollowMarineButtonUnselected[0] = follow.object();
-    Game::droneFollowMarineButton[0] = DroneConsole::imageFollowMarineCurrentState;
+    ConsoleLinks::droneFollowMarineButtonUnselected[0] = follow.object();
+    ConsoleLinks::droneFollowMarineButton[0] = DroneConsole::imageFollowMarineCurrentState;
     scene.drone.returnToBaseSelected = addLamp(home);
     scene.drone.returnToDockSelected = addLamp(dock);
     panel.add<PanelDroneMovementScript>().buttonFollowMarine = follow.object().hide();
@@ -166,8 +169,8 @@ void addFlyToList(GameScene& scene) {
         addMarineRow(list, number);
     Button& follow = addCommand(panel, "ImageFollowMarine", Place::bottom(INSET, INSET, 0, KEY), "Follow selected",
                                 [] { DroneConsole::followMarineClicked(); });
-    Game::droneFollowMarineButtonUnselected[1] = follow.object();
-    Game::droneFollowMarineButton[1] = addCurrentState(follow);
+    ConsoleLinks::droneFollowMarineButtonUnselected[1] = follow.object();
+    ConsoleLinks::droneFollowMarineButton[1] = addCurrentState(follow);
     list.buttonFollowMarine = follow.object().hide();
     DroneConsole::panelFlyToPointOfInterestSelection = panel.hide();
 }
@@ -227,7 +230,7 @@ void addAltitudeControls(MenuOptionsControllerScript& menu, SceneObject& large, 
     DroneScript::droneAltitudeSlider = slider.object();
     DroneScript::droneAutopilotEngagedPanel = notice;
     Slider& twin = addAltitudeSlider(small, [&slider](float value) {
-        if (Game::blockAltitudeChange)
+        if (TutorialLocks::blockAltitudeChange)
             return;
         slider.setValue(value);
         slider.onChange(value);
@@ -259,7 +262,8 @@ void addLauncher(GameScene& scene, SceneObject& panel, DroneWeaponsPanelScript& 
 
     Button& fire = Kit::button(
         frame, "launch", trigger, "Fire", [] { DroneWeapons::launchMissile(); }, Kit::Style::Danger);
-    Game::weaponsLaunchButton = scene.menuButtons.imageWeaponsLaunch = weapons.launchButton = fire.object().hide();
+    DroneState::weaponsLaunchButton = scene.menuButtons.imageWeaponsLaunch = weapons.launchButton =
+        fire.object().hide();
     const Kit::Action minimize = [&weapons] {
         DroneConsole::minimizePanelRotation();
         weapons.refreshTimed();
@@ -275,8 +279,8 @@ void addMissileTally(SceneObject& panel, DroneWeaponsPanelScript& weapons) {
         DroneConsole::maximizePanelRotation();
         weapons.refreshTimed();
     });
-    showWhile(aim.object(), [] { return Game::gamePhase == Game::GAME_PHASE_COMBAT; });
-    showWhile(frame.hide(), [] { return Game::droneWeaponsSystemEnabled; });
+    showWhile(aim.object(), [] { return RunState::gamePhase == RunState::GAME_PHASE_COMBAT; });
+    showWhile(frame.hide(), [] { return DroneState::droneWeaponsSystemEnabled; });
 }
 
 void addWeaponsPanels(GameScene& scene) {
@@ -300,8 +304,9 @@ void addNotices(GameScene& scene) {
     Kit::label(lost, "Text", Place::bottom(16, 16, 0, 30), "Drone offline. Command from Map view.",
                Theme::LABEL.centred());
     DroneConsole::panelToBlockInteractionsWhenDroneIsDead = lost.hide();
-    showWhile(lost,
-              [&drone = scene.drone] { return drone.droneIsDeadStatic->isComponentEnabled() && !Game::isMapShown(); });
+    showWhile(lost, [&drone = scene.drone] {
+        return drone.droneIsDeadStatic->isComponentEnabled() && !RunState::isMapShown();
+    });
 
     SceneObject& tooFar = Kit::panel(scene.panel, "orderTooFarFromBuilding", BattleLayout::NOTICE, Theme::AMBER);
     Kit::label(tooFar, "Text", Place::fill(12, 4, 12, 4), "Too far from base until the wave starts",
@@ -336,7 +341,7 @@ void addHoldRing(GameScene& scene) {
 } // namespace
 
 void addDronePanels(GameScene& scene) {
-    showWhile(addMapOverlay(scene.panel), Game::isMapShown);
+    showWhile(addMapOverlay(scene.panel), RunState::isMapShown);
     addNotices(scene);
     addHoldRing(scene);
     addMovementPanels(scene);

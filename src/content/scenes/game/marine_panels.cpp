@@ -3,13 +3,17 @@
 #include "content/screens/marine_widgets.h"
 #include "game/base/handle_object_selection.h"
 #include "game/base/inventory_item_prices.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/scene_links.h"
+#include "game/interface/console_links.h"
 #include "game/interface/console_panels.h"
 #include "game/interface/console_services.h"
+#include "game/interface/display_state.h"
 #include "game/interface/marine_profile_panel_script.h"
 #include "game/interface/menu_options_controller_script.h"
+#include "game/interface/selection_state.h"
 #include "game/interface/service_prices.h"
 #include "game/marines/flame_thrower_script.h"
+#include "game/marines/squad_state.h"
 
 #include <fmt/format.h>
 
@@ -21,22 +25,23 @@ using Theme::CONTROL_HEIGHT, Theme::MARGIN;
 
 // As the drone's movement commands do: the next tap on the ground orders nobody.
 void deselectMarine() {
-    Game::unsetCurrentlySelectedMarine();
+    SelectionState::unsetCurrentlySelectedMarine();
     ConsolePanels::hideProfilePanel();
     ConsolePanels::hideTacticalPanel();
-    Game::handleObjectSelectionSt->clearClickedGameObject();
+    SceneLinks::handleObjectSelectionSt->clearClickedGameObject();
 }
 
 void watchSelectedMarine() {
-    const auto selected = std::ranges::find(Game::marine, Game::currentlySelectedMarine);
-    if (selected != Game::marine.end())
-        Game::enableHelmetCameraMarine(int(selected - Game::marine.begin()) + 1);
+    const auto selected = std::ranges::find(SquadState::marine, SelectionState::currentlySelectedMarine);
+    if (selected != SquadState::marine.end())
+        DisplayState::enableHelmetCameraMarine(int(selected - SquadState::marine.begin()) + 1);
 }
 
 void addMinimizedProfile(GameScene& scene) {
     SceneObject& panel = Kit::panel(scene.panel, "marineProfileMinimized", BattleLayout::UNIT_PANEL, Theme::TEAL);
-    Game::profilePanelMinimized = panel;
-    Game::profilePanelMinimizedHeadingText = Kit::label(panel, "heading", Place::top(12, 6, 0, 28), "", Theme::HEADING);
+    ConsoleLinks::profilePanelMinimized = panel;
+    ConsoleLinks::profilePanelMinimizedHeadingText =
+        Kit::label(panel, "heading", Place::top(12, 6, 0, 28), "", Theme::HEADING);
 
     auto& vitals = panel.add<MarineVitalsScript>();
     Kit::label(panel, "healthCaption", Place::topLeft(12, 38, 80, 20), "HEALTH", Theme::CAPTION);
@@ -55,7 +60,7 @@ void addSectionRule(SceneObject& panel, float y) {
 }
 
 void addHeader(SceneObject& panel) {
-    Game::profilePanelHeadingText =
+    ConsoleLinks::profilePanelHeadingText =
         Kit::label(panel, "heading", Place::topLeft(MARGIN, 8, 280, CONTROL_HEIGHT), "", Theme::TITLE.sized(25));
     Kit::label(panel, "paused", Place::topRight(72, 8, 64, CONTROL_HEIGHT), "PAUSED",
                Theme::CAPTION.coloured(Theme::AMBER).rightAligned());
@@ -66,14 +71,14 @@ void addHeader(SceneObject& panel) {
 
 void addIdentity(SceneObject& panel) {
     const Image& frame = Kit::box(panel, "photo", Place::topLeft(MARGIN, 72, 140, 140), Theme::BACKDROP, Theme::EDGE);
-    Game::marineProfilePhoto = MarineWidgets::stockPortraits(frame, Place::fill(2));
-    Game::marineCustomProfilePhoto = Kit::picture(frame, "customProfileImage", Place::fill(2));
+    ConsoleLinks::marineProfilePhoto = MarineWidgets::stockPortraits(frame, Place::fill(2));
+    ConsoleLinks::marineCustomProfilePhoto = Kit::picture(frame, "customProfileImage", Place::fill(2));
 
     float y = 72;
     for (const auto& [name, caption, value] :
-         {std::tuple{"NameField", "NAME", &Game::marineNameTextField},
-          {"RankField", "RANK", &Game::marineRankTextField},
-          {"serialNumberField", "SERIAL NUMBER", &Game::marineSerialNumberTextField}}) {
+         {std::tuple{"NameField", "NAME", &ConsoleLinks::marineNameTextField},
+          {"RankField", "RANK", &ConsoleLinks::marineRankTextField},
+          {"serialNumberField", "SERIAL NUMBER", &ConsoleLinks::marineSerialNumberTextField}}) {
         SceneObject& field = Kit::group(panel, name, Place::topRight(MARGIN, y, 252, 44));
         Kit::label(field, "caption", Place::top(0, 0, 0, 16), caption, Theme::CAPTION);
         *value = Kit::label(field, "NameFieldValue", Place::fill(0, 16, 0, 0), "");
@@ -86,7 +91,7 @@ void addCondition(SceneObject& panel, MarineProfilePanelScript& script) {
     const auto caption = [](float y) { return Place::topLeft(MARGIN, y, 64, 24); };
     const auto reading = [](float y) { return Place::topLeft(84, y, 162, 24); };
     Kit::label(panel, "healthCaption", caption(238), "HEALTH", Theme::CAPTION);
-    Game::marineProfileHealthBar = Kit::bar(panel, "healthBar", reading(238));
+    ConsoleLinks::marineProfileHealthBar = Kit::bar(panel, "healthBar", reading(238));
     ConsolePanels::healthTextField = Kit::label(panel, "health", Place::topLeft(252, 238, 48, 24), "", Theme::READOUT);
     Kit::label(panel, "pulseCaption", caption(270), "PULSE", Theme::CAPTION);
     script.pulseRate = MarineWidgets::heartMonitor(panel, Place::topLeft(84, 266, 160, 32));
@@ -108,7 +113,7 @@ void addCondition(SceneObject& panel, MarineProfilePanelScript& script) {
 void addEquipment(SceneObject& panel) {
     Kit::label(panel, "inHand", Place::top(MARGIN, 348, 0, 20), "IN HAND", Theme::CAPTION);
     const auto slot = [](float index) { return Place::topLeft(MARGIN + index * 138.5f, 372, 131, 72); };
-    Game::profileEquipment =
+    ConsoleLinks::profileEquipment =
         MarineWidgets::equipmentMarkers(panel, {slot(0), slot(1), slot(2)},
                                         {ConsoleServices::equipShells, ConsoleServices::equipFlameGun,
                                          ConsoleServices::equipGrenades, ConsoleServices::equipTracker});
@@ -142,7 +147,7 @@ void addSupplies(SceneObject& panel, MarineProfilePanelScript& script) {
 void addProfile(GameScene& scene) {
     SceneObject& panel =
         Kit::panel(scene.panel, "marineProfile", BattleLayout::UNIT_PANEL_MAXIMIZED, Theme::TEAL, Theme::INK);
-    Game::profilePanel = panel;
+    ConsoleLinks::profilePanel = panel;
     auto& script = panel.add<MarineProfilePanelScript>();
     addHeader(panel);
     addIdentity(panel);

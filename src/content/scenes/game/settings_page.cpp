@@ -1,6 +1,6 @@
 #include "content/scenes/game/game_scene.h"
 #include "content/screens/kit.h"
-#include "game/control/game_settings_script.h"
+#include "game/interface/console_links.h"
 #include "game/interface/menu_buttons_controller_script.h"
 #include "game/interface/menu_options_controller_script.h"
 #include "game/interface/overlay_settings.h"
@@ -39,8 +39,9 @@ SceneObject& addDroneTab(SceneObject& body) {
     SceneObject& tab = Kit::column(body, "settingsDrone", TAB);
     DroneConsole::hudTransparencySlider = addSlider(tab, "hud", "HUD transparency", "CLEAR", "SOLID", 1,
                                                     [] { DroneConsole::settingsDroneHUDTransparencyChanged(); });
-    Game::settingsDroneVideoGlitchSlider = addSlider(tab, "glitch", "Video glitch", "NONE", "HEAVY", DEFAULT_GLITCH,
-                                                     OverlaySettings::settingsDroneVideoGlitchSliderChanged);
+    ConsoleLinks::settingsDroneVideoGlitchSlider =
+        addSlider(tab, "glitch", "Video glitch", "NONE", "HEAVY", DEFAULT_GLITCH,
+                  OverlaySettings::settingsDroneVideoGlitchSliderChanged);
     DroneConsole::settingsDroneDisplayRotorBladesToggle =
         addToggle(tab, "rotors", "Show rotor blades", [] { DroneConsole::toggleDisplayOfRotorBlades(); });
     return tab;
@@ -48,24 +49,27 @@ SceneObject& addDroneTab(SceneObject& body) {
 
 SceneObject& addTerminalTab(SceneObject& body) {
     SceneObject& tab = Kit::column(body, "settingsTerminal", TAB);
-    Game::settingsTerminalOverlaysTransparencySlider =
+    ConsoleLinks::settingsTerminalOverlaysTransparencySlider =
         addSlider(tab, "overlays", "Overlay transparency", "CLEAR", "SOLID", 1,
                   OverlaySettings::settingsTerminalOverlaysTransparencySliderChanged);
 
     SceneObject& toggles = Kit::grid(tab, "toggles", Place::cell(), 2, CONTROL_HEIGHT);
-    Game::toggleMarineLabels =
+    ConsoleLinks::toggleMarineLabels =
         addToggle(toggles, "labels", "Name labels", OverlaySettings::settingsDisplayNameLabelsVisibilityChanged);
     addToggle(toggles, "torches", "Shoulder lights").onChange = [](bool isOn) {
         isOn ? ControlModes::turnOnAllMarineTorches() : ControlModes::turnOffAllMarineTorches();
     };
-    Game::toggleHealthBarsMarines = addToggle(toggles, "marineBars", "Marine health bars",
-                                              OverlaySettings::settingsTerminalHealthbarVisibilityMarinesChanged);
-    Game::toggleHealthBarsDefenses = addToggle(toggles, "defenceBars", "Defence health bars",
-                                               OverlaySettings::settingsTerminalHealthbarVisibilityDefensiveChanged);
-    Game::toggleHealthBarsStructures = addToggle(toggles, "structureBars", "Structure health bars",
-                                                 OverlaySettings::settingsTerminalHealthbarVisibilityStructuralChanged);
-    Game::toggleHealthBarsMisc = addToggle(toggles, "miscBars", "Other health bars",
-                                           OverlaySettings::settingsTerminalHealthbarVisibilityMiscChanged);
+    ConsoleLinks::toggleHealthBarsMarines =
+        addToggle(toggles, "marineBars", "Marine health bars",
+                  OverlaySettings::settingsTerminalHealthbarVisibilityMarinesChanged);
+    ConsoleLinks::toggleHealthBarsDefenses =
+        addToggle(toggles, "defenceBars", "Defence health bars",
+                  OverlaySettings::settingsTerminalHealthbarVisibilityDefensiveChanged);
+    ConsoleLinks::toggleHealthBarsStructures =
+        addToggle(toggles, "structureBars", "Structure health bars",
+                  OverlaySettings::settingsTerminalHealthbarVisibilityStructuralChanged);
+    ConsoleLinks::toggleHealthBarsMisc = addToggle(toggles, "miscBars", "Other health bars",
+                                                   OverlaySettings::settingsTerminalHealthbarVisibilityMiscChanged);
     return tab;
 }
 

@@ -4,10 +4,11 @@
 #include "content/screens/portraits.h"
 #include "game/base/canvas_marines_kit_view_script.h"
 #include "game/base/inventory_item_prices.h"
-#include "game/control/game_settings_script.h"
 #include "game/interface/all_marine_profiles_script.h"
+#include "game/interface/console_links.h"
 #include "game/interface/console_panels.h"
 #include "game/interface/console_services.h"
+#include "game/interface/display_state.h"
 #include "game/interface/marine_profile_panel_script.h"
 #include "game/interface/menu_buttons_controller_script.h"
 #include "game/interface/menu_options_controller_script.h"
@@ -35,12 +36,13 @@ Place strip(float from, float to) {
 void addCameraButtons(SceneObject& entry, int n) {
     const Place place = Place::right(0, 0, CONTROL_HEIGHT, 0);
     const std::string meaning = fmt::format("Camera {}", n);
-    Game::marineDropDownMarineCamDisabledIcon[n - 1] =
+    ConsoleLinks::marineDropDownMarineCamDisabledIcon[n - 1] =
         Kit::iconButton(entry, "cameraOff", place, Icon::Camera, meaning, [n] {
-            Game::enableHelmetCameraMarine(n);
+            DisplayState::enableHelmetCameraMarine(n);
         }).object();
-    Game::marineDropDownMarineCamEnabledIcon[n - 1] =
-        Kit::iconButton(entry, "cameraOn", place, Icon::Camera, meaning, Game::disableAllHelmetCameras, Style::Selected)
+    ConsoleLinks::marineDropDownMarineCamEnabledIcon[n - 1] =
+        Kit::iconButton(entry, "cameraOn", place, Icon::Camera, meaning, DisplayState::disableAllHelmetCameras,
+                        Style::Selected)
             .object()
             .hide();
 }
@@ -185,7 +187,7 @@ void addOverviewRow(GameScene& scene, SceneObject& page, int n) {
 void addOverview(GameScene& scene) {
     const Kit::Window page = Kit::window(scene.panel, "allMarineProfiles", BattleLayout::PAGE, "Squad overview",
                                          [&buttons = scene.menuButtons] { buttons.closeMarinesButtonClicked(); });
-    Game::allMarineProfiles = scene.menu.marineProfilesPanel = page.root;
+    ConsoleLinks::allMarineProfiles = scene.menu.marineProfilesPanel = page.root;
     for (int n = 1; n <= SQUAD_SIZE; ++n)
         addOverviewRow(scene, page.root, n);
     SceneObject::create("AllMarineProfiles").add<AllMarineProfilesScript>();

@@ -3,7 +3,8 @@
 #include "content/screens/battle_layout.h"
 #include "content/screens/kit.h"
 #include "engine/ui/font.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/run_state.h"
+#include "game/interface/console_links.h"
 #include "game/interface/menu_buttons_controller_script.h"
 #include "game/interface/menu_options_controller_script.h"
 #include "game/support/control_modes.h"
@@ -41,8 +42,8 @@ public:
 
 private:
     void lateFrame() override {
-        droneViewHighlight->setActive(!GameSettingsScript::isMapShown());
-        mapViewHighlight->setActive(GameSettingsScript::isMapShown());
+        droneViewHighlight->setActive(!RunState::isMapShown());
+        mapViewHighlight->setActive(RunState::isMapShown());
     }
 };
 
@@ -69,7 +70,7 @@ void addStatusBar(SceneObject& canvas, Console& console) {
     console.waveNumberTextField = Kit::label(bar, "WaveNumber", Place::left(220, 0, 140, 28), "", readout);
     console.waveCompletionPercentageTextField =
         Kit::label(bar, "WaveCompletionPercentage", Place::left(376, 0, 216, 28), "", readout);
-    GameSettingsScript::countMinersRescuedTextField =
+    ConsoleLinks::countMinersRescuedTextField =
         Kit::label(bar, "CountMinersRescued", Place::left(606, 0, 230, 28), "", readout);
 }
 
@@ -77,11 +78,11 @@ void addViewButtons(SceneObject& bar) {
     SceneObject& row = Kit::row(bar, "View", Place::right(16, 0, VIEW_BUTTONS_WIDTH, Theme::CONTROL_HEIGHT), 6);
     auto& buttons = row.add<ViewButtons>();
     buttons.droneViewHighlight = addBarButton(row, "Drone view", 17, [] {
-        if (GameSettingsScript::isMapShown())
+        if (RunState::isMapShown())
             ControlModes::controlModeDroneSelected();
     });
     buttons.mapViewHighlight = addBarButton(row, "Map view", 17, [] {
-        if (!GameSettingsScript::isMapShown())
+        if (!RunState::isMapShown())
             ControlModes::controlModeMapSelected();
     });
 }

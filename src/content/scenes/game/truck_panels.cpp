@@ -3,10 +3,12 @@
 #include "content/screens/battle_layout.h"
 #include "content/screens/kit.h"
 #include "content/screens/while_shown.h"
-#include "game/control/game_settings_script.h"
+#include "game/control/scene_links.h"
 #include "game/interface/bar_text.h"
+#include "game/interface/console_links.h"
 #include "game/interface/console_panels.h"
 #include "game/interface/console_services.h"
+#include "game/interface/selection_state.h"
 #include "game/support/vehicle_profile_script.h"
 #include "game/support/vehicle_script.h"
 
@@ -34,13 +36,13 @@ Text& addSummary(SceneObject& panel, VehicleScript& truck, const char* otherForm
     SceneObject& buttons = Kit::row(panel, "buttons", Place::bottom(INSET, 8, 0, BUTTON));
     Kit::button(buttons, "otherForm", Place::cell(), otherForm, std::move(showOtherForm));
     Kit::iconButton(buttons, "deselect", Place::cell(BUTTON), Icon::Close, "Deselect",
-                    &Game::unsetCurrentlySelectedVehicle);
+                    &SelectionState::unsetCurrentlySelectedVehicle);
     return heading;
 }
 
 void showFullPanel() {
-    Game::vehiclePanelMinimized->hide();
-    Game::vehiclePanel->show();
+    ConsoleLinks::vehiclePanelMinimized->hide();
+    ConsoleLinks::vehiclePanel->show();
 }
 
 void addPassengerControls(VehicleProfileScript& profile, SceneObject& panel) {
@@ -85,7 +87,7 @@ void addWreckNotes(VehicleProfileScript& profile, SceneObject& area) {
 // It leaves the gun's panel its place between the summary and the controls.
 VehicleProfileScript& addFullPanel(GameScene& scene) {
     SceneObject& root = Kit::group(scene.panel, "vehicleProfile");
-    Game::vehiclePanel = root;
+    ConsoleLinks::vehiclePanel = root;
     auto& profile = root.add<VehicleProfileScript>();
     addSummary(Kit::panel(root, "summary", BattleLayout::UNIT_PANEL, Theme::TEAL), scene.truck, "Hide controls",
                ConsolePanels::showVehiclePanelIfVehicleSelected);
@@ -107,17 +109,18 @@ VehicleProfileScript& addFullPanel(GameScene& scene) {
 
 void addTruckPanels(GameScene& scene) {
     SceneObject& minimized = Kit::panel(scene.panel, "vehicleProfileMinimized", BattleLayout::UNIT_PANEL, Theme::TEAL);
-    Game::vehiclePanelMinimized = minimized;
-    Game::vehiclePanelMinimizedHeadingText = addSummary(minimized, scene.truck, "Truck controls", showFullPanel);
+    ConsoleLinks::vehiclePanelMinimized = minimized;
+    ConsoleLinks::vehiclePanelMinimizedHeadingText =
+        addSummary(minimized, scene.truck, "Truck controls", showFullPanel);
     scene.truck.vehicleProfileScript = addFullPanel(scene);
 
     // The gun's panels are made before these; maximized, the gun's panel covers the truck's.
-    const Ref<SceneObject> gunPanel = Game::vehicleMountedObjectPanel;
+    const Ref<SceneObject> gunPanel = ConsoleLinks::vehicleMountedObjectPanel;
     gunPanel->setParentKeepingLocal(scene.panel);
     for (TruckPanel* panel : std::initializer_list<TruckPanel*>{&minimized.add<VehicleProfileMinimizedScript>(),
                                                                 scene.truck.vehicleProfileScript.get()}) {
         panel->objectProfileTruckMounted = gunPanel;
-        panel->objectProfileTruckMountedMinimized = Game::vehicleMountedObjectPanelMinimized;
+        panel->objectProfileTruckMountedMinimized = ConsoleLinks::vehicleMountedObjectPanelMinimized;
     }
 }
 
