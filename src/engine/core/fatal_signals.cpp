@@ -1,12 +1,15 @@
 #include "engine/core/fatal_signals.h"
 
 #include <array>
+#include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <execinfo.h>
 #include <string_view>
 #include <sys/syscall.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace lw::FatalSignals {
@@ -20,8 +23,12 @@ struct Fatal {
 constexpr std::array<Fatal, 5> FATALS{
     {{SIGSEGV, "SIGSEGV"}, {SIGBUS, "SIGBUS"}, {SIGFPE, "SIGFPE"}, {SIGILL, "SIGILL"}, {SIGABRT, "SIGABRT"}}};
 bool installed = false;
-// A fault within the report ends the program at once (with the fatal signals held, the system sees to that).
-volatile std::sig_atomic_t reporting = 0;
+// The thread that is writing the report, or 0. A fault within the report ends the program at once (with the fatal
+// signals held, the system sees to that).
+std::atomic<pid_t> reporter{0};
+static_assert(std::atomic<pid_t>::is_always_lock_free);
+// How long another thread's fatal signal waits for the report before it ends the program itself.
+constexpr timespec REPORT_TIME{2, 0};
 // A stack overflow leaves no room on the thread's own stack for the report.
 std::array<char, 64 * 1024> alternateStack;
 
@@ -47,13 +54,23 @@ void putNumber(std::uintptr_t value, unsigned base) {
     put({digits.data() + start, digits.size() - start});
 }
 
+// A second fatal signal, such as the same one sent again to the whole process group, may come to another thread
+// while the first thread writes its report: it lets the report end the program, unless the report hangs.
+void waitForTheReport() {
+    timespec left = REPORT_TIME;
+    while (nanosleep(&left, &left) != 0 && errno == EINTR) {
+    }
+}
+
 void report(int signal, siginfo_t* info, void*) {
-    if (reporting != 0) {
+    const auto self = pid_t(::syscall(SYS_gettid));
+    if (pid_t none = 0; !reporter.compare_exchange_strong(none, self)) {
+        if (none != self)
+            waitForTheReport();
         std::signal(signal, SIG_DFL);
         raise(signal);
         return;
     }
-    reporting = 1;
     const char* name = "?";
     for (const Fatal& fatal : FATALS)
         if (fatal.signal == signal)
@@ -70,7 +87,7 @@ void report(int signal, siginfo_t* info, void*) {
         putNumber(reinterpret_cast<std::uintptr_t>(info->si_addr), 16);
     }
     put(" in thread ");
-    putNumber(std::uintptr_t(::syscall(SYS_gettid)), 10);
+    putNumber(std::uintptr_t(self), 10);
     put("; backtrace:\n");
     std::array<void*, 64> frames{};
     backtrace_symbols_fd(frames.data(), backtrace(frames.data(), int(frames.size())), STDERR_FILENO);
