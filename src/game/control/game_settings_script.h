@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/audio/audio_clip.h"
 #include "engine/scene/behaviour.h"
 #include "game/base/placement_limits.h"
 #include "game/control/credits_and_tallies.h"
@@ -19,24 +18,20 @@
 #include "game/interface/overlay_settings.h"
 #include "game/interface/selection_state.h"
 #include "game/interface/tutorial_locks.h"
-#include "game/marines/squad_size.h"
 #include "game/marines/squad_state.h"
 #include "game/support/control_modes.h"
 #include "game/support/drone_console.h"
 #include "game/support/drone_state.h"
 #include "game/support/drone_weapons.h"
 
-#include <array>
-#include <optional>
-#include <string>
-
 namespace lw {
 
-// The game scene's controller. Its class-wide fields are the state of the game, which every subsystem reads and
-// several write; they outlive the scene, and resetStatics() prepares them for the next. They come in groups, each in
-// the folder of the subsystem that owns it and each with the reset of its own fields; the controller inherits them
-// all, so that every field is also the controller's. Its operations are spread over source files by job, each in the
-// folder of the subsystem that it serves.
+// The game scene's controller: it starts the run's scene, sets up each wave, runs the wave's clock on its timers and
+// ends the wave. The state of the game, which every subsystem reads and several write, is in groups of class-wide
+// fields and operations, each in the folder of the subsystem that owns it and each with the reset of its own fields;
+// they outlive the scene, and resetStatics() prepares them for the next game. The controller inherits them all, so
+// that each of their names is also the controller's. A source that uses only groups includes their headers: this one
+// is for the few that make the controller, hold it or call what is left here.
 class GameSettingsScript : public Behaviour,
                            public GameInstance,
                            public WaveParameters,
@@ -61,8 +56,6 @@ class GameSettingsScript : public Behaviour,
                            public TutorialLocks,
                            public DisplaySettings {
 public:
-    // ---- The run, its waves and its saves (control/) ----
-
     // save_bridge.cpp
     static void setValuesFromFlyWeight(SceneObject& gameStateDefinitionObject);
     static void reInitializeFollowingLoadGame();
@@ -77,10 +70,6 @@ public:
     void buildPhaseComplete();
     void checkForPrematureWaveCompletion();
     void supplyPodArrival();
-
-    // ---- The squad: formations, voice lines and equipment (marines/) ----
-
-    // ---- The drone, the truck and the miners (support/) ----
 
 private:
     // start_up.cpp
