@@ -162,6 +162,7 @@ TEST_P(NestAnswerPlayTest, TheAnswerStandsHoweverLongThePlayerTookToGiveIt) {
     const Ref<AlienNestScript> nest = approachQuietNest();
     const float opened = Time::now();
     MarineScriptNew& asker = *SquadState::marineScripts[0];
+    // The guards that a grant brings out do not end the watch.
     asker.health = 10000;
     const auto [button, after] = GetParam();
     driver.wait(after);
