@@ -2,6 +2,7 @@
 
 #include "engine/scene/behaviour.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace lw {
@@ -58,8 +59,9 @@ private:
     void zoomWithPinch();
     void beginPress();
     void continuePress(bool isEnding);
+    void cutOffRing();
 
-    void processSpecificClicks(bool isEnding);
+    void processSpecificClicks(bool isEnding, bool isHeld);
     void dragPlacedObject();
     [[nodiscard]] bool selectUnderPointer();
     [[nodiscard]] bool isOrderingAUnit() const;
@@ -78,12 +80,26 @@ private:
     Ref<SceneObject> clickedGameObject;
     Ref<VehicleScript> clickedVehicleScript;
 
+    // Where a press of the finger or of the left button has got to. It moves only forward, down this list, until the
+    // next press begins; so a press orders the selected unit at most once, on leaving Pressing or Held for Decided.
+    enum class PressState : std::uint8_t {
+        // Shorter than a hold, and nothing given yet: a lift orders the selected unit to the ground under it, and
+        // with no unit to order each frame of it aims the targeting mortar.
+        Pressing,
+        // The same, and the ring follows it: it began on the world, and no pause, second finger or lift has cut it off.
+        PressingWithRing,
+        // Longer than a hold, and nothing given yet: the next frame that reaches the world selects what is under the
+        // pointer or, on the ground, orders the selected unit there.
+        Held,
+        // It has given its order or made its selection, and orders nothing more. Held on, it selects again in every
+        // frame whatever is under the pointer.
+        Decided,
+    };
+    PressState press = PressState::Pressing;
+    // When the current press began.
     float lastClickTime = 0;
+    // The last selection of a marine or the truck, or the last tap on a button that may vanish under the finger.
     float timeMarineLastSelected = 0;
-    bool clickHeldDown = false;
-    // The current press has given its order, or has selected what was under it.
-    bool isPressDecided = false;
-    bool isPressUnderWay = false;
 };
 
 } // namespace lw
