@@ -80,16 +80,17 @@ private:
     Ref<SceneObject> clickedGameObject;
     Ref<VehicleScript> clickedVehicleScript;
 
-    // Where a press of the finger or of the left button has got to. It moves only forward, down this list, until the
-    // next press begins; so a press orders the selected unit at most once, on leaving Pressing or Held for Decided.
+    // Where a press of the finger or of the left button has got to. It only moves down this list, until the next press
+    // begins; so a press orders the selected unit at most once, on passing from Pressing or Held to Decided.
     enum class PressState : std::uint8_t {
-        // Shorter than a hold, and nothing given yet: a lift orders the selected unit to the ground under it, and
-        // with no unit to order each frame of it aims the targeting mortar.
-        Pressing,
-        // The same, and the ring follows it: it began on the world, and no pause, second finger or lift has cut it off.
+        // Shorter than a hold, nothing given yet, and the ring follows it: it began on the world, and no pause, second
+        // finger or lift has cut it off.
         PressingWithRing,
+        // The same without the ring. A lift orders the selected unit to the ground under it; with no unit to order,
+        // each frame of it aims the targeting mortar.
+        Pressing,
         // Longer than a hold, and nothing given yet: the next frame that reaches the world selects what is under the
-        // pointer or, on the ground, orders the selected unit there.
+        // pointer or, failing that, orders the selected unit to the ground there.
         Held,
         // It has given its order or made its selection, and orders nothing more. Held on, it selects again in every
         // frame whatever is under the pointer.
@@ -98,7 +99,8 @@ private:
     PressState press = PressState::Pressing;
     // When the current press began.
     float lastClickTime = 0;
-    // The last selection of a marine or the truck, or the last tap on a button that may vanish under the finger.
+    // The last selection of a marine or of the truck, or the last button that may vanish under the finger (see
+    // registerTimeMarineLastSelected): no order until 0.5 s after it, and no drag until 0.1 s after.
     float timeMarineLastSelected = 0;
 };
 
