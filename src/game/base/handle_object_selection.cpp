@@ -163,11 +163,12 @@ void HandleObjectSelection::beginPress() {
 void HandleObjectSelection::continuePress(bool isEnding) {
     if (isEnding)
         cutOffRing();
-    const bool isHeld = Time::now() > lastClickTime + LONG_PRESS_SECONDS;
-    if (isHeld && press != PressState::Decided)
+    // The press has lasted long enough to be a hold; worked out afresh each frame, so nothing has to clear it.
+    const bool clickHeldDown = Time::now() > lastClickTime + LONG_PRESS_SECONDS;
+    if (clickHeldDown && press != PressState::Decided)
         press = PressState::Held;
     if (RunState::isMapShown() || !SceneLinks::droneScript->isDead)
-        processSpecificClicks(isEnding, isHeld);
+        processSpecificClicks(isEnding, clickHeldDown);
 }
 
 void HandleObjectSelection::cutOffRing() {
@@ -177,7 +178,7 @@ void HandleObjectSelection::cutOffRing() {
 
 // A press gives its move order once: when it lifts before it is a hold, or when it is a hold on the ground. Until then
 // it may still turn out to be a hold on a unit, which selects that unit and must send nobody there.
-void HandleObjectSelection::processSpecificClicks(bool isEnding, bool isHeld) {
+void HandleObjectSelection::processSpecificClicks(bool isEnding, bool clickHeldDown) {
     if (isPointerOverGui())
         return;
     if (RunState::isObjectPlacementMode && !MenuOptionsControllerScript::processingObjectPlacementConfirmClicked) {
@@ -200,7 +201,7 @@ void HandleObjectSelection::processSpecificClicks(bool isEnding, bool isHeld) {
         press = PressState::Decided;
         break;
     case PressState::Decided:
-        if (isHeld)
+        if (clickHeldDown)
             static_cast<void>(selectUnderPointer());
         else if (!isOrderingAUnit())
             aimMortar();

@@ -61,7 +61,7 @@ private:
     void continuePress(bool isEnding);
     void cutOffRing();
 
-    void processSpecificClicks(bool isEnding, bool isHeld);
+    void processSpecificClicks(bool isEnding, bool clickHeldDown);
     void dragPlacedObject();
     [[nodiscard]] bool selectUnderPointer();
     [[nodiscard]] bool isOrderingAUnit() const;
