@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     try {
         lw::play(options);
     } catch (const lw::FolderInUse& failure) {
-        std::cerr << "longwatch: " << failure.what() << "; close it first, or start this one with another --data-dir\n";
+        lw::reportFolderInUse(failure.what());
         return EXIT_FAILURE;
     } catch (const std::exception& failure) {
         std::cerr << "longwatch: " << failure.what() << '\n';
