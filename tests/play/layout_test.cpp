@@ -162,9 +162,7 @@ protected:
         return std::nullopt;
     }
 
-    static std::string ownerName(std::optional<int> owner) {
-        return owner ? marine(*owner).surname : "no marine";
-    }
+    static std::string ownerName(std::optional<int> owner) { return owner ? marine(*owner).surname : "no marine"; }
 
     static std::string describe(EntityId label) {
         for (const Ref<SceneObject>& object : Scene::allObjects())
@@ -181,9 +179,7 @@ protected:
         }
     }
 
-    static Camera& viewer() {
-        return RunState::isMapShown() ? *SceneLinks::gameControlMapCameraSt : *Camera::main();
-    }
+    static Camera& viewer() { return RunState::isMapShown() ? *SceneLinks::gameControlMapCameraSt : *Camera::main(); }
 
     // Along the ground, towards the bottom of the picture.
     static Vec3 towardsViewer() { return -normalized(withY(viewer().object().up(), 0)); }
@@ -204,6 +200,21 @@ protected:
         for (std::size_t i = 0; i < std::min(count, seen.size()); ++i)
             nearest.push_back(seen[i].second);
         return nearest;
+    }
+
+    static std::vector<float> barsRests() {
+        std::vector<float> rests;
+        for (const Ref<SceneObject>& bar :
+             DisplayState::registeredObjectsAffectedByHealthbarVisibility["healthBarStructural"])
+            rests.push_back(bar->get<TextMesh>()->offset.y);
+        return rests;
+    }
+
+    // Out of the picture, but for the one on the truck.
+    void sendAway() {
+        for (int index : {0, 1, 2, 3, 5})
+            marine(index).object().setPosition(onGround(Map::BUNKER + Vec3(400 + 10.0f * float(index), 0, 0)));
+        driver.wait(0.1f);
     }
 
     // Marines walk round three barriers, the door and the truck, near and further out, while another rides in the
@@ -241,6 +252,8 @@ TEST_P(MarineLabelsPlayTest, NothingPrintsOverAMarine) {
     driver.until([&] { return driver.canTap("Close"); }, 30, "the first tip");
     driver.tap("Close");
     driver.until([&] { return driver.canTap("Start wave"); }, 10, "the Start wave button");
+    sendAway();
+    const std::vector<float> rests = barsRests();
     VehicleScript& truck = *SceneLinks::mainTruckVehicleScript;
     truck.doorsOpen = true;
     marine(4).object().setPosition(truck.position());
@@ -248,8 +261,12 @@ TEST_P(MarineLabelsPlayTest, NothingPrintsOverAMarine) {
     ASSERT_TRUE(marine(4).isRidingOnTruck);
 
     lookRound("in the drone's view");
+    sendAway();
+    EXPECT_EQ(barsRests(), rests) << "with no marine by them, the bars rest in their places";
     driver.tap("Map view");
     lookRound("on the map");
+    sendAway();
+    EXPECT_EQ(barsRests(), rests);
     driver.tap("Drone view");
 
     driver.tap("Start wave");

@@ -17,17 +17,23 @@ namespace {
 // In pixels: what keeps two blocks from reading as one, and two labels of one block from touching.
 constexpr float CLEARANCE = 3;
 constexpr float INNER_CLEARANCE = 1;
+// In pixels of a picture 720 high: how much further a label that gives way to a marine may go to clear the labels about
+// it too.
+constexpr float MOST_FURTHER = 24;
+
+float pictureScale() {
+    return float(Screen::height()) / 720;
+}
 
 // How many pixels an em of the label takes on the screen, within the label's own limits.
 float emPixelsOf(const TextMesh& label, const Camera& camera, Vec3 anchor) {
-    const float pictureScale = float(Screen::height()) / 720;
     const float worldEm = label.size * label.object().worldScale().y;
     const Vec3 from = camera.worldToScreenPoint(anchor);
     const Vec3 to = camera.worldToScreenPoint(anchor + camera.object().up() * worldEm);
-    float pixels = length(Vec2(to) - Vec2(from)) / pictureScale;
+    float pixels = length(Vec2(to) - Vec2(from)) / pictureScale();
     if (label.maxPixels > 0)
         pixels = std::min(pixels, label.maxPixels);
-    return std::max(pixels, label.minPixels) * pictureScale;
+    return std::max(pixels, label.minPixels) * pictureScale();
 }
 
 bool overlaps(const Box2& a, const Box2& b, float clearance) {
@@ -180,8 +186,28 @@ void MarineLabelStacking::stack(const Camera& camera) {
         taken.push_back(shifted(block.box, up));
         place(block, up);
     }
-    for (const Block& block : otherBlocks(camera, marineLabels))
-        place(block, riseClearOf(block.box, taken, CLEARANCE));
+
+    // Those in a marine's way rise clear of him, and also of the labels about them where that takes them little
+    // further; the rest stay where they are.
+    std::vector<Block> others = otherBlocks(camera, marineLabels);
+    std::vector<Box2> aboutThem = taken;
+    std::vector<const Block*> inTheWay;
+    for (const Block& block : others) {
+        if (riseClearOf(block.box, taken, CLEARANCE) > 0) {
+            inTheWay.push_back(&block);
+        } else {
+            aboutThem.push_back(block.box);
+            place(block, 0);
+        }
+    }
+    std::ranges::sort(inTheWay, {}, [](const Block* block) { return block->box.min.y; });
+    for (const Block* block : inTheWay) {
+        const float clearOfMarines = riseClearOf(block->box, taken, CLEARANCE);
+        const float clearOfAll = riseClearOf(block->box, aboutThem, CLEARANCE);
+        const float up = clearOfAll <= clearOfMarines + MOST_FURTHER * pictureScale() ? clearOfAll : clearOfMarines;
+        aboutThem.push_back(shifted(block->box, up));
+        place(*block, up);
+    }
 }
 
 } // namespace lw
