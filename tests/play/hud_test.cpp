@@ -70,7 +70,7 @@ TEST_F(HudPlay, MarinesStandingTogetherKeepTheirLabelsApart) {
 
     marine(2).object().setPosition(marine(1).position() + Vec3(80, 0, 0));
     driver.wait(0.1f);
-    // Each name still keeps clear of its own bar, which stands larger on the nearer marine.
+    // Each name still keeps clear of its own bar, which takes a little more room at some distances than at others.
     EXPECT_LT(apart(&MarineScriptNew::nameLabelAliveTextMesh), 0.25f) << "once apart, neither gives way to the other";
 }
 
