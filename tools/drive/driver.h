@@ -61,6 +61,12 @@ public:
         std::vector<Overlap> overlaps;
         std::vector<Covered> covered;
     };
+    // Two labels in the world that overlap, as `layout` counts them, named by their objects: copies of one template
+    // share a path.
+    struct LabelOverlap {
+        EntityId a;
+        EntityId b;
+    };
     struct Stats {
         int errors = 0;
         std::uint64_t steps = 0;
@@ -96,6 +102,7 @@ public:
     [[nodiscard]] Stats stats() const;
     // What overlaps on the screen now, as docs/driver.md describes it.
     [[nodiscard]] LayoutReport layout() const;
+    [[nodiscard]] std::vector<LabelOverlap> worldLabelOverlaps() const;
     [[nodiscard]] Picture capture();
     FrameCost shot(const std::filesystem::path& file);
 
