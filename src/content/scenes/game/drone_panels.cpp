@@ -316,7 +316,9 @@ void addNotices(GameScene& scene) {
                Theme::LABEL.centred().coloured(Theme::AMBER));
     scene.pointer.tooFarFromBuildingMessage = tooFar.hide();
 
-    SceneObject& notStored = Kit::panel(scene.panel, "storeFailed", BattleLayout::NOTICE, Theme::RED);
+    // Over every window, which may be the one where the change was made.
+    SceneObject& notices = Kit::canvas("StoreNotice", BattleLayout::END_WINDOW_ORDER + 1);
+    SceneObject& notStored = Kit::panel(notices, "storeFailed", BattleLayout::NOTICE, Theme::RED, Theme::SOLID_PANEL);
     Kit::label(notStored, "Text", Place::fill(12, 4, 12, 4), StoreFailureNotice::TEXT,
                Theme::LABEL.sized(17).centred().coloured(Theme::RED).fitted(TextFit::Wrap));
     notStored.add<disableAfterSeconds>().timeToLive = StoreFailureNotice::SECONDS_SHOWN;
