@@ -1,3 +1,4 @@
+#include "engine/core/files.h"
 #include "engine/core/picture.h"
 #include "engine/device/screen.h"
 #include "engine/store/store.h"
@@ -114,6 +115,32 @@ TEST_F(CrewRoster, SavedDetailsReachTheFileTheCardAndTheNextGameAsTheyStand) {
     EXPECT_EQ(marine.surname, "");
     EXPECT_EQ(marine.firstName, "Zoë Ångström-Łuk");
     EXPECT_EQ(marine.serialNumber, "ΣΩ/7");
+}
+
+// Whatever the file holds, the game takes what the editor would have let the player type, and leaves the file as it
+// is.
+TEST_F(CrewRoster, TextsFromTheFileAreHeldToTheEditorsLimitsAndCharacters) {
+    const auto save = [](std::string_view tag, const std::string& text) {
+        Store::save(SettingsString::stored(Crew::teamMembersFileName, tag), text);
+    };
+    save("surnameMarine1", std::string(3000, 'W'));
+    save("firstNameMarine1", "Ann\tMarie\x7f \u00c5ngstr\u00f6m-\u0141ukasiewicz");
+    save("serialNumberMarine1", std::string(3000, '7'));
+    save("rankMarine1", "Lieutenant" + std::string(3000, '!'));
+    save("surnameMarine2", "Lindqvist");
+    const auto file = [this] { return readFile(dataFolder.path() / Crew::teamMembersFileName); };
+    const auto before = file();
+
+    openRoster();
+    EXPECT_EQ(textAt(card(1, "surnameField")), std::string(16, 'W'));
+    EXPECT_EQ(textAt(card(1, "firstNameField")), "AnnMarie \u00c5ngstr\u00f6");
+    EXPECT_EQ(textAt(card(1, "serialNumberField")), std::string(20, '7'));
+    EXPECT_EQ(textAt(card(1, "rank")), "Lieutenant!!!!!!");
+    EXPECT_EQ(textAt(card(2, "surnameField")), "Lindqvist");
+
+    driver.startCampaign();
+    EXPECT_EQ(SquadState::marineScripts[0]->surname, std::string(16, 'W'));
+    EXPECT_EQ(file(), before);
 }
 
 TEST_F(CrewRoster, ACroppedPhotoIsStoredShownAndTakenIntoTheGame) {

@@ -228,6 +228,45 @@ TEST_F(SettingsTest, DamagedSettingsGiveTheDefaultsAndTheGameStillStarts) {
     EXPECT_TRUE(driver->sees("Cr Bal [200]"));
 }
 
+TEST_F(SettingsTest, AGraphicsFileThatIsDamagedOrAbsurdIsKeptAsideAndTheMenuStartsAfresh) {
+    const std::string written = "Quality level=1\nAnti Alias level=1\nAnisotropic Mode=1\nAnisotropic Level=4\n"
+                                "Show FPS=0\nWindowed Mode=1\nV Sync=1\nResolution(widthxheight)=1280x720\n"
+                                "Shadow Resolution=1\nTexture Quality=3\n";
+    const auto with = [&written](const std::string& key, std::string_view value) {
+        const std::size_t start = written.find(key + "=") + key.size() + 1;
+        return written.substr(0, start) + std::string(value) + written.substr(written.find('\n', start));
+    };
+    const struct {
+        const char* what;
+        std::string file;
+        bool isKeptAside;
+    } cases[]{
+        {"as the menu writes it", written, false},
+        {"damaged", "Quality level=2\nnot what was written\n", true},
+        {"a quality level beyond the slider's", with("Quality level", "99"), true},
+        {"a filter level below the slider's", with("Anisotropic Level", "0"), true},
+        {"a switch of 3", with("Show FPS", "3"), true},
+        {"an absurd resolution", with("Resolution(widthxheight)", "99999x5"), true},
+    };
+    const std::filesystem::path file = folder.path() / settingsMenu::INI_FILE;
+    const std::filesystem::path keptAside = file.string() + ".damaged";
+    for (const auto& tried : cases) {
+        SCOPED_TRACE(tried.what);
+        std::filesystem::remove(keptAside);
+        std::ofstream(file) << tried.file;
+        launch();
+        EXPECT_EQ(Quality::current().level, tried.isKeptAside ? Quality::DEFAULT_LEVEL : 1);
+        const std::optional<std::vector<std::uint8_t>> kept = readFile(keptAside);
+        EXPECT_EQ(kept.has_value(), tried.isKeptAside);
+        if (kept) {
+            EXPECT_EQ(std::string(kept->begin(), kept->end()), tried.file);
+        }
+        const std::optional<std::string> now = Store::loadText(settingsMenu::INI_FILE);
+        EXPECT_EQ(now == tried.file, !tried.isKeptAside);
+        Quality::current() = Quality();
+    }
+}
+
 TEST_F(SettingsTest, TheFooterOpensThePrivacyPageAndTheGraphicsMenu) {
     launch();
     openSettings();

@@ -12,6 +12,8 @@
 #include "game/frontend/print_screen_resolutions_script.h"
 #include "game/frontend/scene_selector_script.h"
 #include "game/frontend/screen_resolution.h"
+#include "game/frontend/timer_components.h"
+#include "game/saves/store_failure_notice.h"
 
 namespace lw {
 namespace {
@@ -54,6 +56,18 @@ void addBackdrop() {
     eye.add<CirclingCamera>();
 }
 
+// At the right of the header, where the title leaves room, for every page on which the player changes what is stored.
+constexpr float STORE_NOTICE_WIDTH = 400;
+
+void addStoreFailureNotice(SceneObject& header) {
+    SceneObject& notice = Kit::group(header, "StoreFailed", Place::right(24, 0, STORE_NOTICE_WIDTH, 60));
+    Kit::label(notice, "Text", Place::fill(), StoreFailureNotice::TEXT,
+               Theme::LABEL.sized(17).coloured(Theme::RED).fitted(TextFit::Wrap).aligned(Align::End, Align::Centre));
+    notice.add<disableAfterSeconds>().timeToLive = StoreFailureNotice::SECONDS_SHOWN;
+    addConsoleSound(notice, "refusal", Playing::OnEnable);
+    StoreFailureNotice::shownBy(notice.hide());
+}
+
 } // namespace
 
 void claimThemeTune(SceneObject& claimant) {
@@ -82,7 +96,9 @@ SceneObject& addFrontEndPage(const FrontEnd& screen, std::string title, Kit::Act
     SceneObject& header = Kit::box(screen.canvas, "Header", Place::top(0, 0, 0, 76), Theme::PANEL).object();
     Kit::box(header, "Rule", Place::bottom(0, 0, 0, 1.5f), Theme::EDGE);
     Kit::button(header, "Back", Place::left(24, 0, 124, 48), Icon::ChevronLeft, "Back", std::move(onBack));
-    Kit::label(header, "Title", Place::fill(172, 0, 24, 0), std::move(title), Theme::TITLE.sized(30));
+    Kit::label(header, "Title", Place::fill(172, 0, 24 + STORE_NOTICE_WIDTH + Theme::MARGIN, 0), std::move(title),
+               Theme::TITLE.sized(30));
+    addStoreFailureNotice(header);
     return Kit::group(screen.canvas, "Page", Place::fill(24, 96, 24, 24));
 }
 

@@ -7,8 +7,6 @@
 namespace lw {
 namespace {
 
-// Longer names would not fit the labels over the marines.
-constexpr int MAX_NAME_LENGTH = 16;
 constexpr float PHOTO_SIZE = 184;
 const Place ENTRY_CONTROL = Place::bottom(0, 0, 0, Theme::CONTROL_HEIGHT);
 
@@ -21,7 +19,7 @@ SceneObject& addEntry(SceneObject& entries, const std::string& name, const std::
 InputField& addInputTo(SceneObject& entries, const std::string& name, const std::string& caption) {
     InputField& input = Kit::input(addEntry(entries, name, caption), "input", ENTRY_CONTROL);
     input.accessibleName = caption;
-    input.characterLimit = MAX_NAME_LENGTH;
+    input.characterLimit = CREW_NAME_LENGTH;
     return input;
 }
 

@@ -3,8 +3,6 @@
 namespace lw::Screen {
 namespace {
 
-constexpr int LONGEST_SIDE = 16384;
-
 Resolution native{1280, 720};
 Resolution chosen = native;
 std::vector<Resolution> modes{native};

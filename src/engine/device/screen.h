@@ -31,6 +31,9 @@ namespace lw::Screen {
 [[nodiscard]] int width();
 [[nodiscard]] int height();
 [[nodiscard]] Vec2 size();
+// The longest side of a resolution that is not absurd.
+inline constexpr int LONGEST_SIDE = 16384;
+
 // Takes effect at once. A size that is not positive, or is absurd, is ignored.
 void setResolution(int width, int height);
 

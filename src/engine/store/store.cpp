@@ -109,15 +109,6 @@ void writeBytes(std::string_view file, std::span<const std::uint8_t> bytes) {
     }
 }
 
-void keepDamagedFile(std::string_view file) {
-    std::error_code failure;
-    fs::path keepsake = pathOf(fmt::format("{}.damaged", file));
-    for (int number = 2; fs::exists(keepsake, failure); ++number)
-        keepsake = pathOf(fmt::format("{}.damaged{}", file, number));
-    if (!fs::copy_file(pathOf(file), keepsake, failure))
-        throw Error(fmt::format("cannot set the damaged {} aside: {}", file, failure.message()));
-}
-
 template <class Change>
 void change(const Address& address, const Change& apply) {
     if (!address.tag)
@@ -202,6 +193,15 @@ void Transaction::commit() {
     if (!tagsOnDisk(node.key(), open.phrase))
         keepDamagedFile(node.key());
     writeBytes(node.key(), encodeFile(*open.tags, open.phrase));
+}
+
+void keepDamagedFile(std::string_view fileName) {
+    std::error_code failure;
+    fs::path keepsake = pathOf(fmt::format("{}.damaged", fileName));
+    for (int number = 2; fs::exists(keepsake, failure); ++number)
+        keepsake = pathOf(fmt::format("{}.damaged{}", fileName, number));
+    if (!fs::copy_file(pathOf(fileName), keepsake, failure))
+        throw Error(fmt::format("cannot set the damaged {} aside: {}", fileName, failure.message()));
 }
 
 void savePicture(std::string_view fileName, const Picture& picture) {

@@ -77,6 +77,10 @@ private:
     std::string fileName;
 };
 
+// Keeps a copy of a file that cannot be trusted beside it, with ".damaged" after its name (and a number after that
+// when there is one already), as a write over a damaged file of the store does.
+void keepDamagedFile(std::string_view fileName);
+
 // Pictures are plain PNG files. Loading gives null when the file is missing or is no picture.
 void savePicture(std::string_view fileName, const Picture& picture);
 [[nodiscard]] PicturePtr loadPicture(std::string_view fileName);

@@ -38,9 +38,17 @@ void InputField::clicked() {
     focusedField = this;
 }
 
+std::string InputField::asTyped(std::string_view text, int characterLimit) {
+    std::u32string characters;
+    for (const char32_t character : decodeUtf8(text))
+        if (isText(character) && static_cast<int>(characters.size()) < characterLimit)
+            characters += character;
+    return encodeUtf8(characters);
+}
+
 bool InputField::accepts(char32_t character) const {
     if (content == AnyText)
-        return character >= U' ' && character != 0x7f;
+        return isText(character);
     if (character == U'-')
         return current.empty();
     if (character == U'.')

@@ -24,6 +24,10 @@ public:
     [[nodiscard]] const std::string& text() const { return current; }
     void setText(std::string_view text) { current = text; }
 
+    // Text as the player could have typed it into a field of any text with that limit: without the characters that
+    // such a field refuses, and cut at the limit.
+    [[nodiscard]] static std::string asTyped(std::string_view text, int characterLimit);
+
     // The field that has the keyboard, if any.
     [[nodiscard]] static Ref<InputField> focused() { return focusedField; }
     // The next thing typed replaces the text.
@@ -41,6 +45,7 @@ private:
     void readKeyboard();
     void endEdit();
     [[nodiscard]] bool accepts(char32_t character) const;
+    [[nodiscard]] static bool isText(char32_t character) { return character >= U' ' && character != 0x7f; }
 
     static inline Ref<InputField> focusedField;
     std::string current;

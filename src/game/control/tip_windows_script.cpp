@@ -1,10 +1,11 @@
 #include "game/control/tip_windows_script.h"
 
 #include "engine/core/random.h"
+#include "engine/store/store.h"
 #include "game/control/button_click_sound.h"
 #include "game/control/run_state.h"
 #include "game/saves/settings_string.h"
-#include "game/saves/stored_flag.h"
+#include "game/saves/store_failure_notice.h"
 
 namespace lw {
 namespace {
@@ -15,6 +16,10 @@ std::string tipsFlag() {
     return SettingsString::stored(SettingsString::FLAGS_FILE, TipWindowsScript::ENABLED_TAG);
 }
 
+void storeTipsFlag(bool enabled) {
+    StoreFailureNotice::tryToStore("The tips' flag", [enabled] { Store::save(tipsFlag(), enabled); });
+}
+
 } // namespace
 
 bool TipWindowsScript::areTipWindowsEnabled() {
@@ -22,11 +27,11 @@ bool TipWindowsScript::areTipWindowsEnabled() {
 }
 
 void TipWindowsScript::setAndStoreTipWindowsEnabled() {
-    tryToStoreFlag(tipsFlag(), true);
+    storeTipsFlag(true);
 }
 
 void TipWindowsScript::setAndStoreTipWindowsDisabled() {
-    tryToStoreFlag(tipsFlag(), false);
+    storeTipsFlag(false);
 }
 
 void TipWindowsScript::start() {
@@ -62,9 +67,11 @@ void TipWindowsScript::closeHints() {
     close();
 }
 
+// Closed for this wave in any case; the notice that they are off for good only if the file says so.
 void TipWindowsScript::cancelHints() {
     setAndStoreTipWindowsDisabled();
-    tipWindowsDisabled->show();
+    if (!areTipWindowsEnabled())
+        tipWindowsDisabled->show();
     closeHints();
 }
 

@@ -1,9 +1,11 @@
 #include "game/frontend/display_settings.h"
-#include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "engine/store/store.h"
 #include "game/frontend/print_screen_resolutions_script.h"
 #include "game/saves/settings_string.h"
+#include "game/saves/store_failure_notice.h"
+
+#include <fmt/format.h>
 
 // The settings file's readers and writers.
 namespace lw {
@@ -22,14 +24,20 @@ struct Setting {
         return SettingsString::plain(SettingsString::SYSTEM_SETTINGS_FILE, tag);
     }
     [[nodiscard]] Value read() const { return Store::loadOr(address(), whenAbsent); }
-    void write(Value value) const {
-        try {
-            Store::save(address(), std::move(value));
-        } catch (const Store::Error& failure) {
-            Log::error("The setting {} could not be stored: {}", tag, failure.what());
-        }
+    [[nodiscard]] bool holds(const Value& value) const {
+        const std::optional<Store::Value> stored = Store::tryLoadValue(address());
+        return stored && *stored == Store::Value(value);
     }
-    void write(Value value, Value& copy) const { write(copy = std::move(value)); }
+    // A value that the file holds already is not written again, so that storing it again cannot fail.
+    bool write(const Value& value) const {
+        return holds(value) || StoreFailureNotice::tryToStore(fmt::format("The setting {}", tag),
+                                                              [&] { Store::save(address(), value); });
+    }
+    // The copy stays as it was when the file keeps what it held.
+    void write(Value value, Value& copy) const {
+        if (write(value))
+            copy = std::move(value);
+    }
 };
 
 const Setting<int> WIDTH{"screenResolutionWidth", -1};
@@ -56,10 +64,21 @@ int Settings::getScreenResolutionHeightFromFile() {
     return HEIGHT.read();
 }
 
+// Both or neither, so that the file never holds half of a resolution.
 void Settings::setResolutionFromString(const std::string& resolution) {
     const ScreenResolution size{resolution};
-    WIDTH.write(size.width(), DisplaySettings::screenResolutionWidth);
-    HEIGHT.write(size.height(), DisplaySettings::screenResolutionHeight);
+    const bool isStored =
+        (WIDTH.holds(size.width()) && HEIGHT.holds(size.height())) ||
+        StoreFailureNotice::tryToStore("The resolution", [&] {
+            Store::Transaction file(SettingsString::SYSTEM_SETTINGS_FILE, Store::Transaction::KeepOtherTags);
+            Store::save(WIDTH.address(), size.width());
+            Store::save(HEIGHT.address(), size.height());
+            file.commit();
+        });
+    if (isStored) {
+        DisplaySettings::screenResolutionWidth = size.width();
+        DisplaySettings::screenResolutionHeight = size.height();
+    }
 }
 
 bool Settings::hasSetScreenResolutionFromFile() {

@@ -11,6 +11,7 @@
 #include "game/interface/marine_identity.h"
 #include "game/marines/squad_size.h"
 #include "game/saves/settings_string.h"
+#include "game/saves/store_failure_notice.h"
 
 #include <fmt/format.h>
 
@@ -77,12 +78,19 @@ void EditCrewMemberPanelScript::displayDefaultProfilePhoto() {
         defaultProfilePhotoMarine[marineBeingEdited - 1]->show();
 }
 
+// When the files cannot be written, the cards are filled from them again, so that they show what is stored.
 void EditCrewMemberPanelScript::storeUpdatedMarineDetails() {
     const int number = marineBeingEdited;
-    if (photoChanged)
-        storePhoto(number);
-    if (isCrewNumber(number))
-        storeTexts(number);
+    const bool isStored = StoreFailureNotice::tryToStore("The crew roster", [number] {
+        if (photoChanged)
+            storePhoto(number);
+        if (isCrewNumber(number))
+            storeTexts(number);
+    });
+    if (!isStored) {
+        Crew::setDefaultTeamMemberValues();
+        Cards::syncValues();
+    }
     close();
 }
 

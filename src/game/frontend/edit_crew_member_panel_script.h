@@ -8,7 +8,8 @@
 namespace lw {
 
 // The roster screen's editor of one crew member: names, rank, serial number and photo. Its save writes the roster
-// file and the photo file, and the card beside them. It sits on the panel, which starts active and hides itself.
+// file and the photo file, and the card beside them; when the files cannot be written it says so, and the cards show
+// what the files hold. It sits on the panel, which starts active and hides itself.
 class EditCrewMemberPanelScript : public Behaviour {
 public:
     // Set in the scene.

@@ -15,11 +15,12 @@ struct ChoiceButton {
 };
 
 // The display and quality settings. Its class-wide operations read and write the settings file: a getter gives the
-// default when the file lacks the value or is damaged, and a setter also updates the game controller's copy, which
-// holds even if the file cannot be written.
+// default when the file lacks the value or is damaged, and a setter also updates the game controller's copy. A setter
+// whose write fails says so (StoreFailureNotice) and leaves the copy as it was, as the file is.
 //
-// An instance runs the system-settings screen, where every change is stored at once. A resolution chosen there is
-// applied by the next scene to start; the quality settings by the next game scene or wave.
+// An instance runs the system-settings screen, where every change is stored at once and the controls then show what
+// the file holds. A resolution chosen there is applied by the next scene to start; the quality settings by the next
+// game scene or wave.
 class PrintScreenResolutionsScript : public Behaviour {
 public:
     // ---- The system-settings screen: set by the scene ----

@@ -15,6 +15,7 @@
 #include "game/frontend/display_settings.h"
 #include "game/frontend/print_screen_resolutions_script.h"
 #include "game/saves/settings_string.h"
+#include "game/saves/store_failure_notice.h"
 
 #include <fmt/format.h>
 
@@ -325,44 +326,59 @@ void settingsMenu::showWantedResolution() {
 }
 
 void settingsMenu::SavePreferences() {
-    try {
-        if (saveAs == saveFormat::preferenceStore) {
-            Store::Transaction transaction(PREFERENCES_FILE, Store::Transaction::KeepOtherTags);
-            const std::array<int, PREFERENCE_KEYS.size()> values{
-                1,
-                valueOf(qualityLevelSlider),
-                valueOf(antiAliasSlider),
-                valueOf(shadowResolutionSlider),
-                valueOf(textureQualitySlider),
-                valueOf(anisotropicModeSlider),
-                valueOf(anisotropicLevelSlider),
-                wantedResX,
-                wantedResY,
-                int(showFPS),
-                int(vSyncToggle->isOn()),
-                int(windowedModeToggle->isOn()),
-            };
-            for (std::size_t i = 0; i < values.size(); ++i)
-                Store::save(preference(PREFERENCE_KEYS[i]), values[i]);
-            transaction.commit();
-        } else if (saveAs == saveFormat::iniFile) {
-            outPut[QUALITY] = std::to_string(valueOf(qualityLevelSlider));
-            outPut[ANTI_ALIAS] = std::to_string(valueOf(antiAliasSlider));
-            outPut[ANISOTROPIC_MODE] = std::to_string(valueOf(anisotropicModeSlider));
-            outPut[ANISOTROPIC_LEVEL] = std::to_string(valueOf(anisotropicLevelSlider));
-            outPut[SHOW_FPS] = std::to_string(int(showFPS));
-            outPut[WINDOWED] = std::to_string(int(windowedModeToggle->isOn()));
-            outPut[V_SYNC] = std::to_string(int(vSyncToggle->isOn()));
-            outPut[RESOLUTION] = fmt::format("{}x{}", wantedResX, wantedResY);
-            outPut[SHADOW] = std::to_string(valueOf(shadowResolutionSlider));
-            outPut[TEXTURE] = std::to_string(valueOf(textureQualitySlider));
-            std::string text;
-            for (std::size_t line = 0; line < LINE_COUNT; ++line)
-                text += fmt::format("{}={}\n", LINE_KEYS[line], outPut[line]);
-            Store::saveText(INI_FILE, text);
-        }
-    } catch (const Store::Error& failure) {
-        Log::warning("The graphics settings could not be stored: {}", failure.what());
+    if (StoreFailureNotice::tryToStore("The graphics settings", [this] { storePreferences(); }))
+        storedChoices = choices();
+    else
+        applyChoices(storedChoices);
+}
+
+void settingsMenu::storePreferences() {
+    if (saveAs == saveFormat::preferenceStore) {
+        Store::Transaction transaction(PREFERENCES_FILE, Store::Transaction::KeepOtherTags);
+        const std::array<int, PREFERENCE_KEYS.size()> values{
+            1,
+            valueOf(qualityLevelSlider),
+            valueOf(antiAliasSlider),
+            valueOf(shadowResolutionSlider),
+            valueOf(textureQualitySlider),
+            valueOf(anisotropicModeSlider),
+            valueOf(anisotropicLevelSlider),
+            wantedResX,
+            wantedResY,
+            int(showFPS),
+            int(vSyncToggle->isOn()),
+            int(windowedModeToggle->isOn()),
+        };
+        // What the store holds already is not written again, so that storing it again cannot fail.
+        bool isStored = true;
+        for (std::size_t i = 0; i < values.size(); ++i)
+            isStored = isStored && Store::tryLoadValue(preference(PREFERENCE_KEYS[i])) == Store::Value(values[i]);
+        if (isStored)
+            return;
+        for (std::size_t i = 0; i < values.size(); ++i)
+            Store::save(preference(PREFERENCE_KEYS[i]), values[i]);
+        transaction.commit();
+    } else if (saveAs == saveFormat::iniFile) {
+        outPut[QUALITY] = std::to_string(valueOf(qualityLevelSlider));
+        outPut[ANTI_ALIAS] = std::to_string(valueOf(antiAliasSlider));
+        outPut[ANISOTROPIC_MODE] = std::to_string(valueOf(anisotropicModeSlider));
+        outPut[ANISOTROPIC_LEVEL] = std::to_string(valueOf(anisotropicLevelSlider));
+        outPut[SHOW_FPS] = std::to_string(int(showFPS));
+        outPut[WINDOWED] = std::to_string(int(windowedModeToggle->isOn()));
+        outPut[V_SYNC] = std::to_string(int(vSyncToggle->isOn()));
+        outPut[RESOLUTION] = fmt::format("{}x{}", wantedResX, wantedResY);
+        outPut[SHADOW] = std::to_string(valueOf(shadowResolutionSlider));
+        outPut[TEXTURE] = std::to_string(valueOf(textureQualitySlider));
+        std::string text;
+        for (std::size_t line = 0; line < LINE_COUNT; ++line)
+            text += fmt::format("{}={}\n", LINE_KEYS[line], outPut[line]);
+        // A file that the menu could not read is kept, as the store keeps a damaged file, before it is replaced.
+        const std::optional<std::string> old = Store::loadText(INI_FILE);
+        if (old == text)
+            return;
+        if (old && !linesOf(*old))
+            Store::keepDamagedFile(INI_FILE);
+        Store::saveText(INI_FILE, text);
     }
 }
 
@@ -375,6 +391,43 @@ void settingsMenu::LoadPreferences() {
         wantedResY = Screen::height();
         showWantedResolution();
     }
+    storedChoices = choices();
+}
+
+std::optional<std::array<std::string, settingsMenu::LINE_COUNT>> settingsMenu::linesOf(std::string_view file) const {
+    const std::optional<std::array<std::string, LINE_COUNT>> values = valuesOf(file);
+    if (!values)
+        return std::nullopt;
+    const auto number = [&values](Line line) { return *wholeNumber((*values)[line]); };
+    const auto suits = [&number](Line line, const Ref<Slider>& slider) {
+        return float(number(line)) >= slider->minValue && float(number(line)) <= slider->maxValue;
+    };
+    const auto isSwitch = [&number](Line line) { return number(line) == 0 || number(line) == 1; };
+    const Resolution wanted = *resolutionOf((*values)[RESOLUTION]);
+    const bool isSensible = suits(QUALITY, qualityLevelSlider) && suits(ANTI_ALIAS, antiAliasSlider) &&
+                            suits(ANISOTROPIC_MODE, anisotropicModeSlider) &&
+                            suits(ANISOTROPIC_LEVEL, anisotropicLevelSlider) && suits(SHADOW, shadowResolutionSlider) &&
+                            suits(TEXTURE, textureQualitySlider) && isSwitch(SHOW_FPS) && isSwitch(WINDOWED) &&
+                            isSwitch(V_SYNC) && std::max(wanted.width, wanted.height) <= Screen::LONGEST_SIDE;
+    return isSensible ? values : std::nullopt;
+}
+
+settingsMenu::Choices settingsMenu::choices() const {
+    return {{qualityLevelSlider->value(), antiAliasSlider->value(), shadowResolutionSlider->value(),
+             textureQualitySlider->value(), anisotropicModeSlider->value(), anisotropicLevelSlider->value()},
+            {showFPS, vSyncToggle->isOn(), windowedModeToggle->isOn()}};
+}
+
+void settingsMenu::applyChoices(const Choices& chosen) {
+    const std::array sliders{qualityLevelSlider,   antiAliasSlider,       shadowResolutionSlider,
+                             textureQualitySlider, anisotropicModeSlider, anisotropicLevelSlider};
+    for (std::size_t i = 0; i < sliders.size(); ++i)
+        sliders[i]->setValue(chosen.sliders[i]);
+    showFPS = chosen.toggles[0];
+    FPSToggle->setOn(showFPS);
+    vSyncToggle->setOn(chosen.toggles[1]);
+    windowedModeToggle->setOn(chosen.toggles[2]);
+    SetQuality();
 }
 
 bool settingsMenu::loadFromPreferenceStore() {
@@ -400,9 +453,11 @@ bool settingsMenu::loadFromIniFile() {
     const std::optional<std::string> file = Store::loadText(INI_FILE);
     if (!file)
         return false;
-    const auto values = valuesOf(*file);
+    const auto values = linesOf(*file);
     if (!values) {
-        Log::warning("{} is not as the menu writes it, so the graphics settings start afresh", INI_FILE);
+        Log::warning("{} is not as the menu writes it, so the graphics settings start afresh; it is kept aside when "
+                     "they are stored",
+                     INI_FILE);
         return false;
     }
     inPut = *values;

@@ -4,6 +4,7 @@
 #include "engine/scene/behaviour.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,9 @@ enum class saveFormat { preferenceStore = 0, iniFile = 1 };
 // The desktop's graphics menu, opened and closed with Escape: the quality level, anti-aliasing, shadows, textures,
 // anisotropic filtering, the window, vertical sync, a frame counter and the display's resolutions, and a way to quit.
 // It outlives every scene. Its choices are kept in the preference store or in a text file of ten lines; the
-// resolution chosen here is also the game's own, so that the next scene keeps it.
+// resolution chosen here is also the game's own, so that the next scene keeps it. A text file that is not as the
+// menu writes it, or holds a value that none of its controls can take, is kept aside and the menu starts afresh;
+// when its choices cannot be stored it says so and goes back to those that are.
 class settingsMenu : public Behaviour {
 public:
     static constexpr int LINE_COUNT = 10;
@@ -68,7 +71,18 @@ private:
     void countFrames();
     [[nodiscard]] bool loadFromPreferenceStore();
     [[nodiscard]] bool loadFromIniFile();
+    // The values of the file's ten lines, if it is as the menu writes it.
+    [[nodiscard]] std::optional<std::array<std::string, LINE_COUNT>> linesOf(std::string_view file) const;
+    void storePreferences();
     void showWantedResolution();
+
+    // What the sliders and the toggles hold.
+    struct Choices {
+        std::array<float, 6> sliders{};
+        std::array<bool, 3> toggles{};
+    };
+    [[nodiscard]] Choices choices() const;
+    void applyChoices(const Choices& chosen);
 
     // ---- Working state ----
 
@@ -92,6 +106,8 @@ private:
     bool wasTyping = false;
     std::array<std::string, LINE_COUNT> outPut;
     std::array<std::string, LINE_COUNT> inPut;
+    // As they were last loaded or stored, for a save that fails.
+    Choices storedChoices;
 };
 
 } // namespace lw

@@ -20,7 +20,7 @@ public:
 
     // The panel's buttons, counted from 1.
     void resolutionSelected(int number);
-    // Switches the screen to it and stores it.
+    // Switches the screen to it and stores it; switches back when it cannot be stored.
     static void setResolutionFromString(const std::string& resolution);
 
 private:

@@ -5,7 +5,8 @@
 
 #include <array>
 
-// The system-settings screen, which PrintScreenResolutionsScript runs.
+// The system-settings screen, which PrintScreenResolutionsScript runs. After every change the controls are drawn again
+// from the file, so that a change that could not be stored does not look stored.
 namespace lw {
 
 namespace {
@@ -70,50 +71,61 @@ void Settings::readQualitySettings() {
 void Settings::resolutionSelected(int number) {
     if (const ScreenResolution* chosen = resolutionButtons.choose(listOptions, number))
         setResolutionFromString(chosen->resolution);
+    resolutionButtons.hideAllSelected();
+    resolutionButtons.highlightSelectedResolution(listOptions);
 }
 
 void Settings::onTerrainDrawDistanceValueChangedTo(int distance) {
     currentTerrainDrawDistance = DRAW_DISTANCES.at(distance);
     highlightDrawDistanceButtonsToReflectState();
     storeTerrainDrawDistanceValue(distance);
+    readQualitySettings();
 }
 
 void Settings::onMapEffectsValueChangedTo(const std::string& level) {
     currentMapEffects = level;
     highlightMapEffectsButtonsToReflectState();
     storeMapEffectsValue(level);
+    readQualitySettings();
 }
 
 void Settings::onDroneEffectsValueChangedTo(const std::string& level) {
     currentDroneCamEffects = level;
     highlightDroneCamEffectsButtonsToReflectState();
     storeDroneCameraEffectsValue(level);
+    readQualitySettings();
 }
 
 void Settings::onMarineHeadCamEffectsValueChangedTo(const std::string& level) {
     currentMarineHeadCamEffects = level;
     highlightMarineHeadCamEffectsButtonsToReflectState();
     storeMarineHeadCamEffectsValue(level);
+    readQualitySettings();
 }
 
 void Settings::onTerrainBouldersInSceneryValueChanged() {
     storeBouldersInTerrainEnabled(toggleTerrainBoulders->isOn());
+    readQualitySettings();
 }
 
 void Settings::onTerrainHasAdditionalBaseThemingValueChanged() {
     storeTerrainHasAdditionalBaseThemingEnabled(toggleTerrainAdditionalBaseTheming->isOn());
+    readQualitySettings();
 }
 
 void Settings::onWeatherEffectsToggleChanged() {
     storeWeatherEffectsEnabled(toggleWeatherEffects->isOn());
+    readQualitySettings();
 }
 
 void Settings::onAlienBloodEffectsToggleChanged() {
     storeBloodEffectsEnabled(toggleAlienBloodEffects->isOn());
+    readQualitySettings();
 }
 
 void Settings::onStructuresDeformValueChanged() {
     storeStructuresDeformEnabled(toggleStructuresDeform->isOn());
+    readQualitySettings();
 }
 
 void Settings::onShowHintsAndTipsToggleChanged() {
@@ -121,6 +133,7 @@ void Settings::onShowHintsAndTipsToggleChanged() {
         TipWindowsScript::setAndStoreTipWindowsEnabled();
     else
         TipWindowsScript::setAndStoreTipWindowsDisabled();
+    readQualitySettings();
 }
 
 void Settings::highlightDrawDistanceButtonsToReflectState() {

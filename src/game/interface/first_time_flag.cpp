@@ -1,7 +1,10 @@
 #include "game/interface/first_time_flag.h"
 
+#include "engine/store/store.h"
 #include "game/saves/settings_string.h"
-#include "game/saves/stored_flag.h"
+#include "game/saves/store_failure_notice.h"
+
+#include <fmt/format.h>
 
 namespace lw {
 
@@ -14,7 +17,9 @@ bool FirstTimeFlag::restore() {
 void FirstTimeFlag::update(bool newValue) {
     value = newValue;
     hasRead = true;
-    tryToStoreFlag(SettingsString::stored(SettingsString::FLAGS_FILE, plainTag), value);
+    StoreFailureNotice::tryToStore(fmt::format("The flag {}", plainTag), [this] {
+        Store::save(SettingsString::stored(SettingsString::FLAGS_FILE, plainTag), value);
+    });
 }
 
 } // namespace lw

@@ -1,7 +1,8 @@
 #include "game/saves/game_has_been_run_before.h"
 
+#include "engine/store/store.h"
 #include "game/saves/settings_string.h"
-#include "game/saves/stored_flag.h"
+#include "game/saves/store_failure_notice.h"
 
 namespace lw {
 namespace {
@@ -19,7 +20,7 @@ bool GameHasBeenRunBefore::hasBeenRunBefore() {
 
 void GameHasBeenRunBefore::saveGameHasBeenRun() {
     gameHasBeenRunBefore = true;
-    tryToStoreFlag(firstRunFlag(), true);
+    StoreFailureNotice::tryToStore("The first-run flag", [] { Store::save(firstRunFlag(), true); });
 }
 
 void StoreGameHasBeenRun::start() {

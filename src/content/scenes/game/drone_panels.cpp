@@ -4,15 +4,18 @@
 #include "content/screens/kit.h"
 #include "content/screens/map_overlay.h"
 #include "content/screens/while_shown.h"
+#include "content/templates/effects.h"
 #include "engine/graphics/image_effect.h"
 #include "engine/ui/painter.h"
 #include "game/base/handle_object_selection.h"
 #include "game/control/run_state.h"
+#include "game/frontend/timer_components.h"
 #include "game/interface/console_links.h"
 #include "game/interface/menu_buttons_controller_script.h"
 #include "game/interface/menu_options_controller_script.h"
 #include "game/interface/tutorial_locks.h"
 #include "game/marines/squad_size.h"
+#include "game/saves/store_failure_notice.h"
 #include "game/support/drone_console.h"
 #include "game/support/drone_panels.h"
 #include "game/support/drone_script.h"
@@ -312,6 +315,15 @@ void addNotices(GameScene& scene) {
     Kit::label(tooFar, "Text", Place::fill(12, 4, 12, 4), "Too far from base until the wave starts",
                Theme::LABEL.centred().coloured(Theme::AMBER));
     scene.pointer.tooFarFromBuildingMessage = tooFar.hide();
+
+    // Over every window, which may be the one where the change was made.
+    SceneObject& notices = Kit::canvas("StoreNotice", BattleLayout::END_WINDOW_ORDER + 1);
+    SceneObject& notStored = Kit::panel(notices, "storeFailed", BattleLayout::NOTICE, Theme::RED, Theme::SOLID_PANEL);
+    Kit::label(notStored, "Text", Place::fill(12, 4, 12, 4), StoreFailureNotice::TEXT,
+               Theme::LABEL.sized(17).centred().coloured(Theme::RED).fitted(TextFit::Wrap));
+    notStored.add<disableAfterSeconds>().timeToLive = StoreFailureNotice::SECONDS_SHOWN;
+    addConsoleSound(notStored, "refusal", Playing::OnEnable);
+    StoreFailureNotice::shownBy(notStored.hide());
 }
 
 // Fills clockwise from the top as a press nears a hold, so that a finger sees a selection coming.

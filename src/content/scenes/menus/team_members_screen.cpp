@@ -6,6 +6,7 @@
 #include "content/screens/portraits.h"
 #include "game/frontend/edit_crew_member_panel_script.h"
 #include "game/frontend/team_members_script.h"
+#include "game/interface/marine_identity.h"
 
 #include <fmt/format.h>
 
@@ -15,9 +16,6 @@ namespace {
 using Editor = EditCrewMemberPanelScript;
 
 constexpr float PHOTO_SIZE = 128;
-// The serial number is free text, but has to fit on its card.
-constexpr int MAX_SERIAL_NUMBER_LENGTH = 20;
-
 // Above the front end's own canvas, so that the editor's shade covers the header too.
 constexpr int ROSTER_ORDER = 1;
 
@@ -56,7 +54,7 @@ void addEditor(SceneObject& canvas) {
     const CrewEditor editor =
         addCrewEditor(canvas, "editMarinePanel", Editor::storeUpdatedMarineDetails, Editor::close);
     InputField& serialNumber = editor.addInput("serialNumber", "Serial number");
-    serialNumber.characterLimit = MAX_SERIAL_NUMBER_LENGTH;
+    serialNumber.characterLimit = CREW_SERIAL_NUMBER_LENGTH;
     auto& picker = editor.photoButtons.add<CrewPhotoPicker>();
     editor.addPhotoButtons(picker, Editor::restoreDefaultProfilePhotoStatic);
     // On the roster the photo stays shown, and shows nothing while it has no picture.
