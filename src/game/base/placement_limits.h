@@ -30,6 +30,7 @@ struct PlacementLimits {
     static void reset() { state = {}; }
 };
 
+// The program starts by keeping objects nearer the base building than a reset does.
 inline PlacementLimits::Start PlacementLimits::state{.maxAllowedDistanceFromBaseBuilding = 220};
 
 } // namespace lw

@@ -75,6 +75,7 @@ struct SquadState {
     static void reset() { state = {}; }
 };
 
+// The program starts with no formation size at all, where a reset wants one.
 inline SquadState::Start SquadState::state{.formationDesiredSize = 0};
 
 } // namespace lw

@@ -17,7 +17,7 @@ struct DroneState {
     // Set by the scene: the missile models under the drone, and the launch button.
     static inline std::array<Ref<SceneObject>, 4> missile;
     static inline Ref<SceneObject> weaponsLaunchButton;
-    // The wave set-up clears it.
+    // The miners out repairing the truck: the wave set-up clears the count, the reset does not.
     static inline int countMinersCurrentlyDeployedForVehicleRepair = 0;
 
     // What every reset gives back: no purchases, no tracking, and no trapped miners.
