@@ -8,22 +8,29 @@ namespace lw {
 
 // Where objects may be placed, and the shop's open tab. The controller inherits them.
 struct PlacementLimits {
-    static constexpr float START_MIN_ALLOWED_DISTANCE_TO_BASE_BUILDING = 50;
-
-    static inline float maxAllowedDistanceFromBaseBuilding = 220;
-    static inline float minAllowedDistanceToBaseBuilding = START_MIN_ALLOWED_DISTANCE_TO_BASE_BUILDING;
-    // "structural", "defensive" or "misc".
+    // "structural", "defensive" or "misc". The tab outlives the reset.
     static inline std::string currentInventoryMode = "structural";
+
+    // What every reset gives back.
+    struct Start {
+        // A reset lets objects go farther than the program's start does (state, below).
+        float maxAllowedDistanceFromBaseBuilding = 250;
+        float minAllowedDistanceToBaseBuilding = 50;
+
+        bool operator==(const Start&) const = default;
+    };
+    static Start state;
+    static constexpr float& maxAllowedDistanceFromBaseBuilding = state.maxAllowedDistanceFromBaseBuilding;
+    static constexpr float& minAllowedDistanceToBaseBuilding = state.minAllowedDistanceToBaseBuilding;
 
     // object_placement_script.cpp. Heights count, and a point exactly at either limit is allowed.
     [[nodiscard]] static bool isTooFarFromBaseBuilding(Vec3 point);
     [[nodiscard]] static bool isTooCloseToBaseBuilding(Vec3 point, float minDistanceAllowed);
 
-    // A reset lets objects go farther than the program's start does. The tab outlives it.
-    static void reset() {
-        maxAllowedDistanceFromBaseBuilding = 250;
-        minAllowedDistanceToBaseBuilding = START_MIN_ALLOWED_DISTANCE_TO_BASE_BUILDING;
-    }
+    static void reset() { state = {}; }
 };
+
+// The program starts by keeping objects nearer the base building than a reset does.
+inline PlacementLimits::Start PlacementLimits::state{.maxAllowedDistanceFromBaseBuilding = 220};
 
 } // namespace lw

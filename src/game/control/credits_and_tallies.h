@@ -5,19 +5,33 @@ namespace lw {
 // Credits and the wave's tallies. The controller inherits them, and its credit operations are the only writers of the
 // balance outside the wave's rewards and the run types' start values.
 struct CreditsAndTallies {
-    static constexpr int START_CREDIT_BALANCE = 800;
-    static constexpr int START_MAX_NUMBER_OF_ALIENS_PERMITTED = 40;
-
-    static inline int creditBalance = START_CREDIT_BALANCE;
+    // The bounty per alien outlives the reset.
     static inline int alienBountyCredits = 2;
-    static inline int creditsEarnedDuringWave = 0;
-    static inline int creditsSpentDuringWave = 0;
-    static inline int countHostilesDispatchedDuringWave = 0;
-    static inline int countNestsDestroyedInCurrentWave = 0;
-    static inline int countMinersArrivedAtBase = 0;
-    static inline int countMinersLostDuringWave = 0;
-    static inline int countActiveAliens = 0;
-    static inline int maxNumberOfAliensPermitted = START_MAX_NUMBER_OF_ALIENS_PERMITTED;
+
+    // What every reset gives back.
+    struct Start {
+        int creditBalance = 800;
+        int creditsEarnedDuringWave = 0;
+        int creditsSpentDuringWave = 0;
+        int countHostilesDispatchedDuringWave = 0;
+        int countNestsDestroyedInCurrentWave = 0;
+        int countMinersArrivedAtBase = 0;
+        int countMinersLostDuringWave = 0;
+        int countActiveAliens = 0;
+        int maxNumberOfAliensPermitted = 40;
+
+        bool operator==(const Start&) const = default;
+    };
+    static Start state;
+    static constexpr int& creditBalance = state.creditBalance;
+    static constexpr int& creditsEarnedDuringWave = state.creditsEarnedDuringWave;
+    static constexpr int& creditsSpentDuringWave = state.creditsSpentDuringWave;
+    static constexpr int& countHostilesDispatchedDuringWave = state.countHostilesDispatchedDuringWave;
+    static constexpr int& countNestsDestroyedInCurrentWave = state.countNestsDestroyedInCurrentWave;
+    static constexpr int& countMinersArrivedAtBase = state.countMinersArrivedAtBase;
+    static constexpr int& countMinersLostDuringWave = state.countMinersLostDuringWave;
+    static constexpr int& countActiveAliens = state.countActiveAliens;
+    static constexpr int& maxNumberOfAliensPermitted = state.maxNumberOfAliensPermitted;
 
     // credits.cpp. Each writes the game-state record too. Spending never refuses: the caller checks the balance.
     static void spendCredit(int spendAmount);
@@ -27,15 +41,9 @@ struct CreditsAndTallies {
     static void incrementCountMinersArrivedBackAtBase();
     static void decrementCountActiveAliens();
 
-    // The bounty per alien outlives the reset.
-    static void reset() {
-        creditBalance = START_CREDIT_BALANCE;
-        creditsEarnedDuringWave = creditsSpentDuringWave = 0;
-        countHostilesDispatchedDuringWave = countNestsDestroyedInCurrentWave = 0;
-        countMinersArrivedAtBase = countMinersLostDuringWave = 0;
-        countActiveAliens = 0;
-        maxNumberOfAliensPermitted = START_MAX_NUMBER_OF_ALIENS_PERMITTED;
-    }
+    static void reset() { state = {}; }
 };
+
+inline CreditsAndTallies::Start CreditsAndTallies::state;
 
 } // namespace lw

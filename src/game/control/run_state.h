@@ -12,39 +12,64 @@ struct RunState {
     static constexpr int GAME_CONTROL_MODE_DRONE = 0;
     static constexpr int GAME_CONTROL_MODE_MAP = 1;
 
-    static inline int gamePhase = GAME_PHASE_BUILD;
-    static inline int gameControlMode = GAME_CONTROL_MODE_DRONE;
-    static inline bool isGamePaused = false;
-    static inline bool isObjectPlacementMode = false;
+    // The run's kind, its wave clock and its found nests outlive the reset.
     static inline bool isTutorialMode = false;
     static inline bool isSandBoxGame = false;
     static inline float waveElapsedTime = 0;
-    static inline int waveCompletionPercentage = 0;
     static inline bool hasNestBeenDiscoveredYet = false;
-    // An end window is open or the scene is being left: the pause holds, whoever clears it.
-    static inline bool hasPlayStopped = false;
     // The retry file holds the start of this very wave.
     static inline bool canRetryWave = false;
-
-    // How the wave ends.
-    static inline bool waveCompleted = false;
-    static inline bool waveFailed = false;
-    static inline bool xenomorphsRetreat = false;
-    static inline bool waveCompletedPrematurely = false;
-    static inline std::string waveCompletedPrematurelyReason;
-    static inline bool isBlastDoorBreached = false;
-    static inline bool waveFailedLostTooManyMiners = false;
-    static inline bool waveFailedDidNotRescueEnoughMiners = false;
-
-    // The wave's timed events.
-    static inline bool haveHadQuake = false;
-    static inline bool haveHadSupplyPodPending = false;
-    static inline bool haveHadSupplyPodLand = false;
-    static inline bool isQuakeOccuring = false;
-
     // The wave's clock: when it started, by the game's clock, and the seconds by which the mission clock is off.
     static inline float waveStartedTime = 0;
     static inline int missionTimerRandomSecondsOffset = 0;
+
+    // What every reset gives back.
+    struct Start {
+        int gamePhase = GAME_PHASE_BUILD;
+        int gameControlMode = GAME_CONTROL_MODE_DRONE;
+        bool isGamePaused = false;
+        bool isObjectPlacementMode = false;
+        int waveCompletionPercentage = 0;
+        // An end window is open or the scene is being left: the pause holds, whoever clears it.
+        bool hasPlayStopped = false;
+
+        // How the wave ends.
+        bool waveCompleted = false;
+        bool waveFailed = false;
+        bool xenomorphsRetreat = false;
+        bool waveCompletedPrematurely = false;
+        std::string waveCompletedPrematurelyReason;
+        bool isBlastDoorBreached = false;
+        bool waveFailedLostTooManyMiners = false;
+        bool waveFailedDidNotRescueEnoughMiners = false;
+
+        // The wave's timed events.
+        bool haveHadQuake = false;
+        bool haveHadSupplyPodPending = false;
+        bool haveHadSupplyPodLand = false;
+        bool isQuakeOccuring = false;
+
+        bool operator==(const Start&) const = default;
+    };
+    static Start state;
+    static constexpr int& gamePhase = state.gamePhase;
+    static constexpr int& gameControlMode = state.gameControlMode;
+    static constexpr bool& isGamePaused = state.isGamePaused;
+    static constexpr bool& isObjectPlacementMode = state.isObjectPlacementMode;
+    static constexpr int& waveCompletionPercentage = state.waveCompletionPercentage;
+    static constexpr bool& hasPlayStopped = state.hasPlayStopped;
+    static constexpr bool& waveCompleted = state.waveCompleted;
+    static constexpr bool& waveFailed = state.waveFailed;
+    static constexpr bool& xenomorphsRetreat = state.xenomorphsRetreat;
+    static constexpr bool& waveCompletedPrematurely = state.waveCompletedPrematurely;
+    static constexpr std::string& waveCompletedPrematurelyReason = state.waveCompletedPrematurelyReason;
+    static constexpr bool& isBlastDoorBreached = state.isBlastDoorBreached;
+    static constexpr bool& waveFailedLostTooManyMiners = state.waveFailedLostTooManyMiners;
+    static constexpr bool& waveFailedDidNotRescueEnoughMiners = state.waveFailedDidNotRescueEnoughMiners;
+    static constexpr bool& haveHadQuake = state.haveHadQuake;
+    static constexpr bool& haveHadSupplyPodPending = state.haveHadSupplyPodPending;
+    static constexpr bool& haveHadSupplyPodLand = state.haveHadSupplyPodLand;
+    static constexpr bool& isQuakeOccuring = state.isQuakeOccuring;
 
     // What the rest of the game asks of the wave, which the controller carries on with. The build phase's button,
     // which the countdown presses too (wave_clock.cpp).
@@ -63,17 +88,9 @@ struct RunState {
     // Looking through the drone or at the map.
     [[nodiscard]] static bool isMapShown() { return gameControlMode == GAME_CONTROL_MODE_MAP; }
 
-    // The run's kind, its wave clock and its found nests outlive the reset.
-    static void reset() {
-        gamePhase = GAME_PHASE_BUILD;
-        gameControlMode = GAME_CONTROL_MODE_DRONE;
-        isGamePaused = hasPlayStopped = isObjectPlacementMode = false;
-        waveCompletionPercentage = 0;
-        waveCompleted = waveFailed = xenomorphsRetreat = waveCompletedPrematurely = false;
-        waveCompletedPrematurelyReason.clear();
-        isBlastDoorBreached = waveFailedLostTooManyMiners = waveFailedDidNotRescueEnoughMiners = false;
-        haveHadQuake = haveHadSupplyPodPending = haveHadSupplyPodLand = isQuakeOccuring = false;
-    }
+    static void reset() { state = {}; }
 };
+
+inline RunState::Start RunState::state;
 
 } // namespace lw

@@ -13,20 +13,28 @@ class UniqueSaveManager;
 // The save manager and the game-state record. Whoever changes a field that the record has too changes both. The
 // controller inherits them.
 struct SaveLinks {
+    // The save manager outlives the reset.
     static inline Ref<SceneObject> saveGameHandler;
     static inline Ref<UniqueSaveManager> uniqueSaveManagerScript;
-    static inline Ref<SceneObject> gameStateObj;
-    static inline Ref<GameStateDefinition> gameStateScript;
+
+    // The record belongs to the scene that is being left: every reset forgets it.
+    struct Start {
+        Ref<SceneObject> gameStateObj;
+        Ref<GameStateDefinition> gameStateScript;
+
+        bool operator==(const Start&) const = default;
+    };
+    static Start state;
+    static constexpr Ref<SceneObject>& gameStateObj = state.gameStateObj;
+    static constexpr Ref<GameStateDefinition>& gameStateScript = state.gameStateScript;
 
     // save_bridge.cpp. A save that fails throws Store::Error and leaves the old file as it was.
     static void saveGame(std::string_view saveName);
     static void setupSaveGameHandlerReferencesIfNull();
 
-    // The record belongs to the scene that is being left; the save manager outlives it.
-    static void reset() {
-        gameStateObj = nullptr;
-        gameStateScript = nullptr;
-    }
+    static void reset() { state = {}; }
 };
+
+inline SaveLinks::Start SaveLinks::state;
 
 } // namespace lw

@@ -12,6 +12,7 @@ namespace lw {
 struct WaveParameters {
     static constexpr const char* NIGHT = "night";
 
+    // The wave's number, forces and rewards outlive the reset.
     static inline int waveNumber = 0;
     static inline float waveDurationSeconds = 180;
     static inline int wavePreparationSeconds = 200;
@@ -23,18 +24,11 @@ struct WaveParameters {
     static inline float ratioOfArmouredXenos = 0;
     static inline int waveCompletionReward = 200;
     static inline int waveEarlyCompletionBonus = 0;
-    static inline int waveQuakeOccurenceSeconds = 0;
-    static inline int waveQuakeDamagePercentage = 0;
-    static inline int waveQuakeDuration = 0;
     static inline float waveRecoverSupplyPodOccurenceSeconds = 0;
     static inline int waveRecoverSupplyPodReward = 0;
     static inline int waveRecoverPodLocationNumber = 0;
-    static inline int waveNumberOfMinersToRescue = 0;
     static inline int waveNumberOfMinersGenerated = 0;
     static inline float waveRescueMinersOccurenceSeconds = 0;
-    static inline std::string waveTimeOfDay = NIGHT;
-    static inline bool waveDroneOutOfAction = false;
-    static inline float waveDroneOutOfActionDuration = 0;
     static inline bool waveTrucksAreRepairable = true;
     // Set from a sandbox run's parameters; the squad is always whole.
     static inline int waveCountMarines = SQUAD_SIZE;
@@ -45,14 +39,30 @@ struct WaveParameters {
     static inline int waveNumberConcurrentBerserkers = 1;
     static inline float waveBerserkerSpawnFrequency = 30;
 
-    // The wave's number, forces and rewards outlive the reset; its quake, rescue, breakdown and hour do not.
-    static void reset() {
-        waveQuakeOccurenceSeconds = waveQuakeDamagePercentage = waveQuakeDuration = 0;
-        waveNumberOfMinersToRescue = 0;
-        waveTimeOfDay = NIGHT;
-        waveDroneOutOfAction = false;
-        waveDroneOutOfActionDuration = 0;
-    }
+    // Its quake, rescue, breakdown and hour start afresh with every reset.
+    struct Start {
+        int waveQuakeOccurenceSeconds = 0;
+        int waveQuakeDamagePercentage = 0;
+        int waveQuakeDuration = 0;
+        int waveNumberOfMinersToRescue = 0;
+        std::string waveTimeOfDay = NIGHT;
+        bool waveDroneOutOfAction = false;
+        float waveDroneOutOfActionDuration = 0;
+
+        bool operator==(const Start&) const = default;
+    };
+    static Start state;
+    static constexpr int& waveQuakeOccurenceSeconds = state.waveQuakeOccurenceSeconds;
+    static constexpr int& waveQuakeDamagePercentage = state.waveQuakeDamagePercentage;
+    static constexpr int& waveQuakeDuration = state.waveQuakeDuration;
+    static constexpr int& waveNumberOfMinersToRescue = state.waveNumberOfMinersToRescue;
+    static constexpr std::string& waveTimeOfDay = state.waveTimeOfDay;
+    static constexpr bool& waveDroneOutOfAction = state.waveDroneOutOfAction;
+    static constexpr float& waveDroneOutOfActionDuration = state.waveDroneOutOfActionDuration;
+
+    static void reset() { state = {}; }
 };
+
+inline WaveParameters::Start WaveParameters::state;
 
 } // namespace lw

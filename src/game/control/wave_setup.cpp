@@ -48,6 +48,8 @@ void createMapCamera() {
     HandleObjectSelection::schematicCameraScript = Game::schematicCameraScript = camera.get<SchematicCameraScript>();
 }
 
+// The wave's own start, not the reset's: a reload has brought back the record's tallies, and the clock, the early
+// bonus and the count of miners out repairing outlive the reset.
 void resetTallies() {
     writeThroughGameState(Game::countHostilesDispatchedDuringWave, 0);
     writeThroughGameState(Game::creditsEarnedDuringWave, 0);

@@ -14,30 +14,47 @@ class MarineScriptNew;
 // What the console shows over the views: the helmet camera's window, the drone's display, the rain, and the labels
 // and bars over the units. The controller inherits them.
 struct DisplayState {
-    static constexpr float START_HUD_TRANSPARENCY_VALUE = 0.5f;
-
-    // The helmet camera: whose is shown, and the window that the player chose last.
+    // The helmet camera: whose is shown, and the window that the player chose last. Both outlive the reset.
     static inline Ref<MarineScriptNew> marineScriptCurrentlyDisplayingHeadCam;
-    static inline bool marineHeadCamModeIsMaximized = false;
     static inline bool marineHeadCamMinimizedIsLeftAligned = true;
 
-    // The drone's display, which is saved with the game.
-    static inline float hudTransparencyValue = START_HUD_TRANSPARENCY_VALUE;
-    static inline bool displayRotorBlades = true;
     // Set by the scene: the parts of the drone's HUD that the transparency slider fades, each with a Renderer.
     static inline Ref<SceneObject> hudAltitudeScale, hudAltitudeMarker, hudAltPrompt, hudAltPrompt2;
     static inline Ref<SceneObject> hudHealthScale, hudHealthMarker, hudHealthPrompt, hudHealthPromp2;
     static inline Ref<SceneObject> hudHeadingValue, hudHeadingValue2, hudHeadingPrompt;
     static inline Ref<SceneObject> hudPowerMarker, hudPowerPrompt, hudArmourMarker, hudArmourPrompt;
 
-    // The weather, and the switch that keeps the rain off the drone's lens while a page covers the view.
-    static inline bool isRaining = true;
-    static inline bool hideRain = false;
+    // What every reset gives back.
+    struct Start {
+        bool marineHeadCamModeIsMaximized = false;
 
-    // The labels and bars over the units, which enter themselves here at their start.
-    static inline std::vector<Ref<SceneObject>> registeredObjectsAffectedByOverlayTransparency;
-    static inline std::map<std::string, std::vector<Ref<SceneObject>>> registeredObjectsAffectedByHealthbarVisibility;
-    static inline std::vector<Ref<SceneObject>> registeredObjectsAffectedByNameLabelVisibility;
+        // The drone's display, which is saved with the game.
+        float hudTransparencyValue = 0.5f;
+        bool displayRotorBlades = true;
+
+        // The weather, and the switch that keeps the rain off the drone's lens while a page covers the view.
+        bool isRaining = true;
+        bool hideRain = false;
+
+        // The labels and bars over the units, which enter themselves here at their start.
+        std::vector<Ref<SceneObject>> registeredObjectsAffectedByOverlayTransparency;
+        std::map<std::string, std::vector<Ref<SceneObject>>> registeredObjectsAffectedByHealthbarVisibility;
+        std::vector<Ref<SceneObject>> registeredObjectsAffectedByNameLabelVisibility;
+
+        bool operator==(const Start&) const = default;
+    };
+    static Start state;
+    static constexpr bool& marineHeadCamModeIsMaximized = state.marineHeadCamModeIsMaximized;
+    static constexpr float& hudTransparencyValue = state.hudTransparencyValue;
+    static constexpr bool& displayRotorBlades = state.displayRotorBlades;
+    static constexpr bool& isRaining = state.isRaining;
+    static constexpr bool& hideRain = state.hideRain;
+    static constexpr std::vector<Ref<SceneObject>>& registeredObjectsAffectedByOverlayTransparency =
+        state.registeredObjectsAffectedByOverlayTransparency;
+    static constexpr std::map<std::string, std::vector<Ref<SceneObject>>>&
+        registeredObjectsAffectedByHealthbarVisibility = state.registeredObjectsAffectedByHealthbarVisibility;
+    static constexpr std::vector<Ref<SceneObject>>& registeredObjectsAffectedByNameLabelVisibility =
+        state.registeredObjectsAffectedByNameLabelVisibility;
 
     // helmet_camera_controls.cpp
     static void enableHelmetCameraMarine(int marineNumber);
@@ -50,17 +67,9 @@ struct DisplayState {
     static void registerObjectAffectedByHealthbarVisibility(const std::string& kind, Ref<SceneObject> bar);
     static void registerObjectAffectedByNameLabelVisibility(Ref<SceneObject> marineObject);
 
-    // Whose helmet camera is shown, and on which side, outlive the reset.
-    static void reset() {
-        marineHeadCamModeIsMaximized = false;
-        hudTransparencyValue = START_HUD_TRANSPARENCY_VALUE;
-        displayRotorBlades = true;
-        isRaining = true;
-        hideRain = false;
-        registeredObjectsAffectedByOverlayTransparency.clear();
-        registeredObjectsAffectedByHealthbarVisibility.clear();
-        registeredObjectsAffectedByNameLabelVisibility.clear();
-    }
+    static void reset() { state = {}; }
 };
+
+inline DisplayState::Start DisplayState::state;
 
 } // namespace lw

@@ -13,18 +13,30 @@ class VehicleScript;
 // The current selection, at most one of the three kinds, and the marker on the ground where the selected marine or
 // truck is heading. The controller inherits them.
 struct SelectionState {
-    static inline Ref<SceneObject> currentlySelectedMarine;
-    static inline Ref<MarineScriptNew> currentlySelectedMarineScript;
-    static inline Ref<SceneObject> currentlySelectedObject;
+    // The components of the selection, the last profile and the marker outlive the reset.
     static inline Ref<ObjectPlacementScript> currentlySelectedObjectPlacementScript;
     static inline Ref<ObstacleScript> currentlySelectedObstacleScript;
-    static inline Ref<SceneObject> currentlySelectedVehicle;
     static inline Ref<VehicleScript> currentlySelectedVehicleScript;
     // The marine whose profile panel was opened last.
     static inline Ref<MarineScriptNew> marineScript;
 
     static inline Ref<SceneObject> targetMarker;
     static inline Ref<MeshRenderer> targetMarkerMeshRenderer;
+
+    // What every reset gives back: nothing selected.
+    struct Start {
+        Ref<SceneObject> currentlySelectedMarine;
+        Ref<MarineScriptNew> currentlySelectedMarineScript;
+        Ref<SceneObject> currentlySelectedObject;
+        Ref<SceneObject> currentlySelectedVehicle;
+
+        bool operator==(const Start&) const = default;
+    };
+    static Start state;
+    static constexpr Ref<SceneObject>& currentlySelectedMarine = state.currentlySelectedMarine;
+    static constexpr Ref<MarineScriptNew>& currentlySelectedMarineScript = state.currentlySelectedMarineScript;
+    static constexpr Ref<SceneObject>& currentlySelectedObject = state.currentlySelectedObject;
+    static constexpr Ref<SceneObject>& currentlySelectedVehicle = state.currentlySelectedVehicle;
 
     // selection.cpp. A follower in a formation hands the selection to its leader.
     static void setCurrentlySelectedMarine(Ref<SceneObject> marineObject);
@@ -43,13 +55,9 @@ struct SelectionState {
     static void hideTargetMarkerIfCurrentlySelectedMarine(Ref<SceneObject> marineObject);
     static void hideTargetMarkerIfCurrentlySelectedVehicle(Ref<SceneObject> vehicle);
 
-    // The components of the selection, the last profile and the marker outlive the reset.
-    static void reset() {
-        currentlySelectedMarine = nullptr;
-        currentlySelectedMarineScript = nullptr;
-        currentlySelectedObject = nullptr;
-        currentlySelectedVehicle = nullptr;
-    }
+    static void reset() { state = {}; }
 };
+
+inline SelectionState::Start SelectionState::state;
 
 } // namespace lw

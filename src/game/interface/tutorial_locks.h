@@ -10,17 +10,29 @@ struct TutorialLocks {
     // Set by the scene: the tutorial's root (hidden). Like the scene's other links it points at the old scene's
     // objects until the next scene replaces it, so the reset leaves it.
     static inline Ref<SceneObject> tutorial;
-    static inline bool blockAltitudeChange = false;
-    static inline bool blockDroneAutonomousButtons = false;
-    static inline bool blockMarineSelection = false;
-    static inline bool blockObjectSelection = false;
-    static inline bool blockTargetWaypointSelection = false;
+    // The gun that the tutorial places outlives the reset too.
     static inline Ref<SceneObject> tutorialSentryGun;
 
-    static void reset() {
-        blockAltitudeChange = blockDroneAutonomousButtons = blockMarineSelection = false;
-        blockObjectSelection = blockTargetWaypointSelection = false;
-    }
+    // What every reset gives back: no locks.
+    struct Start {
+        bool blockAltitudeChange = false;
+        bool blockDroneAutonomousButtons = false;
+        bool blockMarineSelection = false;
+        bool blockObjectSelection = false;
+        bool blockTargetWaypointSelection = false;
+
+        bool operator==(const Start&) const = default;
+    };
+    static Start state;
+    static constexpr bool& blockAltitudeChange = state.blockAltitudeChange;
+    static constexpr bool& blockDroneAutonomousButtons = state.blockDroneAutonomousButtons;
+    static constexpr bool& blockMarineSelection = state.blockMarineSelection;
+    static constexpr bool& blockObjectSelection = state.blockObjectSelection;
+    static constexpr bool& blockTargetWaypointSelection = state.blockTargetWaypointSelection;
+
+    static void reset() { state = {}; }
 };
+
+inline TutorialLocks::Start TutorialLocks::state;
 
 } // namespace lw

@@ -21,18 +21,30 @@ struct SquadState {
     static constexpr Vec3 POSITION_LAZARUS_CHAMBER{454.6f, 49.94f, 811.8f};
     static constexpr Vec3 POSITION_LAZARUS_RESURRECTION_POINT{486, 38.17916f, 824};
     static constexpr const char* DISBANDED = "disband";
-    static constexpr float START_FORMATION_CATCHMENT_AREA_RADIUS = 40;
 
+    // The marines outlive the reset.
     static inline std::array<Ref<SceneObject>, SQUAD_SIZE> marine;
     static inline std::array<Ref<MarineScriptNew>, SQUAD_SIZE> marineScripts;
     static inline std::array<Ref<SceneObject>, SQUAD_SIZE> flameThrowerParticlesMarine;
 
-    // The one formation: "one", "two", "three" or "disband".
-    static inline std::string formationCurrentlySelected = DISBANDED;
-    static inline int formationDesiredSize = 0;
+    // The one formation. Its leader and its target outlive the reset.
     static inline Ref<SceneObject> formationLeader;
     static inline Vec3 formationTargetLocation{};
-    static inline float formationCatchmentAreaRadius = START_FORMATION_CATCHMENT_AREA_RADIUS;
+
+    // What every reset gives back.
+    struct Start {
+        // "one", "two", "three" or "disband".
+        std::string formationCurrentlySelected = DISBANDED;
+        // A reset wants a formation of one; the program starts with none (state, below).
+        int formationDesiredSize = 1;
+        float formationCatchmentAreaRadius = 40;
+
+        bool operator==(const Start&) const = default;
+    };
+    static Start state;
+    static constexpr std::string& formationCurrentlySelected = state.formationCurrentlySelected;
+    static constexpr int& formationDesiredSize = state.formationDesiredSize;
+    static constexpr float& formationCatchmentAreaRadius = state.formationCatchmentAreaRadius;
 
     // Set by the scene: the squad's voice clips, which the console's controls play.
     static inline AudioClip audioMultipleSignalsSt;
@@ -60,13 +72,10 @@ struct SquadState {
     static void playAudioFormation();
     static void playAudioDisband();
 
-    // The marines themselves, their leader and their target outlive the reset, which wants a formation of one: the
-    // program starts with none.
-    static void reset() {
-        formationCurrentlySelected = DISBANDED;
-        formationDesiredSize = 1;
-        formationCatchmentAreaRadius = START_FORMATION_CATCHMENT_AREA_RADIUS;
-    }
+    static void reset() { state = {}; }
 };
+
+// The program starts with no formation size at all, where a reset wants one.
+inline SquadState::Start SquadState::state{.formationDesiredSize = 0};
 
 } // namespace lw

@@ -16,11 +16,21 @@ struct ControlModes {
     // Parks the drone's camera out of sight while the squad overview is open.
     static void shiftCameraForAllMarinesProfile();
     static void returnCameraAfterAllMarinesProfile();
-    static inline std::optional<Vec3> positionOfCameraBeforeAllMarinesProfile;
+    // What the scene's controller gives back when it starts, and every reset too.
+    struct Start {
+        std::optional<Vec3> positionOfCameraBeforeAllMarinesProfile;
+
+        bool operator==(const Start&) const = default;
+    };
+    static Start state;
+    static constexpr std::optional<Vec3>& positionOfCameraBeforeAllMarinesProfile =
+        state.positionOfCameraBeforeAllMarinesProfile;
     static void turnOffAllMarineTorches();
     static void turnOnAllMarineTorches();
 
-    static void reset() { positionOfCameraBeforeAllMarinesProfile.reset(); }
+    static void reset() { state = {}; }
 };
+
+inline ControlModes::Start ControlModes::state;
 
 } // namespace lw

@@ -43,8 +43,15 @@ struct DroneConsole {
     static inline Ref<SceneObject> panelPositionWithoutBezelFlyToMarineIcon, panelPositionWithoutBezelFollowMarineIcon;
     static inline Ref<SceneObject> imageDockDroneCurrentState, imageReturnToBaseCurrentState;
     static inline Ref<SceneObject> imageFlyToPointOfInterestCurrentState, imageFollowMarineCurrentState;
-    // "normal", "droneDock" or "droneFlyTo". In the last, the movement panel opens as the fly-to list.
-    static inline std::string droneMovementPanelMode = "normal";
+    // What the scene's controller gives back when it starts, and every reset too.
+    struct Start {
+        // "normal", "droneDock" or "droneFlyTo". In the last, the movement panel opens as the fly-to list.
+        std::string droneMovementPanelMode = "normal";
+
+        bool operator==(const Start&) const = default;
+    };
+    static Start state;
+    static constexpr std::string& droneMovementPanelMode = state.droneMovementPanelMode;
 
     static void showControlPanelsMinimized();
     // Only in combat.
@@ -69,7 +76,9 @@ struct DroneConsole {
     static void setDroneHUDTransparency();
     static void toggleDisplayOfRotorBlades();
 
-    static void reset() { setDroneMovementPanelModeNormal(); }
+    static void reset() { state = {}; }
 };
+
+inline DroneConsole::Start DroneConsole::state;
 
 } // namespace lw

@@ -10,30 +10,41 @@ namespace lw {
 
 // The drone, what has been bought for it and for the base, and the miners. The controller inherits them.
 struct DroneState {
-    static inline int missileCount = 0;
-    static inline bool droneWeaponsSystemEnabled = false;
-    static inline bool lazarusChamberEnabled = false;
-    static inline bool isDroneTrackingMarine = false;
-    static inline bool droneTrackingMarineMovementComplete = false;
+    // The drone camera's first heading and what the scene sets outlive the reset.
     static inline float mainCameraOrigRotationY = 0;
     // Set by the scene: what a missile can be aimed at, a mask of layers.
     static inline std::uint32_t missileTargetLayerMask = 0;
     // Set by the scene: the missile models under the drone, and the launch button.
     static inline std::array<Ref<SceneObject>, 4> missile;
     static inline Ref<SceneObject> weaponsLaunchButton;
-
+    // The miners out repairing the truck: the wave set-up clears the count, the reset does not.
     static inline int countMinersCurrentlyDeployedForVehicleRepair = 0;
-    // The mine entrance that this wave's miners are trapped in.
-    static inline Ref<SceneObject> activeTrappedMiners;
-    static inline bool minersLocatedForThisLevel = false;
 
-    static void reset() {
-        missileCount = 0;
-        droneWeaponsSystemEnabled = lazarusChamberEnabled = false;
-        isDroneTrackingMarine = droneTrackingMarineMovementComplete = false;
-        activeTrappedMiners = nullptr;
-        minersLocatedForThisLevel = false;
-    }
+    // What every reset gives back: no purchases, no tracking, and no trapped miners.
+    struct Start {
+        int missileCount = 0;
+        bool droneWeaponsSystemEnabled = false;
+        bool lazarusChamberEnabled = false;
+        bool isDroneTrackingMarine = false;
+        bool droneTrackingMarineMovementComplete = false;
+        // The mine entrance that this wave's miners are trapped in.
+        Ref<SceneObject> activeTrappedMiners;
+        bool minersLocatedForThisLevel = false;
+
+        bool operator==(const Start&) const = default;
+    };
+    static Start state;
+    static constexpr int& missileCount = state.missileCount;
+    static constexpr bool& droneWeaponsSystemEnabled = state.droneWeaponsSystemEnabled;
+    static constexpr bool& lazarusChamberEnabled = state.lazarusChamberEnabled;
+    static constexpr bool& isDroneTrackingMarine = state.isDroneTrackingMarine;
+    static constexpr bool& droneTrackingMarineMovementComplete = state.droneTrackingMarineMovementComplete;
+    static constexpr Ref<SceneObject>& activeTrappedMiners = state.activeTrappedMiners;
+    static constexpr bool& minersLocatedForThisLevel = state.minersLocatedForThisLevel;
+
+    static void reset() { state = {}; }
 };
+
+inline DroneState::Start DroneState::state;
 
 } // namespace lw

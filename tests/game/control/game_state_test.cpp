@@ -3,17 +3,133 @@
 #include "game/control/credits_and_tallies.h"
 #include "game/control/game_instance.h"
 #include "game/control/run_state.h"
+#include "game/control/save_links.h"
 #include "game/control/wave_parameters.h"
 #include "game/interface/display_state.h"
+#include "game/interface/selection_state.h"
 #include "game/interface/tutorial_locks.h"
+#include "game/marines/marine_script_new.h"
 #include "game/marines/squad_state.h"
+#include "game/saves/game_state_definition.h"
+#include "game/support/control_modes.h"
+#include "game/support/drone_console.h"
 #include "game/support/drone_state.h"
 #include "support/engine_test.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace lw {
 namespace {
 
 class GameStateTest : public EngineTest {};
+
+// Each group's reset gives back a fresh Start, whatever fields it has: a test of each field, by its place in the
+// Start, so that a new field is covered as soon as it is declared.
+template <class Group>
+class GroupResetTest : public EngineTest {};
+
+using GroupsThatReset =
+    testing::Types<WaveParameters, RunState, CreditsAndTallies, SaveLinks, SquadState, DroneState, DroneConsole,
+                   ControlModes, PlacementLimits, SelectionState, DisplayState, TutorialLocks>;
+TYPED_TEST_SUITE(GroupResetTest, GroupsThatReset);
+
+// Stands for any field's value in a brace list: the most that a Start takes is the number of its fields.
+struct AnyField {
+    template <class T>
+    operator T() const;
+};
+
+template <class Start, class... Fields>
+consteval std::size_t countFields() {
+    if constexpr (requires { Start{Fields{}..., AnyField{}}; })
+        return countFields<Start, Fields..., AnyField>();
+    else
+        return sizeof...(Fields);
+}
+
+template <class T>
+struct Tag {};
+
+// A value of the type for each of two takes, the two unlike each other, so that one of them is unlike any start
+// value. A field of a type that is not here fails to compile, and wants a line here.
+template <class T>
+requires std::is_arithmetic_v<T> T unlike(Tag<T> /*type*/, int take, SceneObject& /*holder*/) {
+    if constexpr (std::is_same_v<T, bool>)
+        return take == 0;
+    else
+        return static_cast<T>(take == 0 ? 7919 : -7919);
+}
+std::string unlike(Tag<std::string> /*type*/, int take, SceneObject& /*holder*/) {
+    return take == 0 ? "unlike" : "otherwise";
+}
+Vec3 unlike(Tag<Vec3> /*type*/, int take, SceneObject& /*holder*/) {
+    return Vec3(static_cast<float>(take) + 7919);
+}
+Ref<SceneObject> unlike(Tag<Ref<SceneObject>> /*type*/, int /*take*/, SceneObject& holder) {
+    return holder;
+}
+template <class C>
+Ref<C> unlike(Tag<Ref<C>> /*type*/, int /*take*/, SceneObject& holder) {
+    const Ref<C> component = holder.get<C>();
+    return component ? component : Ref<C>(holder.add<C>());
+}
+template <class E>
+std::optional<E> unlike(Tag<std::optional<E>> /*type*/, int take, SceneObject& holder) {
+    return unlike(Tag<E>{}, take, holder);
+}
+template <class E>
+std::vector<E> unlike(Tag<std::vector<E>> /*type*/, int take, SceneObject& holder) {
+    return {unlike(Tag<E>{}, take, holder)};
+}
+template <class K, class V>
+std::map<K, V> unlike(Tag<std::map<K, V>> /*type*/, int take, SceneObject& holder) {
+    return {{unlike(Tag<K>{}, take, holder), unlike(Tag<V>{}, take, holder)}};
+}
+
+struct Dirt {
+    int take;
+    SceneObject* holder;
+
+    template <class T>
+    operator T() const {
+        return unlike(Tag<T>{}, take, *holder);
+    }
+};
+
+// A Start with its first fields dirtied and the others fresh.
+template <class Start, std::size_t... Field>
+Start dirtyFirst(std::index_sequence<Field...> /*fields*/, int take, SceneObject& holder) {
+    return Start{(static_cast<void>(Field), Dirt{take, &holder})...};
+}
+
+// Dirties the first `count` fields, of which only the last differs from the dirtying of one fewer, and resets.
+template <class Group, std::size_t count>
+void expectTheResetGivesBackField(SceneObject& holder) {
+    using Start = typename Group::Start;
+    bool dirtied = false;
+    for (const int take : {0, 1}) {
+        Group::state = dirtyFirst<Start>(std::make_index_sequence<count>{}, take, holder);
+        dirtied = dirtied || !(Group::state == dirtyFirst<Start>(std::make_index_sequence<count - 1>{}, take, holder));
+        GameInstance::resetStatics();
+        EXPECT_TRUE(Group::state == Start{}) << "the reset leaves field " << count << " of the Start as it was";
+    }
+    EXPECT_TRUE(dirtied) << "field " << count << " of the Start was never dirtied";
+}
+
+template <class Group, std::size_t... Field>
+void expectTheResetGivesBackEachField(std::index_sequence<Field...> /*fields*/, SceneObject& holder) {
+    (expectTheResetGivesBackField<Group, Field + 1>(holder), ...);
+}
+
+TYPED_TEST(GroupResetTest, TheResetGivesBackEveryFieldOfTheStart) {
+    constexpr std::size_t fields = countFields<typename TypeParam::Start>();
+    static_assert(fields > 0);
+    expectTheResetGivesBackEachField<TypeParam>(std::make_index_sequence<fields>{}, SceneObject::create("dirt"));
+}
 
 // Each test runs in a process of its own, so these are the values that the program starts with.
 TEST_F(GameStateTest, TheResetGivesBackTheStartValuesSaveTwo) {
