@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/files.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui.h"
 #include "platform/render/scene_renderer.h"
@@ -131,6 +132,8 @@ private:
     [[nodiscard]] double frameSeconds() const;
 
     Options options;
+    // Two drivers, or a driver and the game, on one data folder would write over each other's files.
+    FolderLock dataFolderLock;
     int errorsAtStart;
     double secondsRun = 0;
     // Made for the first picture.
