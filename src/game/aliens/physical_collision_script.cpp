@@ -5,6 +5,7 @@
 #include "game/control/game_tag_comparer.h"
 #include "game/control/run_state.h"
 #include "game/control/scene_links.h"
+#include "game/scene_paths.h"
 #include "game/support/miner_script.h"
 #include "game/support/vehicle_script.h"
 
@@ -18,7 +19,8 @@ void PhysicalCollisionScript::onTriggerStay(Collider& other) {
         alien->setPhysicalCollision(object());
     } else if (GameTagComparer::isMiner(toucher)) {
         offerVehicleToMiner(toucher);
-    } else if (isVehicle && GameTagComparer::isObstacle(toucher) && toucher.name() != "mineEntrancePhysicalCollider") {
+    } else if (isVehicle && GameTagComparer::isObstacle(toucher) &&
+               toucher.name() != ObjectName::MINE_ENTRANCE_PHYSICAL_COLLIDER) {
         SceneLinks::mainTruckVehicleScript->timeMovementLastBlocked = Time::now();
     }
 }

@@ -2,6 +2,7 @@
 
 #include "game/base/obstacle_script.h"
 #include "game/control/component_lookup.h"
+#include "game/scene_paths.h"
 
 namespace lw {
 
@@ -10,7 +11,7 @@ using CacheOfObstacleScript = ComponentLookup<ObstacleScript>;
 // From a unit to the point on it at which miners aim their sight rays.
 struct CacheOfIsVisible {
     [[nodiscard]] static Ref<SceneObject> retrieve(Ref<SceneObject> unit) {
-        return findComponentWithName(unit, "isVisible");
+        return findComponentWithName(unit, ObjectName::IS_VISIBLE);
     }
 };
 

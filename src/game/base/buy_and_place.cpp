@@ -23,6 +23,7 @@
 #include "game/marines/squad_state.h"
 #include "game/saves/placeable_object_definition.h"
 #include "game/saves/record_templates.h"
+#include "game/scene_paths.h"
 #include "game/support/drone_console.h"
 
 namespace lw {
@@ -83,7 +84,7 @@ void Shop::tiltCameraDownIfNeedBe() {
 bool Shop::placeObjectOnTerrain(std::string_view resourceName) {
     const SceneObject& camera = SceneLinks::getMainCamera()->object();
     const auto hit = Physics::raycast({camera.position(), camera.forward()}, PLACEMENT_RAY_LENGTH, clickableLayerMask);
-    if (!hit || hit->object->name() != "Terrain")
+    if (!hit || hit->object->name() != ObjectName::TERRAIN)
         return false;
 
     auto& record = createRecord<PlaceableObjectDefinition>(recordTemplateOf(resourceName));
@@ -158,7 +159,7 @@ void Shop::objectPlacementOkayClicked() {
     }
     showPlacementSpheres(false);
     AllInteractableObjectsPanelScript::registerObject(objectPlaced);
-    if (objectPlaced->name() == "PowerSubstation(Clone)")
+    if (objectPlaced->name() == ObjectName::POWER_SUBSTATION)
         InVicinityOfPowerSourceScript::registerPowerSource(objectPlaced);
     DefensiveSectorMonitor::registerDefensiveScoreForObject(objectPlaced);
     placement->disablePlaceableObjectCollider();
@@ -174,8 +175,8 @@ void Shop::objectPlacementOkayClicked() {
 void Shop::equipObjectToTruckClicked() {
     if (!adjustablePlacement())
         return;
-    const bool isGunOne = objectPlaced->name() == "sentryGun1(Clone)";
-    if (!isGunOne && objectPlaced->name() != "sentryGun2(Clone)")
+    const bool isGunOne = objectPlaced->name() == ObjectName::SENTRY_GUN_1;
+    if (!isGunOne && objectPlaced->name() != ObjectName::SENTRY_GUN_2)
         return;
     if (CreditsAndTallies::creditBalance < costOfObjectPlaced) {
         objectPlacementCancelClicked();

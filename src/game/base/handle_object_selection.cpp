@@ -25,6 +25,7 @@
 #include "game/interface/tutorial_locks.h"
 #include "game/marines/marine_lookups.h"
 #include "game/marines/voice_lines.h"
+#include "game/scene_paths.h"
 #include "game/support/drone_management_view_script.h"
 #include "game/support/drone_script.h"
 #include "game/support/main_camera_ref.h"
@@ -239,7 +240,7 @@ bool HandleObjectSelection::selectUnderPointer() {
     if (!hit)
         return false;
     const Ref<SceneObject> owner = hit->object->parent();
-    if (hit->object->name() == "objectPanelCollider") {
+    if (hit->object->name() == ObjectName::OBJECT_PANEL_COLLIDER) {
         clickedGameObject = owner;
         SelectionState::setCurrentlySelectedObject(owner);
     } else if (GameTagComparer::isMarine(hit->object)) {
@@ -315,7 +316,7 @@ std::optional<Vec3> HandleObjectSelection::acceptedDestination() {
 
 std::optional<Vec3> HandleObjectSelection::groundUnderPointer() const {
     const auto hit = castPointerRay(terrainLayerMask);
-    return hit && hit->object->name() == "Terrain" ? std::optional(hit->point) : std::nullopt;
+    return hit && hit->object->name() == ObjectName::TERRAIN ? std::optional(hit->point) : std::nullopt;
 }
 
 void HandleObjectSelection::showTooFarFromBuildingMessage() {

@@ -2,6 +2,7 @@
 
 #include "game/base/object_placement_script.h"
 #include "game/control/run_state.h"
+#include "game/scene_paths.h"
 
 namespace lw {
 
@@ -11,7 +12,7 @@ namespace {
 Ref<PowerSupplyScript> liveSupply(Ref<SceneObject> source, const SceneObject& consumer) {
     if (!source || source.get() == &consumer)
         return nullptr;
-    if (source->name() != "baseBuilding1") {
+    if (source->name() != ObjectName::BASE_BUILDING) {
         const ObjectPlacementScript& placement = *source->getInParents<ObjectPlacementScript>();
         const bool isReady =
             placement.state == ObjectPlacementScript::STATE_BUILT || RunState::gamePhase == RunState::GAME_PHASE_BUILD;

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/behaviour.h"
+#include "game/saves/game_state_definition.h"
 #include "game/saves/mirrored_fields.h"
 #include "game/saves/placeable_object_definition.h"
 
@@ -143,6 +144,13 @@ template <class Visit>
 void forEachMirroredField(ObstacleScript& live, PlaceableObjectDefinition& record, Visit visit) {
     visit(live.health, record.health, Mirror::ToRecord);
     visit(live.maxHealth, record.maxHealth, Mirror::ToRecord);
+}
+
+// The base's blast door keeps its health in the game-state record instead, copied in when the game is saved.
+template <class Visit>
+void forEachMirroredField(ObstacleScript& blastDoor, GameStateDefinition& record, Visit visit) {
+    visit(blastDoor.health, record.baseHealth, Mirror::AtSave);
+    visit(blastDoor.maxHealth, record.baseMaxHealth, Mirror::AtSave);
 }
 
 } // namespace lw

@@ -2,8 +2,11 @@
 
 namespace lw {
 
-// Credits and the wave's tallies. The controller inherits them, and its credit operations are the only writers of the
-// balance outside the wave's rewards and the run types' start values.
+// Credits and the wave's tallies. The controller inherits them. The balance is written by the credit operations
+// (credits.cpp), which write the game-state record too; by the wave's rewards (wave_end.cpp); by the start values of
+// a new mission, of each run type and of a chosen first wave (start_up.cpp, wave_table.cpp); by the reset and a load
+// of the game-state record; and by the menu's redraw (`MenuOptionsControllerScript::redisplayCreditAmount`), which
+// lifts a balance below 0 to 0.
 struct CreditsAndTallies {
     // The bounty per alien outlives the reset.
     static inline int alienBountyCredits = 2;

@@ -13,13 +13,6 @@
 
 namespace lw {
 
-// The blast door's health, which the game-state record keeps.
-template <class Visit>
-void forEachMirroredField(ObstacleScript& blastDoor, GameStateDefinition& record, Visit visit) {
-    visit(blastDoor.health, record.baseHealth, Mirror::AtSave);
-    visit(blastDoor.maxHealth, record.baseMaxHealth, Mirror::AtSave);
-}
-
 void SaveLinks::setupSaveGameHandlerReferencesIfNull() {
     if (saveGameHandler)
         return;

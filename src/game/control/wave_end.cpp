@@ -8,6 +8,7 @@
 #include "game/frontend/performance.h"
 #include "game/frontend/scene_selector_script.h"
 #include "game/frontend/survival_start_game_parameters.h"
+#include "game/scene_paths.h"
 
 #include <fmt/format.h>
 
@@ -52,13 +53,13 @@ void destroyAllObjectsHavingName(std::initializer_list<std::string_view> names) 
 }
 
 void clearAllAliens() {
-    destroyAllObjectsHavingName({"Xenomorph(Clone)", "XenomorphDefinition(Clone)"});
+    destroyAllObjectsHavingName({ObjectName::XENOMORPH, ObjectName::XENOMORPH_RECORD});
     Game::xenomorphsRetreat = false;
     Game::countActiveAliens = 0;
 }
 
 void clearAllPods() {
-    destroyAllObjectsHavingName({"SupplyPodDefinition(Clone)"});
+    destroyAllObjectsHavingName({ObjectName::SUPPLY_POD_RECORD});
 }
 
 } // namespace

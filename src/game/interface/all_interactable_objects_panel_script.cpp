@@ -5,6 +5,7 @@
 #include "game/base/object_profile_buttons.h"
 #include "game/base/obstacle_script.h"
 #include "game/interface/service_prices.h"
+#include "game/scene_paths.h"
 
 #include <fmt/format.h>
 
@@ -13,20 +14,20 @@ namespace lw {
 namespace {
 
 struct ListedKind {
-    const char* objectName;
+    std::string_view objectName;
     const char* displayName;
     bool hasAmmunition = false;
 };
 
 // In the order of their rows. Mines are not listed.
 constexpr ListedKind LISTED_KINDS[]{
-    {"sentryGun2(Clone)", "SentryL", true},
-    {"sentryGun1(Clone)", "SentryS", true},
+    {ObjectName::SENTRY_GUN_2, "SentryL", true},
+    {ObjectName::SENTRY_GUN_1, "SentryS", true},
     {"mortarGun(Clone)", "Mortar", true},
     {"firewall1(Clone)", "FireWallL"},
     {"firewall2(Clone)", "FireWallS"},
     {"BogTrap(Clone)", "BogTrap"},
-    {"PowerSubstation(Clone)", "PowerPlant"},
+    {ObjectName::POWER_SUBSTATION, "PowerPlant"},
     {"LightingModule1(Clone)", "Lighting"},
     {"FixedScanner(Clone)", "Scanner"},
     {"wall3(Clone)", "WallL"},

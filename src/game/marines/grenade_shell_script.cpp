@@ -10,6 +10,7 @@
 #include "game/control/game_tag_comparer.h"
 #include "game/control/run_state.h"
 #include "game/marines/marine_script_new.h"
+#include "game/scene_paths.h"
 
 namespace lw {
 namespace {
@@ -21,9 +22,9 @@ constexpr float BLAST_TIME = 0.3f;
 constexpr float EXPLOSION_TIME = 1;
 
 Ref<AlienNestScript> nestOf(SceneObject& part) {
-    if (part.name() == "alienNest")
+    if (part.name() == ObjectName::ALIEN_NEST)
         return part.get<AlienNestScript>();
-    return part.name() == "AlienEgg" ? AlienNestScriptCache::getScriptFromObject(part.parent()) : nullptr;
+    return part.name() == ObjectName::ALIEN_EGG ? AlienNestScriptCache::getScriptFromObject(part.parent()) : nullptr;
 }
 
 } // namespace

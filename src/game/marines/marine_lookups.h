@@ -2,6 +2,7 @@
 
 #include "game/control/component_lookup.h"
 #include "game/marines/marine_script_new.h"
+#include "game/scene_paths.h"
 
 namespace lw {
 
@@ -12,7 +13,7 @@ using CacheOfMarineScriptNew2 = MarineScriptCache;
 // From a marine, a miner or the drone to the probe at which aliens aim their sight rays.
 struct CacheOfIsVisibleMarine {
     [[nodiscard]] static Ref<SceneObject> retrieve(Ref<SceneObject> unit) {
-        return findComponentWithName(unit, "isVisibleMarine");
+        return findComponentWithName(unit, ObjectName::IS_VISIBLE_MARINE);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "game/control/scene_links.h"
 #include "game/marines/marine_script_new.h"
 #include "game/marines/squad_state.h"
+#include "game/scene_paths.h"
 #include "game/support/vehicle_script.h"
 
 namespace lw {
@@ -20,7 +21,7 @@ constexpr float BEYOND_ALIEN = 3;
 constexpr float BEYOND_NEST = 2;
 
 bool isSightProbe(const Ref<SceneObject>& object) {
-    return object && object->name() == "canSeeAlien";
+    return object && object->name() == ObjectName::CAN_SEE_ALIEN;
 }
 
 bool isPartOf(const Ref<SceneObject>& struck, const Ref<SceneObject>& target) {

@@ -7,6 +7,7 @@
 #include "game/interface/selection_state.h"
 #include "game/marines/marine_script_new.h"
 #include "game/marines/squad_state.h"
+#include "game/scene_paths.h"
 #include "game/support/drone_console.h"
 #include "game/support/drone_script.h"
 #include "game/support/drone_state.h"
@@ -287,7 +288,8 @@ bool DroneScript::isFacingObject(const SceneObject& other) const {
 bool DroneScript::isLookingAtBase() const {
     const SceneObject& eye = droneCamera->object();
     const auto hit = Physics::raycast({eye.position(), eye.forward()}, SIGHT_RANGE, lookingForBaseLayerMask);
-    return hit && (hit->object->name() == "baseVisibleToDrone" || hit->object->name() == "baseBuilding1");
+    return hit && (hit->object->name() == ObjectName::BASE_VISIBLE_TO_DRONE ||
+                   hit->object->name() == ObjectName::BASE_BUILDING);
 }
 
 } // namespace lw

@@ -1,5 +1,6 @@
 #include "game/control/general_dialog_window.h"
 #include "game/control/scene_links.h"
+#include "game/scene_paths.h"
 #include "game/support/base_commander_dialog_controller.h"
 #include "game/support/drone_state.h"
 #include "game/support/miner_script.h"
@@ -55,7 +56,7 @@ bool MinerScript::turnOffToWork() {
 
 void MinerScript::considerVehicleAsEngineer(SceneObject& vehicle) {
     const bool isInReach = distance(position(), vehicle.position()) < WORKING_DISTANCE;
-    if (vehicle.name().starts_with("BrokenMilitaryTruck")) {
+    if (vehicle.name().starts_with(ObjectName::BROKEN_MILITARY_TRUCK)) {
         if (isInReach && !hasSparePartsForVehicleRepair) {
             setTargetVehicle(vehicle);
             state = STATE_SALVAGING_VEHICLE;

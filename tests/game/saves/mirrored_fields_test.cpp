@@ -1,7 +1,10 @@
 #include "game/saves/mirrored_fields.h"
 
+#include "engine/core/log.h"
+
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace lw {
@@ -24,6 +27,8 @@ struct Live : Kit {
     int aim = 3;
     std::string rank = "Corporal";
     int mortarCount = 32;
+    // Not listed: it lasts as long as the object.
+    float heartRate = 60;
 };
 
 // Each way that a field can travel, a struct that both hold, a field of another type and one that goes to two places.
@@ -65,6 +70,7 @@ TEST(MirroredFieldsTest, EachFieldTravelsAsItsListSays) {
 }
 
 TEST(MirroredFieldsTest, AWriteThroughReachesTheRecordOfThatFieldAlone) {
+    const int errors = Log::errorCount();
     Record saved;
     Record* record = &saved;
     Live live;
@@ -82,6 +88,29 @@ TEST(MirroredFieldsTest, AWriteThroughReachesTheRecordOfThatFieldAlone) {
     Record* none = nullptr;
     writeThrough(live, none, live.health, 9);
     EXPECT_EQ(live.health, 9) << "an object without a record keeps the value";
+    EXPECT_EQ(Log::errorCount(), errors) << "each of those fields is listed";
+}
+
+// Each of these writes reaches no record, and the next save would lose it.
+TEST(MirroredFieldsTest, AWriteThroughThatMatchesNoListedFieldIsAnError) {
+    Record saved;
+    Record* record = &saved;
+    Live live;
+    Live other;
+    int copy = live.health;
+    const std::pair<const char*, std::function<void()>> misses[] = {
+        {"a copy of a listed field", [&] { writeThrough(live, record, copy, 4); }},
+        {"the same field of another object", [&] { writeThrough(live, record, other.health, 4); }},
+        {"a field that the list leaves out", [&] { writeThrough(live, record, live.heartRate, 72.0f); }},
+        {"a copy among listed fields", [&] { syncMirroredFields(live, record, live.aim, copy); }},
+    };
+    for (const auto& [what, write] : misses) {
+        const int errors = Log::errorCount();
+        write();
+        EXPECT_EQ(Log::errorCount(), errors + 1) << what;
+        EXPECT_EQ(saved.health, 0) << what;
+    }
+    EXPECT_EQ(saved.aim, 3) << "the listed field beside the copy is written all the same";
 }
 
 } // namespace

@@ -25,7 +25,9 @@
 
 #include <fmt/format.h>
 
-// Minimized, each panel keeps the control that flying needs most: a pad, or the altitude slider.
+// The drone's controls on the console: the movement, look and weapons panels with their pads and the list of marines to
+// fly to; with them the map overlay, the hold ring and the notices of a lost signal and of an order too far from the
+// base. Minimized, each panel keeps the control that flying needs most: a pad, or the altitude slider.
 namespace lw {
 namespace {
 

@@ -1,5 +1,5 @@
-#include "game/interface/advice_windows.h"
 #include "content/scenes/game/game_scene.h"
+
 #include "content/screens/battle_layout.h"
 #include "content/screens/kit.h"
 #include "content/templates/effects.h"
@@ -9,6 +9,7 @@
 #include "game/base/inventory_item_prices.h"
 #include "game/control/scene_links.h"
 #include "game/control/tip_windows_script.h"
+#include "game/interface/advice_windows.h"
 #include "game/interface/map_marker_clamp.h"
 #include "game/interface/service_prices.h"
 #include "game/interface/window_column.h"
@@ -16,6 +17,8 @@
 
 #include <fmt/format.h>
 
+// The cards that content makes for the game's advice windows, and the column that places every window that opens
+// unasked at the top of the view.
 namespace lw {
 namespace {
 
