@@ -15,6 +15,10 @@
 #include "game/marines/squad_state.h"
 #include "support/play_test.h"
 
+#include <fmt/format.h>
+
+#include <optional>
+
 namespace lw {
 namespace {
 
@@ -131,6 +135,66 @@ TEST_F(AliensPlayTest, AQuestionAboutANestThatHasGoneClosesUnansweredAndReleases
     EXPECT_FALSE(SquadState::marineScripts[0]->alienNestCombatWaitingForPermission);
     EXPECT_NE(SquadState::marineScripts[0]->state, MarineScriptNew::STATE_ALIEN_NEST_COMBAT);
 }
+
+struct LateAnswer {
+    const char* button;
+    float after;
+};
+
+void PrintTo(const LateAnswer& answer, std::ostream* out) {
+    *out << answer.button << " after " << answer.after << " s";
+}
+
+// The question opens with marine 1 standing near a quiet nest, and is answered that many seconds later.
+class NestAnswerPlayTest : public AliensPlayTest, public testing::WithParamInterface<LateAnswer> {
+protected:
+    // Seconds from `opened` to marine 1's next question, or none before `until` seconds.
+    std::optional<float> nextQuestion(float opened, float until) {
+        const MarineScriptNew& asker = *SquadState::marineScripts[0];
+        const auto asks = [&] { return driver.canTap("Grant") && driver.sees(asker.surname + ":"); };
+        while (!asks() && Time::now() < opened + until)
+            driver.wait(0.25f);
+        return asks() ? std::optional(Time::now() - opened) : std::nullopt;
+    }
+};
+
+TEST_P(NestAnswerPlayTest, TheAnswerStandsHoweverLongThePlayerTookToGiveIt) {
+    const Ref<AlienNestScript> nest = approachQuietNest();
+    const float opened = Time::now();
+    MarineScriptNew& asker = *SquadState::marineScripts[0];
+    // The guards that a grant brings out do not end the watch.
+    asker.health = 10000;
+    const auto [button, after] = GetParam();
+    driver.wait(after);
+    driver.tap(button);
+    const std::string_view answer = button;
+
+    if (answer == "Grant") {
+        const int health = nest->health;
+        driver.wait(1);
+        EXPECT_EQ(asker.state, MarineScriptNew::STATE_ALIEN_NEST_COMBAT);
+        EXPECT_LT(nest->health, health);
+        // It is busy with the nest, and has nothing to ask.
+        const std::optional<float> again = nextQuestion(opened, after + 5);
+        EXPECT_FALSE(again) << "asked again " << *again << " s after the first question";
+    } else if (answer == "Delay") {
+        const std::optional<float> again = nextQuestion(opened, 45);
+        ASSERT_TRUE(again) << "it never asked again";
+        EXPECT_GE(*again, 30);
+    } else {
+        const std::optional<float> again = nextQuestion(opened, 60);
+        EXPECT_FALSE(again) << "asked again " << *again << " s after the first question";
+        EXPECT_FALSE(asker.hasPermissionToAttackNest.at(std::size_t(nest->nestNumber - 1)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, NestAnswerPlayTest,
+                         testing::Values(LateAnswer{"Delay", 0.5f}, LateAnswer{"Delay", 6}, LateAnswer{"Delay", 20},
+                                         LateAnswer{"Deny", 0.5f}, LateAnswer{"Deny", 6}, LateAnswer{"Deny", 20},
+                                         LateAnswer{"Grant", 6}),
+                         [](const testing::TestParamInfo<LateAnswer>& answer) {
+                             return fmt::format("{}After{}ms", answer.param.button, int(answer.param.after * 1000));
+                         });
 
 TEST_F(AliensPlayTest, OverALongWaveThePoolsLoseNothingEachKillPaysOnceAndTheRestRetreat) {
     startCombat(12);

@@ -47,6 +47,9 @@ bool NestDialog::displayForMarine(Ref<SceneObject> marine, int nestNumber, Ref<S
     targetNestNumber = nestNumber;
     targetNest = targettedNest;
     asker.alienNestCombatTimeLastAskedForPermission = Time::now();
+    // Until the answer it waits, and does not ask again behind its own question: that request would open as soon as
+    // this one is answered, and a grant on it would undo a denial.
+    asker.alienNestCombatWaitingForPermission = true;
 
     requestPermissionToEngageNestPanel->show();
     if (marineNameText)

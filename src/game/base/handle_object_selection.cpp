@@ -76,7 +76,7 @@ void HandleObjectSelection::start() {
 
 void HandleObjectSelection::frame() {
     if ((RunState::isGamePaused && !RunState::isObjectPlacementMode) || !mainCamera) {
-        isPressUnderWay = false;
+        cutOffRing();
     } else {
         if (!RunState::isMapShown())
             keepDroneInsidePlayingArea();
@@ -88,7 +88,7 @@ void HandleObjectSelection::frame() {
 void HandleObjectSelection::showHoldUnderWay() {
     if (!holdRing)
         return;
-    const bool isShown = isPressUnderWay && !clickHeldDown && !isPressDecided && !RunState::isObjectPlacementMode &&
+    const bool isShown = press == PressState::PressingWithRing && !RunState::isObjectPlacementMode &&
                          Time::now() >= lastClickTime + HOLD_RING_DELAY && !isPointerOverGui() &&
                          (RunState::isMapShown() || !SceneLinks::droneScript->isDead);
     holdRing->setActive(isShown);
@@ -109,7 +109,8 @@ void HandleObjectSelection::keepDroneInsidePlayingArea() {
 
 void HandleObjectSelection::handleObjectSelection() {
     const std::span<const Touch> touches = Input::touches();
-    isPressUnderWay &= touches.size() == 1 || (touches.empty() && Input::isMouseHeld());
+    if (touches.size() != 1 && !(touches.empty() && Input::isMouseHeld()))
+        cutOffRing();
     if (Input::wheel() != 0) {
         zoomWithWheel(Input::wheel());
     } else if (touches.size() == 2) {
@@ -156,34 +157,55 @@ void HandleObjectSelection::zoomWithPinch() {
 
 void HandleObjectSelection::beginPress() {
     lastClickTime = Time::now();
-    clickHeldDown = false;
-    isPressDecided = false;
-    isPressUnderWay = !isPointerOverGui();
+    press = isPointerOverGui() ? PressState::Pressing : PressState::PressingWithRing;
 }
 
 void HandleObjectSelection::continuePress(bool isEnding) {
-    isPressUnderWay &= !isEnding;
-    if (Time::now() > lastClickTime + LONG_PRESS_SECONDS)
-        clickHeldDown = true;
+    if (isEnding)
+        cutOffRing();
+    // The press has lasted long enough to be a hold; worked out afresh each frame, so nothing has to clear it.
+    const bool clickHeldDown = Time::now() > lastClickTime + LONG_PRESS_SECONDS;
+    if (clickHeldDown && press != PressState::Decided)
+        press = PressState::Held;
     if (RunState::isMapShown() || !SceneLinks::droneScript->isDead)
-        processSpecificClicks(isEnding);
+        processSpecificClicks(isEnding, clickHeldDown);
 }
 
-// A press gives its move order once, when it ends or when it has lasted long enough to be a hold on the ground. Until
-// then it may still turn out to be a hold on a unit, which selects that unit and must send nobody there.
-void HandleObjectSelection::processSpecificClicks(bool isEnding) {
+void HandleObjectSelection::cutOffRing() {
+    if (press == PressState::PressingWithRing)
+        press = PressState::Pressing;
+}
+
+// A press gives its move order once: when it lifts before it is a hold, or when it is a hold on the ground. Until then
+// it may still turn out to be a hold on a unit, which selects that unit and must send nobody there.
+void HandleObjectSelection::processSpecificClicks(bool isEnding, bool clickHeldDown) {
     if (isPointerOverGui())
         return;
     if (RunState::isObjectPlacementMode && !MenuOptionsControllerScript::processingObjectPlacementConfirmClicked) {
         dragPlacedObject();
-    } else if (clickHeldDown) {
-        if (!selectUnderPointer() && !isPressDecided)
+        return;
+    }
+    switch (press) {
+    case PressState::Pressing:
+    case PressState::PressingWithRing:
+        if (!isOrderingAUnit()) {
+            aimMortar();
+        } else if (isEnding) {
             orderSelectedUnit();
-        isPressDecided = true;
-    } else if (!isOrderingAUnit()) {
-        aimMortar();
-    } else if (isEnding && !std::exchange(isPressDecided, true)) {
-        orderSelectedUnit();
+            press = PressState::Decided;
+        }
+        break;
+    case PressState::Held:
+        if (!selectUnderPointer())
+            orderSelectedUnit();
+        press = PressState::Decided;
+        break;
+    case PressState::Decided:
+        if (clickHeldDown)
+            static_cast<void>(selectUnderPointer());
+        else if (!isOrderingAUnit())
+            aimMortar();
+        break;
     }
 }
 
@@ -219,7 +241,6 @@ bool HandleObjectSelection::selectUnderPointer() {
     const Ref<SceneObject> owner = hit->object->parent();
     if (hit->object->name() == "objectPanelCollider") {
         clickedGameObject = owner;
-        clickHeldDown = false;
         SelectionState::setCurrentlySelectedObject(owner);
     } else if (GameTagComparer::isMarine(hit->object)) {
         handleMarineIsSelected(owner);
@@ -235,7 +256,6 @@ bool HandleObjectSelection::selectUnderPointer() {
 void HandleObjectSelection::handleMarineIsSelected(Ref<SceneObject> marine) {
     clickedGameObject = marine;
     SelectionState::setCurrentlySelectedMarine(marine);
-    clickHeldDown = false;
     registerTimeMarineLastSelected();
 }
 
@@ -243,7 +263,6 @@ void HandleObjectSelection::handleVehicleIsSelected(Ref<SceneObject> vehicle) {
     clickedGameObject = vehicle;
     clickedVehicleScript = vehicle->getInParents<VehicleScript>();
     SelectionState::setCurrentlySelectedVehicle(vehicle);
-    clickHeldDown = false;
     registerTimeMarineLastSelected();
 }
 
@@ -254,7 +273,6 @@ Ref<MarineScriptNew> HandleObjectSelection::getClickedMarineScript() const {
 
 void HandleObjectSelection::clearClickedGameObject() {
     clickedGameObject = nullptr;
-    clickHeldDown = false;
 }
 
 void HandleObjectSelection::registerTimeMarineLastSelected() {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/behaviour.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace lw {
@@ -58,8 +59,9 @@ private:
     void zoomWithPinch();
     void beginPress();
     void continuePress(bool isEnding);
+    void cutOffRing();
 
-    void processSpecificClicks(bool isEnding);
+    void processSpecificClicks(bool isEnding, bool clickHeldDown);
     void dragPlacedObject();
     [[nodiscard]] bool selectUnderPointer();
     [[nodiscard]] bool isOrderingAUnit() const;
@@ -78,12 +80,28 @@ private:
     Ref<SceneObject> clickedGameObject;
     Ref<VehicleScript> clickedVehicleScript;
 
+    // Where a press of the finger or of the left button has got to. It only moves down this list, until the next press
+    // begins; so a press orders the selected unit at most once, on passing from Pressing or Held to Decided.
+    enum class PressState : std::uint8_t {
+        // Shorter than a hold, nothing given yet, and the ring follows it: it began on the world, and no pause, second
+        // finger or lift has cut it off.
+        PressingWithRing,
+        // The same without the ring. A lift orders the selected unit to the ground under it; with no unit to order,
+        // each frame of it aims the targeting mortar.
+        Pressing,
+        // Longer than a hold, and nothing given yet: the next frame that reaches the world selects what is under the
+        // pointer or, failing that, orders the selected unit to the ground there.
+        Held,
+        // It has given its order or made its selection, and orders nothing more. Held on, it selects again in every
+        // frame whatever is under the pointer.
+        Decided,
+    };
+    PressState press = PressState::Pressing;
+    // When the current press began.
     float lastClickTime = 0;
+    // The last selection of a marine or of the truck, or the last button that may vanish under the finger (see
+    // registerTimeMarineLastSelected): no order until 0.5 s after it, and no drag until 0.1 s after.
     float timeMarineLastSelected = 0;
-    bool clickHeldDown = false;
-    // The current press has given its order, or has selected what was under it.
-    bool isPressDecided = false;
-    bool isPressUnderWay = false;
 };
 
 } // namespace lw
