@@ -168,15 +168,14 @@ TEST_P(LayoutPlayTest, EveryPageOpensOverTheRadioLogAndTheDropDown) {
             driver.tap(page.button);
             driver.wait(0.1f);
 
-            const bool isOwnPage = open == dropDown && page.parts.front() == dropDown;
-            EXPECT_TRUE(isOwnPage || !Scene::find(open)->isActive()) << moment << ": " << open << " stays open";
             const auto isOfPage = [&](const std::string& path) {
                 return std::ranges::any_of(page.parts, [&](const std::string& part) { return isWithin(path, part); });
             };
+            EXPECT_TRUE(isOfPage(open) || !Scene::find(open)->isActive()) << moment << ": " << open << " stays open";
             const Driver::LayoutReport layout = driver.layout();
             for (const auto& [a, b] : layout.overlaps)
                 for (const std::string& leftOver : {log, dropDown})
-                    EXPECT_FALSE((isWithin(a, leftOver) || isWithin(b, leftOver)) && !isOfPage(a) && !isOfPage(b))
+                    EXPECT_FALSE(!isOfPage(leftOver) && (isWithin(a, leftOver) || isWithin(b, leftOver)))
                         << moment << ": " << a << " overlaps " << b;
             for (const auto& [path, label, by] : layout.covered)
                 EXPECT_FALSE(isOfPage(path) && !isOfPage(by))
