@@ -1,5 +1,6 @@
 #include "content/content.h"
 #include "engine/core/fatal_signals.h"
+#include "engine/core/files.h"
 #include "engine/device/device.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
@@ -22,12 +23,13 @@ struct Options {
 };
 
 void play(const Options& options) {
+    const std::filesystem::path dataFolder =
+        options.dataFolder.empty() ? preferenceFolder() : std::filesystem::path(options.dataFolder);
+    // Taken before the window opens, so that a second copy on the same folder is turned away at once.
+    const FolderLock dataFolderLock(dataFolder);
     Screen::setFullScreen(options.fullScreen);
     WindowHost host("Long Watch", !options.noSound);
 
-    const std::filesystem::path dataFolder =
-        options.dataFolder.empty() ? preferenceFolder() : std::filesystem::path(options.dataFolder);
-    std::filesystem::create_directories(dataFolder);
     Store::setDataFolder(dataFolder);
     Device::provide(desktopServices());
 
@@ -58,6 +60,9 @@ int main(int argc, char** argv) {
 
     try {
         lw::play(options);
+    } catch (const lw::FolderInUse& failure) {
+        lw::reportFolderInUse(failure.what());
+        return EXIT_FAILURE;
     } catch (const std::exception& failure) {
         std::cerr << "longwatch: " << failure.what() << '\n';
         return EXIT_FAILURE;

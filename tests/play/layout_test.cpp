@@ -1,16 +1,20 @@
 #include "content/map.h"
 #include "content/models/ground.h"
 #include "engine/device/screen.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/text_mesh.h"
 #include "engine/scene/scene.h"
 #include "game/aliens/alien_nest_script.h"
 #include "game/aliens/generator_script.h"
 #include "game/control/run_state.h"
+#include "game/control/scene_links.h"
 #include "game/frontend/print_screen_resolutions_script.h"
 #include "game/frontend/scene_selector_script.h"
 #include "game/interface/advice_windows.h"
+#include "game/interface/display_state.h"
 #include "game/marines/marine_script_new.h"
 #include "game/marines/squad_state.h"
+#include "game/support/vehicle_script.h"
 #include "support/play_test.h"
 
 #include <fmt/format.h>
@@ -250,6 +254,156 @@ INSTANTIATE_TEST_SUITE_P(Sizes, SettingsScreenLayout,
                          [](const testing::TestParamInfo<Resolution>& size) {
                              return fmt::format("At{}x{}", size.param.width, size.param.height);
                          });
+
+} // namespace
+} // namespace lw
+
+namespace lw {
+namespace {
+
+// A marine's name and bars read whole: no other label in the world, another marine's or a structure's, prints over
+// them, wherever the marine stands.
+class MarineLabelsPlayTest : public LayoutPlayTest {
+protected:
+    static MarineScriptNew& marine(int index) { return *SquadState::marineScripts[std::size_t(index)]; }
+
+    // The squad index of the marine whose label this is.
+    static std::optional<int> ownerOf(EntityId label) {
+        for (int index = 0; index < SQUAD_SIZE; ++index) {
+            const MarineScriptNew& each = marine(index);
+            for (const Ref<TextMesh>& own :
+                 {each.nameLabelAliveTextMesh, each.nameLabelAliveSelectedTextMesh, each.miniNameLabelAliveTextMesh,
+                  each.nameLabelDeadTextMesh, each.nameLabelAliveMapViewTextMesh, each.healthBarLabelTextMesh,
+                  each.armourHealthBarLabelTextMesh})
+                if (own && own->object().id() == label)
+                    return index;
+        }
+        return std::nullopt;
+    }
+
+    static std::string ownerName(std::optional<int> owner) { return owner ? marine(*owner).surname : "no marine"; }
+
+    static std::string describe(EntityId label) {
+        for (const Ref<SceneObject>& object : Scene::allObjects())
+            if (object->id() == label)
+                return fmt::format("{} \"{}\"", object->path(), object->get<TextMesh>()->text());
+        return "a label";
+    }
+
+    void expectMarinesReadWhole(const std::string& moment) {
+        for (const auto& [a, b] : driver.worldLabelOverlaps()) {
+            const std::optional<int> ownerOfA = ownerOf(a), ownerOfB = ownerOf(b);
+            EXPECT_FALSE(ownerOfA || ownerOfB) << moment << ": " << describe(a) << " of " << ownerName(ownerOfA)
+                                               << " overlaps " << describe(b) << " of " << ownerName(ownerOfB);
+        }
+    }
+
+    static Camera& viewer() { return RunState::isMapShown() ? *SceneLinks::gameControlMapCameraSt : *Camera::main(); }
+
+    // Along the ground, towards the bottom of the picture.
+    static Vec3 towardsViewer() { return -normalized(withY(viewer().object().up(), 0)); }
+
+    // The structures' bars nearest the middle of the picture, the nearest first.
+    static std::vector<Vec3> barriersInView(std::size_t count) {
+        std::vector<std::pair<float, Vec3>> seen;
+        for (const Ref<SceneObject>& bar :
+             DisplayState::registeredObjectsAffectedByHealthbarVisibility["healthBarStructural"]) {
+            if (!bar || !bar->isActive())
+                continue;
+            const Vec3 screen = viewer().worldToScreenPoint(bar->position());
+            if (screen.z > 0)
+                seen.emplace_back(length(Vec2(screen) - Vec2(Screen::size()) / 2.0f), bar->position());
+        }
+        std::ranges::sort(seen, {}, &std::pair<float, Vec3>::first);
+        std::vector<Vec3> nearest;
+        for (std::size_t i = 0; i < std::min(count, seen.size()); ++i)
+            nearest.push_back(seen[i].second);
+        return nearest;
+    }
+
+    static std::vector<float> barsRests() {
+        std::vector<float> rests;
+        for (const Ref<SceneObject>& bar :
+             DisplayState::registeredObjectsAffectedByHealthbarVisibility["healthBarStructural"])
+            rests.push_back(bar->get<TextMesh>()->offset.y);
+        return rests;
+    }
+
+    // Out of the picture, but for the one on the truck.
+    void sendAway() {
+        for (int index : {0, 1, 2, 3, 5})
+            marine(index).object().setPosition(onGround(Map::BUNKER + Vec3(400 + 10.0f * float(index), 0, 0)));
+        driver.wait(0.1f);
+    }
+
+    // Marines walk round three barriers, the door and the truck, near and further out, while another rides in the
+    // truck. Those who stand at their posts walk back to them, so each is brought back a moment before each look.
+    void lookRound(const std::string& view) {
+        struct Round {
+            int marine;
+            Vec3 centre;
+            // From the centre to where the structure ends, about.
+            float reach;
+        };
+        const std::vector<Vec3> barriers = barriersInView(3);
+        ASSERT_EQ(barriers.size(), 3u);
+        const Round rounds[] = {{0, barriers[0], 0},
+                                {1, barriers[1], 0},
+                                {5, barriers[2], 0},
+                                {2, SceneLinks::baseEntrance->position(), Map::BUNKER_RADIUS},
+                                {3, SceneLinks::mainTruckVehicleScript->position(), 0}};
+        for (const float out : {3.0f, 8.0f})
+            for (int bearing = 0; bearing < 360; bearing += 30) {
+                const Vec3 away = rotationAbout(WORLD_UP, float(bearing)) * towardsViewer();
+                for (const Round& round : rounds)
+                    marine(round.marine)
+                        .object()
+                        .setPosition(onGround(withY(round.centre, 0) + away * (round.reach + out)));
+                driver.wait(0.1f);
+                expectMarinesReadWhole(fmt::format("marines {:.0f} out at {} degrees, {}", out, bearing, view));
+            }
+    }
+};
+
+// By barriers, by the door, by the truck and in it, in the drone's view and on the map; then in a fight.
+TEST_P(MarineLabelsPlayTest, NothingPrintsOverAMarine) {
+    startAt(6);
+    driver.until([&] { return driver.canTap("Close"); }, 30, "the first tip");
+    driver.tap("Close");
+    driver.until([&] { return driver.canTap("Start wave"); }, 10, "the Start wave button");
+    sendAway();
+    const std::vector<float> rests = barsRests();
+    VehicleScript& truck = *SceneLinks::mainTruckVehicleScript;
+    truck.doorsOpen = true;
+    marine(4).object().setPosition(truck.position());
+    marine(4).boardTruck();
+    ASSERT_TRUE(marine(4).isRidingOnTruck);
+
+    lookRound("in the drone's view");
+    sendAway();
+    EXPECT_EQ(barsRests(), rests) << "with no marine by them, the bars rest in their places";
+    driver.tap("Map view");
+    lookRound("on the map");
+    sendAway();
+    EXPECT_EQ(barsRests(), rests);
+    driver.tap("Drone view");
+
+    driver.tap("Start wave");
+    for (int look = 1; look <= 6; ++look) {
+        driver.wait(10);
+        expectMarinesReadWhole(fmt::format("{} s into the fight", look * 10));
+    }
+    driver.tap("Map view");
+    for (int look = 1; look <= 3; ++look) {
+        driver.wait(10);
+        expectMarinesReadWhole(fmt::format("{} s into the fight, on the map", 60 + look * 10));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MarineLabelsPlayTest,
+                         testing::Values(Size{"At800x600", {800, 600}, false}, Size{"At1280x720", {1280, 720}, false},
+                                         Size{"At2376x1080", {2376, 1080}, true}),
+                         [](const testing::TestParamInfo<Size>& size) { return size.param.name; });
 
 } // namespace
 } // namespace lw

@@ -8,6 +8,7 @@
 #include "game/marines/squad_state.h"
 #include "game/saves/settings_string.h"
 #include "game/saves/unique_save_manager.h"
+#include "support/full_disk.h"
 #include "support/play_test.h"
 
 #include <fstream>
@@ -20,11 +21,6 @@ class RunStartPlay : public PlayTest {
 protected:
     [[nodiscard]] std::filesystem::path fileOf(std::string_view saveName) const {
         return dataFolder.path() / (std::string(saveName) + "_saveGame.txt");
-    }
-
-    // A file is written under a temporary name first, and a folder of that name is in its way.
-    void makeUnwritable(std::string_view saveName) const {
-        std::filesystem::create_directory(fileOf(saveName).string() + ".tmp");
     }
 
     void tapWhenShown(std::string_view label, float limit = 10) {
@@ -90,9 +86,11 @@ TEST_F(RunStartPlay, AWaveWhoseStartCannotBeSavedIsPlayedButCannotBeRetried) {
     driver.startCampaign(1);
     EXPECT_TRUE(RunState::canRetryWave);
 
-    makeUnwritable("retryWave");
     expectErrors(1);
-    driver.startCampaign(2);
+    {
+        const FullDisk full;
+        driver.startCampaign(2);
+    }
     EXPECT_FALSE(RunState::canRetryWave);
     driver.untilText("SAVE FAILED", 30);
     closeTheTips();

@@ -5,6 +5,7 @@
 #include "game/saves/record_templates.h"
 #include "game/saves/unique_save_manager.h"
 #include "support/engine_test.h"
+#include "support/full_disk.h"
 #include "support/temporary_folder.h"
 
 #include <fstream>
@@ -26,8 +27,6 @@ protected:
         saves = handler.add<UniqueSaveManager>();
     }
 
-    // A file is written under a temporary name first, and a folder of that name is in its way.
-    void makeUnwritable(const std::string& file) { std::filesystem::create_directory(folder.path() / (file + ".tmp")); }
     void damage(const std::string& file) { std::ofstream(folder.path() / file) << "not a save"; }
 
     TemporaryFolder folder;

@@ -24,8 +24,8 @@ struct Driver::Studio {
     SceneRenderer renderer;
 };
 
-Driver::Driver(Options chosen) : options(std::move(chosen)), errorsAtStart(Log::errorCount()) {
-    std::filesystem::create_directories(options.dataFolder);
+Driver::Driver(Options chosen)
+    : options(std::move(chosen)), dataFolderLock(options.dataFolder), errorsAtStart(Log::errorCount()) {
     Store::setDataFolder(options.dataFolder);
     Screen::describeDisplay(options.display);
     Device::provide({.picturesFolder = options.dataFolder});

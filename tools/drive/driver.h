@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/files.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/ui.h"
 #include "platform/render/scene_renderer.h"
@@ -60,6 +61,12 @@ public:
         std::vector<Overlap> overlaps;
         std::vector<Covered> covered;
     };
+    // Two labels in the world that overlap, as `layout` counts them, named by their objects: copies of one template
+    // share a path.
+    struct LabelOverlap {
+        EntityId a;
+        EntityId b;
+    };
     struct Stats {
         int errors = 0;
         std::uint64_t steps = 0;
@@ -95,6 +102,7 @@ public:
     [[nodiscard]] Stats stats() const;
     // What overlaps on the screen now, as docs/driver.md describes it.
     [[nodiscard]] LayoutReport layout() const;
+    [[nodiscard]] std::vector<LabelOverlap> worldLabelOverlaps() const;
     [[nodiscard]] Picture capture();
     FrameCost shot(const std::filesystem::path& file);
 
@@ -131,6 +139,8 @@ private:
     [[nodiscard]] double frameSeconds() const;
 
     Options options;
+    // Two drivers, or a driver and the game, on one data folder would write over each other's files.
+    FolderLock dataFolderLock;
     int errorsAtStart;
     double secondsRun = 0;
     // Made for the first picture.

@@ -203,6 +203,17 @@ const PlacedElement* coverOf(const std::vector<PlacedElement>& elements, const P
 
 } // namespace
 
+std::vector<Driver::LabelOverlap> Driver::worldLabelOverlaps() const {
+    std::vector<Shown> labels;
+    addWorldLabels(labels);
+    std::vector<LabelOverlap> found;
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        for (std::size_t j = i + 1; j < labels.size(); ++j)
+            if (overlap(labels[i].box, labels[j].box))
+                found.push_back({labels[i].object->id(), labels[j].object->id()});
+    return found;
+}
+
 Driver::LayoutReport Driver::layout() const {
     const std::vector<PlacedElement> elements = placeElements();
     std::vector<Shown> shown = textsAndWindows(elements);

@@ -57,7 +57,7 @@ std::optional<Bytes> slotBytes(const fs::path& folder) {
     _exit(0);
 }
 
-// A temporary file is no save: one that a kill leaves behind is replaced or removed by the next save.
+// A temporary file is no save: one that a kill leaves behind stays until the folder is next locked.
 std::map<std::string, Bytes> filesIn(const fs::path& folder) {
     std::map<std::string, Bytes> files;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder))

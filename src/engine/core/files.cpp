@@ -1,11 +1,18 @@
 #include "engine/core/files.h"
 
+#include "engine/core/log.h"
+
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
+#include <random>
 #include <system_error>
+#include <utility>
 
 namespace lw {
 namespace {
@@ -13,14 +20,65 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::uintmax_t LARGEST_FILE = 64 << 20;
+constexpr std::string_view LOCK_FILE = ".lock";
+// A temporary file is named after its file, a dot, this many hexadecimal digits and this suffix.
+constexpr std::size_t TEMPORARY_DIGITS = 8;
+constexpr std::string_view TEMPORARY_SUFFIX = ".tmp";
+// Each name is drawn at random, so this many names all taken means that something else is wrong.
+constexpr int TEMPORARY_NAME_DRAWS = 100;
 
-bool writeAndSync(const fs::path& path, std::span<const std::uint8_t> bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
+// Creates the temporary file, with the permissions that a new file gets, and gives its open descriptor, or -1 with
+// errno set. O_EXCL makes sure that the name was no other writer's.
+int createTemporary(const fs::path& path, fs::path& temporary) {
+    std::random_device dice;
+    for (int draw = 0; draw < TEMPORARY_NAME_DRAWS; ++draw) {
+        temporary = fmt::format("{}.{:0{}x}{}", path.string(), dice(), TEMPORARY_DIGITS, TEMPORARY_SUFFIX);
+        const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor >= 0 || errno != EEXIST)
+            return descriptor;
+    }
+    return -1;
+}
+
+bool isTemporaryName(std::string_view name) {
+    const std::size_t tail = 1 + TEMPORARY_DIGITS + TEMPORARY_SUFFIX.size();
+    if (name.size() <= tail || !name.ends_with(TEMPORARY_SUFFIX) || name[name.size() - tail] != '.')
         return false;
-    const bool written = (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file) == 1) &&
-                         std::fflush(file) == 0 && fsync(fileno(file)) == 0;
-    return std::fclose(file) == 0 && written;
+    const std::string_view digits = name.substr(name.size() - tail + 1, TEMPORARY_DIGITS);
+    return digits.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+bool writeAll(int descriptor, std::span<const std::uint8_t> bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes = bytes.subspan(std::size_t(written));
+    }
+    return true;
+}
+
+bool readAll(int descriptor, std::span<std::uint8_t> bytes) {
+    while (!bytes.empty()) {
+        const ssize_t read = ::read(descriptor, bytes.data(), bytes.size());
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read <= 0)
+            return false;
+        bytes = bytes.subspan(std::size_t(read));
+    }
+    return true;
+}
+
+void removeTemporariesIn(const fs::path& folder) {
+    std::error_code failure;
+    for (fs::directory_iterator entry(folder, failure), end; !failure && entry != end; entry.increment(failure)) {
+        std::error_code ignored;
+        if (isTemporaryName(entry->path().filename().string()) && entry->is_regular_file(ignored))
+            fs::remove(entry->path(), ignored);
+    }
 }
 
 // Makes a rename survive a power cut. If this fails the file is still whole, so the failure is not reported.
@@ -40,23 +98,43 @@ fs::path findAssetFolder() {
 
 } // namespace
 
+// The size is taken from the file that was opened, as another writer may put a new file in its place meanwhile. Opening
+// does not wait, so that a named pipe in a file's place does not hold the program up.
 std::optional<std::vector<std::uint8_t>> readFile(const fs::path& path) {
-    std::error_code failure;
-    const std::uintmax_t size = fs::file_size(path, failure);
-    if (failure || size > LARGEST_FILE)
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0)
         return std::nullopt;
-    std::vector<std::uint8_t> bytes(size);
-    if (!std::ifstream(path, std::ios::binary).read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size)))
-        return std::nullopt;
+    std::optional<std::vector<std::uint8_t>> bytes;
+    struct stat status {};
+    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && std::uintmax_t(status.st_size) <= LARGEST_FILE) {
+        bytes.emplace(std::size_t(status.st_size));
+        if (!readAll(descriptor, *bytes))
+            bytes.reset();
+    }
+    close(descriptor);
     return bytes;
 }
 
 void replaceFile(const fs::path& path, std::span<const std::uint8_t> bytes) {
-    const fs::path temporary = path.string() + ".tmp";
-    if (!writeAndSync(temporary, bytes) || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int cause = errno;
+    const std::string what = "cannot write " + path.string();
+    fs::path temporary;
+    const int descriptor = createTemporary(path, temporary);
+    if (descriptor < 0)
+        throw std::system_error(errno, std::generic_category(), what);
+    bool written = writeAll(descriptor, bytes) && fsync(descriptor) == 0;
+    int cause = errno;
+    if (close(descriptor) != 0 && written) {
+        written = false;
+        cause = errno;
+    }
+    // The rename is the commit: until it, the file is its old self.
+    if (written && std::rename(temporary.c_str(), path.c_str()) != 0) {
+        written = false;
+        cause = errno;
+    }
+    if (!written) {
         unlink(temporary.c_str());
-        throw std::system_error(cause, std::generic_category(), "cannot write " + path.string());
+        throw std::system_error(cause, std::generic_category(), what);
     }
     syncFolder(path.parent_path());
 }
@@ -64,6 +142,30 @@ void replaceFile(const fs::path& path, std::span<const std::uint8_t> bytes) {
 fs::path assetPath(std::string_view name) {
     static const fs::path folder = findAssetFolder();
     return folder / name;
+}
+
+// The descriptor is closed on exec, so that a program that this one starts, such as a browser, does not keep the lock.
+FolderLock::FolderLock(const fs::path& folder) {
+    fs::create_directories(folder);
+    const fs::path file = folder / LOCK_FILE;
+    descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (descriptor < 0 && (errno == EACCES || errno == EROFS))
+        descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor >= 0 && flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+        removeTemporariesIn(folder);
+        return;
+    }
+    const int cause = errno;
+    if (descriptor >= 0)
+        close(std::exchange(descriptor, -1));
+    if (cause == EWOULDBLOCK)
+        throw FolderInUse(fmt::format("another copy of the game is using the folder {}", folder.string()));
+    Log::warning("{} is used without a lock: {}", folder.string(), std::strerror(cause));
+}
+
+FolderLock::~FolderLock() {
+    if (descriptor >= 0)
+        close(descriptor);
 }
 
 } // namespace lw

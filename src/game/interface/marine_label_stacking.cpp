@@ -14,31 +14,31 @@
 namespace lw {
 namespace {
 
-// In pixels: what keeps two blocks from reading as one.
+// In pixels: what keeps two blocks from reading as one, and two labels of one block from touching.
 constexpr float CLEARANCE = 3;
-// Beyond this a crowd is left as it is rather than sent up the screen.
-constexpr int MOST_MOVES = 8;
+constexpr float INNER_CLEARANCE = 1;
+// In pixels of a picture 720 high: how much further a label that gives way to a marine may go to clear the labels about
+// it too.
+constexpr float MOST_FURTHER = 24;
 
-struct Placed {
-    TextMesh* label;
-    float emPixels;
-};
+float pictureScale() {
+    return float(Screen::height()) / 720;
+}
 
 // How many pixels an em of the label takes on the screen, within the label's own limits.
 float emPixelsOf(const TextMesh& label, const Camera& camera, Vec3 anchor) {
-    const float pictureScale = float(Screen::height()) / 720;
     const float worldEm = label.size * label.object().worldScale().y;
     const Vec3 from = camera.worldToScreenPoint(anchor);
     const Vec3 to = camera.worldToScreenPoint(anchor + camera.object().up() * worldEm);
-    float pixels = length(Vec2(to) - Vec2(from)) / pictureScale;
+    float pixels = length(Vec2(to) - Vec2(from)) / pictureScale();
     if (label.maxPixels > 0)
         pixels = std::min(pixels, label.maxPixels);
-    return std::max(pixels, label.minPixels) * pictureScale;
+    return std::max(pixels, label.minPixels) * pictureScale();
 }
 
-bool overlaps(const Box2& a, const Box2& b) {
-    return a.min.x < b.max.x + CLEARANCE && b.min.x < a.max.x + CLEARANCE && a.min.y < b.max.y + CLEARANCE &&
-           b.min.y < a.max.y + CLEARANCE;
+bool overlaps(const Box2& a, const Box2& b, float clearance) {
+    return a.min.x < b.max.x + clearance && b.min.x < a.max.x + clearance && a.min.y < b.max.y + clearance &&
+           b.min.y < a.max.y + clearance;
 }
 
 Box2 shifted(Box2 box, float up) {
@@ -47,11 +47,43 @@ Box2 shifted(Box2 box, float up) {
     return box;
 }
 
+Box2 merged(const Box2& a, const Box2& b) {
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+// The least move up that takes the box clear of all those taken. Each move takes it above the box in its way, which
+// it then never meets again, so there are no more moves than boxes.
+float riseClearOf(const Box2& box, const std::vector<Box2>& taken, float clearance) {
+    float up = 0;
+    for (std::size_t move = 0; move < taken.size(); ++move) {
+        const auto blocking = std::ranges::find_if(
+            taken, [&](const Box2& other) { return overlaps(shifted(box, up), other, clearance); });
+        if (blocking == taken.end())
+            break;
+        up = std::max(up, blocking->max.y + clearance - box.min.y);
+    }
+    return up;
+}
+
+bool isLabelDrawnBy(const TextMesh& label, const Camera& camera) {
+    return label.isComponentEnabled() && label.object().isActive() && !label.quads().empty() &&
+           (camera.cullingMask & (LayerMask{1} << label.object().layer())) != 0;
+}
+
 } // namespace
+
+struct MarineLabelStacking::Placed {
+    TextMesh* label;
+    float emPixels;
+    // On the screen, from the bottom left, as the label rests.
+    Box2 box;
+    // In pixels, within its block.
+    float up = 0;
+};
 
 struct MarineLabelStacking::Block {
     std::vector<Placed> labels;
-    // On the screen, from the bottom left, as the labels rest.
+    // On the screen, from the bottom left, with the labels in their places within the block.
     Box2 box{{1e9f, 1e9f}, {-1e9f, -1e9f}};
     float anchorHeight = 0;
 };
@@ -66,7 +98,24 @@ float MarineLabelStacking::restingOffset(const TextMesh& label) {
     return restingOffsets.try_emplace(label.object().id(), label.offset.y).first->second;
 }
 
-void MarineLabelStacking::stack(const Camera& camera) {
+std::optional<MarineLabelStacking::Placed> MarineLabelStacking::placedOf(TextMesh& label, const Camera& camera) {
+    if (!isLabelDrawnBy(label, camera))
+        return std::nullopt;
+    const Vec3 anchor = label.object().position();
+    const Vec3 screen = camera.worldToScreenPoint(anchor);
+    if (screen.z <= 0)
+        return std::nullopt;
+    const float em = emPixelsOf(label, camera, anchor);
+    const Vec2 rest{label.offset.x, restingOffset(label)};
+    Box2 box{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+    for (const TextQuad& quad : label.quads())
+        box = merged(box, {Vec2(screen) + (quad.min + rest) * em, Vec2(screen) + (quad.max + rest) * em});
+    return Placed{&label, em, box};
+}
+
+// Within a block the lowest label stays and each above it rises clear of those below.
+std::vector<MarineLabelStacking::Block> MarineLabelStacking::marineBlocks(const Camera& camera,
+                                                                          std::set<EntityId>& marineLabels) {
     std::vector<Block> blocks;
     for (const Ref<MarineScriptNew>& marine : SquadState::marineScripts) {
         if (!marine)
@@ -76,42 +125,88 @@ void MarineLabelStacking::stack(const Camera& camera) {
              {marine->nameLabelAliveTextMesh, marine->nameLabelAliveSelectedTextMesh,
               marine->miniNameLabelAliveTextMesh, marine->nameLabelDeadTextMesh, marine->nameLabelAliveMapViewTextMesh,
               marine->healthBarLabelTextMesh, marine->armourHealthBarLabelTextMesh}) {
-            if (!each || !each->isComponentEnabled() || !each->object().isActive() || each->quads().empty() ||
-                (camera.cullingMask & (LayerMask{1} << each->object().layer())) == 0)
+            if (!each)
                 continue;
-            TextMesh& label = *each;
-            const Vec3 anchor = label.object().position();
-            const Vec3 screen = camera.worldToScreenPoint(anchor);
-            if (screen.z <= 0)
-                continue;
-            const float em = emPixelsOf(label, camera, anchor);
-            const Vec2 rest{label.offset.x, restingOffset(label)};
-            for (const TextQuad& quad : label.quads()) {
-                block.box.min = glm::min(block.box.min, Vec2(screen) + (quad.min + rest) * em);
-                block.box.max = glm::max(block.box.max, Vec2(screen) + (quad.max + rest) * em);
+            marineLabels.insert(each->object().id());
+            if (std::optional<Placed> placed = placedOf(*each, camera)) {
+                block.labels.push_back(*placed);
+                block.anchorHeight = camera.worldToScreenPoint(each->object().position()).y;
             }
-            block.anchorHeight = screen.y;
-            block.labels.push_back({&label, em});
         }
-        if (!block.labels.empty())
-            blocks.push_back(std::move(block));
+        if (block.labels.empty())
+            continue;
+        std::ranges::sort(block.labels, {}, [](const Placed& placed) { return placed.box.min.y; });
+        std::vector<Box2> below;
+        for (Placed& placed : block.labels) {
+            placed.up = riseClearOf(placed.box, below, INNER_CLEARANCE);
+            below.push_back(shifted(placed.box, placed.up));
+            block.box = merged(block.box, below.back());
+        }
+        blocks.push_back(std::move(block));
+    }
+    return blocks;
+}
+
+// The labels of one object move as one: a truck's bars and notices, a structure's bar and its warnings.
+std::vector<MarineLabelStacking::Block> MarineLabelStacking::otherBlocks(const Camera& camera,
+                                                                         const std::set<EntityId>& marineLabels) {
+    std::map<EntityId, Block> byOwner;
+    for (Renderer* renderer : Renderer::live()) {
+        if (renderer->kind() != Renderer::Kind::Text)
+            continue;
+        auto& label = static_cast<TextMesh&>(*renderer);
+        if (!label.facesCamera || marineLabels.contains(label.object().id()))
+            continue;
+        if (std::optional<Placed> placed = placedOf(label, camera)) {
+            const Ref<SceneObject> owner = label.object().parent();
+            Block& block = byOwner[owner ? owner->id() : label.object().id()];
+            block.labels.push_back(*placed);
+            block.box = merged(block.box, placed->box);
+        }
+    }
+    std::vector<Block> blocks;
+    for (auto& [owner, block] : byOwner)
+        blocks.push_back(std::move(block));
+    return blocks;
+}
+
+void MarineLabelStacking::stack(const Camera& camera) {
+    const auto place = [this](const Block& block, float up) {
+        for (const Placed& placed : block.labels)
+            placed.label->offset.y = restingOffset(*placed.label) + (placed.up + up) / placed.emPixels;
+    };
+
+    // The lowest marine on the screen stays where he is; those above him give way upwards.
+    std::set<EntityId> marineLabels;
+    std::vector<Block> marines = marineBlocks(camera, marineLabels);
+    std::ranges::sort(marines, {}, &Block::anchorHeight);
+    std::vector<Box2> taken;
+    for (const Block& block : marines) {
+        const float up = riseClearOf(block.box, taken, CLEARANCE);
+        taken.push_back(shifted(block.box, up));
+        place(block, up);
     }
 
-    // The lowest on the screen stays where it is; those above it give way upwards.
-    std::ranges::sort(blocks, {}, &Block::anchorHeight);
-    std::vector<Box2> taken;
-    for (const Block& block : blocks) {
-        float up = 0;
-        for (int move = 0; move < MOST_MOVES; ++move) {
-            const auto blocking =
-                std::ranges::find_if(taken, [&](const Box2& other) { return overlaps(shifted(block.box, up), other); });
-            if (blocking == taken.end())
-                break;
-            up = std::max(up, blocking->max.y + CLEARANCE - block.box.min.y);
+    // Those in a marine's way rise clear of him, and also of the labels about them where that takes them little
+    // further; the rest stay where they are.
+    std::vector<Block> others = otherBlocks(camera, marineLabels);
+    std::vector<Box2> aboutThem = taken;
+    std::vector<const Block*> inTheWay;
+    for (const Block& block : others) {
+        if (riseClearOf(block.box, taken, CLEARANCE) > 0) {
+            inTheWay.push_back(&block);
+        } else {
+            aboutThem.push_back(block.box);
+            place(block, 0);
         }
-        taken.push_back(shifted(block.box, up));
-        for (const Placed& placed : block.labels)
-            placed.label->offset.y = restingOffset(*placed.label) + up / placed.emPixels;
+    }
+    std::ranges::sort(inTheWay, {}, [](const Block* block) { return block->box.min.y; });
+    for (const Block* block : inTheWay) {
+        const float clearOfMarines = riseClearOf(block->box, taken, CLEARANCE);
+        const float clearOfAll = riseClearOf(block->box, aboutThem, CLEARANCE);
+        const float up = clearOfAll <= clearOfMarines + MOST_FURTHER * pictureScale() ? clearOfAll : clearOfMarines;
+        aboutThem.push_back(shifted(block->box, up));
+        place(*block, up);
     }
 }
 

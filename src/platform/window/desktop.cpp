@@ -4,8 +4,10 @@
 
 #include <SDL.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <optional>
 
 namespace lw {
@@ -63,6 +65,15 @@ std::filesystem::path preferenceFolder() {
         throw std::runtime_error(
             fmt::format("there is no folder for saved games ({}); try --data-dir", SDL_GetError()));
     return path.get();
+}
+
+void reportFolderInUse(const std::string& why) {
+    const std::string line = why + "; close it first, or start this one with another --data-dir";
+    std::cerr << "longwatch: " << line << '\n';
+    // Fails at once where there is no display, having said it on standard error already.
+    const std::string sentence =
+        fmt::format("{}{}.", char(std::toupper(static_cast<unsigned char>(line.front()))), line.substr(1));
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Long Watch", sentence.c_str(), nullptr);
 }
 
 } // namespace lw

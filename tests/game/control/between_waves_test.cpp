@@ -8,6 +8,8 @@
 #include "game/support/drone_script.h"
 #include "support/save_test.h"
 
+#include <optional>
+
 namespace lw {
 namespace {
 
@@ -65,14 +67,14 @@ TEST_F(BetweenWavesTest, TheGameStaysPausedAndWholeUntilItsSceneEnds) {
 
 TEST_F(BetweenWavesTest, AFailedNextWaveSaveStaysOnTheWindowAndCanBeTriedAgain) {
     Game::waveNumber = 6;
-    makeUnwritable("nextWave_saveGame.txt");
+    std::optional<FullDisk> full(std::in_place);
     expectErrors(1);
     menu.nextWaveClicked();
     runSeconds(2);
     ASSERT_TRUE(Game::INSTANCE);
     EXPECT_TRUE(menu.gameSaveFailedMessage->isActive());
 
-    std::filesystem::remove(folder.path() / "nextWave_saveGame.txt.tmp");
+    full.reset();
     menu.nextWaveClicked();
     runSeconds(1);
     EXPECT_EQ(Scene::currentIndex(), SCENE_MINERS_CAN_REPAIR_TRUCK);

@@ -122,9 +122,11 @@ TEST_F(SaveFileTest, AFailedSaveLeavesTheOldOneWhole) {
     state.creditBalance = 1250;
     saveAtWave(7);
 
-    makeUnwritable(SLOT_ONE);
     state.creditBalance = 5;
-    EXPECT_THROW(saveAtWave(8), Store::Error);
+    {
+        const FullDisk full;
+        EXPECT_THROW(saveAtWave(8), Store::Error);
+    }
 
     EXPECT_EQ(UniqueSaveManager::getGameSlotMetadata(1).waveNumber, 7);
     loadIntoNewScene();

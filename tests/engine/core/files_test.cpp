@@ -1,0 +1,180 @@
+#include "engine/core/files.h"
+#include "support/full_disk.h"
+#include "support/temporary_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <functional>
+#include <thread>
+
+namespace lw {
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+// Each writer's own bytes, of a length of their own, so that a file cut short or mixed from two is seen.
+Bytes contentOf(int writer) {
+    return Bytes(std::size_t(100'000 + 37'000 * writer), std::uint8_t('a' + writer));
+}
+
+std::vector<std::string> namesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::ranges::sort(names);
+    return names;
+}
+
+// The child ends with the work's status and unwinds nothing of the test's.
+pid_t inAChild(const std::function<int()>& work) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t child = fork();
+    if (child == 0) {
+        int status = 99;
+        try {
+            status = work();
+        } catch (...) {
+        }
+        _exit(status);
+    }
+    return child;
+}
+
+int exitStatusOf(pid_t child) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(FilesTest, WritersInSeveralProcessesAtOnceEachLandWholeAndReadersSeeOnlyWholeFiles) {
+    constexpr int WRITERS = 3;
+    constexpr int WRITES = 150;
+    const TemporaryFolder folder;
+    const fs::path file = folder.path() / "slot.txt";
+    replaceFile(file, contentOf(0));
+
+    std::vector<pid_t> writers;
+    for (int writer = 1; writer <= WRITERS; ++writer)
+        writers.push_back(inAChild([&, writer] {
+            int failures = 0;
+            for (int write = 0; write < WRITES; ++write)
+                try {
+                    replaceFile(file, contentOf(writer));
+                } catch (const std::system_error&) {
+                    ++failures;
+                }
+            return std::min(failures, 98);
+        }));
+
+    int reads = 0, partReads = 0;
+    std::vector<int> failures;
+    while (failures.size() < writers.size()) {
+        const std::optional<Bytes> bytes = readFile(file);
+        ++reads;
+        bool whole = false;
+        for (int writer = 0; writer <= WRITERS && bytes && !whole; ++writer)
+            whole = *bytes == contentOf(writer);
+        partReads += whole ? 0 : 1;
+        int status = 0;
+        if (const pid_t ended = waitpid(-1, &status, WNOHANG); ended > 0)
+            failures.push_back(WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    }
+
+    EXPECT_EQ(failures, std::vector<int>(WRITERS, 0)) << "failed writes of each writer, in the order they ended";
+    EXPECT_EQ(partReads, 0) << "of " << reads << " reads";
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"slot.txt"});
+}
+
+TEST(FilesTest, AWriteThatFailsNamesTheFileKeepsItsOldSelfAndLeavesNothingBehind) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.path() / "slot.txt";
+    const fs::path photo = folder.path() / "photo.png";
+    replaceFile(file, contentOf(1));
+    // Nothing can be renamed over a folder.
+    fs::create_directory(photo);
+
+    const auto failureOf = [](const fs::path& path, bool fullDisk) -> std::string {
+        const std::optional<FullDisk> full = fullDisk ? std::optional<FullDisk>(std::in_place) : std::nullopt;
+        try {
+            replaceFile(path, contentOf(2));
+        } catch (const std::system_error& failure) {
+            return failure.what();
+        }
+        return "no failure";
+    };
+    EXPECT_TRUE(failureOf(file, true).starts_with("cannot write " + file.string() + ": ")) << failureOf(file, true);
+    EXPECT_TRUE(failureOf(photo, false).starts_with("cannot write " + photo.string() + ": "))
+        << failureOf(photo, false);
+
+    EXPECT_EQ(readFile(file), contentOf(1));
+    EXPECT_TRUE(fs::is_directory(photo));
+    EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"photo.png", "slot.txt"}));
+}
+
+TEST(FilesTest, AFolderThatAnotherProcessHoldsIsRefusedUntilThatProcessDies) {
+    const TemporaryFolder folder;
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t holder = inAChild([&] {
+        const FolderLock lock(folder.path() / "data");
+        if (write(ready[1], "!", 1) != 1)
+            return 1;
+        pause();
+        return 0;
+    });
+    close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1) << "the other process could not lock the folder";
+    close(ready[0]);
+
+    try {
+        const FolderLock second(folder.path() / "data");
+        ADD_FAILURE() << "a second lock was given";
+    } catch (const FolderInUse& refusal) {
+        EXPECT_STREQ(refusal.what(),
+                     ("another copy of the game is using the folder " + (folder.path() / "data").string()).c_str());
+    }
+
+    kill(holder, SIGKILL);
+    exitStatusOf(holder);
+    EXPECT_NO_THROW(const FolderLock lock(folder.path() / "data"));
+}
+
+// The child writes without pause, so that the kill comes during a write, which leaves its temporary file.
+TEST(FilesTest, AWriterKilledHalfWayLeavesTheFileWholeAndTheNextLockClearsWhatItLeft) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.path() / "slot.txt";
+    const Bytes old = contentOf(0);
+    const Bytes large(std::size_t(16) << 20, 'z');
+    replaceFile(file, old);
+    replaceFile(folder.path() / "notes.tmp", old);
+
+    bool leftSome = false;
+    for (int attempt = 0; attempt < 20 && !leftSome; ++attempt) {
+        const pid_t writer = inAChild([&]() -> int {
+            for (;;)
+                replaceFile(file, large);
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(20 + attempt));
+        kill(writer, SIGKILL);
+        exitStatusOf(writer);
+        const std::optional<Bytes> bytes = readFile(file);
+        ASSERT_TRUE(bytes == old || bytes == large);
+        leftSome = namesIn(folder.path()).size() > 2;
+    }
+    ASSERT_TRUE(leftSome) << "no kill came during a write";
+
+    const FolderLock lock(folder.path());
+    EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{".lock", "notes.tmp", "slot.txt"}));
+}
+
+} // namespace
+} // namespace lw
