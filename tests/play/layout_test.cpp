@@ -8,6 +8,8 @@
 #include "game/aliens/generator_script.h"
 #include "game/control/run_state.h"
 #include "game/control/scene_links.h"
+#include "game/frontend/print_screen_resolutions_script.h"
+#include "game/frontend/scene_selector_script.h"
 #include "game/interface/advice_windows.h"
 #include "game/interface/display_state.h"
 #include "game/marines/marine_script_new.h"
@@ -131,10 +133,127 @@ TEST_P(LayoutPlayTest, AQuestionInWaveOneWithTipsOn) {
     expectCleanInCombat(60);
 }
 
+// A console page is opened while the radio log or the marines drop-down is open, as a player reaches for the menu
+// bar with either still up. Whatever was open makes way: nothing of it is left over the page, and no control of the
+// page lies under anything that is not the page's own.
+TEST_P(LayoutPlayTest, EveryPageOpensOverTheRadioLogAndTheDropDown) {
+    const std::string log = CONSOLE + "messageHistory/Page";
+    const std::string dropDown = CONSOLE + "marinesDropDown";
+    struct Page {
+        const char* button;
+        std::vector<std::string> parts;
+    };
+    const Page pages[] = {
+        {"Settings", {CONSOLE + "optionsSettings"}},
+        {"Equip",
+         {CONSOLE + "optionsInventory", CONSOLE + "inventoryStructures", CONSOLE + "inventoryDefences",
+          CONSOLE + "inventoryMiscellaneous"}},
+        {"Marines", {dropDown}},
+        {"Maintenance", {CONSOLE + "allObjectProfiles"}},
+        {"Game", {CONSOLE + "optionsRestart"}},
+        {"Drone", {"/DroneManagementView"}},
+    };
+    const auto isWithin = [](const std::string& path, const std::string& root) {
+        return path == root || path.starts_with(root + "/");
+    };
+    startAt(6);
+    driver.until([&] { return driver.canTap("Close"); }, 30, "the first tip");
+    driver.tap("Close");
+    driver.until([&] { return driver.canTap("Start wave"); }, 10, "the Start wave button");
+
+    for (const Page& page : pages)
+        for (const char* opener : {"Radio log", "Marines"}) {
+            if (page.button == std::string_view(opener))
+                continue;
+            const std::string moment = fmt::format("{} over {}", page.button, opener);
+            driver.tap(opener);
+            const std::string& open = opener == std::string_view("Marines") ? dropDown : log;
+            ASSERT_TRUE(Scene::find(open)->isActive()) << moment;
+            driver.tap(page.button);
+            driver.wait(0.1f);
+
+            const auto isOfPage = [&](const std::string& path) {
+                return std::ranges::any_of(page.parts, [&](const std::string& part) { return isWithin(path, part); });
+            };
+            EXPECT_TRUE(isOfPage(open) || !Scene::find(open)->isActive()) << moment << ": " << open << " stays open";
+            const Driver::LayoutReport layout = driver.layout();
+            for (const auto& [a, b] : layout.overlaps)
+                for (const std::string& leftOver : {log, dropDown})
+                    EXPECT_FALSE(!isOfPage(leftOver) && (isWithin(a, leftOver) || isWithin(b, leftOver)))
+                        << moment << ": " << a << " overlaps " << b;
+            for (const auto& [path, label, by] : layout.covered)
+                EXPECT_FALSE(isOfPage(path) && !isOfPage(by))
+                    << moment << ": \"" << label << "\" " << path << " is under " << by;
+            driver.tap("Close");
+        }
+}
+
+// A marine's camera is chosen from the drop-down and enlarged there: the two stand side by side, and another marine
+// can be chosen with the large window open.
+TEST_P(LayoutPlayTest, TheLargeHelmetCameraStandsBesideTheDropDown) {
+    startAt(6);
+    driver.until([&] { return driver.canTap("Close"); }, 30, "the first tip");
+    driver.tap("Close");
+    driver.until([&] { return driver.canTap("Start wave"); }, 10, "the Start wave button");
+    driver.tap("Marines");
+    driver.tap("Camera 2");
+    driver.tap("Enlarge camera");
+    driver.wait(0.2f);
+    ASSERT_TRUE(Scene::find(CONSOLE + "helmetCameraLarge")->isActive());
+    const auto involves = [](const std::string& path) {
+        return path.starts_with(CONSOLE + "marinesDropDown") || path.starts_with(CONSOLE + "helmetCameraLarge");
+    };
+    const auto check = [&](const std::string& moment) {
+        const Driver::LayoutReport layout = driver.layout();
+        for (const auto& [a, b] : layout.overlaps)
+            EXPECT_FALSE(involves(a) && involves(b)) << moment << ": " << a << " overlaps " << b;
+        for (const auto& [path, label, by] : layout.covered)
+            EXPECT_FALSE(involves(path) && involves(by))
+                << moment << ": \"" << label << "\" " << path << " is under " << by;
+    };
+    check("marine 2 enlarged");
+    driver.tap("Camera 5");
+    driver.wait(0.2f);
+    EXPECT_TRUE(Scene::find(CONSOLE + "helmetCameraLarge")->isActive());
+    check("marine 5 enlarged");
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, LayoutPlayTest,
                          testing::Values(Size{"At800x600", {800, 600}, false}, Size{"At1280x720", {1280, 720}, false},
                                          Size{"At2376x1080", {2376, 1080}, true}),
                          [](const testing::TestParamInfo<Size>& size) { return size.param.name; });
+
+// The front end's settings screen, with each resolution of the list marked in turn.
+class SettingsScreenLayout : public PlayTest, public testing::WithParamInterface<Resolution> {
+protected:
+    SettingsScreenLayout() : PlayTest({.display = GetParam()}) {}
+};
+
+TEST_P(SettingsScreenLayout, NothingIsCoveredWhicheverResolutionIsMarked) {
+    driver.wait(0.1f);
+    driver.load(SCENE_SYSTEM_SETTINGS);
+    driver.wait(0.1f);
+    const auto& options = PrintScreenResolutionsScript::listOptions;
+    ASSERT_FALSE(options.empty());
+    for (std::size_t k = 0; k <= std::min<std::size_t>(options.size(), ResolutionButtons::COUNT); ++k) {
+        // First as the screen opens, then after a tap on each button.
+        if (k > 0)
+            driver.tap(options[k - 1].resolution);
+        const std::string moment = k > 0 ? options[k - 1].resolution + " chosen" : "the screen opened";
+        const Driver::LayoutReport layout = driver.layout();
+        for (const auto& [a, b] : layout.overlaps)
+            EXPECT_TRUE(isInWorld(a)) << moment << ": " << a << " overlaps " << b;
+        for (const auto& [path, label, by] : layout.covered)
+            ADD_FAILURE() << moment << ": \"" << label << "\" " << path << " is under " << by;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SettingsScreenLayout,
+                         testing::Values(Resolution{800, 600}, Resolution{1280, 720}, Resolution{1920, 1080},
+                                         Resolution{2376, 1080}),
+                         [](const testing::TestParamInfo<Resolution>& size) {
+                             return fmt::format("At{}x{}", size.param.width, size.param.height);
+                         });
 
 } // namespace
 } // namespace lw

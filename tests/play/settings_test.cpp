@@ -52,9 +52,10 @@ protected:
         std::string labels;
         for (int k = 1; k <= 8; ++k) {
             const std::string button = fmt::format("{}Display/Rows/Resolutions/Resolution{}/", PAGE, k);
-            if (isShowing(button + "Button"))
-                labels +=
-                    Scene::find<Text>(button + "Button/Text")->text() + (isShowing(button + "Selected") ? "* " : " ");
+            // The marker stands in for the button that it marks.
+            const bool isMarked = isShowing(button + "Selected");
+            if (isMarked || isShowing(button + "Button"))
+                labels += Scene::find<Text>(button + "Button/Text")->text() + (isMarked ? "* " : " ");
         }
         return labels;
     }

@@ -178,6 +178,12 @@ TEST_F(Tutorial, ASlideLeavesItsSubjectWhole) {
 }
 
 TEST_F(Tutorial, ThePalletWallBegunOnSlideEighteenCanBePlacedOnSlideNineteen) {
+    // Slide 18 only shows the controls, under its screen: it sends the player on to the next slide to use them.
+    skipTo(18);
+    driver.wait(1);
+    EXPECT_TRUE(Game::isObjectPlacementMode);
+    EXPECT_FALSE(driver.canTap("Confirm"));
+    EXPECT_TRUE(shows("not yet bought"));
     skipTo(19);
     ASSERT_TRUE(Game::isObjectPlacementMode);
     const Ref<SceneObject> wall = Game::menuOptionsControllerScript->objectPlaced;

@@ -25,7 +25,8 @@ inline const Place QUESTION = Place::top(0, 150, 360, 170);
 inline const Place ADVICE = Place::top(0, 150, 360, 210);
 // The column ends above it.
 inline const Place SIGNAL_LOST = Place::top(0, 376, 400, 110);
-inline const Place HELMET_CAMERA_LARGE = Place::fill(256, 150, 304, 188);
+// Beside the marines drop-down, from which a marine's camera is chosen.
+inline const Place HELMET_CAMERA_LARGE = Place::fill(332, 150, 304, 188);
 inline const Place MESSAGE_WINDOW{{0.5f, 1}, {0.9f, 1}, {-224, -152}, {-304, -68}};
 
 // Down the right. The second panel is the tactical one or the truck gun's. Maximized, a unit's panel is opaque and

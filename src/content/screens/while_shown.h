@@ -8,5 +8,7 @@ namespace lw::Kit {
 void whileShown(Parent object, Action refresh);
 // Keeps a text current in the same way.
 Text& keepCurrent(Text& text, std::function<std::string()> words);
+// Hides `covered` for as long as `cover`, drawn in its place, is active, so that nothing is left under it.
+void standsInFor(Parent cover, SceneObject& covered);
 
 } // namespace lw::Kit

@@ -12,6 +12,8 @@ namespace lw {
 namespace {
 
 constexpr float TEXT_PIXELS = 12, BAR_PIXELS = 8, LINE_PIXELS = 11;
+// Words over the ground read as well on pale sand and lit concrete as on basalt.
+constexpr Color LABEL_BACKING = Paint::SOOT.withAlpha(0.6f);
 
 TextMesh& addLabel(SceneObject& parent, std::string name, Vec3 position, Color color, int line, Font font,
                    float pixels) {
@@ -32,6 +34,7 @@ SceneObject& addFlatMarker(SceneObject& parent, std::string name, MeshPtr mesh, 
 TextMesh& addTextLabel(SceneObject& parent, std::string name, Vec3 position, Color color, int line, std::string text) {
     TextMesh& label = addLabel(parent, std::move(name), position, color, line, Font::Mono, TEXT_PIXELS);
     label.setText(text);
+    label.backing = LABEL_BACKING;
     return label;
 }
 

@@ -8,7 +8,8 @@
 // What the console draws into the world: labels, bars and rings. Each is a new child on the label layer.
 namespace lw {
 
-// Labels at one point stack by `line`: 0 is the lowest. They face the camera and keep a readable size.
+// Labels at one point stack by `line`: 0 is the lowest. They face the camera, keep a readable size and stand on a
+// dark plate.
 TextMesh& addTextLabel(SceneObject& parent, std::string name, Vec3 position, Color color, int line = 0,
                        std::string text = {});
 TextMesh& addBarLabel(SceneObject& parent, std::string name, Vec3 position, Color color, int line = 0);

@@ -69,8 +69,8 @@ std::vector<TutorialSlide> allTutorialSlides() {
                 "last longer, up to {} credits for the largest wall.",
                 Prices::BARRIER_PALLETS, Prices::BARRIER_CONCRETE_3)},
         {Icon::Crate, "Placing",
-         format("The pallet wall is on the ground. Drag on the ground to move it, or nudge it with the arrows; the "
-                "sliders turn and raise it. Confirm spends the {} credits, and Cancel gives it back.",
+         format("The pallet wall is on the ground, not yet bought. Next, drag it into place or nudge it with the "
+                "arrows; the sliders turn and raise it. Confirm spends the {} credits, Cancel gives it back.",
                 Prices::BARRIER_PALLETS)},
         {Icon::Crate, "Place it",
          "Put the pallet wall where you want it and tap Confirm. Equip stays open if you want to buy more."},

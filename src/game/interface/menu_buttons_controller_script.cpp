@@ -166,6 +166,8 @@ void MenuButtonsControllerScript::closePages() {
     for (const Ref<SceneObject>& part : {marinesDropDown, allInteractablePlacedObjectsWorking, tooFarFromBuilding,
                                          tooFarFromPowerSource, sellItemConfirmationPanel})
         part->hide();
+    if (radioLog)
+        radioLog->hide();
     ConsoleServices::confirmSaleOfTruckMountedObjectPanel->hide();
     ConsolePanels::closeMortarGunFireControlPanel();
     ControlModes::returnCameraAfterAllMarinesProfile();

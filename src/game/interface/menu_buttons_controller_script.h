@@ -33,6 +33,8 @@ public:
     Ref<SceneObject> allInteractablePlacedObjectsWorking;
     Ref<SceneObject> imageWeaponsLaunch;
     Ref<SceneObject> missileCrossHairCube;
+    // The radio's log, which lies where the pages do: a page that opens closes it.
+    Ref<SceneObject> radioLog;
 
     // The open menu's button, which ignores further taps; 0 for none.
     static inline int lastButtonClicked = 0;

@@ -27,9 +27,11 @@ constexpr float GAUGE_HEIGHT = 100, GAUGE_SPACING = 42;
 // The middle of the first gauge, from the middle of the left edge.
 constexpr Vec3 FIRST_GAUGE{34, 6, 0};
 constexpr Color BRIGHT = Color::hex(0xeafffc);
-// What the gauges, their heading and the notices beside them take up, from the middle of the left edge.
+// What the gauges, their heading and the notices beside them take up, from the middle of the left edge. The
+// warnings, below the notices, are wider.
 const Box2 GAUGE_AREA{{14, -78}, {180, 108}};
 const Box2 NOTICE_AREA{{184, -12}, {292, 56}};
+const Box2 WARNING_AREA{{184, -60}, {390, -12}};
 
 struct Gauge {
     SceneObject& scale;
@@ -64,10 +66,12 @@ private:
 };
 
 // Shows the gauges only while the console is up and nothing of it lies over them: a panel that opens on the left,
-// or a window that ends the wave, hides them whole rather than cutting a piece out of them.
+// or a window that ends the wave, hides them whole rather than cutting a piece out of them. The warnings beside them
+// are kept in the same way on their own, so that something over them alone leaves the gauges be.
 class GaugeCover : public Behaviour {
 public:
     Ref<SceneObject> cluster;
+    std::vector<Box2> areas;
 
 private:
     void lateFrame() override {
@@ -76,12 +80,12 @@ private:
     }
 
     // A grid over each area, on the screen.
-    static std::vector<Vec2> samplePoints() {
+    [[nodiscard]] std::vector<Vec2> samplePoints() const {
         constexpr int STEPS = 4;
         const float scale = float(Screen::height()) / 720;
         const Vec2 middleOfLeftEdge{0, float(Screen::height()) / 2};
         std::vector<Vec2> points;
-        for (const Box2& area : {GAUGE_AREA, NOTICE_AREA})
+        for (const Box2& area : areas)
             for (int across = 0; across <= STEPS; ++across)
                 for (int up = 0; up <= STEPS; ++up)
                     points.push_back(middleOfLeftEdge +
@@ -173,22 +177,24 @@ void addHeading(GameScene& scene, SceneObject& cluster) {
     DisplayState::hudHeadingValue = scene.drone.heading1->object();
 }
 
-SceneObject& addNotice(SceneObject& parent, Vec2 place, const char* text, Color color, Align align) {
-    TextMesh& notice = addText(parent, text, place, text, color);
-    notice.align = align;
+SceneObject& addNotice(SceneObject& parent, float height, const char* text, Color color) {
+    TextMesh& notice = addText(parent, text, {NOTICE_AREA.min.x + 6, height}, text, color);
+    notice.align = Align::Start;
     notice.backing = Theme::PANEL;
-    notice.size = align == Align::Centre ? 18 : TEXT_SIZE;
     return notice.object().hide();
 }
 
-// What needs the player at once stands below the middle of the picture; the rest, beside the gauges.
+// Beside the gauges, one a line, so that the middle of the picture stays clear in a fight.
 void addNotices(DroneScript& drone, SceneObject& hud, SceneObject& cluster) {
-    constexpr float BESIDE = 190;
-    drone.hudRechargingMessage = addNotice(cluster, {BESIDE, 46}, "RECHARGING", Theme::TEAL, Align::Start);
-    drone.hudRepairingMessage = addNotice(cluster, {BESIDE, 22}, "REPAIRING", Theme::TEAL, Align::Start);
-    drone.damageWarningIndicator = addNotice(cluster, {BESIDE, -2}, "HULL HIT", Theme::AMBER, Align::Start);
-    drone.hudBatteryCriticalMessage = addNotice(hud, {0, -140}, "BATTERY CRITICAL - DOCK", Theme::RED, Align::Centre);
-    drone.hudArmourCriticalMessage = addNotice(hud, {0, -170}, "ARMOUR CRITICAL - DOCK", Theme::RED, Align::Centre);
+    drone.hudRechargingMessage = addNotice(cluster, 46, "RECHARGING", Theme::TEAL);
+    drone.hudRepairingMessage = addNotice(cluster, 22, "REPAIRING", Theme::TEAL);
+    drone.damageWarningIndicator = addNotice(cluster, -2, "HULL HIT", Theme::AMBER);
+    SceneObject& warnings = cluster.addChild("warnings");
+    auto& cover = hud.add<GaugeCover>();
+    cover.cluster = warnings;
+    cover.areas = {WARNING_AREA};
+    drone.hudBatteryCriticalMessage = addNotice(warnings, -26, "BATTERY CRITICAL - DOCK", Theme::RED);
+    drone.hudArmourCriticalMessage = addNotice(warnings, -50, "ARMOUR CRITICAL - DOCK", Theme::RED);
 }
 
 void drawSight(MeshBuilder& b) {
@@ -211,7 +217,9 @@ void addSight(GameScene& scene, SceneObject& hud) {
 void addDroneHud(GameScene& scene) {
     SceneObject& hud = addGlass(*scene.drone.droneCamera, "HUD");
     SceneObject& cluster = hud.addChild("gauges");
-    hud.add<GaugeCover>().cluster = cluster;
+    auto& cover = hud.add<GaugeCover>();
+    cover.cluster = cluster;
+    cover.areas = {GAUGE_AREA, NOTICE_AREA};
     scene.drone.HUD = hud;
     addGauges(scene, cluster);
     addHeading(scene, cluster);

@@ -8,6 +8,7 @@
 #include "game/control/general_dialog_window.h"
 #include "game/control/wave_end_links.h"
 #include "game/interface/console_links.h"
+#include "game/interface/menu_buttons_controller_script.h"
 #include "game/marines/squad_size.h"
 
 #include <fmt/format.h>
@@ -57,6 +58,7 @@ void addSlidingWindow(GameScene& scene) {
 void addHistory(GameScene& scene) {
     SceneObject& radio = Kit::group(scene.panel, "messageHistory");
     SceneObject& page = Kit::raise(Kit::group(radio, "Page"), BattleLayout::CONSOLE_ORDER + 1).hide();
+    scene.menuButtons.radioLog = page;
     const Kit::Window log =
         Kit::window(page, "Window", Place::topRight(16, 48, 460, 320), "Radio log", [&page] { page.hide(); });
     radio.add<GeneralDialogWindow>().historicalMessagesText =

@@ -1,5 +1,6 @@
 #include "content/scenes/game/game_scene.h"
 #include "content/screens/kit.h"
+#include "content/screens/while_shown.h"
 #include "game/frontend/settings_screen_resolution_script.h"
 
 #include <fmt/format.h>
@@ -20,6 +21,7 @@ void addResolutionButtons(SceneObject& body, SettingsScreenResolutionScript& pan
         const auto choose = [&panel, number = k + 1] { panel.resolutionSelected(number); };
         Button& plain = Kit::button(place, "Button", Place::fill(), "", choose);
         Button& marker = Kit::button(place, "Selected", Place::fill(), "", choose, Kit::Style::Selected);
+        Kit::standsInFor(marker, plain.object());
         buttons.buttonScreenResolution[k] = place;
         buttons.buttonScreenResolutionText[k] = Kit::labelOf(plain);
         buttons.buttonScreenResolutionSelected[k] = marker.object();

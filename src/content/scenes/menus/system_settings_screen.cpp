@@ -1,5 +1,6 @@
 #include "content/scenes/front_end.h"
 #include "content/scenes/menus/menus.h"
+#include "content/screens/while_shown.h"
 #include "engine/core/files.h"
 #include "engine/scene/scene.h"
 #include "game/frontend/print_screen_resolutions_script.h"
@@ -41,6 +42,8 @@ void addResolutions(SceneObject& column, Settings& screen) {
     for (int k = 0; k < ResolutionButtons::COUNT; ++k) {
         const auto choose = [&screen, number = k + 1] { screen.resolutionSelected(number); };
         const ChoiceButton twins = addTwins(grid, fmt::format("Resolution{}", k + 1).c_str(), "", choose);
+        // The script shows a marker over its button and leaves the button shown, so the marker hides it.
+        Kit::standsInFor(*twins.selected, *twins.plain);
         buttons.buttonScreenResolution[k] = twins.plain->parent();
         buttons.buttonScreenResolutionText[k] = Kit::labelOf(*twins.plain->get<Button>());
         buttons.buttonScreenResolutionSelected[k] = twins.selected;
