@@ -106,6 +106,12 @@ Start dirtyFirst(std::index_sequence<Field...> /*fields*/, int take, SceneObject
     return Start{(static_cast<void>(Field), Dirt{take, &holder})...};
 }
 
+// A value of its own inside a Start (a wave's tallies, say) is one field of it, dirtied whole.
+template <class T>
+requires std::is_class_v<T> && std::is_aggregate_v<T> T unlike(Tag<T> /*type*/, int take, SceneObject& holder) {
+    return dirtyFirst<T>(std::make_index_sequence<countFields<T>()>{}, take, holder);
+}
+
 // Dirties the first `count` fields, of which only the last differs from the dirtying of one fewer, and resets.
 template <class Group, std::size_t count>
 void expectTheResetGivesBackField(SceneObject& holder) {
