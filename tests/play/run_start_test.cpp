@@ -1,4 +1,5 @@
 #include "engine/store/store.h"
+#include "game/control/credits_and_tallies.h"
 #include "game/control/run_state.h"
 #include "game/control/save_links.h"
 #include "game/control/wave_parameters.h"
@@ -8,6 +9,7 @@
 #include "game/marines/squad_state.h"
 #include "game/saves/settings_string.h"
 #include "game/saves/unique_save_manager.h"
+#include "game/support/drone_state.h"
 #include "support/full_disk.h"
 #include "support/play_test.h"
 
@@ -66,6 +68,25 @@ TEST_F(RunStartPlay, AMissingOrDamagedSaveIsReportedInTheMenuAndNothingIsWritten
 }
 
 // Whole as a file, but with marines whom the squad could not find by number.
+// The game scene's start and the wave's set-up clear these themselves, behind the reset and also where it leaves them.
+TEST_F(RunStartPlay, AWaveBeginsWithItsTalliesItsProgressAndTheLastEndCleared) {
+    openTheGameMenu();
+    Scene::find<SceneSelectorScript>("/SceneSelector")->resetStatics();
+    CreditsAndTallies::countMinersLostDuringWave = 3;
+    RunState::waveCompleted = RunState::waveFailed = true;
+    RunState::waveCompletionPercentage = 40;
+    RunState::hasPlayStopped = RunState::waveFailedLostTooManyMiners = true;
+    RunState::waveCompletedPrematurelyReason = "All nests destroyed!";
+    DroneState::countMinersCurrentlyDeployedForVehicleRepair = 2;
+
+    driver.load(SCENE_GAME);
+    closeTheTips();
+    EXPECT_TRUE(CreditsAndTallies::waveTallies == CreditsAndTallies::WaveTallies{});
+    EXPECT_TRUE(RunState::waveProgress == RunState::WaveProgress{});
+    EXPECT_TRUE(RunState::sceneStart == RunState::SceneStart{});
+    EXPECT_EQ(DroneState::countMinersCurrentlyDeployedForVehicleRepair, 0);
+}
+
 TEST_F(RunStartPlay, ASaveWhoseMarinesHaveNoNumbersIsRefused) {
     driver.startCampaign();
     SaveLinks::saveGame("slotOne");

@@ -33,12 +33,6 @@ void NestDialog::withdrawIfOvertaken() {
     finishRequest();
 }
 
-void NestDialog::resetStatics() {
-    marineScriptRequestingPermissionToEngageNest = nullptr;
-    targetNestNumber = 0;
-    targetNest = nullptr;
-}
-
 bool NestDialog::displayForMarine(Ref<SceneObject> marine, int nestNumber, Ref<SceneObject> targettedNest) {
     if (requestPermissionToEngageNestPanel->isActiveSelf())
         return false;

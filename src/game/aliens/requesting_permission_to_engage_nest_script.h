@@ -24,7 +24,17 @@ public:
 
     // False, with nothing changed, while another request is showing.
     static bool displayForMarine(Ref<SceneObject> marine, int nestNumber, Ref<SceneObject> targettedNest);
-    static void resetStatics();
+
+    // What every reset gives back: no request open.
+    struct Start {
+        Ref<MarineScriptNew> marineScriptRequestingPermissionToEngageNest;
+        int targetNestNumber = 0;
+        Ref<SceneObject> targetNest;
+
+        bool operator==(const Start&) const = default;
+    };
+    static Start statics;
+    static void resetStatics() { statics = {}; }
 
     // The window's three buttons.
     static void permissionGranted();
@@ -37,9 +47,12 @@ private:
     static void rememberAnswer(bool isPermitted);
     static void finishRequest();
 
-    static inline Ref<MarineScriptNew> marineScriptRequestingPermissionToEngageNest;
-    static inline int targetNestNumber = 0;
-    static inline Ref<SceneObject> targetNest;
+    static constexpr Ref<MarineScriptNew>& marineScriptRequestingPermissionToEngageNest =
+        statics.marineScriptRequestingPermissionToEngageNest;
+    static constexpr int& targetNestNumber = statics.targetNestNumber;
+    static constexpr Ref<SceneObject>& targetNest = statics.targetNest;
 };
+
+inline RequestingPermissionToEngageNestScript::Start RequestingPermissionToEngageNestScript::statics;
 
 } // namespace lw

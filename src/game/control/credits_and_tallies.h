@@ -11,15 +11,22 @@ struct CreditsAndTallies {
     // The bounty per alien outlives the reset.
     static inline int alienBountyCredits = 2;
 
-    // What every reset gives back.
-    struct Start {
-        int creditBalance = 800;
+    // The tallies that each wave's set-up gives back too. Three of them are mirrored in the game-state record.
+    struct WaveTallies {
         int creditsEarnedDuringWave = 0;
         int creditsSpentDuringWave = 0;
         int countHostilesDispatchedDuringWave = 0;
+        int countMinersLostDuringWave = 0;
+
+        bool operator==(const WaveTallies&) const = default;
+    };
+
+    // What every reset gives back.
+    struct Start {
+        int creditBalance = 800;
+        WaveTallies waveTallies;
         int countNestsDestroyedInCurrentWave = 0;
         int countMinersArrivedAtBase = 0;
-        int countMinersLostDuringWave = 0;
         int countActiveAliens = 0;
         int maxNumberOfAliensPermitted = 40;
 
@@ -27,12 +34,13 @@ struct CreditsAndTallies {
     };
     static Start state;
     static constexpr int& creditBalance = state.creditBalance;
-    static constexpr int& creditsEarnedDuringWave = state.creditsEarnedDuringWave;
-    static constexpr int& creditsSpentDuringWave = state.creditsSpentDuringWave;
-    static constexpr int& countHostilesDispatchedDuringWave = state.countHostilesDispatchedDuringWave;
+    static constexpr WaveTallies& waveTallies = state.waveTallies;
+    static constexpr int& creditsEarnedDuringWave = waveTallies.creditsEarnedDuringWave;
+    static constexpr int& creditsSpentDuringWave = waveTallies.creditsSpentDuringWave;
+    static constexpr int& countHostilesDispatchedDuringWave = waveTallies.countHostilesDispatchedDuringWave;
+    static constexpr int& countMinersLostDuringWave = waveTallies.countMinersLostDuringWave;
     static constexpr int& countNestsDestroyedInCurrentWave = state.countNestsDestroyedInCurrentWave;
     static constexpr int& countMinersArrivedAtBase = state.countMinersArrivedAtBase;
-    static constexpr int& countMinersLostDuringWave = state.countMinersLostDuringWave;
     static constexpr int& countActiveAliens = state.countActiveAliens;
     static constexpr int& maxNumberOfAliensPermitted = state.maxNumberOfAliensPermitted;
 

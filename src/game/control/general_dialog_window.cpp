@@ -120,11 +120,6 @@ void GeneralDialogWindow::post(MessageToDisplay message) {
         *superseded = std::move(message);
 }
 
-void GeneralDialogWindow::resetStatics() {
-    queueMessagesToDisplay.clear();
-    isCurrentlyDisplayingMessage = false;
-}
-
 void GeneralDialogWindow::start() {
     every(5, 3, "displayNextQueuedMessage", &GeneralDialogWindow::displayNextQueuedMessage);
 }

@@ -32,10 +32,19 @@ public:
         Ref<SceneObject> alienNest;
 
         [[nodiscard]] bool repeats(const MessageToDisplay& queued) const;
+        bool operator==(const MessageToDisplay&) const = default;
     };
 
-    static inline std::deque<MessageToDisplay> queueMessagesToDisplay;
-    static inline bool isCurrentlyDisplayingMessage = false;
+    // What every reset gives back: nothing waiting, nothing showing.
+    struct Start {
+        std::deque<MessageToDisplay> queueMessagesToDisplay;
+        bool isCurrentlyDisplayingMessage = false;
+
+        bool operator==(const Start&) const = default;
+    };
+    static Start statics;
+    static constexpr std::deque<MessageToDisplay>& queueMessagesToDisplay = statics.queueMessagesToDisplay;
+    static constexpr bool& isCurrentlyDisplayingMessage = statics.isCurrentlyDisplayingMessage;
 
     // Set by the scene: shows the last five messages, newest first.
     Ref<Text> historicalMessagesText;
@@ -53,7 +62,7 @@ public:
     static void displayMessageForced(Ref<SceneObject> marine, std::string heading, std::string message);
 
     static void finishedDisplayingWindow() { isCurrentlyDisplayingMessage = false; }
-    static void resetStatics();
+    static void resetStatics() { statics = {}; }
 
     void displayNextQueuedMessage();
 
@@ -67,5 +76,7 @@ private:
 
     std::deque<std::string> queueHistoricalMessages;
 };
+
+inline GeneralDialogWindow::Start GeneralDialogWindow::statics;
 
 } // namespace lw

@@ -12,16 +12,46 @@ struct RunState {
     static constexpr int GAME_CONTROL_MODE_DRONE = 0;
     static constexpr int GAME_CONTROL_MODE_MAP = 1;
 
-    // The run's kind, its wave clock and its found nests outlive the reset.
+    // The run's kind and its found nests outlive the reset.
     static inline bool isTutorialMode = false;
     static inline bool isSandBoxGame = false;
-    static inline float waveElapsedTime = 0;
     static inline bool hasNestBeenDiscoveredYet = false;
     // The retry file holds the start of this very wave.
     static inline bool canRetryWave = false;
     // The wave's clock: when it started, by the game's clock, and the seconds by which the mission clock is off.
     static inline float waveStartedTime = 0;
     static inline int missionTimerRandomSecondsOffset = 0;
+    // The wave's clock in wave-seconds, which outlives the reset: each wave's set-up, the end of its build phase, a
+    // reload and the wave's completion set it back to its start.
+    static constexpr float WAVE_CLOCK_START = 0;
+    static inline float waveElapsedTime = WAVE_CLOCK_START;
+
+    // How far the wave has come, which each wave's set-up gives back too.
+    struct WaveProgress {
+        int waveCompletionPercentage = 0;
+        bool waveCompleted = false;
+        bool waveFailed = false;
+
+        bool operator==(const WaveProgress&) const = default;
+    };
+    // Play going on and no reason yet for a wave's end, which the start of each game scene gives back too.
+    struct SceneStart {
+        // An end window is open or the scene is being left: the pause holds, whoever clears it.
+        bool hasPlayStopped = false;
+        std::string waveCompletedPrematurelyReason;
+        bool waveFailedLostTooManyMiners = false;
+
+        bool operator==(const SceneStart&) const = default;
+    };
+    // The wave's timed events, which the end of its build phase and a reload give back too.
+    struct TimedEvents {
+        bool haveHadQuake = false;
+        bool haveHadSupplyPodPending = false;
+        bool haveHadSupplyPodLand = false;
+        bool isQuakeOccuring = false;
+
+        bool operator==(const TimedEvents&) const = default;
+    };
 
     // What every reset gives back.
     struct Start {
@@ -29,25 +59,16 @@ struct RunState {
         int gameControlMode = GAME_CONTROL_MODE_DRONE;
         bool isGamePaused = false;
         bool isObjectPlacementMode = false;
-        int waveCompletionPercentage = 0;
-        // An end window is open or the scene is being left: the pause holds, whoever clears it.
-        bool hasPlayStopped = false;
+        WaveProgress waveProgress;
+        SceneStart sceneStart;
 
-        // How the wave ends.
-        bool waveCompleted = false;
-        bool waveFailed = false;
+        // How else the wave ends.
         bool xenomorphsRetreat = false;
         bool waveCompletedPrematurely = false;
-        std::string waveCompletedPrematurelyReason;
         bool isBlastDoorBreached = false;
-        bool waveFailedLostTooManyMiners = false;
         bool waveFailedDidNotRescueEnoughMiners = false;
 
-        // The wave's timed events.
-        bool haveHadQuake = false;
-        bool haveHadSupplyPodPending = false;
-        bool haveHadSupplyPodLand = false;
-        bool isQuakeOccuring = false;
+        TimedEvents timedEvents;
 
         bool operator==(const Start&) const = default;
     };
@@ -56,20 +77,23 @@ struct RunState {
     static constexpr int& gameControlMode = state.gameControlMode;
     static constexpr bool& isGamePaused = state.isGamePaused;
     static constexpr bool& isObjectPlacementMode = state.isObjectPlacementMode;
-    static constexpr int& waveCompletionPercentage = state.waveCompletionPercentage;
-    static constexpr bool& hasPlayStopped = state.hasPlayStopped;
-    static constexpr bool& waveCompleted = state.waveCompleted;
-    static constexpr bool& waveFailed = state.waveFailed;
+    static constexpr WaveProgress& waveProgress = state.waveProgress;
+    static constexpr int& waveCompletionPercentage = waveProgress.waveCompletionPercentage;
+    static constexpr bool& waveCompleted = waveProgress.waveCompleted;
+    static constexpr bool& waveFailed = waveProgress.waveFailed;
+    static constexpr SceneStart& sceneStart = state.sceneStart;
+    static constexpr bool& hasPlayStopped = sceneStart.hasPlayStopped;
+    static constexpr std::string& waveCompletedPrematurelyReason = sceneStart.waveCompletedPrematurelyReason;
+    static constexpr bool& waveFailedLostTooManyMiners = sceneStart.waveFailedLostTooManyMiners;
     static constexpr bool& xenomorphsRetreat = state.xenomorphsRetreat;
     static constexpr bool& waveCompletedPrematurely = state.waveCompletedPrematurely;
-    static constexpr std::string& waveCompletedPrematurelyReason = state.waveCompletedPrematurelyReason;
     static constexpr bool& isBlastDoorBreached = state.isBlastDoorBreached;
-    static constexpr bool& waveFailedLostTooManyMiners = state.waveFailedLostTooManyMiners;
     static constexpr bool& waveFailedDidNotRescueEnoughMiners = state.waveFailedDidNotRescueEnoughMiners;
-    static constexpr bool& haveHadQuake = state.haveHadQuake;
-    static constexpr bool& haveHadSupplyPodPending = state.haveHadSupplyPodPending;
-    static constexpr bool& haveHadSupplyPodLand = state.haveHadSupplyPodLand;
-    static constexpr bool& isQuakeOccuring = state.isQuakeOccuring;
+    static constexpr TimedEvents& timedEvents = state.timedEvents;
+    static constexpr bool& haveHadQuake = timedEvents.haveHadQuake;
+    static constexpr bool& haveHadSupplyPodPending = timedEvents.haveHadSupplyPodPending;
+    static constexpr bool& haveHadSupplyPodLand = timedEvents.haveHadSupplyPodLand;
+    static constexpr bool& isQuakeOccuring = timedEvents.isQuakeOccuring;
 
     // What the rest of the game asks of the wave, which the controller carries on with. The build phase's button,
     // which the countdown presses too (wave_clock.cpp).

@@ -85,10 +85,8 @@ void GameSettingsScript::start() {
     DroneConsole::reset();
     ControlModes::reset();
     isGamePaused = true;
-    hasPlayStopped = false;
+    sceneStart = {};
     alienBountyCredits = KILL_BOUNTY;
-    waveCompletedPrematurelyReason.clear();
-    waveFailedLostTooManyMiners = false;
 
     findSceneObjects();
     ConsolePanels::prepareConsolePanels();

@@ -90,7 +90,7 @@ void GameSettingsScript::waveComplete() {
     showNumber(waveCompleteScreen->waveCompletionBonus, waveCompletionReward);
     creditBalance += waveCompletionReward;
 
-    waveElapsedTime = 0;
+    waveElapsedTime = WAVE_CLOCK_START;
     clearAllAliens();
     clearAllPods();
     mainCanvas->hide();

@@ -23,7 +23,9 @@ struct WaveParameters {
     static inline float queenSpawnFrequency = 0;
     static inline float ratioOfArmouredXenos = 0;
     static inline int waveCompletionReward = 200;
-    static inline int waveEarlyCompletionBonus = 0;
+    // Each wave's set-up takes it back to none before the table gives one.
+    static constexpr int NO_EARLY_COMPLETION_BONUS = 0;
+    static inline int waveEarlyCompletionBonus = NO_EARLY_COMPLETION_BONUS;
     static inline float waveRecoverSupplyPodOccurenceSeconds = 0;
     static inline int waveRecoverSupplyPodReward = 0;
     static inline int waveRecoverPodLocationNumber = 0;

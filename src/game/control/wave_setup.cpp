@@ -51,15 +51,12 @@ void createMapCamera() {
 // The wave's own start, not the reset's: a reload has brought back the record's tallies, and the clock, the early
 // bonus and the count of miners out repairing outlive the reset.
 void resetTallies() {
-    writeThroughGameState(Game::countHostilesDispatchedDuringWave, 0);
-    writeThroughGameState(Game::creditsEarnedDuringWave, 0);
-    writeThroughGameState(Game::creditsSpentDuringWave, 0);
-    Game::waveFailed = Game::waveCompleted = false;
-    Game::waveElapsedTime = 0;
-    Game::waveCompletionPercentage = 0;
-    Game::waveEarlyCompletionBonus = 0;
-    Game::countMinersLostDuringWave = 0;
-    Game::countMinersCurrentlyDeployedForVehicleRepair = 0;
+    Game::waveTallies = {};
+    syncGameState(Game::waveTallies);
+    Game::waveProgress = {};
+    Game::waveElapsedTime = Game::WAVE_CLOCK_START;
+    Game::waveEarlyCompletionBonus = Game::NO_EARLY_COMPLETION_BONUS;
+    Game::countMinersCurrentlyDeployedForVehicleRepair = Game::NO_MINERS_OUT_REPAIRING;
 }
 
 // Every wave starts with the truck where it was left, and as good as new.
@@ -225,8 +222,8 @@ void GameSettingsScript::startDroneBreakdown() {
 
 void GameSettingsScript::initializeGeneralWaveStuff() {
     quakeScript->percentageDamageToInflict = waveQuakeDamagePercentage;
-    isQuakeOccuring = haveHadQuake = haveHadSupplyPodPending = haveHadSupplyPodLand = false;
-    waveElapsedTime = 0;
+    timedEvents = {};
+    waveElapsedTime = WAVE_CLOCK_START;
     setTimeOfDayLightingForWave();
 }
 

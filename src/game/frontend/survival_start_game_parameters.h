@@ -20,38 +20,71 @@ inline constexpr const char* BENCHMARK = "Benchmarking";
 // What the front end hands to the game scene: the kind of run and, for a sandbox, the player's choices.
 class SurvivalStartGameParameters {
 public:
-    static inline std::string type = RunType::NEW_GAME;
-
-    // A head start for a new campaign, which only the development tools give.
-    static inline int firstWave = 1;
-    static inline std::optional<int> firstWaveCredits;
-
-    // The wave. The time of day is "DAY", "DAWN", "DUSK" or "NIGHT"; the duration is in minutes.
-    static inline std::string timeOfDay = "DAY";
-    static inline int waveDuration = 1;
-    static inline int startingBalance = 0;
-    static inline int countMarines = 6;
-    // The enemy. Strengths, here and for the quake, are "LOW", "MED" or "HIGH".
-    static inline int countXenos = 0;
-    static inline float ratioOfArmouredXenos = 0;
-    static inline int countNests = 1;
-    static inline std::string nestStrength = "LOW";
-    static inline int nestReward = 500;
-    static inline int countQueensInEachNest = 0;
-    static inline float queenSpawnFrequency = 5;
-    // Events. The drone's malfunction is in minutes.
-    static inline bool podsEnabled = false;
-    static inline int podReward = 500;
-    static inline int countMiners = 0;
-    static inline int minCountMinersToRescue = 0;
-    static inline std::string quakeFrequency = "LOW";
-    static inline std::string quakeSeverity = "LOW";
-    static inline bool droneMalfunctioning = false;
-    static inline int droneMalfunctioningDuration = 60;
     // The one field that the reset leaves alone.
     static inline bool truckIsOperational = false;
 
-    static void resetStatics();
+    // What every reset gives back. The program starts otherwise in four of them (statics, below).
+    struct Start {
+        std::string type = RunType::NEW_GAME;
+
+        // A head start for a new campaign, which only the development tools give.
+        int firstWave = 1;
+        std::optional<int> firstWaveCredits;
+
+        // The wave. The time of day is "DAY", "DAWN", "DUSK" or "NIGHT"; the duration is in minutes.
+        std::string timeOfDay = "DAY";
+        // The program starts with a shorter wave (statics, below).
+        int waveDuration = 5;
+        int startingBalance = 0;
+        int countMarines = 6;
+        // The enemy. Strengths, here and for the quake, are "LOW", "MED" or "HIGH".
+        // The program starts with fewer (statics, below).
+        int countXenos = 5;
+        float ratioOfArmouredXenos = 0;
+        int countNests = 1;
+        std::string nestStrength = "LOW";
+        int nestReward = 500;
+        int countQueensInEachNest = 0;
+        // The program starts with quicker queens (statics, below).
+        float queenSpawnFrequency = 30;
+        // Events. The drone's malfunction is in minutes.
+        bool podsEnabled = false;
+        int podReward = 500;
+        int countMiners = 0;
+        int minCountMinersToRescue = 0;
+        std::string quakeFrequency = "LOW";
+        std::string quakeSeverity = "LOW";
+        bool droneMalfunctioning = false;
+        // The program starts with a longer malfunction (statics, below).
+        int droneMalfunctioningDuration = 1;
+
+        bool operator==(const Start&) const = default;
+    };
+    static Start statics;
+    static constexpr std::string& type = statics.type;
+    static constexpr int& firstWave = statics.firstWave;
+    static constexpr std::optional<int>& firstWaveCredits = statics.firstWaveCredits;
+    static constexpr std::string& timeOfDay = statics.timeOfDay;
+    static constexpr int& waveDuration = statics.waveDuration;
+    static constexpr int& startingBalance = statics.startingBalance;
+    static constexpr int& countMarines = statics.countMarines;
+    static constexpr int& countXenos = statics.countXenos;
+    static constexpr float& ratioOfArmouredXenos = statics.ratioOfArmouredXenos;
+    static constexpr int& countNests = statics.countNests;
+    static constexpr std::string& nestStrength = statics.nestStrength;
+    static constexpr int& nestReward = statics.nestReward;
+    static constexpr int& countQueensInEachNest = statics.countQueensInEachNest;
+    static constexpr float& queenSpawnFrequency = statics.queenSpawnFrequency;
+    static constexpr bool& podsEnabled = statics.podsEnabled;
+    static constexpr int& podReward = statics.podReward;
+    static constexpr int& countMiners = statics.countMiners;
+    static constexpr int& minCountMinersToRescue = statics.minCountMinersToRescue;
+    static constexpr std::string& quakeFrequency = statics.quakeFrequency;
+    static constexpr std::string& quakeSeverity = statics.quakeSeverity;
+    static constexpr bool& droneMalfunctioning = statics.droneMalfunctioning;
+    static constexpr int& droneMalfunctioningDuration = statics.droneMalfunctioningDuration;
+
+    static void resetStatics() { statics = {}; }
 
     static void setTypeStartNewGame() { type = RunType::NEW_GAME; }
     static void setTypeSaveGameSlot(int slotNumber) { type = RunType::SLOT.at(slotNumber - 1); }
@@ -59,6 +92,17 @@ public:
     static void setTypeRetryWaveSt() { type = RunType::RETRY_WAVE; }
     static void setTypeSandBox() { type = RunType::SANDBOX; }
     static void setTypeBenchmarking() { type = RunType::BENCHMARK; }
+};
+
+// Where the program starts otherwise than a reset does.
+inline SurvivalStartGameParameters::Start SurvivalStartGameParameters::statics{
+    // Minutes.
+    .waveDuration = 1,
+    .countXenos = 0,
+    // Seconds between queens.
+    .queenSpawnFrequency = 5,
+    // Minutes.
+    .droneMalfunctioningDuration = 60,
 };
 
 } // namespace lw

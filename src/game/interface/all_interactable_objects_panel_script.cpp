@@ -116,11 +116,6 @@ std::vector<Ref<SceneObject>> AllInteractableObjectsPanelScript::getRegisteredOb
     return entry != registeredObjects.end() ? entry->second : std::vector<Ref<SceneObject>>{};
 }
 
-void AllInteractableObjectsPanelScript::resetStatics() {
-    registeredObjects.clear();
-    listChangedSinceLastManagementView = true;
-}
-
 void AllInteractableObjectsPanelScript::RefreshData() {
     // An object may have been destroyed without a word.
     for (auto& [name, objects] : registeredObjects) {

@@ -21,17 +21,28 @@ public:
     // Set in the scene, without columns.
     Ref<ListView> listView;
 
-    // By the objects' names, each kind in the order of registration.
-    static inline std::map<std::string, std::vector<Ref<SceneObject>>, std::less<>> registeredObjects;
-    static inline bool listChangedSinceLastManagementView = true;
+    // What every reset gives back.
+    struct Start {
+        // By the objects' names, each kind in the order of registration.
+        std::map<std::string, std::vector<Ref<SceneObject>>, std::less<>> registeredObjects;
+        bool listChangedSinceLastManagementView = true;
+
+        bool operator==(const Start&) const = default;
+    };
+    static Start statics;
+    static constexpr std::map<std::string, std::vector<Ref<SceneObject>>, std::less<>>& registeredObjects =
+        statics.registeredObjects;
+    static constexpr bool& listChangedSinceLastManagementView = statics.listChangedSinceLastManagementView;
 
     static void registerObject(Ref<SceneObject> placedObject);
     static void deRegisterObject(Ref<SceneObject> placedObject);
     [[nodiscard]] static std::vector<Ref<SceneObject>> getRegisteredObjectsForType(std::string_view type);
-    static void resetStatics();
+    static void resetStatics() { statics = {}; }
 
     // Rebuilds the list if the registry has changed.
     void RefreshData();
 };
+
+inline AllInteractableObjectsPanelScript::Start AllInteractableObjectsPanelScript::statics;
 
 } // namespace lw

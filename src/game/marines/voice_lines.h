@@ -45,12 +45,22 @@ class SpokenLine final : public Behaviour {
 // Remembers, for one load of the game scene, that the aliens' approach and their retreat have been remarked on.
 class MarineDialogController {
 public:
-    static inline bool hasPlayedApproachingFX = false;
-    static inline bool hasPlayedRetreatingFX = false;
+    // What every reset gives back.
+    struct Start {
+        bool hasPlayedApproachingFX = false;
+        bool hasPlayedRetreatingFX = false;
+
+        bool operator==(const Start&) const = default;
+    };
+    static Start statics;
+    static constexpr bool& hasPlayedApproachingFX = statics.hasPlayedApproachingFX;
+    static constexpr bool& hasPlayedRetreatingFX = statics.hasPlayedRetreatingFX;
 
     static void playRandomAliensApproachingSound() { hasPlayedApproachingFX = true; }
     static void playRandomWaveSuccessSound() { hasPlayedRetreatingFX = true; }
-    static void resetStatics() { hasPlayedApproachingFX = hasPlayedRetreatingFX = false; }
+    static void resetStatics() { statics = {}; }
 };
+
+inline MarineDialogController::Start MarineDialogController::statics;
 
 } // namespace lw

@@ -21,7 +21,6 @@ namespace lw {
 namespace {
 
 constexpr float FLIGHT_STEP = 0.05f;
-constexpr float LANDED_PITCH = 10;
 constexpr float SIGHT_RANGE = 100000;
 constexpr float FALL_SPEED = 5;
 constexpr float ROTOR_SLOWDOWN = 1.1f;
@@ -42,13 +41,6 @@ void DroneScript::start() {
 
     every(0, FLIGHT_STEP, "flightStepTimed", &DroneScript::flightStepTimed);
     startPowerTimers();
-}
-
-void DroneScript::resetStatics() {
-    hudActive = true;
-    landingRotation = {LANDED_PITCH, 171, 0};
-    isTakingOff = false;
-    clearDestination();
 }
 
 void DroneScript::randomizeDroneStartRotation() {

@@ -39,19 +39,37 @@ public:
     static constexpr Vec3 landingPosition{563.0612f, 41, 849.09f};
     static constexpr Vec3 homeHoveringPosition{480.2f, 125, 940.2f};
 
+    // The drone's pitch on the plate, in degrees.
+    static constexpr float LANDED_PITCH = 10;
+
     static inline Ref<DroneScript> INSTANCE;
     static inline int state = STATE_ONLINE;
     static inline bool isAirborn = false;
     static inline bool isDocked = false;
-    static inline bool hudActive = true;
-    static inline Vec3 landingRotation{10, 180, 0};
 
-    // Flight modes. While `isTakingOff` is set, the return home only climbs.
-    static inline bool isReturningToDock = false;
-    static inline bool isReturningToHomeHoveringPosition = false;
-    static inline std::array<bool, SQUAD_SIZE> isFlyingTowardsMarine{};
-    static inline bool isLandingAtHomePosition = false;
-    static inline bool isTakingOff = false;
+    // What every reset gives back, and the start of each drone too.
+    struct Start {
+        bool hudActive = true;
+        // Its heading on the plate: the program starts with another (statics, below).
+        Vec3 landingRotation{LANDED_PITCH, 171, 0};
+
+        // Flight modes. While `isTakingOff` is set, the return home only climbs.
+        bool isReturningToDock = false;
+        bool isReturningToHomeHoveringPosition = false;
+        std::array<bool, SQUAD_SIZE> isFlyingTowardsMarine{};
+        bool isLandingAtHomePosition = false;
+        bool isTakingOff = false;
+
+        bool operator==(const Start&) const = default;
+    };
+    static Start statics;
+    static constexpr bool& hudActive = statics.hudActive;
+    static constexpr Vec3& landingRotation = statics.landingRotation;
+    static constexpr bool& isReturningToDock = statics.isReturningToDock;
+    static constexpr bool& isReturningToHomeHoveringPosition = statics.isReturningToHomeHoveringPosition;
+    static constexpr std::array<bool, SQUAD_SIZE>& isFlyingTowardsMarine = statics.isFlyingTowardsMarine;
+    static constexpr bool& isLandingAtHomePosition = statics.isLandingAtHomePosition;
+    static constexpr bool& isTakingOff = statics.isTakingOff;
 
     // Set in the scene: the altitude slider of the weapons panel, and the notice that takes its place.
     static inline Ref<SceneObject> droneAltitudeSlider;
@@ -106,7 +124,7 @@ public:
 
     Ref<DroneDefinition> droneDefinition;
 
-    static void resetStatics();
+    static void resetStatics() { statics = {}; }
     static void randomizeDroneStartRotation();
     void positionAtLandingSiteImmediate();
     [[nodiscard]] bool isOutOfAction() const { return isDead || isTemporarilyDead; }
@@ -204,6 +222,9 @@ private:
     float knockedToRotation = 0;
     float previousCameraAngle = 0;
 };
+
+// The program starts with the drone turned otherwise on the plate than a reset does.
+inline DroneScript::Start DroneScript::statics{.landingRotation{DroneScript::LANDED_PITCH, 180, 0}};
 
 // The fields that the drone and its record hold alike. Every wave starts with a full battery, so the charge is only
 // recorded; the record keeps the camera's place and angles as well.

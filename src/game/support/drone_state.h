@@ -17,8 +17,9 @@ struct DroneState {
     // Set by the scene: the missile models under the drone, and the launch button.
     static inline std::array<Ref<SceneObject>, 4> missile;
     static inline Ref<SceneObject> weaponsLaunchButton;
-    // The miners out repairing the truck: the wave set-up clears the count, the reset does not.
-    static inline int countMinersCurrentlyDeployedForVehicleRepair = 0;
+    // The miners out repairing the truck: each wave's set-up clears the count, the reset does not.
+    static constexpr int NO_MINERS_OUT_REPAIRING = 0;
+    static inline int countMinersCurrentlyDeployedForVehicleRepair = NO_MINERS_OUT_REPAIRING;
 
     // What every reset gives back: no purchases, no tracking, and no trapped miners.
     struct Start {

@@ -57,7 +57,14 @@ public:
     float truckTimeLastAskedForPermission = 0;
     float truckTimeLastAskedForPermissionToLeaveVehicle = 0;
 
-    static void resetStatics() { timeLastDisplayedStopTheTruckMessage = 0; }
+    // What every reset gives back: when a miner last asked the truck to stop, by the game's clock.
+    struct Start {
+        float timeLastDisplayedStopTheTruckMessage = 0;
+
+        bool operator==(const Start&) const = default;
+    };
+    static Start statics;
+    static void resetStatics() { statics = {}; }
     // Makes a miner from the MinerDefinition on `recordObject`, which goes when he dies or gets home.
     static SceneObject& fromFlyWeight(SceneObject& recordObject);
     void showBodyParts();
@@ -125,7 +132,7 @@ private:
     // True at most once in an interval; it stamps the time when it is.
     [[nodiscard]] static bool isDue(float& timeLastDone, float interval);
 
-    static inline float timeLastDisplayedStopTheTruckMessage = 0;
+    static constexpr float& timeLastDisplayedStopTheTruckMessage = statics.timeLastDisplayedStopTheTruckMessage;
 
     Ref<SceneObject> minerDefinition;
     float runningAnimationSpeed = 1;
@@ -143,5 +150,7 @@ private:
     float timeLastSalvagedVehicleIncrement = 0;
     float timeLastDisplayedCantRepairMessage = 0;
 };
+
+inline MinerScript::Start MinerScript::statics;
 
 } // namespace lw

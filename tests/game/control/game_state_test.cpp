@@ -1,21 +1,30 @@
 #include "engine/scene/scene_object.h"
+#include "game/aliens/requesting_permission_to_engage_nest_script.h"
 #include "game/base/placement_limits.h"
 #include "game/control/credits_and_tallies.h"
 #include "game/control/game_instance.h"
+#include "game/control/general_dialog_window.h"
 #include "game/control/run_state.h"
 #include "game/control/save_links.h"
 #include "game/control/wave_parameters.h"
+#include "game/frontend/scene_selector_script.h"
+#include "game/frontend/survival_start_game_parameters.h"
+#include "game/interface/all_interactable_objects_panel_script.h"
 #include "game/interface/display_state.h"
 #include "game/interface/selection_state.h"
 #include "game/interface/tutorial_locks.h"
 #include "game/marines/marine_script_new.h"
 #include "game/marines/squad_state.h"
+#include "game/marines/voice_lines.h"
 #include "game/saves/game_state_definition.h"
 #include "game/support/control_modes.h"
 #include "game/support/drone_console.h"
+#include "game/support/drone_script.h"
 #include "game/support/drone_state.h"
+#include "game/support/miner_script.h"
 #include "support/engine_test.h"
 
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -27,15 +36,35 @@ namespace {
 
 class GameStateTest : public EngineTest {};
 
-// Each group's reset gives back a fresh Start, whatever fields it has: a test of each field, by its place in the
-// Start, so that a new field is covered as soon as it is declared.
+// Each reset gives back a fresh Start, whatever fields it has: a test of each field, by its place in the Start, so
+// that a new field is covered as soon as it is declared. A group keeps its Start in `state` and the controller's
+// reset gives it back; another class keeps it in `statics`, and the reset before a game scene is loaded gives it back.
 template <class Group>
-class GroupResetTest : public EngineTest {};
+struct GroupStart {
+    using Start = typename Group::Start;
+    static Start& value() { return Group::state; }
+    static void reset() { GameInstance::resetStatics(); }
+};
 
-using GroupsThatReset =
-    testing::Types<WaveParameters, RunState, CreditsAndTallies, SaveLinks, SquadState, DroneState, DroneConsole,
-                   ControlModes, PlacementLimits, SelectionState, DisplayState, TutorialLocks>;
-TYPED_TEST_SUITE(GroupResetTest, GroupsThatReset);
+template <class Class>
+struct ClassStart {
+    using Start = typename Class::Start;
+    static Start& value() { return Class::statics; }
+    static void reset() { SceneObject::create("selector").add<SceneSelectorScript>().resetStatics(); }
+};
+
+template <class Holder>
+class ResetTest : public EngineTest {};
+
+using StartsThatReset =
+    testing::Types<GroupStart<WaveParameters>, GroupStart<RunState>, GroupStart<CreditsAndTallies>,
+                   GroupStart<SaveLinks>, GroupStart<SquadState>, GroupStart<DroneState>, GroupStart<DroneConsole>,
+                   GroupStart<ControlModes>, GroupStart<PlacementLimits>, GroupStart<SelectionState>,
+                   GroupStart<DisplayState>, GroupStart<TutorialLocks>, ClassStart<SurvivalStartGameParameters>,
+                   ClassStart<MinerScript>, ClassStart<MarineDialogController>, ClassStart<DroneScript>,
+                   ClassStart<RequestingPermissionToEngageNestScript>, ClassStart<GeneralDialogWindow>,
+                   ClassStart<AllInteractableObjectsPanelScript>>;
+TYPED_TEST_SUITE(ResetTest, StartsThatReset);
 
 // Stands for any field's value in a brace list: the most that a Start takes is the number of its fields.
 struct AnyField {
@@ -85,8 +114,12 @@ template <class E>
 std::vector<E> unlike(Tag<std::vector<E>> /*type*/, int take, SceneObject& holder) {
     return {unlike(Tag<E>{}, take, holder)};
 }
-template <class K, class V>
-std::map<K, V> unlike(Tag<std::map<K, V>> /*type*/, int take, SceneObject& holder) {
+template <class E>
+std::deque<E> unlike(Tag<std::deque<E>> /*type*/, int take, SceneObject& holder) {
+    return {unlike(Tag<E>{}, take, holder)};
+}
+template <class K, class V, class C>
+std::map<K, V, C> unlike(Tag<std::map<K, V, C>> /*type*/, int take, SceneObject& holder) {
     return {{unlike(Tag<K>{}, take, holder), unlike(Tag<V>{}, take, holder)}};
 }
 
@@ -106,26 +139,33 @@ Start dirtyFirst(std::index_sequence<Field...> /*fields*/, int take, SceneObject
     return Start{(static_cast<void>(Field), Dirt{take, &holder})...};
 }
 
+// A value of its own inside a Start (a wave's tallies, say) is one field of it, dirtied whole.
+template <class T>
+requires std::is_class_v<T> && std::is_aggregate_v<T> T unlike(Tag<T> /*type*/, int take, SceneObject& holder) {
+    return dirtyFirst<T>(std::make_index_sequence<countFields<T>()>{}, take, holder);
+}
+
 // Dirties the first `count` fields, of which only the last differs from the dirtying of one fewer, and resets.
-template <class Group, std::size_t count>
+template <class Holder, std::size_t count>
 void expectTheResetGivesBackField(SceneObject& holder) {
-    using Start = typename Group::Start;
+    using Start = typename Holder::Start;
     bool dirtied = false;
     for (const int take : {0, 1}) {
-        Group::state = dirtyFirst<Start>(std::make_index_sequence<count>{}, take, holder);
-        dirtied = dirtied || !(Group::state == dirtyFirst<Start>(std::make_index_sequence<count - 1>{}, take, holder));
-        GameInstance::resetStatics();
-        EXPECT_TRUE(Group::state == Start{}) << "the reset leaves field " << count << " of the Start as it was";
+        Holder::value() = dirtyFirst<Start>(std::make_index_sequence<count>{}, take, holder);
+        dirtied =
+            dirtied || !(Holder::value() == dirtyFirst<Start>(std::make_index_sequence<count - 1>{}, take, holder));
+        Holder::reset();
+        EXPECT_TRUE(Holder::value() == Start{}) << "the reset leaves field " << count << " of the Start as it was";
     }
     EXPECT_TRUE(dirtied) << "field " << count << " of the Start was never dirtied";
 }
 
-template <class Group, std::size_t... Field>
+template <class Holder, std::size_t... Field>
 void expectTheResetGivesBackEachField(std::index_sequence<Field...> /*fields*/, SceneObject& holder) {
-    (expectTheResetGivesBackField<Group, Field + 1>(holder), ...);
+    (expectTheResetGivesBackField<Holder, Field + 1>(holder), ...);
 }
 
-TYPED_TEST(GroupResetTest, TheResetGivesBackEveryFieldOfTheStart) {
+TYPED_TEST(ResetTest, TheResetGivesBackEveryFieldOfTheStart) {
     constexpr std::size_t fields = countFields<typename TypeParam::Start>();
     static_assert(fields > 0);
     expectTheResetGivesBackEachField<TypeParam>(std::make_index_sequence<fields>{}, SceneObject::create("dirt"));
