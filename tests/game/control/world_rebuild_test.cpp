@@ -33,7 +33,7 @@ TEST_F(WorldRebuildTest, OnlyTheRootsThatASaveBringsAgainAreCleared) {
         "wall1(Clone)",
         "wall1Definition(Clone)",
         "mortarGun(Clone)",
-        "MortarGunDefinition(Clone)",
+        "mortarGunDefinition(Clone)",
         "BogTrap(Clone)",
         "PowerSubstation(Clone)",
         "Marine(Clone)",
