@@ -14,6 +14,7 @@
 #include "game/interface/display_state.h"
 #include "game/marines/marine_script_new.h"
 #include "game/marines/squad_state.h"
+#include "game/support/drone_script.h"
 #include "game/support/vehicle_script.h"
 #include "support/play_test.h"
 
@@ -371,6 +372,8 @@ TEST_P(MarineLabelsPlayTest, NothingPrintsOverAMarine) {
     driver.until([&] { return driver.canTap("Close"); }, 30, "the first tip");
     driver.tap("Close");
     driver.until([&] { return driver.canTap("Start wave"); }, 10, "the Start wave button");
+    // The bars also stand clear of one another, as the drone sees them: it first comes to its place.
+    driver.until([] { return !DroneScript::isReturningToHomeHoveringPosition; }, 30, "the drone at its place");
     sendAway();
     const std::vector<float> rests = barsRests();
     VehicleScript& truck = *SceneLinks::mainTruckVehicleScript;
@@ -383,9 +386,11 @@ TEST_P(MarineLabelsPlayTest, NothingPrintsOverAMarine) {
     sendAway();
     EXPECT_EQ(barsRests(), rests) << "with no marine by them, the bars rest in their places";
     driver.tap("Map view");
+    sendAway();
+    const std::vector<float> restsOnTheMap = barsRests();
     lookRound("on the map");
     sendAway();
-    EXPECT_EQ(barsRests(), rests);
+    EXPECT_EQ(barsRests(), restsOnTheMap);
     driver.tap("Drone view");
 
     driver.tap("Start wave");
@@ -397,6 +402,49 @@ TEST_P(MarineLabelsPlayTest, NothingPrintsOverAMarine) {
     for (int look = 1; look <= 3; ++look) {
         driver.wait(10);
         expectMarinesReadWhole(fmt::format("{} s into the fight, on the map", 60 + look * 10));
+    }
+}
+
+// Whatever the view and the phase, no label in the world prints over another, no marine's mark on the map over a
+// label of anyone else, and a structure's bar stays by its structure, so that the player can tell which wall is hurt.
+TEST_P(MarineLabelsPlayTest, EveryLabelReadsAlone) {
+    // In ems of a bar, which rests at its structure's point.
+    constexpr float FURTHEST_RISE = 4;
+    const auto expectReadsAlone = [&](const std::string& moment) {
+        for (const auto& [a, b] : driver.worldLabelOverlaps())
+            ADD_FAILURE() << moment << ": " << describe(a) << " overlaps " << describe(b);
+        for (int index = 0; index < SQUAD_SIZE; ++index)
+            for (const EntityId label : driver.worldLabelsUnder(*marine(index).mapSymbol))
+                EXPECT_EQ(ownerOf(label), index)
+                    << moment << ": the mark of " << marine(index).surname << " lies over " << describe(label);
+    };
+    // With no marine about, only the bars' neighbours move them.
+    const auto expectBarsByTheirStructures = [&](const std::string& moment) {
+        for (const float rise : barsRests())
+            EXPECT_LE(rise, FURTHEST_RISE) << moment << ": a structure's bar stands far from its structure";
+    };
+    const auto lookInEachView = [&](const std::string& phase) {
+        expectReadsAlone(phase + ", in the drone's view");
+        driver.tap("Map view");
+        driver.wait(0.2f);
+        expectReadsAlone(phase + ", on the map");
+        driver.tap("Drone view");
+    };
+    startAt(6);
+    driver.until([&] { return driver.canTap("Close"); }, 30, "the first tip");
+    driver.tap("Close");
+    driver.until([&] { return driver.canTap("Start wave"); }, 10, "the Start wave button");
+    lookInEachView("the build phase");
+    sendAway();
+    expectBarsByTheirStructures("the build phase, in the drone's view");
+    driver.tap("Map view");
+    driver.wait(0.2f);
+    expectBarsByTheirStructures("the build phase, on the map");
+    driver.tap("Drone view");
+    driver.tap("Start wave");
+    for (int look = 1; look <= 6; ++look) {
+        driver.wait(10);
+        lookInEachView(fmt::format("{} s into the fight", look * 10));
     }
 }
 
