@@ -467,8 +467,8 @@ TEST_P(MarineLabelsPlayTest, NothingPrintsOverAMarine) {
 // Whatever the view and the phase, no label in the world prints over another, no marine's mark on the map over a
 // label of anyone else, and a structure's bar stays by its structure, so that the player can tell which wall is hurt.
 TEST_P(MarineLabelsPlayTest, EveryLabelReadsAlone) {
-    // In ems of a bar, which rests at its structure's point.
-    constexpr float FURTHEST_RISE = 4;
+    // In ems of a bar, which rests at its structure's point: it may stand above the bar of one neighbour.
+    constexpr float FURTHEST_RISE = 2;
     const auto expectReadsAlone = [&](const std::string& moment) {
         for (const auto& [a, b] : driver.worldLabelOverlaps())
             ADD_FAILURE() << moment << ": " << describe(a) << " overlaps " << describe(b);
@@ -494,12 +494,21 @@ TEST_P(MarineLabelsPlayTest, EveryLabelReadsAlone) {
     driver.tap("Close");
     driver.until([&] { return driver.canTap("Start wave"); }, 10, "the Start wave button");
     lookInEachView("the build phase");
+
+    std::vector<Vec3> posts;
+    for (int index = 0; index < SQUAD_SIZE; ++index)
+        posts.push_back(marine(index).object().position());
+    // Out of the picture with the others.
+    marine(4).object().setPosition(onGround(Map::BUNKER + Vec3(460, 0, 0)));
     sendAway();
     expectBarsByTheirStructures("the build phase, in the drone's view");
     driver.tap("Map view");
     driver.wait(0.2f);
     expectBarsByTheirStructures("the build phase, on the map");
     driver.tap("Drone view");
+    for (int index = 0; index < SQUAD_SIZE; ++index)
+        marine(index).object().setPosition(posts[std::size_t(index)]);
+
     driver.tap("Start wave");
     for (int look = 1; look <= 6; ++look) {
         driver.wait(10);
