@@ -164,10 +164,11 @@ std::vector<MarineLabelStacking::Block> MarineLabelStacking::marineBlocks(const 
                 block.anchorHeight = camera.worldToScreenPoint(each->object().position()).y;
             }
         }
-        if (block.labels.empty())
-            continue;
+        // A marine whose labels are switched off still has his mark.
         if (marine->mapSymbol)
             block.mark = screenBoxOf(*marine->mapSymbol, camera);
+        if (block.labels.empty() && !block.mark)
+            continue;
         std::ranges::sort(block.labels, {}, [](const Placed& placed) { return placed.box.min.y; });
         std::vector<Box2> below;
         for (Placed& placed : block.labels) {
