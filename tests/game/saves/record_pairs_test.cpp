@@ -17,6 +17,8 @@
 #include "game/support/field_test.h"
 #include "game/support/supply_pod_script.h"
 
+#include <fmt/format.h>
+
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -29,6 +31,8 @@ template <class Record>
 bool isA(const SaveRecord& record) {
     return dynamic_cast<const Record*>(&record) != nullptr;
 }
+
+constexpr std::string_view PLACE = "a place, stored from the object's transform by code of its own";
 
 // The saved fields that no pair reaches, and why. Every other tag of every record is the record's side of a pair.
 struct NotMirrored {
@@ -44,24 +48,20 @@ const NotMirrored NOT_MIRRORED[] = {
      "nothing writes it: the controller's own outlives the reset that a retry goes through"},
     {isA<GameStateDefinition>,
      {"truckPositionX", "truckPositionY", "truckPositionZ", "truckRotationX", "truckRotationY", "truckRotationZ"},
-     "a place, stored from the object's transform by code of its own"},
-    {isA<MarineDefinition>,
-     {"positionX", "positionZ"},
-     "a place, stored from the object's transform by code of its own"},
+     PLACE},
+    {isA<MarineDefinition>, {"positionX", "positionZ"}, PLACE},
     {isA<MarineDefinition>, {"wasOriginallyACroucher"}, "nothing writes or reads it"},
     {isA<DroneDefinition>,
      {"dronePositionX", "dronePositionY", "dronePositionZ", "droneRotationX", "droneRotationY", "droneRotationZ"},
-     "a place, stored from the object's transform by code of its own"},
+     PLACE},
     {isA<PlaceableObjectDefinition>,
      {"positionX", "positionY", "positionZ", "rotationX", "rotationY", "rotationZ", "scaleX", "scaleY", "scaleZ"},
-     "a place, stored from the object's transform by code of its own"},
+     PLACE},
     {isA<MortarGunDefinition>,
      {"timedFiringIsEnabled", "scannerFiringIsEnabled"},
      "the record alone holds the switches"},
     {isA<MortarGunDefinition>, {"firstTime"}, "nothing writes or reads it"},
-    {isA<SupplyPodDefinition>,
-     {"positionX", "positionY", "positionZ", "rotationX", "rotationY", "rotationZ"},
-     "a place, stored from the object's transform by code of its own"},
+    {isA<SupplyPodDefinition>, {"positionX", "positionY", "positionZ", "rotationX", "rotationY", "rotationZ"}, PLACE},
     {isA<XenomorphDefinition>,
      {"positionX", "positionZ", "health", "isDead", "originNestNumber", "state", "isNestGuard", "avoidsObstacles"},
      "what an alien is launched from, never read back"},
@@ -73,7 +73,7 @@ const NotMirrored NOT_MIRRORED[] = {
     });
 }
 
-// The controller's pairs whose value a load does not bring back, by their live field. Every other pair's does.
+// The pairs of the save bridge whose value a load does not bring back, by their live field. Every other pair's does.
 struct NotBroughtBack {
     const void* live;
     std::string_view reason;
@@ -195,19 +195,23 @@ TEST_F(RecordPairsTest, EveryTagOfEveryRecordIsReachedByAPairOrListedAsNotMirror
     }
 }
 
-// Each of the controller's pairs is dirtied as its list says that it travels, saved through the save bridge, lost as
-// in a program that starts again, and loaded through the bridge. The record holds every pair's value once the game is
-// saved, and a load gives it back to the controller unless the pair is listed as one that a load does not bring back.
-TEST_F(RecordPairsTest, EachOfTheControllersPairsIsSavedAndBroughtBackByALoad) {
+// Each pair that the save bridge carries, the controller's and the blast door's, is dirtied as its list says that it
+// travels, saved through the bridge, lost as in a program that starts again, and loaded through the bridge. The record
+// holds every pair's value once the game is saved, and a load gives it back unless the pair is listed as one that a
+// load does not bring back.
+TEST_F(RecordPairsTest, EachPairOfTheSaveBridgeIsSavedAndBroughtBackByALoad) {
     // The record template's values: each dirtied value is unlike them, whatever another test has left.
     GameStateDefinition fresh;
+    ObstacleScript& blastDoor = *Game::baseEntrance->get<ObstacleScript>();
     const auto forEachPair = [&](auto visit) {
         int step = 0;
-        forEachMirroredField(CONTROLLER_FIELDS, fresh, [&](auto& live, const auto& start, Mirror how = Mirror::Both) {
+        const auto dirty = [&](auto& live, const auto& start, Mirror how = Mirror::Both) {
             using Live = std::remove_cvref_t<decltype(live)>;
             ++step;
             visit(live, unlike(static_cast<Live>(start), step), how, step);
-        });
+        };
+        forEachMirroredField(CONTROLLER_FIELDS, fresh, dirty);
+        forEachMirroredField(blastDoor, fresh, dirty);
     };
 
     forEachPair([](auto& live, const auto& dirtied, Mirror how, int /*step*/) {
@@ -220,10 +224,12 @@ TEST_F(RecordPairsTest, EachOfTheControllersPairsIsSavedAndBroughtBackByALoad) {
 
     GameStateDefinition& written = *Game::gameStateScript;
     std::vector<std::string> names;
-    forEachMirroredField(CONTROLLER_FIELDS, written, [&](auto& live, const auto& saved, Mirror = Mirror::Both) {
-        names.push_back(tagsWithin(written, saved));
+    const auto expectSaved = [&](const auto& live, const auto& saved, Mirror = Mirror::Both) {
+        names.push_back(fmt::format("pair {} ({})", names.size() + 1, tagsWithin(written, saved)));
         EXPECT_EQ(saved, static_cast<std::remove_cvref_t<decltype(saved)>>(live)) << names.back() << " is not saved";
-    });
+    };
+    forEachMirroredField(CONTROLLER_FIELDS, written, expectSaved);
+    forEachMirroredField(blastDoor, written, expectSaved);
     forEachPair([](auto& live, const auto& dirtied, Mirror /*how*/, int step) { live = unlike(dirtied, step); });
 
     written.object().destroyNow();
