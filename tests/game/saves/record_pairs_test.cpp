@@ -79,16 +79,18 @@ struct NotBroughtBack {
     std::string_view reason;
 };
 
+constexpr std::string_view WAVE_UNDER_WAY = "the wave under way, which a save does not keep";
+
 const NotBroughtBack NOT_BROUGHT_BACK[] = {
     {&CreditsAndTallies::countActiveAliens, "saved, but the reloaded wave counts its aliens afresh"},
-    {&CreditsAndTallies::countHostilesDispatchedDuringWave, "the wave under way, which a save does not keep"},
-    {&CreditsAndTallies::creditsEarnedDuringWave, "the wave under way, which a save does not keep"},
-    {&CreditsAndTallies::creditsSpentDuringWave, "the wave under way, which a save does not keep"},
-    {&RunState::xenomorphsRetreat, "the wave under way, which a save does not keep"},
-    {&RunState::haveHadQuake, "the wave under way, which a save does not keep"},
-    {&RunState::haveHadSupplyPodPending, "the wave under way, which a save does not keep"},
-    {&RunState::haveHadSupplyPodLand, "the wave under way, which a save does not keep"},
-    {&RunState::waveElapsedTime, "the wave under way, which a save does not keep"},
+    {&CreditsAndTallies::countHostilesDispatchedDuringWave, WAVE_UNDER_WAY},
+    {&CreditsAndTallies::creditsEarnedDuringWave, WAVE_UNDER_WAY},
+    {&CreditsAndTallies::creditsSpentDuringWave, WAVE_UNDER_WAY},
+    {&RunState::xenomorphsRetreat, WAVE_UNDER_WAY},
+    {&RunState::haveHadQuake, WAVE_UNDER_WAY},
+    {&RunState::haveHadSupplyPodPending, WAVE_UNDER_WAY},
+    {&RunState::haveHadSupplyPodLand, WAVE_UNDER_WAY},
+    {&RunState::waveElapsedTime, WAVE_UNDER_WAY},
     {&WaveParameters::waveRescueMinersOccurenceSeconds, "saved for the slot, never read back"},
 };
 
