@@ -2,7 +2,6 @@
 #include "game/control/credits_and_tallies.h"
 #include "game/control/run_state.h"
 #include "game/control/save_links.h"
-#include "game/control/scene_links.h"
 #include "game/control/wave_parameters.h"
 #include "game/frontend/scene_selector_script.h"
 #include "game/frontend/survival_start_game_parameters.h"
@@ -10,7 +9,6 @@
 #include "game/marines/squad_state.h"
 #include "game/saves/settings_string.h"
 #include "game/saves/unique_save_manager.h"
-#include "game/support/drone_script.h"
 #include "game/support/drone_state.h"
 #include "support/full_disk.h"
 #include "support/play_test.h"
@@ -162,20 +160,6 @@ TEST_F(RunStartPlay, ASandboxKeepsItsFieldsWithinBoundsAndStaysASandboxWhenRetri
     EXPECT_EQ(WaveParameters::waveNestCount, 8);
     EXPECT_EQ(WaveParameters::waveDurationSeconds, 60.0f);
     EXPECT_EQ(squadAlive(), "AAA---");
-}
-
-// Wave 5 begins with the drone out of action for a minute. The reset before the retry clears that, and the retry has
-// it from the wave's save.
-TEST_F(RunStartPlay, ARetriedWaveBreaksTheDroneDownAgain) {
-    driver.startCampaign(5);
-    ASSERT_TRUE(SceneLinks::droneScript->isTemporarilyDead);
-    driver.tap("Game");
-    tapWhenShown("Retry wave");
-    driver.untilScene(SCENE_INITIALISING_SCREEN, 5);
-    driver.untilScene(SCENE_GAME, 60);
-    EXPECT_TRUE(shows("Wave # [5]"));
-    EXPECT_TRUE(SceneLinks::droneScript->isTemporarilyDead);
-    EXPECT_EQ(WaveParameters::waveDroneOutOfActionDuration, 60.0f);
 }
 
 TEST_F(RunStartPlay, ADamagedSlotIsShownAsSuchAfterAWaveAndCanBeSavedOver) {

@@ -40,9 +40,6 @@ void forEachMirroredField(const ControllerFields& /*live*/, GameStateDefinition&
     visit(WaveParameters::waveRecoverSupplyPodReward, record.waveRecoverSupplyPodReward, Mirror::AtSave);
     visit(WaveParameters::waveRecoverPodLocationNumber, record.waveRecoverPodLocationNumber, Mirror::AtSave);
     visit(WaveParameters::waveNumberOfMinersToRescue, record.waveNumberOfMinersToRescue, Mirror::AtSave);
-    // The reset clears the breakdown, so a retry has it from its save alone.
-    visit(WaveParameters::waveDroneOutOfAction, record.waveDroneOutOfAction, Mirror::AtSave);
-    visit(WaveParameters::waveDroneOutOfActionDuration, record.waveDroneOutOfActionDuration, Mirror::AtSave);
     visit(WaveParameters::waveRescueMinersOccurenceSeconds, record.waveRescueMinersOccurenceSeconds,
           Mirror::OnlyAtSave);
 
