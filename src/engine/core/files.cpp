@@ -212,8 +212,10 @@ void FolderLock::keepHeld(const fs::path& folder) {
 // The descriptors are closed on exec, so that a program that this one starts, such as a browser, does not keep the
 // lock. Where the folder cannot be locked, as on some network file systems, the lock file stands for it.
 void FolderLock::take() {
+    // Making it would say only that the name exists.
     std::error_code failure;
-    if (fs::exists(folder, failure) && !fs::is_directory(folder, failure))
+    const fs::file_status status = fs::status(folder, failure);
+    if ((fs::exists(status) && !fs::is_directory(status)) || failure == std::errc::not_a_directory)
         throw fs::filesystem_error("cannot make the folder", folder, std::make_error_code(std::errc::not_a_directory));
     fs::create_directories(folder);
     folderDescriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
