@@ -12,8 +12,11 @@
 #include "game/frontend/scene_selector_script.h"
 #include "game/interface/advice_windows.h"
 #include "game/interface/display_state.h"
+#include "game/interface/menu_options_controller_script.h"
 #include "game/marines/marine_script_new.h"
 #include "game/marines/squad_state.h"
+#include "game/support/drone_console.h"
+#include "game/support/drone_script.h"
 #include "game/support/vehicle_script.h"
 #include "support/play_test.h"
 
@@ -47,6 +50,10 @@ bool isInWorld(const std::string& path) {
 bool isExcepted(const std::string& a, const std::string& b) {
     const auto matches = [&](const Exception& exception) { return exception.a == a && exception.b == b; };
     return std::ranges::any_of(MEANT, matches) || std::ranges::any_of(STILL_TO_MEND, matches);
+}
+
+bool isWithin(const std::string& path, const std::string& root) {
+    return path == root || path.starts_with(root + "/");
 }
 
 struct Size {
@@ -153,9 +160,6 @@ TEST_P(LayoutPlayTest, EveryPageOpensOverTheRadioLogAndTheDropDown) {
         {"Game", {CONSOLE + "optionsRestart"}},
         {"Drone", {"/DroneManagementView"}},
     };
-    const auto isWithin = [](const std::string& path, const std::string& root) {
-        return path == root || path.starts_with(root + "/");
-    };
     startAt(6);
     driver.until([&] { return driver.canTap("Close"); }, 30, "the first tip");
     driver.tap("Close");
@@ -186,6 +190,62 @@ TEST_P(LayoutPlayTest, EveryPageOpensOverTheRadioLogAndTheDropDown) {
                     << moment << ": \"" << label << "\" " << path << " is under " << by;
             driver.tap("Close");
         }
+}
+
+// A light mine is bought and placed from each view, as the first defence often is. The map keeps the drone's pads and
+// sliders as it has them all the while, and the placement controls lie over no control or text of anything else.
+TEST_P(LayoutPlayTest, ALightMineIsPlacedFromEitherView) {
+    const std::string placement = CONSOLE + "objectPlacementControls";
+    const auto droneControlsShown = [] {
+        std::vector<bool> shown;
+        for (const Ref<SceneObject>& panel :
+             {DroneConsole::panelRotation, DroneConsole::panelWeaponsSystemMinimized,
+              DroneConsole::panelDroneLookaroundMaximized, DroneConsole::panelDroneLookaroundMinimized,
+              DroneConsole::panelDroneMovementMaximized, DroneConsole::panelDroneMovementMinimized,
+              DroneConsole::panelFlyToPointOfInterestSelection})
+            shown.push_back(panel->isActiveSelf());
+        return shown;
+    };
+    const auto expectPlacementControlsClear = [&](const std::string& moment) {
+        const Driver::LayoutReport layout = driver.layout();
+        for (const auto& [a, b] : layout.overlaps)
+            EXPECT_EQ(isWithin(a, placement), isWithin(b, placement)) << moment << ": " << a << " overlaps " << b;
+        for (const auto& [path, label, by] : layout.covered)
+            EXPECT_FALSE(isWithin(by, placement)) << moment << ": \"" << label << "\" " << path << " is under " << by;
+    };
+    startAt(6);
+    driver.until([&] { return driver.canTap("Close"); }, 30, "the first tip");
+    driver.tap("Close");
+    driver.until([&] { return driver.canTap("Start wave"); }, 10, "the Start wave button");
+    // The altitude slider stands where the autopilot's notice stood once the drone is at its place.
+    driver.until([] { return !DroneScript::isReturningToHomeHoveringPosition; }, 30, "the drone at its place");
+
+    for (const std::string view : {"Drone view", "Map view"}) {
+        driver.tap(view);
+        const bool isTheMap = view == "Map view";
+        const std::vector<bool> asTheMapHasThem = droneControlsShown();
+        const auto expectAsTheMapHasThem = [&](const std::string& moment) {
+            if (isTheMap) {
+                EXPECT_EQ(droneControlsShown(), asTheMapHasThem) << moment << ", on the map";
+            }
+        };
+        for (const char* step : {"Equip", "Defences", "Light mine", "Buy"}) {
+            driver.tap(step);
+            expectAsTheMapHasThem(fmt::format("after {}", step));
+        }
+        driver.wait(0.2f);
+        expectPlacementControlsClear("placing, in the " + view);
+        const Ref<SceneObject> mine = SceneLinks::menuOptionsControllerScript->objectPlaced;
+        ASSERT_TRUE(mine);
+        mine->setPosition(onGround(Map::BUNKER + Vec3(isTheMap ? -60.0f : 60.0f, 0, -60)));
+        driver.wait(0.2f);
+        expectPlacementControlsClear("placing further out, in the " + view);
+        driver.tap("Confirm");
+        driver.until([] { return !RunState::isObjectPlacementMode; }, 5, "the payment");
+        expectAsTheMapHasThem("after Confirm");
+        driver.tap(CONSOLE + "optionsInventory/Close");
+        expectAsTheMapHasThem("after the shop closed");
+    }
 }
 
 // A marine's camera is chosen from the drop-down and enlarged there: the two stand side by side, and another marine
@@ -371,6 +431,8 @@ TEST_P(MarineLabelsPlayTest, NothingPrintsOverAMarine) {
     driver.until([&] { return driver.canTap("Close"); }, 30, "the first tip");
     driver.tap("Close");
     driver.until([&] { return driver.canTap("Start wave"); }, 10, "the Start wave button");
+    // The bars also stand clear of one another, as the drone sees them: it first comes to its place.
+    driver.until([] { return !DroneScript::isReturningToHomeHoveringPosition; }, 30, "the drone at its place");
     sendAway();
     const std::vector<float> rests = barsRests();
     VehicleScript& truck = *SceneLinks::mainTruckVehicleScript;
@@ -383,9 +445,11 @@ TEST_P(MarineLabelsPlayTest, NothingPrintsOverAMarine) {
     sendAway();
     EXPECT_EQ(barsRests(), rests) << "with no marine by them, the bars rest in their places";
     driver.tap("Map view");
+    sendAway();
+    const std::vector<float> restsOnTheMap = barsRests();
     lookRound("on the map");
     sendAway();
-    EXPECT_EQ(barsRests(), rests);
+    EXPECT_EQ(barsRests(), restsOnTheMap);
     driver.tap("Drone view");
 
     driver.tap("Start wave");
@@ -397,6 +461,58 @@ TEST_P(MarineLabelsPlayTest, NothingPrintsOverAMarine) {
     for (int look = 1; look <= 3; ++look) {
         driver.wait(10);
         expectMarinesReadWhole(fmt::format("{} s into the fight, on the map", 60 + look * 10));
+    }
+}
+
+// Whatever the view and the phase, no label in the world prints over another, no marine's mark on the map over a
+// label of anyone else, and a structure's bar stays by its structure, so that the player can tell which wall is hurt.
+TEST_P(MarineLabelsPlayTest, EveryLabelReadsAlone) {
+    // In ems of a bar, which rests at its structure's point: it may stand above the bar of one neighbour.
+    constexpr float FURTHEST_RISE = 2;
+    const auto expectReadsAlone = [&](const std::string& moment) {
+        for (const auto& [a, b] : driver.worldLabelOverlaps())
+            ADD_FAILURE() << moment << ": " << describe(a) << " overlaps " << describe(b);
+        for (int index = 0; index < SQUAD_SIZE; ++index)
+            for (const EntityId label : driver.worldLabelsUnder(*marine(index).mapSymbol))
+                EXPECT_EQ(ownerOf(label), index)
+                    << moment << ": the mark of " << marine(index).surname << " lies over " << describe(label);
+    };
+    // With no marine about, only the bars' neighbours move them.
+    const auto expectBarsByTheirStructures = [&](const std::string& moment) {
+        for (const float rise : barsRests())
+            EXPECT_LE(rise, FURTHEST_RISE) << moment << ": a structure's bar stands far from its structure";
+    };
+    const auto lookInEachView = [&](const std::string& phase) {
+        expectReadsAlone(phase + ", in the drone's view");
+        driver.tap("Map view");
+        driver.wait(0.2f);
+        expectReadsAlone(phase + ", on the map");
+        driver.tap("Drone view");
+    };
+    startAt(6);
+    driver.until([&] { return driver.canTap("Close"); }, 30, "the first tip");
+    driver.tap("Close");
+    driver.until([&] { return driver.canTap("Start wave"); }, 10, "the Start wave button");
+    lookInEachView("the build phase");
+
+    std::vector<Vec3> posts;
+    for (int index = 0; index < SQUAD_SIZE; ++index)
+        posts.push_back(marine(index).object().position());
+    // Out of the picture with the others.
+    marine(4).object().setPosition(onGround(Map::BUNKER + Vec3(460, 0, 0)));
+    sendAway();
+    expectBarsByTheirStructures("the build phase, in the drone's view");
+    driver.tap("Map view");
+    driver.wait(0.2f);
+    expectBarsByTheirStructures("the build phase, on the map");
+    driver.tap("Drone view");
+    for (int index = 0; index < SQUAD_SIZE; ++index)
+        marine(index).object().setPosition(posts[std::size_t(index)]);
+
+    driver.tap("Start wave");
+    for (int look = 1; look <= 6; ++look) {
+        driver.wait(10);
+        lookInEachView(fmt::format("{} s into the fight", look * 10));
     }
 }
 
