@@ -133,15 +133,16 @@ void WindowColumn::lateFrame() {
         const Vec2 corner{middle + laneMiddles[slots[k].lane] - sizes[k].x / 2, slots[k].y};
         boxes.emplace_back(Box2{corner, corner + sizes[k]});
     }
-    const auto othersThan = [&](std::size_t own) {
+    // Those higher in the order have their places first.
+    const auto placedBefore = [&](std::size_t own) {
         std::vector<Box2> others;
-        for (std::size_t j = 0; j < boxes.size(); ++j)
-            if (j != own && boxes[j])
+        for (std::size_t j = 0; j < own; ++j)
+            if (boxes[j])
                 others.push_back(*boxes[j]);
         return others;
     };
     for (std::size_t k = 0; k < boxes.size(); ++k)
-        boxes[k] = clearPlace(*boxes[k], column, othersThan(k));
+        boxes[k] = clearPlace(*boxes[k], column, placedBefore(k));
 
     std::size_t waiting = 0;
     float noteTop = column.min.y;
@@ -155,7 +156,7 @@ void WindowColumn::lateFrame() {
             ++waiting;
         }
     }
-    showWaiting(waiting, noteTop, column, othersThan(boxes.size()));
+    showWaiting(waiting, noteTop, column, placedBefore(boxes.size()));
 }
 
 std::optional<Box2> WindowColumn::clearPlace(const Box2& box, const Box2& column,
