@@ -158,6 +158,7 @@ TEST_P(LayoutPlayTest, EveryPageOpensOverEveryWindow) {
     driver.until([&] { return driver.canTap("Close"); }, 30, "the first tip");
     driver.tap("Close");
     driver.until([&] { return driver.canTap("Start wave"); }, 10, "the Start wave button");
+    const std::string log = CONSOLE + "messageHistory/Page";
     const std::string dropDown = CONSOLE + "marinesDropDown";
     const std::string screen = CONSOLE + "screenResolution";
     struct Window {
@@ -168,7 +169,7 @@ TEST_P(LayoutPlayTest, EveryPageOpensOverEveryWindow) {
     const std::string surname = SquadState::marineScripts[4]->surname;
     // The camera's last form is kept, so the small one comes first.
     const Window windows[] = {
-        {"the radio log", {CONSOLE + "messageHistory/Page"}, {"Radio log"}},
+        {"the radio log", {log}, {"Radio log"}},
         {"the drop-down", {dropDown}, {"Marines"}},
         {"a helmet camera", {dropDown, CONSOLE + "helmetCameraLeft"}, {"Marines", "Camera 5"}},
         {"a large helmet camera", {dropDown, CONSOLE + "helmetCameraLarge"}, {"Marines", "Camera 5", "Enlarge camera"}},
@@ -225,6 +226,11 @@ TEST_P(LayoutPlayTest, EveryPageOpensOverEveryWindow) {
             }
             for (const std::string& tap : page.closes)
                 driver.tap(tap);
+            // Whatever the page left open is closed before the next.
+            if (driver.canTap("Close camera"))
+                driver.tap("Close camera");
+            if (Scene::find(log)->isActive())
+                driver.tap(log + "/Window/Close");
             driver.wait(0.1f);
         }
 }
