@@ -13,7 +13,7 @@ using CacheOfMarineScriptNew2 = MarineScriptCache;
 // From a marine, a miner or the drone to the probe at which aliens aim their sight rays.
 struct CacheOfIsVisibleMarine {
     [[nodiscard]] static Ref<SceneObject> retrieve(Ref<SceneObject> unit) {
-        return findComponentWithName(unit, ObjectName::IS_VISIBLE_MARINE);
+        return findComponentWithName(unit, ObjectNames::IS_VISIBLE_MARINE);
     }
 };
 
