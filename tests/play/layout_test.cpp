@@ -14,6 +14,7 @@
 #include "game/interface/display_state.h"
 #include "game/marines/marine_script_new.h"
 #include "game/marines/squad_state.h"
+#include "game/scene_paths.h"
 #include "game/support/vehicle_script.h"
 #include "support/play_test.h"
 
@@ -260,7 +261,7 @@ TEST_P(LayoutPlayTest, UnaskedWindowsKeepOffWhatThePlayerOpened) {
         Ref<SceneObject> nearest;
         float nearestDistance = 0;
         for (const Ref<SceneObject>& object : Scene::allObjects()) {
-            if (object->name() != "containerBarrierWhite(Clone)" || !object->isActive())
+            if (object->name() != ObjectNames::CONTAINER_BARRIER_WHITE || !object->isActive())
                 continue;
             const Vec3 screen = Camera::main()->worldToScreenPoint(object->position());
             const float distance = length(Vec2(screen) - Vec2(Screen::size()) / 2.0f);
