@@ -201,7 +201,6 @@ TEST_P(LayoutPlayTest, EveryPageOpensOverEveryWindow) {
             if (std::ranges::find(window.taps, page.taps.front()) != window.taps.end())
                 continue;
             const std::string moment = fmt::format("{} over {}", page.name, window.name);
-            SCOPED_TRACE(moment);
             for (const std::string& tap : window.taps)
                 tapToOpen(tap);
             driver.wait(0.1f);
@@ -308,7 +307,6 @@ TEST_P(LayoutPlayTest, UnaskedWindowsKeepOffWhatThePlayerOpened) {
     for (const char* phase : {"the build phase", "a fight"}) {
         for (const Opened& each : opened) {
             const std::string moment = fmt::format("{}, in {}", each.name, phase);
-            SCOPED_TRACE(moment);
             each.open();
             tips->show();
             for (const Ref<SceneObject>& window : unasked)
