@@ -44,6 +44,9 @@ struct NotMirrored {
 const NotMirrored NOT_MIRRORED[] = {
     {isA<GameStateDefinition>, {"totalNumberOfMiners", "truckGunTurretInstalled"}, "the record alone holds them"},
     {isA<GameStateDefinition>,
+     {"waveDroneOutOfAction", "waveDroneOutOfActionDuration"},
+     "nothing writes them: the reset clears the breakdown before every load, so a retried wave has none"},
+    {isA<GameStateDefinition>,
      {"waveNumberOfMinersGenerated"},
      "nothing writes it: the controller's own outlives the reset that a retry goes through"},
     {isA<GameStateDefinition>,
