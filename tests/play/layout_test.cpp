@@ -15,12 +15,15 @@
 #include "game/interface/menu_options_controller_script.h"
 #include "game/marines/marine_script_new.h"
 #include "game/marines/squad_state.h"
+#include "game/scene_paths.h"
 #include "game/support/drone_console.h"
 #include "game/support/drone_script.h"
 #include "game/support/vehicle_script.h"
 #include "support/play_test.h"
 
 #include <fmt/format.h>
+
+#include <functional>
 
 namespace lw {
 namespace {
@@ -88,6 +91,12 @@ protected:
             EXPECT_TRUE(isExcepted(by, path)) << moment << ": \"" << label << "\" " << path << " is under " << by;
     }
 
+    // A helmet camera opens in the form last chosen, which may be the one that the tap would choose.
+    void tapToOpen(const std::string& tap) {
+        if ((tap != "Enlarge camera" && tap != "Align right") || driver.canTap(tap))
+            driver.tap(tap);
+    }
+
     void expectCleanInCombat(float seconds, float every = 15) {
         for (float waited = every; waited <= seconds; waited += every) {
             driver.wait(every);
@@ -140,55 +149,92 @@ TEST_P(LayoutPlayTest, AQuestionInWaveOneWithTipsOn) {
     expectCleanInCombat(60);
 }
 
-// A console page is opened while the radio log or the marines drop-down is open, as a player reaches for the menu
-// bar with either still up. Whatever was open makes way: nothing of it is left over the page, and no control of the
-// page lies under anything that is not the page's own.
-TEST_P(LayoutPlayTest, EveryPageOpensOverTheRadioLogAndTheDropDown) {
-    const std::string log = CONSOLE + "messageHistory/Page";
-    const std::string dropDown = CONSOLE + "marinesDropDown";
-    struct Page {
-        const char* button;
-        std::vector<std::string> parts;
-    };
-    const Page pages[] = {
-        {"Settings", {CONSOLE + "optionsSettings"}},
-        {"Equip",
-         {CONSOLE + "optionsInventory", CONSOLE + "inventoryStructures", CONSOLE + "inventoryDefences",
-          CONSOLE + "inventoryMiscellaneous"}},
-        {"Marines", {dropDown}},
-        {"Maintenance", {CONSOLE + "allObjectProfiles"}},
-        {"Game", {CONSOLE + "optionsRestart"}},
-        {"Drone", {"/DroneManagementView"}},
-    };
+bool isWithinAny(const std::string& path, const std::vector<std::string>& roots) {
+    return std::ranges::any_of(roots, [&](const std::string& root) { return isWithin(path, root); });
+}
+
+// A console page is opened over each window that the player can have open as the hand goes to the menu bar: the radio
+// log, the marines drop-down, a helmet camera small and large, and a unit's panel. Whatever was open makes way: it
+// closes, or stays beside the page with its controls in reach (Maintenance alone fills the view, on purpose over all
+// of it); and no control of the page lies under anything that is not the page's own.
+TEST_P(LayoutPlayTest, EveryPageOpensOverEveryWindow) {
     startAt(6);
     driver.until([&] { return driver.canTap("Close"); }, 30, "the first tip");
     driver.tap("Close");
     driver.until([&] { return driver.canTap("Start wave"); }, 10, "the Start wave button");
-
-    for (const Page& page : pages)
-        for (const char* opener : {"Radio log", "Marines"}) {
-            if (page.button == std::string_view(opener))
+    const std::string log = CONSOLE + "messageHistory/Page";
+    const std::string dropDown = CONSOLE + "marinesDropDown";
+    const std::string screen = CONSOLE + "screenResolution";
+    struct Window {
+        const char* name;
+        std::vector<std::string> parts;
+        std::vector<std::string> taps;
+    };
+    const std::string surname = SquadState::marineScripts[4]->surname;
+    // The camera's last form is kept, so the small one comes first.
+    const Window windows[] = {
+        {"the radio log", {log}, {"Radio log"}},
+        {"the drop-down", {dropDown}, {"Marines"}},
+        {"a helmet camera", {dropDown, CONSOLE + "helmetCameraLeft"}, {"Marines", "Camera 5"}},
+        {"a large helmet camera", {dropDown, CONSOLE + "helmetCameraLarge"}, {"Marines", "Camera 5", "Enlarge camera"}},
+        {"a unit's panel", {CONSOLE + "marineProfileMinimized"}, {"Marines", surname, "Close"}},
+    };
+    struct Page {
+        const char* name;
+        std::vector<std::string> taps;
+        std::vector<std::string> parts;
+        std::vector<std::string> closes;
+    };
+    const Page pages[] = {
+        {"Settings", {"Settings"}, {CONSOLE + "optionsSettings"}, {"Close"}},
+        {"Screen", {"Settings", "Screen"}, {screen}, {screen + "/Close", "Close"}},
+        {"Equip",
+         {"Equip"},
+         {CONSOLE + "optionsInventory", CONSOLE + "inventoryStructures", CONSOLE + "inventoryDefences",
+          CONSOLE + "inventoryMiscellaneous"},
+         {"Close"}},
+        {"Marines", {"Marines"}, {dropDown}, {"Close"}},
+        {"Maintenance", {"Maintenance"}, {CONSOLE + "allObjectProfiles"}, {"Close"}},
+        {"Game", {"Game"}, {CONSOLE + "optionsRestart"}, {"Close"}},
+        {"Drone", {"Drone"}, {"/DroneManagementView"}, {"Close"}},
+    };
+    for (const Window& window : windows)
+        for (const Page& page : pages) {
+            // A tap on the open menu's own button does nothing.
+            if (std::ranges::find(window.taps, page.taps.front()) != window.taps.end())
                 continue;
-            const std::string moment = fmt::format("{} over {}", page.button, opener);
-            driver.tap(opener);
-            const std::string& open = opener == std::string_view("Marines") ? dropDown : log;
-            ASSERT_TRUE(Scene::find(open)->isActive()) << moment;
-            driver.tap(page.button);
+            const std::string moment = fmt::format("{} over {}", page.name, window.name);
+            for (const std::string& tap : window.taps)
+                tapToOpen(tap);
+            driver.wait(0.1f);
+            ASSERT_TRUE(Scene::find(window.parts.back())->isActive()) << moment;
+            for (const std::string& tap : page.taps)
+                driver.tap(tap);
             driver.wait(0.1f);
 
-            const auto isOfPage = [&](const std::string& path) {
-                return std::ranges::any_of(page.parts, [&](const std::string& part) { return isWithin(path, part); });
+            const bool mayCover = page.name == std::string_view("Maintenance");
+            const auto isLeftOver = [&](const std::string& path) {
+                return !isWithinAny(path, page.parts) && isWithinAny(path, window.parts);
             };
-            EXPECT_TRUE(isOfPage(open) || !Scene::find(open)->isActive()) << moment << ": " << open << " stays open";
             const Driver::LayoutReport layout = driver.layout();
             for (const auto& [a, b] : layout.overlaps)
-                for (const std::string& leftOver : {log, dropDown})
-                    EXPECT_FALSE(!isOfPage(leftOver) && (isWithin(a, leftOver) || isWithin(b, leftOver)))
-                        << moment << ": " << a << " overlaps " << b;
-            for (const auto& [path, label, by] : layout.covered)
-                EXPECT_FALSE(isOfPage(path) && !isOfPage(by))
+                EXPECT_FALSE(!mayCover && ((isLeftOver(a) && isWithinAny(b, page.parts)) ||
+                                           (isLeftOver(b) && isWithinAny(a, page.parts))))
+                    << moment << ": " << a << " overlaps " << b;
+            for (const auto& [path, label, by] : layout.covered) {
+                EXPECT_FALSE(isWithinAny(path, page.parts) && !isWithinAny(by, page.parts))
                     << moment << ": \"" << label << "\" " << path << " is under " << by;
-            driver.tap("Close");
+                EXPECT_FALSE(!mayCover && isLeftOver(path) && isWithinAny(by, page.parts))
+                    << moment << ": \"" << label << "\" " << path << " is under " << by;
+            }
+            for (const std::string& tap : page.closes)
+                driver.tap(tap);
+            // Whatever the page left open is closed before the next.
+            if (driver.canTap("Close camera"))
+                driver.tap("Close camera");
+            if (Scene::find(log)->isActive())
+                driver.tap(log + "/Window/Close");
+            driver.wait(0.1f);
         }
 }
 
@@ -245,6 +291,118 @@ TEST_P(LayoutPlayTest, ALightMineIsPlacedFromEitherView) {
         expectAsTheMapHasThem("after Confirm");
         driver.tap(CONSOLE + "optionsInventory/Close");
         expectAsTheMapHasThem("after the shop closed");
+    }
+}
+
+// The windows that open unasked, advice, a tip and the store's notice, keep off each panel that the player has open,
+// in the build phase and in a fight; and while the radio log is open, Start wave and its countdown stay in reach.
+TEST_P(LayoutPlayTest, UnaskedWindowsKeepOffWhatThePlayerOpened) {
+    startAt(1);
+    driver.until([&] { return driver.canTap("Close"); }, 30, "the first tip");
+    driver.tap("Close");
+    driver.until([&] { return driver.canTap("Start wave"); }, 10, "the Start wave button");
+    const std::string log = CONSOLE + "messageHistory/Page/Window";
+    const std::string surname = SquadState::marineScripts[4]->surname;
+    struct Opened {
+        const char* name;
+        std::string panel;
+        std::function<void()> open;
+        std::vector<std::string> closes;
+    };
+    const auto tapping = [&](std::vector<std::string> taps) {
+        return [&, taps] {
+            for (const std::string& tap : taps)
+                tapToOpen(tap);
+        };
+    };
+    const auto holdAContainer = [&] {
+        Ref<SceneObject> nearest;
+        float nearestDistance = 0;
+        for (const Ref<SceneObject>& object : Scene::allObjects()) {
+            if (object->name() != ObjectNames::CONTAINER_BARRIER_WHITE || !object->isActive())
+                continue;
+            const Vec3 screen = Camera::main()->worldToScreenPoint(object->position());
+            const float distance = length(Vec2(screen) - Vec2(Screen::size()) / 2.0f);
+            if (screen.z > 0 && (!nearest || distance < nearestDistance)) {
+                nearest = object;
+                nearestDistance = distance;
+            }
+        }
+        ASSERT_TRUE(nearest);
+        driver.pressWorld(nearest->position(), Driver::HOLD_SECONDS);
+    };
+    const Opened opened[] = {
+        {"the radio log", log, tapping({"Radio log"}), {log + "/Close"}},
+        {"a marine's panel", CONSOLE + "marineProfileMinimized", tapping({"Marines", surname, "Close"}), {"Deselect"}},
+        {"a marine's profile",
+         CONSOLE + "marineProfile",
+         tapping({"Marines", surname, "Close", "Profile"}),
+         {"Minimize", "Deselect"}},
+        {"a container's panel", CONSOLE + "objectProfileMinimized", holdAContainer, {"Deselect"}},
+        {"a container's service panel",
+         CONSOLE + "objectProfile",
+         [&] {
+             holdAContainer();
+             driver.tap("Service");
+         },
+         {CONSOLE + "objectProfile/heading/Close", "Deselect"}},
+        {"a helmet camera on the right",
+         CONSOLE + "helmetCameraRight",
+         tapping({"Marines", "Camera 5", "Align right", "Close"}),
+         {"Close camera"}},
+        {"the screen resolution",
+         CONSOLE + "screenResolution",
+         tapping({"Settings", "Screen"}),
+         {CONSOLE + "screenResolution/Close", "Close"}},
+    };
+    const std::vector<Ref<SceneObject>> unasked = {
+        Scene::find("/StoreNotice/storeFailed"), AdviceWindows::adviceWindowObjectNeedsRepair,
+        AdviceWindows::adviceWindowMarineLowHealth, Scene::find("/CanvasTips/tips/tipWindow1")};
+    std::vector<std::string> unaskedPaths;
+    for (const Ref<SceneObject>& window : unasked)
+        unaskedPaths.push_back(window->path());
+    const Ref<SceneObject> tips = Scene::find("/CanvasTips/tips");
+
+    for (const char* phase : {"the build phase", "a fight"}) {
+        for (const Opened& each : opened) {
+            const std::string moment = fmt::format("{}, in {}", each.name, phase);
+            each.open();
+            tips->show();
+            for (const Ref<SceneObject>& window : unasked)
+                window->show();
+            driver.wait(0.2f);
+            ASSERT_TRUE(Scene::find(each.panel)->isActive()) << moment;
+            // The first of the column, which has room somewhere clear of every panel.
+            EXPECT_TRUE(driver.sees("Change not stored.")) << moment;
+
+            const Driver::LayoutReport layout = driver.layout();
+            for (const auto& [a, b] : layout.overlaps)
+                EXPECT_FALSE((isWithin(a, each.panel) && isWithinAny(b, unaskedPaths)) ||
+                             (isWithin(b, each.panel) && isWithinAny(a, unaskedPaths)))
+                    << moment << ": " << a << " overlaps " << b;
+            for (const auto& [path, label, by] : layout.covered)
+                EXPECT_FALSE((isWithin(path, each.panel) && isWithinAny(by, unaskedPaths)) ||
+                             (isWithinAny(path, unaskedPaths) && isWithin(by, each.panel)))
+                    << moment << ": \"" << label << "\" " << path << " is under " << by;
+            if (each.panel == log && RunState::gamePhase == RunState::GAME_PHASE_BUILD) {
+                EXPECT_TRUE(driver.canTap("Start wave")) << moment;
+                const std::string prompt = SceneLinks::buildPhasePromptSt->path();
+                for (const auto& [a, b] : layout.overlaps)
+                    EXPECT_FALSE((isWithin(a, prompt) && isWithin(b, log)) || (isWithin(b, prompt) && isWithin(a, log)))
+                        << moment << ": " << a << " overlaps " << b;
+            }
+
+            for (const Ref<SceneObject>& window : unasked)
+                window->hide();
+            tips->hide();
+            for (const std::string& tap : each.closes)
+                driver.tap(tap);
+            driver.wait(0.1f);
+        }
+        if (RunState::gamePhase == RunState::GAME_PHASE_BUILD) {
+            driver.tap("Start wave");
+            driver.wait(5);
+        }
     }
 }
 

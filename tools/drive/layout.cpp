@@ -206,16 +206,26 @@ bool fillsScreen(const PlacedElement& placed) {
     return box.min.x <= 0 && box.min.y <= 0 && box.max.x >= canvas.x && box.max.y >= canvas.y;
 }
 
+// Whether such a blocker is drawn after the control: all of it is dimmed then, also where the modal's own window lies
+// over it.
+bool isUnderABlocker(const std::vector<PlacedElement>& elements, const PlacedElement& control) {
+    const auto later = elements.begin() + (&control - elements.data()) + 1;
+    return std::any_of(later, elements.end(), [](const PlacedElement& placed) {
+        return placed.element->blocksPointer && fillsScreen(placed);
+    });
+}
+
 // What lies over some part of the control where a finger would meet it instead, if anything does.
 const PlacedElement* coverOf(const std::vector<PlacedElement>& elements, const PlacedElement& control) {
+    if (isUnderABlocker(elements, control))
+        return nullptr;
     const Box2 box = visiblePart(control.frame, {{0, 0}, control.frame.size});
     const SceneObject& own = control.element->object();
     for (const float down : DOWN)
         for (const float across : ACROSS) {
             const PlacedElement* front = frontElementAt(elements, box.min + box.size() * Vec2(across, down));
-            if (!front || isWithin(front->element->object(), own))
-                continue;
-            return fillsScreen(*front) ? nullptr : front;
+            if (front && !isWithin(front->element->object(), own))
+                return front;
         }
     return nullptr;
 }
