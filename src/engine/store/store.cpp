@@ -99,6 +99,16 @@ const Value* lookUp(const Address& address) {
     return entry == tags->end() ? nullptr : &entry->second;
 }
 
+// Before anything in the folder changes: a folder deleted or made again under the program is locked afresh, and one
+// that another program holds by then is not written.
+void holdFolder() {
+    try {
+        FolderLock::keepHeld(folder);
+    } catch (const std::runtime_error& failure) {
+        throw Error(failure.what());
+    }
+}
+
 // Sets the file aside under the first free name of ".damaged", ".damaged2" and so on after its own. A rename keeps
 // every byte and needs no room on the disk, so it cannot leave a keepsake half made.
 void setAside(std::string_view fileName) {
@@ -116,6 +126,7 @@ void setAside(std::string_view fileName) {
 void writeBytes(std::string_view file, std::span<const std::uint8_t> bytes, bool keepOld = false) {
     const fs::path path = pathOf(file);
     readFiles.erase(std::string(file));
+    holdFolder();
     try {
         fs::create_directories(folder);
         replaceFile(path, bytes, keepOld ? std::function<void()>([file] { setAside(file); }) : nullptr);
@@ -185,6 +196,7 @@ void remove(std::string_view settings) {
         change(address, [&](Tags& tags) { tags.erase(std::string(*address.tag)); });
         return;
     }
+    holdFolder();
     std::error_code failure;
     fs::remove(pathOf(address.file), failure);
     if (failure)

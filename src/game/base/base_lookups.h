@@ -6,6 +6,8 @@
 
 namespace lw {
 
+// Look-ups from an object to its structure or its sight probe, made afresh at every call. They keep the names
+// that the rest of the game calls them by, though none of them remembers anything (see ComponentLookup).
 using CacheOfObstacleScript = ComponentLookup<ObstacleScript>;
 
 // From a unit to the point on it at which miners aim their sight rays.
