@@ -22,11 +22,18 @@ struct DeclaredField {
     std::string name;
 };
 
-// Comments go, and strings and characters are emptied, so that no brace or semicolon in them counts.
+// Comments go, and strings and characters are emptied, so that no brace or semicolon in them counts. A line of the
+// preprocessor ends a declaration, as the declaration that follows it begins afresh.
 std::string withoutCommentsOrStrings(const std::string& source) {
     std::string code;
+    bool isLineStart = true;
     for (std::size_t i = 0; i < source.size(); ++i) {
-        if (source.compare(i, 2, "//") == 0) {
+        const bool isPreprocessorLine = isLineStart && source[i] == '#';
+        isLineStart = source[i] == '\n' || (isLineStart && (source[i] == ' ' || source[i] == '\t'));
+        if (isPreprocessorLine) {
+            i = source.find('\n', i) - 1;
+            code += ';';
+        } else if (source.compare(i, 2, "//") == 0) {
             i = source.find('\n', i) - 1;
         } else if (source.compare(i, 2, "/*") == 0) {
             i = source.find("*/", i) + 1;
@@ -169,6 +176,11 @@ std::set<std::string> keptNames() {
 TEST(ClassWideFields, TheHeadersAreReadForEveryFormOfThem) {
     const std::string header = R"(
         struct Group {
+        #ifdef __ANDROID__
+            static inline std::string platform = "ANDROID";
+        #else
+            static inline std::string platform = "DESKTOP";
+        #endif
             static inline int plain = 1;
             static inline std::array<Ref<A>, 2> first, second{}; // static inline int inComment;
             static inline std::string text = "{static inline int inText;";
@@ -189,9 +201,9 @@ TEST(ClassWideFields, TheHeadersAreReadForEveryFormOfThem) {
             static inline float lastOn = 0;
         };
     )";
-    EXPECT_EQ(classWideFieldsOf(header),
-              (std::vector<std::string>{"Group::plain", "Group::first", "Group::second", "Group::text", "Group::state",
-                                        "Group::hidden", "Switch::lastOn"}));
+    EXPECT_EQ(classWideFieldsOf(header), (std::vector<std::string>{"Group::platform", "Group::platform", "Group::plain",
+                                                                   "Group::first", "Group::second", "Group::text",
+                                                                   "Group::state", "Group::hidden", "Switch::lastOn"}));
 }
 
 TEST(ClassWideFields, EveryOneOfTheGameIsKeptFromTheProgramsStart) {

@@ -267,6 +267,8 @@ void ProgramStart::keepGameFields() {
     LW_KEEP(DisplaySettings::alienBloodEffects);
     LW_KEEP(DisplaySettings::deviceNaticeScreenAspectRatioInverse);
     LW_KEEP(DisplaySettings::deviceNativeScreenAspectRatio);
+    LW_KEEP(DisplaySettings::BUILD_DEVICE);
+    LW_KEEP(DisplaySettings::deviceNativeScreenResolutionWidth);
     LW_KEEP(DisplaySettings::deviceNativeScreenResolutionHeight);
     LW_KEEP(DisplaySettings::droneCameraEffects);
     LW_KEEP(DisplaySettings::mapEffects);
