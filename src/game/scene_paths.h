@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/object_name.h"
+
 #include <string_view>
 
 // The objects that the game still finds by path: those that its own on-use look-ups find again while their reference
@@ -18,31 +20,56 @@ inline constexpr std::string_view LIGHTNING = "/lightning(Clone)";
 } // namespace lw::ScenePath
 
 // The names that the game compares an object's name with, or finds objects by: what a ray or a trigger met, the
-// placed object just bought, a unit's sight probes and what a wave's end clears away.
-namespace lw::ObjectName {
+// placed object just bought, the kinds listed in the maintenance list, a unit's sight probes, what a wave's end clears
+// away and what a reload clears before it rebuilds.
+namespace lw::ObjectNames {
 
 // The world.
-inline constexpr std::string_view TERRAIN = "Terrain";
-inline constexpr std::string_view BASE_BUILDING = "baseBuilding1";
-inline constexpr std::string_view BASE_VISIBLE_TO_DRONE = "baseVisibleToDrone";
-inline constexpr std::string_view OBJECT_PANEL_COLLIDER = "objectPanelCollider";
-inline constexpr std::string_view MINE_ENTRANCE_PHYSICAL_COLLIDER = "mineEntrancePhysicalCollider";
+inline constexpr ObjectName TERRAIN{"Terrain"};
+inline constexpr ObjectName BASE_BUILDING{"baseBuilding1"};
+inline constexpr ObjectName BASE_VISIBLE_TO_DRONE{"baseVisibleToDrone"};
+inline constexpr ObjectName OBJECT_PANEL_COLLIDER{"objectPanelCollider"};
+inline constexpr ObjectName MINE_ENTRANCE_PHYSICAL_COLLIDER{"mineEntrancePhysicalCollider"};
 // The start of each crashed truck's name.
-inline constexpr std::string_view BROKEN_MILITARY_TRUCK = "BrokenMilitaryTruck";
+inline constexpr ObjectName BROKEN_MILITARY_TRUCK{"BrokenMilitaryTruck"};
 
 // Placed objects.
-inline constexpr std::string_view POWER_SUBSTATION = "PowerSubstation(Clone)";
-inline constexpr std::string_view SENTRY_GUN_1 = "sentryGun1(Clone)";
-inline constexpr std::string_view SENTRY_GUN_2 = "sentryGun2(Clone)";
+inline constexpr ObjectName POWER_SUBSTATION{"PowerSubstation(Clone)"};
+inline constexpr ObjectName SENTRY_GUN_1{"sentryGun1(Clone)"};
+inline constexpr ObjectName SENTRY_GUN_2{"sentryGun2(Clone)"};
+inline constexpr ObjectName MORTAR_GUN{"mortarGun(Clone)"};
+inline constexpr ObjectName FIREWALL_1{"firewall1(Clone)"};
+inline constexpr ObjectName FIREWALL_2{"firewall2(Clone)"};
+inline constexpr ObjectName BOG_TRAP{"BogTrap(Clone)"};
+inline constexpr ObjectName LIGHTING_MODULE{"LightingModule1(Clone)"};
+inline constexpr ObjectName FIXED_SCANNER{"FixedScanner(Clone)"};
+inline constexpr ObjectName WALL_1{"wall1(Clone)"};
+inline constexpr ObjectName WALL_2{"wall2(Clone)"};
+inline constexpr ObjectName WALL_3{"wall3(Clone)"};
+inline constexpr ObjectName PIPE_BARRIER_1{"pipeBarrierL1(Clone)"};
+inline constexpr ObjectName PIPE_BARRIER_2{"pipeBarrierL2(Clone)"};
+inline constexpr ObjectName PIPE_BARRIER_3{"pipeBarrierL3(Clone)"};
+inline constexpr ObjectName CONTAINER_BARRIER_WHITE{"containerBarrierWhite(Clone)"};
+inline constexpr ObjectName CONTAINER_BARRIER_RED{"containerBarrierRed(Clone)"};
+inline constexpr ObjectName CONTAINER_BARRIER_BLUE{"containerBarrierBlue(Clone)"};
+inline constexpr ObjectName PALLET_BARRIER{"palletBarrierL1(Clone)"};
 
-// Aliens and nests, and the probes at which sight rays aim.
-inline constexpr std::string_view ALIEN_NEST = "alienNest";
-inline constexpr std::string_view ALIEN_EGG = "AlienEgg";
-inline constexpr std::string_view CAN_SEE_ALIEN = "canSeeAlien";
-inline constexpr std::string_view IS_VISIBLE = "isVisible";
-inline constexpr std::string_view IS_VISIBLE_MARINE = "isVisibleMarine";
-inline constexpr std::string_view XENOMORPH = "Xenomorph(Clone)";
-inline constexpr std::string_view XENOMORPH_RECORD = "XenomorphDefinition(Clone)";
-inline constexpr std::string_view SUPPLY_POD_RECORD = "SupplyPodDefinition(Clone)";
+// Marines, aliens and nests, and the probes at which sight rays aim.
+inline constexpr ObjectName MARINE{"Marine(Clone)"};
+inline constexpr ObjectName ALIEN_NEST{"alienNest"};
+inline constexpr ObjectName ALIEN_NEST_COPY{"alienNest(Clone)"};
+inline constexpr ObjectName ALIEN_EGG{"AlienEgg"};
+inline constexpr ObjectName CAN_SEE_ALIEN{"canSeeAlien"};
+inline constexpr ObjectName IS_VISIBLE{"isVisible"};
+inline constexpr ObjectName IS_VISIBLE_MARINE{"isVisibleMarine"};
+inline constexpr ObjectName XENOMORPH{"Xenomorph(Clone)"};
+inline constexpr ObjectName SUPPLY_POD{"SupplyPod(Clone)"};
 
-} // namespace lw::ObjectName
+// Records that a save brings with it, besides those of the placed objects.
+inline constexpr ObjectName GAME_STATE_RECORD{"GameStateDefinition(Clone)"};
+inline constexpr ObjectName MARINE_RECORD{"MarineDefinition(Clone)"};
+inline constexpr ObjectName ALIEN_NEST_RECORD{"alienNestDefinition(Clone)"};
+inline constexpr ObjectName XENOMORPH_RECORD{"XenomorphDefinition(Clone)"};
+inline constexpr ObjectName SUPPLY_POD_RECORD{"SupplyPodDefinition(Clone)"};
+
+} // namespace lw::ObjectNames

@@ -58,7 +58,7 @@ TEST_F(MapTest, TheStartBarriersStandOnTheGround) {
     for (const Ref<SceneObject>& root : Scene::roots()) {
         if (!root || !root->get<ObstacleScript>())
             continue;
-        const std::string& name = root->name();
+        const std::string_view name = root->name().text();
         const float originHeight = name.starts_with("container") ? Map::CONTAINER_ORIGIN_HEIGHT
                                    : name.starts_with("pallet")  ? Map::PALLET_ORIGIN_HEIGHT
                                                                  : -1;

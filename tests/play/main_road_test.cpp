@@ -37,7 +37,7 @@ WaveStart waveStartOf(const Driver& driver) {
         for (const Driver::SeenObject& object : driver.objects(tag)) {
             const Vec3 place = object.object->position();
             seen.places.push_back(
-                fmt::format("{} {:.1f} {:.1f} {:.1f}", object.object->name(), place.x, place.y, place.z));
+                fmt::format("{} {:.1f} {:.1f} {:.1f}", object.object->name().text(), place.x, place.y, place.z));
         }
     std::ranges::sort(seen.places);
     return seen;

@@ -73,7 +73,8 @@ TEST_P(DatelinePlayTest, TheDatelineIsDrawnOverTheBlackBars) {
     driver.wait(0.5f);
     const std::vector<SceneObject*>& layers = Scene::find("/Overlay")->children();
     const auto indexOf = [&](std::string_view name) {
-        return std::ranges::find_if(layers, [name](const SceneObject* layer) { return layer->name() == name; }) -
+        return std::ranges::find_if(layers,
+                                    [name](const SceneObject* layer) { return layer->name() == ObjectName(name); }) -
                layers.begin();
     };
     EXPECT_GT(indexOf("Dateline"), indexOf("TopBar"));

@@ -203,7 +203,7 @@ TEST_F(Tutorial, TheWornLookShowsAlikeOnTheBarsThePanelAndMaintenance) {
     driver.tap("Confirm");
     driver.wait(1);
     for (const Ref<SceneObject>& built : {wall, Game::tutorialSentryGun}) {
-        SCOPED_TRACE(built->name());
+        SCOPED_TRACE(built->name().text());
         const SceneObject& bar = *built->get<ObstacleScript>()->healthBarLabel;
         EXPECT_TRUE(bar.isActive() && bar.get<TextMesh>()->isComponentEnabled());
         EXPECT_EQ(bar.get<TextMesh>()->text(), "H 1111110000");

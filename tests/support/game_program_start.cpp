@@ -148,7 +148,6 @@ void ProgramStart::keepGameFields() {
     LW_KEEP(PlacementLimits::currentInventoryMode);
     LW_KEEP(PlacementLimits::state);
 
-    LW_KEEP(CreditsAndTallies::alienBountyCredits);
     LW_KEEP(CreditsAndTallies::state);
 
     LW_KEEP(DialogMessageWindowScript::instance);

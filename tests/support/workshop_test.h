@@ -175,7 +175,7 @@ protected:
     }
 
     [[nodiscard]] static std::size_t countOf(std::string_view name) {
-        return std::size_t(std::ranges::count(Scene::roots(), name, [](auto root) { return root->name(); }));
+        return std::size_t(std::ranges::count(Scene::roots(), name, [](auto root) { return root->name().text(); }));
     }
 };
 

@@ -92,7 +92,7 @@ std::vector<Driver::SeenControl> Driver::controls() const {
 std::vector<Driver::SeenObject> Driver::objects(std::string_view tagOrName) const {
     std::vector<SeenObject> seen;
     for (const Ref<SceneObject>& object : Scene::allObjects())
-        if (object->isActive() && (object->hasTag(tagOrName) || object->name() == tagOrName))
+        if (object->isActive() && (object->hasTag(tagOrName) || object->name() == ObjectName(tagOrName)))
             seen.push_back({object, toScreen(object->position())});
     return seen;
 }
@@ -111,7 +111,7 @@ Driver::Stats Driver::stats() const {
     const std::vector<Ref<SceneObject>> all = Scene::allObjects();
     Digest digest;
     for (const Ref<SceneObject>& object : all) {
-        digest.add(std::span(object->name()));
+        digest.add(std::span(object->name().text()));
         digest.addEach(object->isActiveSelf(), object->localPosition(), object->localRotation(), object->localScale());
         for (Component* component : object->components())
             if (auto* record = dynamic_cast<SaveRecord*>(component))

@@ -122,7 +122,9 @@ void addArmour(MarineFigure& figure) {
     figure.armourMedium = addModel(*figure.chest, "armourMedium", Models::mediumVest()).object().hide();
     figure.armourHeavy = addModel(*figure.chest, "armourHeavy", Models::heavyVest()).object().hide();
     const auto pad = [&](const std::string& joint, MeshPtr mesh, const RigPoses::Pose& rest) -> SceneObject& {
-        return addPiece(*figure.body->findDescendant(joint), joint + "Pad", std::move(mesh), rest).parent()->hide();
+        return addPiece(*figure.body->findDescendant(ObjectName(joint)), joint + "Pad", std::move(mesh), rest)
+            .parent()
+            ->hide();
     };
     const RigPoses::Pads& rest = RigPoses::PADS_STANDING;
     figure.heavyPads = {
@@ -132,8 +134,8 @@ void addArmour(MarineFigure& figure) {
 
 Hands& addHands(SceneObject& body) {
     auto& hands = body.add<Hands>();
-    hands.left = {body.findDescendant("armLeft"), body.findDescendant("forearmLeft"), -1};
-    hands.right = {body.findDescendant("armRight"), body.findDescendant("forearmRight"), 1};
+    hands.left = {body.findDescendant(ObjectName("armLeft")), body.findDescendant(ObjectName("forearmLeft")), -1};
+    hands.right = {body.findDescendant(ObjectName("armRight")), body.findDescendant(ObjectName("forearmRight")), 1};
     hands.looseHands = body.addChild("looseHands");
     return hands;
 }
@@ -150,8 +152,8 @@ SceneObject& addRigMount(SceneObject& parent, std::string name, Vec3 position, V
 MarineFigure addMarineFigure(SceneObject& parent, std::string_view firstState) {
     MarineFigure figure;
     figure.body = addModel(parent, "body", Models::marine()).object();
-    figure.chest = figure.body->findDescendant("chest");
-    figure.head = figure.body->findDescendant("head");
+    figure.chest = figure.body->findDescendant(ObjectName("chest"));
+    figure.head = figure.body->findDescendant(ObjectName("head"));
     figure.lamp = figure.chest->addChild("lamp", Models::SHOULDER_LAMP - Human::WAIST);
     figure.helmetCamera = figure.head->addChild("helmetCamera", {0.1f, 0.75f, 0.3f});
 

@@ -82,8 +82,9 @@ void dressMiner(MinerScript& miner) {
     SceneObject& root = miner.object();
     miner.body = addModel(root, "body", Models::miner()).object();
     root.add<Animator>(Models::minerAnimations(), "idle1").cullingRadius = 8;
-    miner.salvagedPartsGO = addModel(*root.findDescendant("chest"), "parts", Models::salvagedParts()).object().hide();
-    addLamp(*root.findDescendant("head"), "capLamp", {0, 1, 1.6f}, Paint::LAMP, 3, 13);
+    miner.salvagedPartsGO =
+        addModel(*root.findDescendant(ObjectName("chest")), "parts", Models::salvagedParts()).object().hide();
+    addLamp(*root.findDescendant(ObjectName("head")), "capLamp", {0, 1, 1.6f}, Paint::LAMP, 3, 13);
 
     miner.defaultGameObject = root.addChild("found").hide();
     auto& dressing = root.add<MinerDressing>();

@@ -163,7 +163,7 @@ void furnishFixedScanner(SceneObject& root, const StructureDesign& design) {
     auto& fixed = root.add<FixedScannerScript>();
     fixed.scanner = scanner.object();
     fixed.objectPlacementScript = mast.placement;
-    fixed.boxCollider = scanner.object().findDescendant("scannerSweepCollider")->get<BoxCollider>();
+    fixed.boxCollider = scanner.object().findDescendant(ObjectName("scannerSweepCollider"))->get<BoxCollider>();
     fixed.sphereCollider = root.find("vicinity")->get<SphereCollider>();
 }
 

@@ -77,7 +77,7 @@ void Animator::start() {
     if (!set)
         return;
     for (const std::string& name : set->jointNames) {
-        const Ref<SceneObject> joint = object().findDescendant(name);
+        const Ref<SceneObject> joint = object().findDescendant(ObjectName(name));
         joints.push_back(joint ? Joint{joint, joint->localPosition(), joint->localRotation()} : Joint{});
         if (joint)
             pose(*joint);

@@ -13,6 +13,8 @@ namespace lw {
 namespace {
 
 std::map<std::string, Scene::Template, std::less<>> templates;
+// What a copy's name has behind its template's.
+constexpr std::string_view COPY_SUFFIX = "(Clone)";
 std::map<int, std::function<void()>> scenes;
 
 enum class Reach { ActiveOnly, Everything };
@@ -35,7 +37,7 @@ SceneObject& furnishNewObject(std::string_view name) {
     const auto entry = templates.find(name);
     if (entry == templates.end())
         throw std::invalid_argument(fmt::format("there is no template \"{}\"", name));
-    SceneObject& root = SceneObject::create(entry->first + "(Clone)");
+    SceneObject& root = SceneObject::create(entry->first + std::string(COPY_SUFFIX));
     entry->second(root);
     return root;
 }
@@ -71,7 +73,7 @@ Ref<SceneObject> Scene::find(std::string_view path) {
     return findAmong(world().roots, path.substr(path.starts_with('/') ? 1 : 0));
 }
 
-Ref<SceneObject> Scene::findNamed(std::string_view name) {
+Ref<SceneObject> Scene::findNamed(ObjectName name) {
     return walk(world().roots, Reach::ActiveOnly, [&](SceneObject& object) { return object.name() == name; });
 }
 
@@ -116,6 +118,12 @@ SceneObject& Scene::instantiate(std::string_view name, Vec3 position, Quat rotat
     SceneObject* copy = nullptr;
     build([&] { copy = &furnishNewObject(name).setPosition(position).setRotation(rotation); });
     return *copy;
+}
+
+bool Scene::isCopyOf(ObjectName name, std::string_view templateName) {
+    const std::string_view text = name.text();
+    return text.size() == templateName.size() + COPY_SUFFIX.size() && text.starts_with(templateName) &&
+           text.ends_with(COPY_SUFFIX);
 }
 
 void Scene::build(const std::function<void()>& create) {

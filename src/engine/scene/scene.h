@@ -20,7 +20,7 @@ template <class T>
 }
 
 // These see active objects only, depth first.
-[[nodiscard]] Ref<SceneObject> findNamed(std::string_view name);
+[[nodiscard]] Ref<SceneObject> findNamed(ObjectName name);
 [[nodiscard]] Ref<SceneObject> findTagged(std::string_view tag);
 [[nodiscard]] std::vector<Ref<SceneObject>> findAllTagged(std::string_view tag);
 
@@ -35,6 +35,8 @@ void defineTemplate(std::string name, Template furnish);
 // The first form keeps the position and rotation that the template gave it.
 SceneObject& instantiate(std::string_view name);
 SceneObject& instantiate(std::string_view name, Vec3 position, Quat rotation = NO_ROTATION);
+// Whether that is the name of a copy of the template of that name: the one way to a name built from a template's.
+[[nodiscard]] bool isCopyOf(ObjectName name, std::string_view templateName);
 
 // Runs `create` as a scene's function is run: new components hear of their creation only when it has returned.
 void build(const std::function<void()>& create);

@@ -153,9 +153,9 @@ Ref<SceneObject> SceneObject::find(std::string_view relativePath) const {
     return findAmong(childObjects, relativePath);
 }
 
-Ref<SceneObject> SceneObject::findDescendant(std::string_view name) const {
+Ref<SceneObject> SceneObject::findDescendant(ObjectName name) const {
     for (SceneObject* child : childObjects) {
-        if (child->objectName == name)
+        if (child->name() == name)
             return child;
         if (const Ref<SceneObject> found = child->findDescendant(name))
             return found;

@@ -4,6 +4,7 @@
 #include "engine/core/tight_vector.h"
 #include "engine/fwd.h"
 #include "engine/scene/component.h"
+#include "engine/scene/object_name.h"
 #include "engine/scene/ref.h"
 
 #include <memory>
@@ -31,7 +32,7 @@ public:
     void keepAcrossScenes() { kept = true; }
     [[nodiscard]] bool isKeptAcrossScenes() const { return kept; }
 
-    [[nodiscard]] const std::string& name() const { return objectName; }
+    [[nodiscard]] ObjectName name() const { return ObjectName(objectName); }
     SceneObject& setName(std::string name);
     // "/root/child/this".
     [[nodiscard]] std::string path() const;
@@ -61,7 +62,7 @@ public:
     // A descendant by a path such as "turret/barrel", active or not.
     [[nodiscard]] Ref<SceneObject> find(std::string_view relativePath) const;
     // The first descendant of that name at any depth, active or not.
-    [[nodiscard]] Ref<SceneObject> findDescendant(std::string_view name) const;
+    [[nodiscard]] Ref<SceneObject> findDescendant(ObjectName name) const;
 
     // The transform in the parent's space.
     [[nodiscard]] Vec3 localPosition() const { return localTransform().position; }

@@ -217,7 +217,7 @@ void World::destroyScene(bool evenKeptObjects) {
 Ref<SceneObject> findAmong(const std::vector<SceneObject*>& objects, std::string_view path) {
     const std::size_t slash = path.find('/');
     for (SceneObject* object : objects) {
-        if (object->name() != path.substr(0, slash))
+        if (object->name() != ObjectName(path.substr(0, slash)))
             continue;
         if (slash == std::string_view::npos)
             return object;

@@ -8,6 +8,8 @@
 
 namespace lw {
 
+// Look-ups from an object to its alien or its nest, made afresh at every call. They keep the names
+// that the rest of the game calls them by, though none of them remembers anything (see ComponentLookup).
 using AlienScriptCache = ComponentLookup<AlienScriptNew>;
 using CacheOfAlienScriptNew = ComponentLookup<AlienScriptNew, LookupScope::ObjectAndParents>;
 using AlienNestScriptCache = ComponentLookup<AlienNestScript>;

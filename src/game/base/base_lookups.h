@@ -6,12 +6,14 @@
 
 namespace lw {
 
+// Look-ups from an object to its structure or its sight probe, made afresh at every call. They keep the names
+// that the rest of the game calls them by, though none of them remembers anything (see ComponentLookup).
 using CacheOfObstacleScript = ComponentLookup<ObstacleScript>;
 
 // From a unit to the point on it at which miners aim their sight rays.
 struct CacheOfIsVisible {
     [[nodiscard]] static Ref<SceneObject> retrieve(Ref<SceneObject> unit) {
-        return findComponentWithName(unit, ObjectName::IS_VISIBLE);
+        return findComponentWithName(unit, ObjectNames::IS_VISIBLE);
     }
 };
 

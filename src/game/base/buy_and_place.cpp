@@ -84,7 +84,7 @@ void Shop::tiltCameraDownIfNeedBe() {
 bool Shop::placeObjectOnTerrain(std::string_view resourceName) {
     const SceneObject& camera = SceneLinks::getMainCamera()->object();
     const auto hit = Physics::raycast({camera.position(), camera.forward()}, PLACEMENT_RAY_LENGTH, clickableLayerMask);
-    if (!hit || hit->object->name() != ObjectName::TERRAIN)
+    if (!hit || hit->object->name() != ObjectNames::TERRAIN)
         return false;
 
     auto& record = createRecord<PlaceableObjectDefinition>(recordTemplateOf(resourceName));
@@ -159,7 +159,7 @@ void Shop::objectPlacementOkayClicked() {
     }
     showPlacementSpheres(false);
     AllInteractableObjectsPanelScript::registerObject(objectPlaced);
-    if (objectPlaced->name() == ObjectName::POWER_SUBSTATION)
+    if (objectPlaced->name() == ObjectNames::POWER_SUBSTATION)
         InVicinityOfPowerSourceScript::registerPowerSource(objectPlaced);
     DefensiveSectorMonitor::registerDefensiveScoreForObject(objectPlaced);
     placement->disablePlaceableObjectCollider();
@@ -175,8 +175,8 @@ void Shop::objectPlacementOkayClicked() {
 void Shop::equipObjectToTruckClicked() {
     if (!adjustablePlacement())
         return;
-    const bool isGunOne = objectPlaced->name() == ObjectName::SENTRY_GUN_1;
-    if (!isGunOne && objectPlaced->name() != ObjectName::SENTRY_GUN_2)
+    const bool isGunOne = objectPlaced->name() == ObjectNames::SENTRY_GUN_1;
+    if (!isGunOne && objectPlaced->name() != ObjectNames::SENTRY_GUN_2)
         return;
     if (CreditsAndTallies::creditBalance < costOfObjectPlaced) {
         objectPlacementCancelClicked();

@@ -2,8 +2,6 @@
 
 #include "engine/scene/scene_object.h"
 
-#include <string_view>
-
 namespace lw {
 
 enum class LookupScope { ObjectOnly, ObjectAndParents };
@@ -21,7 +19,7 @@ struct ComponentLookup {
 };
 
 // The object itself if it has that name, else its first descendant that has; empty when there is none.
-[[nodiscard]] inline Ref<SceneObject> findComponentWithName(Ref<SceneObject> parent, std::string_view name) {
+[[nodiscard]] inline Ref<SceneObject> findComponentWithName(Ref<SceneObject> parent, ObjectName name) {
     if (!parent || parent->name() == name)
         return parent;
     return parent->findDescendant(name);

@@ -8,8 +8,8 @@ namespace lw {
 // of the game-state record; and by the menu's redraw (`MenuOptionsControllerScript::redisplayCreditAmount`), which
 // lifts a balance below 0 to 0.
 struct CreditsAndTallies {
-    // The bounty per alien outlives the reset.
-    static inline int alienBountyCredits = 2;
+    // Credits per alien killed, the same in every run: no reset or start changes it.
+    static constexpr int alienBountyCredits = 4;
 
     // The tallies that each wave's set-up gives back too. Three of them are mirrored in the game-state record.
     struct WaveTallies {

@@ -29,7 +29,6 @@
 namespace lw {
 namespace {
 
-constexpr int KILL_BOUNTY = 4;
 constexpr int NEW_MISSION_CREDITS = 300;
 constexpr Vec3 TRUCK_START_POSITION{396.7f, 34.8f, 777.7f};
 constexpr Vec3 CAMERA_START_POSITION{807, 101, 419};
@@ -86,7 +85,6 @@ void GameSettingsScript::start() {
     ControlModes::reset();
     isGamePaused = true;
     sceneStart = {};
-    alienBountyCredits = KILL_BOUNTY;
 
     findSceneObjects();
     ConsolePanels::prepareConsolePanels();

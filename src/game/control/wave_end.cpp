@@ -46,20 +46,20 @@ void WaveEndTallies::show() const {
 
 namespace {
 
-void destroyAllObjectsHavingName(std::initializer_list<std::string_view> names) {
+void destroyAllObjectsHavingName(std::initializer_list<ObjectName> names) {
     for (const Ref<SceneObject>& object : Scene::allObjects())
         if (std::ranges::find(names, object->name()) != names.end())
             object->destroy();
 }
 
 void clearAllAliens() {
-    destroyAllObjectsHavingName({ObjectName::XENOMORPH, ObjectName::XENOMORPH_RECORD});
+    destroyAllObjectsHavingName({ObjectNames::XENOMORPH, ObjectNames::XENOMORPH_RECORD});
     Game::xenomorphsRetreat = false;
     Game::countActiveAliens = 0;
 }
 
 void clearAllPods() {
-    destroyAllObjectsHavingName({ObjectName::SUPPLY_POD_RECORD});
+    destroyAllObjectsHavingName({ObjectNames::SUPPLY_POD_RECORD});
 }
 
 } // namespace

@@ -22,17 +22,26 @@ namespace {
 
 constexpr std::string_view MARINE_RECORD_TAG = "MarineDefinition";
 
+// What a save brings with it besides the placed objects, and their records.
+constexpr ObjectName OTHER_SAVED_OBJECTS[] = {
+    ObjectNames::MARINE,
+    ObjectNames::MARINE_RECORD,
+    ObjectNames::ALIEN_NEST_COPY,
+    ObjectNames::ALIEN_NEST_RECORD,
+    ObjectNames::SUPPLY_POD,
+    ObjectNames::SUPPLY_POD_RECORD,
+    ObjectNames::XENOMORPH,
+    ObjectNames::XENOMORPH_RECORD,
+    ObjectNames::GAME_STATE_RECORD,
+};
+
 // Whether an object of that name is one that a save brings with it, or the record of one.
-bool comesFromASave(std::string_view name) {
-    constexpr std::string_view OTHER_KINDS[] = {"Marine", "alienNest", "SupplyPod", "Xenomorph", "GameState"};
-    const auto isOfKind = [name](std::string_view kind) {
-        if (!name.starts_with(kind))
-            return false;
-        const std::string_view rest = name.substr(kind.size());
-        return rest == "(Clone)" || rest == "Definition(Clone)";
+bool comesFromASave(ObjectName name) {
+    const auto isPlacedOrItsRecord = [name](std::string_view objectTemplate) {
+        return Scene::isCopyOf(name, objectTemplate) || Scene::isCopyOf(name, recordTemplateOf(objectTemplate));
     };
-    return std::ranges::any_of(OTHER_KINDS, isOfKind) ||
-           std::ranges::any_of(PLACED_KINDS, isOfKind, &PlacedKind::objectTemplate);
+    return std::ranges::find(OTHER_SAVED_OBJECTS, name) != std::end(OTHER_SAVED_OBJECTS) ||
+           std::ranges::any_of(PLACED_KINDS, isPlacedOrItsRecord, &PlacedKind::objectTemplate);
 }
 
 // Nothing is rebuilt from these. Left in the scene, they would be saved again and pile up from wave to wave.
@@ -77,9 +86,9 @@ void rebuildPlacedObject(std::string_view kind, PlaceableObjectDefinition& recor
     if (const Ref<LandmineScript> mine = placed.get<LandmineScript>())
         mine->hideBlastRadiusSphere();
     AllInteractableObjectsPanelScript::registerObject(placed);
-    if (kind == "PowerSubstation")
+    if (placed.name() == ObjectNames::POWER_SUBSTATION)
         InVicinityOfPowerSourceScript::registerPowerSource(placed);
-    else if (kind != "mortarGun")
+    else if (placed.name() != ObjectNames::MORTAR_GUN)
         DefensiveSectorMonitor::registerDefensiveScoreForObject(placed);
 }
 

@@ -14,32 +14,32 @@ namespace lw {
 namespace {
 
 struct ListedKind {
-    std::string_view objectName;
+    ObjectName objectName;
     const char* displayName;
     bool hasAmmunition = false;
 };
 
 // In the order of their rows. Mines are not listed.
 constexpr ListedKind LISTED_KINDS[]{
-    {ObjectName::SENTRY_GUN_2, "SentryL", true},
-    {ObjectName::SENTRY_GUN_1, "SentryS", true},
-    {"mortarGun(Clone)", "Mortar", true},
-    {"firewall1(Clone)", "FireWallL"},
-    {"firewall2(Clone)", "FireWallS"},
-    {"BogTrap(Clone)", "BogTrap"},
-    {ObjectName::POWER_SUBSTATION, "PowerPlant"},
-    {"LightingModule1(Clone)", "Lighting"},
-    {"FixedScanner(Clone)", "Scanner"},
-    {"wall3(Clone)", "WallL"},
-    {"wall2(Clone)", "WallM"},
-    {"wall1(Clone)", "WallS"},
-    {"pipeBarrierL3(Clone)", "PipeWallL"},
-    {"pipeBarrierL2(Clone)", "PipeWallM"},
-    {"pipeBarrierL1(Clone)", "PipeWallS"},
-    {"containerBarrierWhite(Clone)", "ContainerL"},
-    {"containerBarrierRed(Clone)", "ContainerM"},
-    {"containerBarrierBlue(Clone)", "ContainerS"},
-    {"palletBarrierL1(Clone)", "palletWall"},
+    {ObjectNames::SENTRY_GUN_2, "SentryL", true},
+    {ObjectNames::SENTRY_GUN_1, "SentryS", true},
+    {ObjectNames::MORTAR_GUN, "Mortar", true},
+    {ObjectNames::FIREWALL_1, "FireWallL"},
+    {ObjectNames::FIREWALL_2, "FireWallS"},
+    {ObjectNames::BOG_TRAP, "BogTrap"},
+    {ObjectNames::POWER_SUBSTATION, "PowerPlant"},
+    {ObjectNames::LIGHTING_MODULE, "Lighting"},
+    {ObjectNames::FIXED_SCANNER, "Scanner"},
+    {ObjectNames::WALL_3, "WallL"},
+    {ObjectNames::WALL_2, "WallM"},
+    {ObjectNames::WALL_1, "WallS"},
+    {ObjectNames::PIPE_BARRIER_3, "PipeWallL"},
+    {ObjectNames::PIPE_BARRIER_2, "PipeWallM"},
+    {ObjectNames::PIPE_BARRIER_1, "PipeWallS"},
+    {ObjectNames::CONTAINER_BARRIER_WHITE, "ContainerL"},
+    {ObjectNames::CONTAINER_BARRIER_RED, "ContainerM"},
+    {ObjectNames::CONTAINER_BARRIER_BLUE, "ContainerS"},
+    {ObjectNames::PALLET_BARRIER, "palletWall"},
 };
 
 constexpr auto& COLUMN_WIDTHS = AllInteractableObjectsPanelScript::COLUMN_WIDTHS;
@@ -101,18 +101,18 @@ void addColumns(ListView& list) {
 void AllInteractableObjectsPanelScript::registerObject(Ref<SceneObject> placedObject) {
     if (!placedObject)
         return;
-    registeredObjects[placedObject->name()].push_back(placedObject);
+    registeredObjects[std::string(placedObject->name().text())].push_back(placedObject);
     listChangedSinceLastManagementView = true;
 }
 
 void AllInteractableObjectsPanelScript::deRegisterObject(Ref<SceneObject> placedObject) {
     if (placedObject)
-        std::erase(registeredObjects[placedObject->name()], placedObject);
+        std::erase(registeredObjects[std::string(placedObject->name().text())], placedObject);
     listChangedSinceLastManagementView = true;
 }
 
-std::vector<Ref<SceneObject>> AllInteractableObjectsPanelScript::getRegisteredObjectsForType(std::string_view type) {
-    const auto entry = registeredObjects.find(type);
+std::vector<Ref<SceneObject>> AllInteractableObjectsPanelScript::getRegisteredObjectsForType(ObjectName type) {
+    const auto entry = registeredObjects.find(type.text());
     return entry != registeredObjects.end() ? entry->second : std::vector<Ref<SceneObject>>{};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/behaviour.h"
+#include "engine/scene/object_name.h"
 
 #include <array>
 #include <map>
@@ -36,7 +37,7 @@ public:
 
     static void registerObject(Ref<SceneObject> placedObject);
     static void deRegisterObject(Ref<SceneObject> placedObject);
-    [[nodiscard]] static std::vector<Ref<SceneObject>> getRegisteredObjectsForType(std::string_view type);
+    [[nodiscard]] static std::vector<Ref<SceneObject>> getRegisteredObjectsForType(ObjectName type);
     static void resetStatics() { statics = {}; }
 
     // Rebuilds the list if the registry has changed.

@@ -17,10 +17,14 @@ public:
     std::function<void(Collider&)> whenStaying = [](Collider&) {};
 
 private:
-    void onTriggerEnter(Collider& other) override { events.push_back("enter " + other.object().name()); }
-    void onTriggerExit(Collider& other) override { events.push_back("exit " + other.object().name()); }
+    void onTriggerEnter(Collider& other) override {
+        events.push_back("enter " + std::string(other.object().name().text()));
+    }
+    void onTriggerExit(Collider& other) override {
+        events.push_back("exit " + std::string(other.object().name().text()));
+    }
     void onTriggerStay(Collider& other) override {
-        events.push_back("stay " + other.object().name());
+        events.push_back("stay " + std::string(other.object().name().text()));
         whenStaying(other);
     }
 };
@@ -142,7 +146,7 @@ TEST_F(PhysicsTest, RaysHitTheNearestColliderOfTheMaskWhereItIsNow) {
     ball("around the origin", ORIGIN);
     const auto nameHit = [](float reach) {
         const auto hit = Physics::raycast({ORIGIN, {0, 0, 3}}, reach, maskOf(SENSED));
-        return hit ? hit->object->name() : "nothing";
+        return hit ? hit->object->name().text() : "nothing";
     };
     EXPECT_EQ(nameHit(Physics::UNLIMITED), "near");
     EXPECT_EQ(nameHit(8.9f), "nothing");
@@ -220,7 +224,7 @@ TEST_F(PhysicsTest, ABoxSweepReturnsAllThatItMeetsNearestFirst) {
     ball("behind", {0, 0, -12});
     const auto hits = Physics::sweepBox({ORIGIN, WORLD_FORWARD}, Vec3(10), 40, maskOf(SENSED));
     ASSERT_EQ(hits.size(), 2u);
-    EXPECT_EQ(hits[0].object->name(), "touching");
+    EXPECT_EQ(hits[0].object->name().text(), "touching");
     EXPECT_EQ(hits[0].distance, 0);
     EXPECT_NEAR(hits[1].distance, 20 - std::sqrt(0.75f), 0.01f);
 }

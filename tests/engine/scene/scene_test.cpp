@@ -157,9 +157,9 @@ TEST_F(SceneTest, OnlyPathsReachInactiveObjects) {
     SceneObject& leaf = root.addChild("twin").hide().addChild("leaf").setTag("Marine");
     leaf.add<Probe>();
     EXPECT_EQ(Scene::find("/root/twin/leaf").get(), &leaf);
-    EXPECT_FALSE(Scene::findTagged("Marine") || Scene::findNamed("leaf") || root.getInChildren<Probe>());
+    EXPECT_FALSE(Scene::findTagged("Marine") || Scene::findNamed(ObjectName("leaf")) || root.getInChildren<Probe>());
     leaf.parent()->show();
-    EXPECT_TRUE(Scene::findTagged("Marine") && Scene::findNamed("leaf") && root.getInChildren<Behaviour>());
+    EXPECT_TRUE(Scene::findTagged("Marine") && Scene::findNamed(ObjectName("leaf")) && root.getInChildren<Behaviour>());
 }
 
 TEST_F(SceneTest, ChildrenFollowTheirParentAndReparentingKeepsThemInPlace) {

@@ -35,7 +35,7 @@ protected:
             std::string name = "-";
             for (const SceneObject* child : holder.children())
                 if (child->isActiveSelf())
-                    name = child->name();
+                    name = child->name().text();
             names += (names.empty() ? "" : " ") + name;
         }
         return names;

@@ -7,6 +7,7 @@
 #include "game/control/run_state.h"
 #include "game/control/scene_links.h"
 #include "game/interface/all_interactable_objects_panel_script.h"
+#include "game/scene_paths.h"
 #include "game/support/drone_state.h"
 #include "support/skirmish_test.h"
 
@@ -84,7 +85,7 @@ TEST_F(ShopTest, AConfirmedObjectIsRegisteredOnceAndCannotBeCancelled) {
     shop.objectPlacementOkayClicked();
     runFrames(2);
     EXPECT_TRUE(Scene::find("/wall1(Clone)"));
-    EXPECT_EQ(AllInteractableObjectsPanelScript::getRegisteredObjectsForType("wall1(Clone)").size(), 1u);
+    EXPECT_EQ(AllInteractableObjectsPanelScript::getRegisteredObjectsForType(ObjectNames::WALL_1).size(), 1u);
 }
 
 } // namespace lw

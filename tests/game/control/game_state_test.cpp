@@ -218,7 +218,6 @@ TEST_F(GameStateTest, TheResetLeavesTheRunAndTheWavesForcesAlone) {
     WaveParameters::waveNestCount = 5;
     WaveParameters::waveRecoverSupplyPodReward = 300;
     RunState::isTutorialMode = RunState::isSandBoxGame = true;
-    CreditsAndTallies::alienBountyCredits = 4;
     DisplayState::marineHeadCamMinimizedIsLeftAligned = false;
     PlacementLimits::currentInventoryMode = "misc";
 
@@ -228,7 +227,6 @@ TEST_F(GameStateTest, TheResetLeavesTheRunAndTheWavesForcesAlone) {
     EXPECT_EQ(WaveParameters::waveNestCount, 5);
     EXPECT_EQ(WaveParameters::waveRecoverSupplyPodReward, 300);
     EXPECT_TRUE(RunState::isTutorialMode && RunState::isSandBoxGame);
-    EXPECT_EQ(CreditsAndTallies::alienBountyCredits, 4);
     EXPECT_FALSE(DisplayState::marineHeadCamMinimizedIsLeftAligned);
     EXPECT_EQ(PlacementLimits::currentInventoryMode, "misc");
 }

@@ -183,7 +183,7 @@ TEST_F(DisplaySettingsTest, ExtraTerrainDetailNeedsASettingOfExactlyOne) {
         DisplaySettings::hideOrShowExtraDetail();
         std::string names;
         for (const char* detail : {"BouldersInTerrain(Clone)", "AdditionalBaseTheming(Clone)"})
-            if (const Ref<SceneObject> made = Scene::findNamed(detail)) {
+            if (const Ref<SceneObject> made = Scene::findNamed(ObjectName(detail))) {
                 names += fmt::format("{}{}", names.empty() ? "" : " ", detail);
                 made->destroyNow();
             }

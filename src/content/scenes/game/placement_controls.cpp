@@ -5,6 +5,7 @@
 #include "content/texts/shop_catalogue.h"
 #include "engine/device/input.h"
 #include "engine/graphics/camera.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/placement.h"
 #include "game/base/object_placement_buttons_script.h"
 #include "game/base/shop_items.h"
@@ -32,7 +33,7 @@ void addHeading(SceneObject& panel, Shop& shop) {
     Text& price = Kit::label(panel, "price", Place::topRight(MARGIN, 10, 80, 32), "", Theme::CREDITS.rightAligned());
     Kit::whileShown(panel, [&] {
         for (const ShopItem& item : SHOP_ITEMS) {
-            if (!shop.objectPlaced || shop.objectPlaced->name() != fmt::format("{}(Clone)", item.templateName))
+            if (!shop.objectPlaced || !Scene::isCopyOf(shop.objectPlaced->name(), item.templateName))
                 continue;
             name.setText(catalogueEntry(item).name);
             price.setText(fmt::format("{} cr", item.price));

@@ -100,7 +100,7 @@ SceneObject& addSpeakingMiner(std::string name, Vec3 at, Vec3 lookingAt) {
     SceneObject& root = addFigureRoot(std::move(name), at, lookingAt).setLayer(Layer::MINER);
     addModel(root, "body", Models::miner());
     root.add<Animator>(Models::minerAnimations(), "idle1");
-    addLamp(*root.findDescendant("head"), "capLamp", {0, 1, 1.6f}, Paint::LAMP, 3, 13);
+    addLamp(*root.findDescendant(ObjectName("head")), "capLamp", {0, 1, 1.6f}, Paint::LAMP, 3, 13);
     return root;
 }
 

@@ -91,7 +91,7 @@ SceneObject& addShip(std::string name, MeshPtr mesh, Vec3 from, Vec3 to, float s
 
 SceneObject& addBaseShip(std::string name, Vec3 from, Vec3 to, float speed) {
     SceneObject& ship = addShip(std::move(name), Models::baseShip(), from, to, speed);
-    auto& wheel = ship.findDescendant("wheel")->add<rotateObject>();
+    auto& wheel = ship.findDescendant(ObjectName("wheel"))->add<rotateObject>();
     wheel.rotationSpeed = wheel.maxSpeed = 9;
     for (const float x : {-8.0f, 0.0f, 8.0f})
         addLamp(ship, "drive", {x, 0, Models::BASE_SHIP_STERN - 3}, Color::hex(0x7fb8ff), 6, 26).halo = 10;
