@@ -11,6 +11,7 @@
 #include <CLI/CLI.hpp>
 
 #include <iostream>
+#include <optional>
 #include <random>
 
 namespace lw {
@@ -22,11 +23,8 @@ struct Options {
     bool noSound = false;
 };
 
-void play(const Options& options) {
-    const std::filesystem::path dataFolder =
-        options.dataFolder.empty() ? preferenceFolder() : std::filesystem::path(options.dataFolder);
-    // Taken before the window opens, so that a second copy on the same folder is turned away at once.
-    const FolderLock dataFolderLock(dataFolder);
+// Locked before the window opens, so that a second copy on the same folder is turned away at once.
+void play(const std::filesystem::path& dataFolder, const Options& options) {
     Screen::setFullScreen(options.fullScreen);
     WindowHost host("Long Watch", !options.noSound);
 
@@ -58,11 +56,17 @@ int main(int argc, char** argv) {
     app.add_flag("--no-sound", options.noSound, "Play in silence");
     CLI11_PARSE(app, argc, argv);
 
+    std::filesystem::path dataFolder;
+    std::optional<lw::FolderLock> dataFolderLock;
     try {
-        lw::play(options);
-    } catch (const lw::FolderInUse& failure) {
-        lw::reportFolderInUse(failure.what());
+        dataFolder = options.dataFolder.empty() ? lw::preferenceFolder() : std::filesystem::path(options.dataFolder);
+        dataFolderLock.emplace(dataFolder);
+    } catch (const std::exception& failure) {
+        lw::reportStartFailure(failure);
         return EXIT_FAILURE;
+    }
+    try {
+        lw::play(dataFolder, options);
     } catch (const std::exception& failure) {
         std::cerr << "longwatch: " << failure.what() << '\n';
         return EXIT_FAILURE;

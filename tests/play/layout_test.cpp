@@ -12,12 +12,18 @@
 #include "game/frontend/scene_selector_script.h"
 #include "game/interface/advice_windows.h"
 #include "game/interface/display_state.h"
+#include "game/interface/menu_options_controller_script.h"
 #include "game/marines/marine_script_new.h"
 #include "game/marines/squad_state.h"
+#include "game/scene_paths.h"
+#include "game/support/drone_console.h"
+#include "game/support/drone_script.h"
 #include "game/support/vehicle_script.h"
 #include "support/play_test.h"
 
 #include <fmt/format.h>
+
+#include <functional>
 
 namespace lw {
 namespace {
@@ -47,6 +53,10 @@ bool isInWorld(const std::string& path) {
 bool isExcepted(const std::string& a, const std::string& b) {
     const auto matches = [&](const Exception& exception) { return exception.a == a && exception.b == b; };
     return std::ranges::any_of(MEANT, matches) || std::ranges::any_of(STILL_TO_MEND, matches);
+}
+
+bool isWithin(const std::string& path, const std::string& root) {
+    return path == root || path.starts_with(root + "/");
 }
 
 struct Size {
@@ -79,6 +89,12 @@ protected:
             EXPECT_TRUE(isInWorld(a) || isExcepted(a, b)) << moment << ": " << a << " overlaps " << b;
         for (const auto& [path, label, by] : layout.covered)
             EXPECT_TRUE(isExcepted(by, path)) << moment << ": \"" << label << "\" " << path << " is under " << by;
+    }
+
+    // A helmet camera opens in the form last chosen, which may be the one that the tap would choose.
+    void tapToOpen(const std::string& tap) {
+        if ((tap != "Enlarge camera" && tap != "Align right") || driver.canTap(tap))
+            driver.tap(tap);
     }
 
     void expectCleanInCombat(float seconds, float every = 15) {
@@ -133,59 +149,261 @@ TEST_P(LayoutPlayTest, AQuestionInWaveOneWithTipsOn) {
     expectCleanInCombat(60);
 }
 
-// A console page is opened while the radio log or the marines drop-down is open, as a player reaches for the menu
-// bar with either still up. Whatever was open makes way: nothing of it is left over the page, and no control of the
-// page lies under anything that is not the page's own.
-TEST_P(LayoutPlayTest, EveryPageOpensOverTheRadioLogAndTheDropDown) {
+bool isWithinAny(const std::string& path, const std::vector<std::string>& roots) {
+    return std::ranges::any_of(roots, [&](const std::string& root) { return isWithin(path, root); });
+}
+
+// A console page is opened over each window that the player can have open as the hand goes to the menu bar: the radio
+// log, the marines drop-down, a helmet camera small and large, and a unit's panel. Whatever was open makes way: it
+// closes, or stays beside the page with its controls in reach (Maintenance alone fills the view, on purpose over all
+// of it); and no control of the page lies under anything that is not the page's own.
+TEST_P(LayoutPlayTest, EveryPageOpensOverEveryWindow) {
+    startAt(6);
+    driver.until([&] { return driver.canTap("Close"); }, 30, "the first tip");
+    driver.tap("Close");
+    driver.until([&] { return driver.canTap("Start wave"); }, 10, "the Start wave button");
     const std::string log = CONSOLE + "messageHistory/Page";
     const std::string dropDown = CONSOLE + "marinesDropDown";
-    struct Page {
-        const char* button;
+    const std::string screen = CONSOLE + "screenResolution";
+    struct Window {
+        const char* name;
         std::vector<std::string> parts;
+        std::vector<std::string> taps;
+    };
+    const std::string surname = SquadState::marineScripts[4]->surname;
+    // The camera's last form is kept, so the small one comes first.
+    const Window windows[] = {
+        {"the radio log", {log}, {"Radio log"}},
+        {"the drop-down", {dropDown}, {"Marines"}},
+        {"a helmet camera", {dropDown, CONSOLE + "helmetCameraLeft"}, {"Marines", "Camera 5"}},
+        {"a large helmet camera", {dropDown, CONSOLE + "helmetCameraLarge"}, {"Marines", "Camera 5", "Enlarge camera"}},
+        {"a unit's panel", {CONSOLE + "marineProfileMinimized"}, {"Marines", surname, "Close"}},
+    };
+    struct Page {
+        const char* name;
+        std::vector<std::string> taps;
+        std::vector<std::string> parts;
+        std::vector<std::string> closes;
     };
     const Page pages[] = {
-        {"Settings", {CONSOLE + "optionsSettings"}},
+        {"Settings", {"Settings"}, {CONSOLE + "optionsSettings"}, {"Close"}},
+        {"Screen", {"Settings", "Screen"}, {screen}, {screen + "/Close", "Close"}},
         {"Equip",
+         {"Equip"},
          {CONSOLE + "optionsInventory", CONSOLE + "inventoryStructures", CONSOLE + "inventoryDefences",
-          CONSOLE + "inventoryMiscellaneous"}},
-        {"Marines", {dropDown}},
-        {"Maintenance", {CONSOLE + "allObjectProfiles"}},
-        {"Game", {CONSOLE + "optionsRestart"}},
-        {"Drone", {"/DroneManagementView"}},
+          CONSOLE + "inventoryMiscellaneous"},
+         {"Close"}},
+        {"Marines", {"Marines"}, {dropDown}, {"Close"}},
+        {"Maintenance", {"Maintenance"}, {CONSOLE + "allObjectProfiles"}, {"Close"}},
+        {"Game", {"Game"}, {CONSOLE + "optionsRestart"}, {"Close"}},
+        {"Drone", {"Drone"}, {"/DroneManagementView"}, {"Close"}},
     };
-    const auto isWithin = [](const std::string& path, const std::string& root) {
-        return path == root || path.starts_with(root + "/");
+    for (const Window& window : windows)
+        for (const Page& page : pages) {
+            // A tap on the open menu's own button does nothing.
+            if (std::ranges::find(window.taps, page.taps.front()) != window.taps.end())
+                continue;
+            const std::string moment = fmt::format("{} over {}", page.name, window.name);
+            for (const std::string& tap : window.taps)
+                tapToOpen(tap);
+            driver.wait(0.1f);
+            ASSERT_TRUE(Scene::find(window.parts.back())->isActive()) << moment;
+            for (const std::string& tap : page.taps)
+                driver.tap(tap);
+            driver.wait(0.1f);
+
+            const bool mayCover = page.name == std::string_view("Maintenance");
+            const auto isLeftOver = [&](const std::string& path) {
+                return !isWithinAny(path, page.parts) && isWithinAny(path, window.parts);
+            };
+            const Driver::LayoutReport layout = driver.layout();
+            for (const auto& [a, b] : layout.overlaps)
+                EXPECT_FALSE(!mayCover && ((isLeftOver(a) && isWithinAny(b, page.parts)) ||
+                                           (isLeftOver(b) && isWithinAny(a, page.parts))))
+                    << moment << ": " << a << " overlaps " << b;
+            for (const auto& [path, label, by] : layout.covered) {
+                EXPECT_FALSE(isWithinAny(path, page.parts) && !isWithinAny(by, page.parts))
+                    << moment << ": \"" << label << "\" " << path << " is under " << by;
+                EXPECT_FALSE(!mayCover && isLeftOver(path) && isWithinAny(by, page.parts))
+                    << moment << ": \"" << label << "\" " << path << " is under " << by;
+            }
+            for (const std::string& tap : page.closes)
+                driver.tap(tap);
+            // Whatever the page left open is closed before the next.
+            if (driver.canTap("Close camera"))
+                driver.tap("Close camera");
+            if (Scene::find(log)->isActive())
+                driver.tap(log + "/Window/Close");
+            driver.wait(0.1f);
+        }
+}
+
+// A light mine is bought and placed from each view, as the first defence often is. The map keeps the drone's pads and
+// sliders as it has them all the while, and the placement controls lie over no control or text of anything else.
+TEST_P(LayoutPlayTest, ALightMineIsPlacedFromEitherView) {
+    const std::string placement = CONSOLE + "objectPlacementControls";
+    const auto droneControlsShown = [] {
+        std::vector<bool> shown;
+        for (const Ref<SceneObject>& panel :
+             {DroneConsole::panelRotation, DroneConsole::panelWeaponsSystemMinimized,
+              DroneConsole::panelDroneLookaroundMaximized, DroneConsole::panelDroneLookaroundMinimized,
+              DroneConsole::panelDroneMovementMaximized, DroneConsole::panelDroneMovementMinimized,
+              DroneConsole::panelFlyToPointOfInterestSelection})
+            shown.push_back(panel->isActiveSelf());
+        return shown;
+    };
+    const auto expectPlacementControlsClear = [&](const std::string& moment) {
+        const Driver::LayoutReport layout = driver.layout();
+        for (const auto& [a, b] : layout.overlaps)
+            EXPECT_EQ(isWithin(a, placement), isWithin(b, placement)) << moment << ": " << a << " overlaps " << b;
+        for (const auto& [path, label, by] : layout.covered)
+            EXPECT_FALSE(isWithin(by, placement)) << moment << ": \"" << label << "\" " << path << " is under " << by;
     };
     startAt(6);
     driver.until([&] { return driver.canTap("Close"); }, 30, "the first tip");
     driver.tap("Close");
     driver.until([&] { return driver.canTap("Start wave"); }, 10, "the Start wave button");
+    // The altitude slider stands where the autopilot's notice stood once the drone is at its place.
+    driver.until([] { return !DroneScript::isReturningToHomeHoveringPosition; }, 30, "the drone at its place");
 
-    for (const Page& page : pages)
-        for (const char* opener : {"Radio log", "Marines"}) {
-            if (page.button == std::string_view(opener))
+    for (const std::string view : {"Drone view", "Map view"}) {
+        driver.tap(view);
+        const bool isTheMap = view == "Map view";
+        const std::vector<bool> asTheMapHasThem = droneControlsShown();
+        const auto expectAsTheMapHasThem = [&](const std::string& moment) {
+            if (isTheMap) {
+                EXPECT_EQ(droneControlsShown(), asTheMapHasThem) << moment << ", on the map";
+            }
+        };
+        for (const char* step : {"Equip", "Defences", "Light mine", "Buy"}) {
+            driver.tap(step);
+            expectAsTheMapHasThem(fmt::format("after {}", step));
+        }
+        driver.wait(0.2f);
+        expectPlacementControlsClear("placing, in the " + view);
+        const Ref<SceneObject> mine = SceneLinks::menuOptionsControllerScript->objectPlaced;
+        ASSERT_TRUE(mine);
+        mine->setPosition(onGround(Map::BUNKER + Vec3(isTheMap ? -60.0f : 60.0f, 0, -60)));
+        driver.wait(0.2f);
+        expectPlacementControlsClear("placing further out, in the " + view);
+        driver.tap("Confirm");
+        driver.until([] { return !RunState::isObjectPlacementMode; }, 5, "the payment");
+        expectAsTheMapHasThem("after Confirm");
+        driver.tap(CONSOLE + "optionsInventory/Close");
+        expectAsTheMapHasThem("after the shop closed");
+    }
+}
+
+// The windows that open unasked, advice, a tip and the store's notice, keep off each panel that the player has open,
+// in the build phase and in a fight; and while the radio log is open, Start wave and its countdown stay in reach.
+TEST_P(LayoutPlayTest, UnaskedWindowsKeepOffWhatThePlayerOpened) {
+    startAt(1);
+    driver.until([&] { return driver.canTap("Close"); }, 30, "the first tip");
+    driver.tap("Close");
+    driver.until([&] { return driver.canTap("Start wave"); }, 10, "the Start wave button");
+    const std::string log = CONSOLE + "messageHistory/Page/Window";
+    const std::string surname = SquadState::marineScripts[4]->surname;
+    struct Opened {
+        const char* name;
+        std::string panel;
+        std::function<void()> open;
+        std::vector<std::string> closes;
+    };
+    const auto tapping = [&](std::vector<std::string> taps) {
+        return [&, taps] {
+            for (const std::string& tap : taps)
+                tapToOpen(tap);
+        };
+    };
+    const auto holdAContainer = [&] {
+        Ref<SceneObject> nearest;
+        float nearestDistance = 0;
+        for (const Ref<SceneObject>& object : Scene::allObjects()) {
+            if (object->name() != ObjectNames::CONTAINER_BARRIER_WHITE || !object->isActive())
                 continue;
-            const std::string moment = fmt::format("{} over {}", page.button, opener);
-            driver.tap(opener);
-            const std::string& open = opener == std::string_view("Marines") ? dropDown : log;
-            ASSERT_TRUE(Scene::find(open)->isActive()) << moment;
-            driver.tap(page.button);
-            driver.wait(0.1f);
+            const Vec3 screen = Camera::main()->worldToScreenPoint(object->position());
+            const float distance = length(Vec2(screen) - Vec2(Screen::size()) / 2.0f);
+            if (screen.z > 0 && (!nearest || distance < nearestDistance)) {
+                nearest = object;
+                nearestDistance = distance;
+            }
+        }
+        ASSERT_TRUE(nearest);
+        driver.pressWorld(nearest->position(), Driver::HOLD_SECONDS);
+    };
+    const Opened opened[] = {
+        {"the radio log", log, tapping({"Radio log"}), {log + "/Close"}},
+        {"a marine's panel", CONSOLE + "marineProfileMinimized", tapping({"Marines", surname, "Close"}), {"Deselect"}},
+        {"a marine's profile",
+         CONSOLE + "marineProfile",
+         tapping({"Marines", surname, "Close", "Profile"}),
+         {"Minimize", "Deselect"}},
+        {"a container's panel", CONSOLE + "objectProfileMinimized", holdAContainer, {"Deselect"}},
+        {"a container's service panel",
+         CONSOLE + "objectProfile",
+         [&] {
+             holdAContainer();
+             driver.tap("Service");
+         },
+         {CONSOLE + "objectProfile/heading/Close", "Deselect"}},
+        {"a helmet camera on the right",
+         CONSOLE + "helmetCameraRight",
+         tapping({"Marines", "Camera 5", "Align right", "Close"}),
+         {"Close camera"}},
+        {"the screen resolution",
+         CONSOLE + "screenResolution",
+         tapping({"Settings", "Screen"}),
+         {CONSOLE + "screenResolution/Close", "Close"}},
+    };
+    const std::vector<Ref<SceneObject>> unasked = {
+        Scene::find("/StoreNotice/storeFailed"), AdviceWindows::adviceWindowObjectNeedsRepair,
+        AdviceWindows::adviceWindowMarineLowHealth, Scene::find("/CanvasTips/tips/tipWindow1")};
+    std::vector<std::string> unaskedPaths;
+    for (const Ref<SceneObject>& window : unasked)
+        unaskedPaths.push_back(window->path());
+    const Ref<SceneObject> tips = Scene::find("/CanvasTips/tips");
 
-            const auto isOfPage = [&](const std::string& path) {
-                return std::ranges::any_of(page.parts, [&](const std::string& part) { return isWithin(path, part); });
-            };
-            EXPECT_TRUE(isOfPage(open) || !Scene::find(open)->isActive()) << moment << ": " << open << " stays open";
+    for (const char* phase : {"the build phase", "a fight"}) {
+        for (const Opened& each : opened) {
+            const std::string moment = fmt::format("{}, in {}", each.name, phase);
+            each.open();
+            tips->show();
+            for (const Ref<SceneObject>& window : unasked)
+                window->show();
+            driver.wait(0.2f);
+            ASSERT_TRUE(Scene::find(each.panel)->isActive()) << moment;
+            // The first of the column, which has room somewhere clear of every panel.
+            EXPECT_TRUE(driver.sees("Change not stored.")) << moment;
+
             const Driver::LayoutReport layout = driver.layout();
             for (const auto& [a, b] : layout.overlaps)
-                for (const std::string& leftOver : {log, dropDown})
-                    EXPECT_FALSE(!isOfPage(leftOver) && (isWithin(a, leftOver) || isWithin(b, leftOver)))
-                        << moment << ": " << a << " overlaps " << b;
+                EXPECT_FALSE((isWithin(a, each.panel) && isWithinAny(b, unaskedPaths)) ||
+                             (isWithin(b, each.panel) && isWithinAny(a, unaskedPaths)))
+                    << moment << ": " << a << " overlaps " << b;
             for (const auto& [path, label, by] : layout.covered)
-                EXPECT_FALSE(isOfPage(path) && !isOfPage(by))
+                EXPECT_FALSE((isWithin(path, each.panel) && isWithinAny(by, unaskedPaths)) ||
+                             (isWithinAny(path, unaskedPaths) && isWithin(by, each.panel)))
                     << moment << ": \"" << label << "\" " << path << " is under " << by;
-            driver.tap("Close");
+            if (each.panel == log && RunState::gamePhase == RunState::GAME_PHASE_BUILD) {
+                EXPECT_TRUE(driver.canTap("Start wave")) << moment;
+                const std::string prompt = SceneLinks::buildPhasePromptSt->path();
+                for (const auto& [a, b] : layout.overlaps)
+                    EXPECT_FALSE((isWithin(a, prompt) && isWithin(b, log)) || (isWithin(b, prompt) && isWithin(a, log)))
+                        << moment << ": " << a << " overlaps " << b;
+            }
+
+            for (const Ref<SceneObject>& window : unasked)
+                window->hide();
+            tips->hide();
+            for (const std::string& tap : each.closes)
+                driver.tap(tap);
+            driver.wait(0.1f);
         }
+        if (RunState::gamePhase == RunState::GAME_PHASE_BUILD) {
+            driver.tap("Start wave");
+            driver.wait(5);
+        }
+    }
 }
 
 // A marine's camera is chosen from the drop-down and enlarged there: the two stand side by side, and another marine
@@ -371,6 +589,8 @@ TEST_P(MarineLabelsPlayTest, NothingPrintsOverAMarine) {
     driver.until([&] { return driver.canTap("Close"); }, 30, "the first tip");
     driver.tap("Close");
     driver.until([&] { return driver.canTap("Start wave"); }, 10, "the Start wave button");
+    // The bars also stand clear of one another, as the drone sees them: it first comes to its place.
+    driver.until([] { return !DroneScript::isReturningToHomeHoveringPosition; }, 30, "the drone at its place");
     sendAway();
     const std::vector<float> rests = barsRests();
     VehicleScript& truck = *SceneLinks::mainTruckVehicleScript;
@@ -383,9 +603,11 @@ TEST_P(MarineLabelsPlayTest, NothingPrintsOverAMarine) {
     sendAway();
     EXPECT_EQ(barsRests(), rests) << "with no marine by them, the bars rest in their places";
     driver.tap("Map view");
+    sendAway();
+    const std::vector<float> restsOnTheMap = barsRests();
     lookRound("on the map");
     sendAway();
-    EXPECT_EQ(barsRests(), rests);
+    EXPECT_EQ(barsRests(), restsOnTheMap);
     driver.tap("Drone view");
 
     driver.tap("Start wave");
@@ -397,6 +619,58 @@ TEST_P(MarineLabelsPlayTest, NothingPrintsOverAMarine) {
     for (int look = 1; look <= 3; ++look) {
         driver.wait(10);
         expectMarinesReadWhole(fmt::format("{} s into the fight, on the map", 60 + look * 10));
+    }
+}
+
+// Whatever the view and the phase, no label in the world prints over another, no marine's mark on the map over a
+// label of anyone else, and a structure's bar stays by its structure, so that the player can tell which wall is hurt.
+TEST_P(MarineLabelsPlayTest, EveryLabelReadsAlone) {
+    // In ems of a bar, which rests at its structure's point: it may stand above the bar of one neighbour.
+    constexpr float FURTHEST_RISE = 2;
+    const auto expectReadsAlone = [&](const std::string& moment) {
+        for (const auto& [a, b] : driver.worldLabelOverlaps())
+            ADD_FAILURE() << moment << ": " << describe(a) << " overlaps " << describe(b);
+        for (int index = 0; index < SQUAD_SIZE; ++index)
+            for (const EntityId label : driver.worldLabelsUnder(*marine(index).mapSymbol))
+                EXPECT_EQ(ownerOf(label), index)
+                    << moment << ": the mark of " << marine(index).surname << " lies over " << describe(label);
+    };
+    // With no marine about, only the bars' neighbours move them.
+    const auto expectBarsByTheirStructures = [&](const std::string& moment) {
+        for (const float rise : barsRests())
+            EXPECT_LE(rise, FURTHEST_RISE) << moment << ": a structure's bar stands far from its structure";
+    };
+    const auto lookInEachView = [&](const std::string& phase) {
+        expectReadsAlone(phase + ", in the drone's view");
+        driver.tap("Map view");
+        driver.wait(0.2f);
+        expectReadsAlone(phase + ", on the map");
+        driver.tap("Drone view");
+    };
+    startAt(6);
+    driver.until([&] { return driver.canTap("Close"); }, 30, "the first tip");
+    driver.tap("Close");
+    driver.until([&] { return driver.canTap("Start wave"); }, 10, "the Start wave button");
+    lookInEachView("the build phase");
+
+    std::vector<Vec3> posts;
+    for (int index = 0; index < SQUAD_SIZE; ++index)
+        posts.push_back(marine(index).object().position());
+    // Out of the picture with the others.
+    marine(4).object().setPosition(onGround(Map::BUNKER + Vec3(460, 0, 0)));
+    sendAway();
+    expectBarsByTheirStructures("the build phase, in the drone's view");
+    driver.tap("Map view");
+    driver.wait(0.2f);
+    expectBarsByTheirStructures("the build phase, on the map");
+    driver.tap("Drone view");
+    for (int index = 0; index < SQUAD_SIZE; ++index)
+        marine(index).object().setPosition(posts[std::size_t(index)]);
+
+    driver.tap("Start wave");
+    for (int look = 1; look <= 6; ++look) {
+        driver.wait(10);
+        lookInEachView(fmt::format("{} s into the fight", look * 10));
     }
 }
 

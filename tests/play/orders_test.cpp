@@ -1,14 +1,20 @@
+#include "engine/audio/audio_source.h"
 #include "engine/device/input.h"
 #include "engine/ui/ui_rect.h"
 #include "game/base/handle_object_selection.h"
+#include "game/control/button_click_sound.h"
 #include "game/control/credits_and_tallies.h"
 #include "game/control/run_state.h"
 #include "game/control/scene_links.h"
 #include "game/interface/selection_state.h"
 #include "game/marines/marine_script_new.h"
 #include "game/marines/squad_state.h"
+#include "game/marines/voice_lines.h"
 #include "game/support/vehicle_script.h"
 #include "support/workshop_test.h"
+
+#include <set>
+#include <utility>
 
 namespace lw {
 namespace {
@@ -45,6 +51,57 @@ TEST_F(OrdersPlay, ATapOnTheGroundOrdersTheSelectedMarineOrTruckAtOnce) {
     const Vec3 parking = site(200, 40);
     tapGround(parking);
     EXPECT_LT(flatDistance(truck.ultimateTargetPosition, parking), 0.5f);
+}
+
+// A finger held on the ground never stays quite still. The hold orders the marine there once, as it becomes a hold, and
+// that order is heard once: the marine is not sent after the finger frame after frame.
+TEST_F(OrdersPlay, AHoldOnTheGroundOrdersTheSelectedMarineOnce) {
+    begin(2000, 1);
+    Marine& okafor = marine(1);
+    select(okafor.object());
+    driver.wait(0.6f);
+    // Far enough that the marine is not under the finger before it lifts: a hold there would select it again.
+    const Vec3 ground = site(300, 90);
+    flyOver(ground);
+    closeNotices();
+
+    // Every sound is a voice of its own, never given out twice.
+    const Ref<AudioSource> click = SceneLinks::handleObjectSelectionSt->buttonClickSound->audioSource;
+    const Ref<AudioSource> spoken[] = {Affirmative::lineObject->get<AudioSource>(),
+                                       YesSir::lineObject->get<AudioSource>()};
+    std::set<std::uint64_t> heardBefore, clicks, acknowledgements;
+    const auto listen = [&](const Ref<AudioSource>& source, std::set<std::uint64_t>& heard) {
+        for (const AudioSource::Voice& voice : source->voices())
+            if (!heardBefore.contains(voice.id))
+                heard.insert(voice.id);
+    };
+    listen(click, heardBefore);
+    for (const Ref<AudioSource>& line : spoken)
+        listen(line, heardBefore);
+
+    int orders = 0;
+    Vec3 goal = okafor.ultimateTargetPosition;
+    const auto follow = [&] {
+        if (okafor.ultimateTargetPosition != std::exchange(goal, okafor.ultimateTargetPosition))
+            ++orders;
+        listen(click, clicks);
+        for (const Ref<AudioSource>& line : spoken)
+            listen(line, acknowledgements);
+    };
+    Vec2 finger = *driver.toScreen(ground);
+    Input::feedFingerDown(0, finger);
+    for (const float end = Time::now() + 2; Time::now() < end; follow()) {
+        finger += Vec2(1, 0);
+        Input::feedFingerMove(0, finger);
+        driver.runFrame();
+    }
+    Input::feedFingerUp(0);
+    for (const float end = Time::now() + 0.5f; Time::now() < end; follow())
+        driver.runFrame();
+
+    EXPECT_EQ(orders, 1);
+    EXPECT_EQ(clicks.size(), 1u);
+    EXPECT_LE(acknowledgements.size(), 1u);
 }
 
 // The selected marine leads; the formation goes where the leader is sent.

@@ -5,15 +5,19 @@
 #include "game/saves/obfuscated_save_tag_names.h"
 #include "support/workshop_test.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <set>
+#include <sstream>
 
 namespace lw {
 namespace {
 
-// What a save of a base that has been built up and equipped holds, down to the last value. The figures were taken
-// from saves of this very base, so a change of one means that a save now holds something else: either a field has
-// stopped reaching its record, or an old save no longer loads as it did.
+// What a save of a base that has been built up and equipped holds, down to the last value. The texts were taken from
+// saves of this very base, so a changed line means that a save now holds something else: either a field has stopped
+// reaching its record, or an old save no longer loads as it did.
 class SaveContentsPlay : public WorkshopTest {
 protected:
     void buyGrade(const std::string& row, std::string_view grade) {
@@ -63,25 +67,60 @@ protected:
         tap("Close");
     }
 
-    // Every tag and value of the save but its date, one a line.
+    // Every value of the save but its date, one a line: under its record's index, if it has one, and its plain tag,
+    // in that order.
     [[nodiscard]] std::string contentsOf(std::string_view saveName) const {
         std::ifstream file(dataFolder.path() / UniqueSaveManager::fileNameOf(saveName), std::ios::binary);
         const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
         const std::optional<Store::Tags> tags = Store::decodeFile(bytes, "Vomelquin");
         EXPECT_TRUE(tags) << saveName;
-        const std::string& date = ObfuscatedSaveTagNames::tagToObfuscatedNameMap().at("saveDate");
+        std::map<std::string, std::string> plainOf;
+        for (const auto& [plain, stored] : ObfuscatedSaveTagNames::tagToObfuscatedNameMap())
+            plainOf.emplace(stored, plain);
+        std::map<std::pair<int, std::string>, std::string> lines;
+        for (const auto& [tag, value] : tags.value_or(Store::Tags{})) {
+            // A stored tag holds no digits, so those at the end are the index.
+            const std::size_t digits = tag.find_last_not_of("0123456789") + 1;
+            const int index = digits == tag.size() ? -1 : std::stoi(tag.substr(digits));
+            const std::string& plain = plainOf.at(tag.substr(0, digits));
+            if (plain != "saveDate")
+                std::visit([&](const auto& held) { lines[{index, plain}] = fmt::format("{}", held); }, value);
+        }
         std::string contents;
-        for (const auto& [tag, value] : tags.value_or(Store::Tags{}))
-            if (tag != date)
-                std::visit([&](const auto& held) { contents += fmt::format("{}={}\n", tag, held); }, value);
+        for (const auto& [key, value] : lines)
+            contents += fmt::format("{}{}={}\n", key.first < 0 ? "" : fmt::format("{} ", key.first), key.second, value);
         return contents;
     }
 
-    [[nodiscard]] static std::uint64_t hashOf(std::string_view text) {
-        std::uint64_t hash = 0xcbf29ce484222325;
-        for (const char c : text)
-            hash = (hash ^ std::uint8_t(c)) * 0x100000001b3;
-        return hash;
+    // What the save held when the test was written, in save_contents/ beside it.
+    [[nodiscard]] static std::string expectedContents(std::string_view saveName) {
+        std::ifstream file(std::filesystem::path(LONGWATCH_TESTS_FOLDER) / "play/save_contents" /
+                           (std::string(saveName) + ".txt"));
+        EXPECT_TRUE(file) << saveName;
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+
+    // A failure lists the lines that the save no longer holds, marked -, and those that it holds instead, marked +.
+    [[nodiscard]] static testing::AssertionResult holdsAsBefore(const std::string& contents,
+                                                                const std::string& expected) {
+        const auto linesOf = [](const std::string& text) {
+            std::set<std::string> lines;
+            std::istringstream stream(text);
+            for (std::string line; std::getline(stream, line);)
+                lines.insert(line);
+            return lines;
+        };
+        const std::set<std::string> now = linesOf(contents), before = linesOf(expected);
+        testing::AssertionResult result = now == before ? testing::AssertionSuccess() : testing::AssertionFailure();
+        std::ranges::for_each(before, [&](const std::string& line) {
+            if (!now.contains(line))
+                result << "\n-" << line;
+        });
+        std::ranges::for_each(now, [&](const std::string& line) {
+            if (!before.contains(line))
+                result << "\n+" << line;
+        });
+        return result;
     }
 };
 
@@ -89,13 +128,11 @@ TEST_F(SaveContentsPlay, ABuiltUpBaseSavesAndReloadsAsItAlwaysHas) {
     begin(30000);
     buildAndEquip();
     SaveLinks::saveGame("written");
-    const std::string written = contentsOf("written");
-    EXPECT_EQ(fmt::format("{:016x}", hashOf(written)), "416b16bbbdf0daab") << written;
+    EXPECT_TRUE(holdsAsBefore(contentsOf("written"), expectedContents("written")));
 
     saveAndLoad();
     SaveLinks::saveGame("reloaded");
-    const std::string reloaded = contentsOf("reloaded");
-    EXPECT_EQ(fmt::format("{:016x}", hashOf(reloaded)), "60bfbb077276b9e9") << reloaded;
+    EXPECT_TRUE(holdsAsBefore(contentsOf("reloaded"), expectedContents("reloaded")));
 }
 
 } // namespace

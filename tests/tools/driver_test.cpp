@@ -183,8 +183,9 @@ TEST_F(DriverTest, LayoutFindsWhatOverlapsAndWhatAFingerCannotReach) {
               R"("covered":[{"path":"/screen/lower/Close","label":"Close","by":"/screen/upper/Frame"}]})"
               "\n");
 
-    Kit::modal(screen, "shop", Place::centre(0, 250, 300, 100), "Shop");
-    EXPECT_EQ(overlaps().size(), 4u);
+    // Its window lies over the lower window's Close, which its blocker dims with the rest.
+    Kit::modal(screen, "shop", Place::topLeft(550, 180, 300, 100), "Shop");
+    EXPECT_EQ(overlaps().size(), 6u);
     EXPECT_TRUE(driver.layout().covered.empty());
 }
 

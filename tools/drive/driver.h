@@ -103,6 +103,8 @@ public:
     // What overlaps on the screen now, as docs/driver.md describes it.
     [[nodiscard]] LayoutReport layout() const;
     [[nodiscard]] std::vector<LabelOverlap> worldLabelOverlaps() const;
+    // The labels in the world that a mark drawn in it, such as a unit's symbol on the map, lies over.
+    [[nodiscard]] std::vector<EntityId> worldLabelsUnder(const MeshRenderer& mark) const;
     [[nodiscard]] Picture capture();
     FrameCost shot(const std::filesystem::path& file);
 

@@ -1,6 +1,8 @@
 #include "drive/driver.h"
 #include "drive/on_screen.h"
 #include "engine/device/screen.h"
+#include "engine/graphics/mesh.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/placement.h"
@@ -114,6 +116,23 @@ std::optional<Box2> canvasBoxOf(const TextMesh& label, const Camera& camera) {
     return box.overlap({{0, 0}, Ui::canvasSize()});
 }
 
+// Where the renderer draws a mark, on the canvas: the box round its points.
+std::optional<Box2> canvasBoxOf(const MeshRenderer& mark, const Camera& camera) {
+    if (!mark.mesh || !mark.isComponentEnabled() || !mark.object().isActive() ||
+        (camera.cullingMask & (LayerMask{1} << mark.object().layer())) == 0)
+        return std::nullopt;
+    Box2 box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Mesh::Piece& piece : mark.mesh->pieces)
+        for (const Vec3 point : piece.points) {
+            const Vec3 onScreen = camera.worldToScreenPoint(Vec3(mark.object().worldMatrix() * Vec4(point, 1)));
+            if (onScreen.z <= 0)
+                return std::nullopt;
+            const Vec2 seen = screenToCanvas(Vec2(onScreen));
+            box = {glm::min(box.min, seen), glm::max(box.max, seen)};
+        }
+    return box.overlap({{0, 0}, Ui::canvasSize()});
+}
+
 void addWorldLabels(std::vector<Shown>& shown) {
     const Ref<Camera> camera = OnScreen::camera();
     if (!camera)
@@ -187,16 +206,26 @@ bool fillsScreen(const PlacedElement& placed) {
     return box.min.x <= 0 && box.min.y <= 0 && box.max.x >= canvas.x && box.max.y >= canvas.y;
 }
 
+// Whether such a blocker is drawn after the control: all of it is dimmed then, also where the modal's own window lies
+// over it.
+bool isUnderABlocker(const std::vector<PlacedElement>& elements, const PlacedElement& control) {
+    const auto later = elements.begin() + (&control - elements.data()) + 1;
+    return std::any_of(later, elements.end(), [](const PlacedElement& placed) {
+        return placed.element->blocksPointer && fillsScreen(placed);
+    });
+}
+
 // What lies over some part of the control where a finger would meet it instead, if anything does.
 const PlacedElement* coverOf(const std::vector<PlacedElement>& elements, const PlacedElement& control) {
+    if (isUnderABlocker(elements, control))
+        return nullptr;
     const Box2 box = visiblePart(control.frame, {{0, 0}, control.frame.size});
     const SceneObject& own = control.element->object();
     for (const float down : DOWN)
         for (const float across : ACROSS) {
             const PlacedElement* front = frontElementAt(elements, box.min + box.size() * Vec2(across, down));
-            if (!front || isWithin(front->element->object(), own))
-                continue;
-            return fillsScreen(*front) ? nullptr : front;
+            if (front && !isWithin(front->element->object(), own))
+                return front;
         }
     return nullptr;
 }
@@ -212,6 +241,20 @@ std::vector<Driver::LabelOverlap> Driver::worldLabelOverlaps() const {
             if (overlap(labels[i].box, labels[j].box))
                 found.push_back({labels[i].object->id(), labels[j].object->id()});
     return found;
+}
+
+std::vector<EntityId> Driver::worldLabelsUnder(const MeshRenderer& mark) const {
+    const Ref<Camera> camera = OnScreen::camera();
+    const std::optional<Box2> markBox = camera ? canvasBoxOf(mark, *camera) : std::nullopt;
+    if (!markBox || markBox->isEmpty())
+        return {};
+    std::vector<Shown> labels;
+    addWorldLabels(labels);
+    std::vector<EntityId> under;
+    for (const Shown& label : labels)
+        if (overlap(label.box, *markBox))
+            under.push_back(label.object->id());
+    return under;
 }
 
 Driver::LayoutReport Driver::layout() const {

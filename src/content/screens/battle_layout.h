@@ -16,6 +16,8 @@ inline const Place FLY_TO_LIST = Place::bottomLeft(16, 68, 232, 392);
 // Wide enough for a long surname at full size beside its heart monitor and camera button.
 inline const Place MARINES_DROP_DOWN = Place::bottomLeft(16, 68, 300, 392);
 inline const Place MOVEMENT_PANEL = Place::bottomLeft(16, 68, 232, 212);
+// The console's settings, and in their place the screen resolution that they open.
+inline const Place SETTINGS_PAGE = Place::bottomLeft(16, 68, 560, 348);
 
 // Down the middle. Notices, questions, advice and tips share a column below the countdown, and in a fight above the
 // centre of the view, which places them; these give their sizes.

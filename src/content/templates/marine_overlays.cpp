@@ -85,9 +85,10 @@ void addMarks(SceneObject& root, MarineScriptNew& marine) {
         }).hide();
 
     // It is part of the body that goes when the marine falls.
-    addMark(*marine.objectSelectionObject, "mapSymbol", Layer::MAP_ONLY, Paint::SCREEN, [](MeshBuilder& b) {
-        b.grain(0).mirrored([&] { b.sheet({{0, 0, 5.5f}, {4, 0, -4}, {0, 0, -2}}); });
-    });
+    marine.mapSymbol =
+        addMark(*marine.objectSelectionObject, "mapSymbol", Layer::MAP_ONLY, Paint::SCREEN, [](MeshBuilder& b) {
+            b.grain(0).mirrored([&] { b.sheet({{0, 0, 5.5f}, {4, 0, -4}, {0, 0, -2}}); });
+        }).get<MeshRenderer>();
     marine.nameLabelAliveMapViewTextMesh =
         scaled(addTextLabel(root, "nameLabelAliveMapView", OVERHEAD, Paint::BONE, 1));
     marine.nameLabelAliveMapViewTextMesh->object().setLayer(Layer::MAP_ONLY);

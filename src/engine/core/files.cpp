@@ -144,28 +144,109 @@ fs::path assetPath(std::string_view name) {
     return folder / name;
 }
 
-// The descriptor is closed on exec, so that a program that this one starts, such as a browser, does not keep the lock.
-FolderLock::FolderLock(const fs::path& folder) {
-    fs::create_directories(folder);
-    const fs::path file = folder / LOCK_FILE;
-    descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (descriptor < 0 && (errno == EACCES || errno == EROFS))
-        descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor >= 0 && flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
-        removeTemporariesIn(folder);
-        return;
-    }
+namespace {
+
+// The locks that this program holds, so that a write can find the one on its folder.
+std::vector<FolderLock*> heldLocks;
+
+// 0 once the descriptor's file is locked; otherwise the cause, and the descriptor is closed.
+int lockOrClose(int& descriptor) {
+    if (descriptor < 0)
+        return errno;
+    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0)
+        return 0;
     const int cause = errno;
-    if (descriptor >= 0)
+    close(std::exchange(descriptor, -1));
+    return cause;
+}
+
+// Never through a link, so that a link at the name cannot lead the lock to create or open a file elsewhere; and
+// without waiting, so that a named pipe there does not hold the program up. Some network file systems lock only a
+// file open for writing; one that cannot be written is opened for reading.
+int openLockFile(int folderDescriptor, const fs::path& folder) {
+    const int at = folderDescriptor >= 0 ? folderDescriptor : AT_FDCWD;
+    const fs::path name = folderDescriptor >= 0 ? fs::path(LOCK_FILE) : folder / LOCK_FILE;
+    constexpr int FLAGS = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    int descriptor = openat(at, name.c_str(), FLAGS | O_RDWR | O_CREAT, 0666);
+    if (descriptor < 0 && errno != ELOOP)
+        descriptor = openat(at, name.c_str(), FLAGS | O_RDONLY);
+    struct stat status {};
+    if (descriptor >= 0 && (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))) {
         close(std::exchange(descriptor, -1));
-    if (cause == EWOULDBLOCK)
-        throw FolderInUse(fmt::format("another copy of the game is using the folder {}", folder.string()));
-    Log::warning("{} is used without a lock: {}", folder.string(), std::strerror(cause));
+        errno = EINVAL;
+    }
+    return descriptor;
+}
+
+std::pair<std::uintmax_t, std::uintmax_t> identityOf(const fs::path& folder) {
+    struct stat status {};
+    if (stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode))
+        return {};
+    return {status.st_dev, status.st_ino};
+}
+
+bool isReadOnly(const fs::path& folder) {
+    return access(folder.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS);
+}
+
+} // namespace
+
+FolderLock::FolderLock(const fs::path& chosen) : folder(chosen) {
+    take();
+    heldLocks.push_back(this);
 }
 
 FolderLock::~FolderLock() {
-    if (descriptor >= 0)
-        close(descriptor);
+    std::erase(heldLocks, this);
+    release();
+}
+
+void FolderLock::keepHeld(const fs::path& folder) {
+    for (FolderLock* lock : heldLocks)
+        if (lock->folder == folder && identityOf(folder) != lock->identity) {
+            lock->release();
+            lock->take();
+        }
+}
+
+// The descriptors are closed on exec, so that a program that this one starts, such as a browser, does not keep the
+// lock. Where the folder cannot be locked, as on some network file systems, the lock file stands for it.
+void FolderLock::take() {
+    // Making it would say only that the name exists.
+    std::error_code failure;
+    const fs::file_status status = fs::status(folder, failure);
+    if ((fs::exists(status) && !fs::is_directory(status)) || failure == std::errc::not_a_directory)
+        throw fs::filesystem_error("cannot make the folder", folder, std::make_error_code(std::errc::not_a_directory));
+    fs::create_directories(folder);
+    folderDescriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folderCause = lockOrClose(folderDescriptor);
+    fileDescriptor = openLockFile(folderDescriptor, folder);
+    const int fileCause = lockOrClose(fileDescriptor);
+    const std::string inUse = fmt::format("another copy of the game is using the folder {}", folder.string());
+    if (folderCause == EWOULDBLOCK || fileCause == EWOULDBLOCK) {
+        release();
+        throw FolderInUse(inUse);
+    }
+    if (folderDescriptor >= 0 || fileDescriptor >= 0) {
+        identity = identityOf(folder);
+        removeTemporariesIn(folder);
+        return;
+    }
+    if (isReadOnly(folder)) {
+        identity = identityOf(folder);
+        Log::warning("{} is used without a lock: {}", folder.string(), std::strerror(folderCause));
+        return;
+    }
+    // Another copy may well be writing there, so the folder is not used.
+    Log::warning("{} cannot be locked: {}", folder.string(), std::strerror(folderCause));
+    throw FolderInUse(inUse);
+}
+
+void FolderLock::release() {
+    for (int* descriptor : {&fileDescriptor, &folderDescriptor})
+        if (*descriptor >= 0)
+            close(std::exchange(*descriptor, -1));
+    identity = {};
 }
 
 } // namespace lw

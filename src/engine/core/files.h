@@ -6,6 +6,7 @@
 #include <span>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace lw {
@@ -28,20 +29,35 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Held for as long as a program uses a folder, so that no second one uses it at the same time. The lock is the file
-// ".lock" in the folder; the system lets go of it when the program ends, however it ends. Once it is held, the
-// temporary files that killed writers left in the folder are removed. In a folder where no lock file can be made,
-// and so nothing can be written, it warns and holds nothing.
+// Held for as long as a program uses a folder, so that no second one uses it at the same time. It locks the folder
+// itself, which nothing put in the folder or taken out of it can slip, and the file ".lock" in it, which earlier
+// builds lock, without following a link there. The system lets go of both when the program ends, however it ends.
+// Once the lock is held, the temporary files that killed writers left in the folder are removed. Only in a folder
+// that nothing can be written to, where a second program could do no harm, does it go on without a lock, and warns.
 class FolderLock {
 public:
-    // Makes the folder if it is missing. Throws FolderInUse, or std::filesystem::filesystem_error.
+    // Makes the folder if it is missing. Throws FolderInUse, also when no lock can be taken in a folder that can be
+    // written; or std::filesystem::filesystem_error.
     explicit FolderLock(const std::filesystem::path& folder);
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
     ~FolderLock();
 
+    // To be called before each write into the folder. When this program holds the lock of a folder at that path
+    // but the folder there is no longer the one that it locked (it was deleted, or deleted and made again), the
+    // folder is made if it is missing and locked afresh, so that no two programs ever write into one. Throws as the
+    // constructor does; a folder that another program holds by then can be written by this one no more.
+    static void keepHeld(const std::filesystem::path& folder);
+
 private:
-    int descriptor = -1;
+    void take();
+    void release();
+
+    std::filesystem::path folder;
+    int folderDescriptor = -1;
+    int fileDescriptor = -1;
+    // The device and inode of the folder that was locked.
+    std::pair<std::uintmax_t, std::uintmax_t> identity{};
 };
 
 } // namespace lw

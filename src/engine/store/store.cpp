@@ -98,9 +98,20 @@ const Value* lookUp(const Address& address) {
     return entry == tags->end() ? nullptr : &entry->second;
 }
 
+// Before anything in the folder changes: a folder deleted or made again under the program is locked afresh, and one
+// that another program holds by then is not written.
+void holdFolder() {
+    try {
+        FolderLock::keepHeld(folder);
+    } catch (const std::runtime_error& failure) {
+        throw Error(failure.what());
+    }
+}
+
 void writeBytes(std::string_view file, std::span<const std::uint8_t> bytes) {
     const fs::path path = pathOf(file);
     readFiles.erase(std::string(file));
+    holdFolder();
     try {
         fs::create_directories(folder);
         replaceFile(path, bytes);
@@ -170,6 +181,7 @@ void remove(std::string_view settings) {
         change(address, [&](Tags& tags) { tags.erase(std::string(*address.tag)); });
         return;
     }
+    holdFolder();
     std::error_code failure;
     fs::remove(pathOf(address.file), failure);
     if (failure)
@@ -196,6 +208,7 @@ void Transaction::commit() {
 }
 
 void keepDamagedFile(std::string_view fileName) {
+    holdFolder();
     std::error_code failure;
     fs::path keepsake = pathOf(fmt::format("{}.damaged", fileName));
     for (int number = 2; fs::exists(keepsake, failure); ++number)

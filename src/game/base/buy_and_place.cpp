@@ -39,8 +39,9 @@ constexpr float PLACEMENT_RAY_LENGTH = 10000;
 
 } // namespace
 
+// The map keeps the drone's controls as it has them.
 void Shop::buyLandmine1Clicked() {
-    if (buyAndPlace("landmine1"))
+    if (buyAndPlace("landmine1") && !RunState::isMapShown())
         DroneConsole::showControlPanelsMinimized();
 }
 

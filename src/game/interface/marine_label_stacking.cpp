@@ -2,6 +2,8 @@
 
 #include "engine/device/screen.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/mesh.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/text_mesh.h"
 #include "engine/ui/ui_rect.h"
 #include "game/control/run_state.h"
@@ -10,6 +12,7 @@
 #include "game/marines/squad_state.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace lw {
 namespace {
@@ -17,8 +20,7 @@ namespace {
 // In pixels: what keeps two blocks from reading as one, and two labels of one block from touching.
 constexpr float CLEARANCE = 3;
 constexpr float INNER_CLEARANCE = 1;
-// In pixels of a picture 720 high: how much further a label that gives way to a marine may go to clear the labels about
-// it too.
+// In pixels of a picture 720 high: how much further than the marines ask a label may go to clear the labels about it.
 constexpr float MOST_FURTHER = 24;
 
 float pictureScale() {
@@ -65,9 +67,36 @@ float riseClearOf(const Box2& box, const std::vector<Box2>& taken, float clearan
     return up;
 }
 
+// Clear of all that must be cleared, and of the rest too where that takes the box little further.
+float riseLittleFurther(const Box2& box, const std::vector<Box2>& mustClear, const std::vector<Box2>& all) {
+    const float clearOfSome = riseClearOf(box, mustClear, CLEARANCE);
+    const float clearOfAll = riseClearOf(box, all, CLEARANCE);
+    return clearOfAll <= clearOfSome + MOST_FURTHER * pictureScale() ? clearOfAll : clearOfSome;
+}
+
+bool isDrawnBy(const Renderer& renderer, const Camera& camera) {
+    return renderer.isComponentEnabled() && renderer.object().isActive() &&
+           (camera.cullingMask & (LayerMask{1} << renderer.object().layer())) != 0;
+}
+
 bool isLabelDrawnBy(const TextMesh& label, const Camera& camera) {
-    return label.isComponentEnabled() && label.object().isActive() && !label.quads().empty() &&
-           (camera.cullingMask & (LayerMask{1} << label.object().layer())) != 0;
+    return isDrawnBy(label, camera) && !label.quads().empty();
+}
+
+// Where a mark is drawn on the screen, from the bottom left: the box round its points.
+std::optional<Box2> screenBoxOf(const MeshRenderer& mark, const Camera& camera) {
+    if (!mark.mesh || !isDrawnBy(mark, camera))
+        return std::nullopt;
+    const Mat4 toWorld = mark.object().worldMatrix();
+    Box2 box{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+    for (const Mesh::Piece& piece : mark.mesh->pieces)
+        for (const Vec3 point : piece.points) {
+            const Vec3 screen = camera.worldToScreenPoint(Vec3(toWorld * Vec4(point, 1)));
+            if (screen.z <= 0)
+                return std::nullopt;
+            box = merged(box, {Vec2(screen), Vec2(screen)});
+        }
+    return box;
 }
 
 } // namespace
@@ -86,6 +115,8 @@ struct MarineLabelStacking::Block {
     // On the screen, from the bottom left, with the labels in their places within the block.
     Box2 box{{1e9f, 1e9f}, {-1e9f, -1e9f}};
     float anchorHeight = 0;
+    // A marine's mark on the map, which stays at his feet: the labels of everything else keep clear of it.
+    std::optional<Box2> mark;
 };
 
 void MarineLabelStacking::lateFrame() {
@@ -133,7 +164,10 @@ std::vector<MarineLabelStacking::Block> MarineLabelStacking::marineBlocks(const 
                 block.anchorHeight = camera.worldToScreenPoint(each->object().position()).y;
             }
         }
-        if (block.labels.empty())
+        // A marine whose labels are switched off still has his mark.
+        if (marine->mapSymbol)
+            block.mark = screenBoxOf(*marine->mapSymbol, camera);
+        if (block.labels.empty() && !block.mark)
             continue;
         std::ranges::sort(block.labels, {}, [](const Placed& placed) { return placed.box.min.y; });
         std::vector<Box2> below;
@@ -176,37 +210,36 @@ void MarineLabelStacking::stack(const Camera& camera) {
             placed.label->offset.y = restingOffset(*placed.label) + (placed.up + up) / placed.emPixels;
     };
 
-    // The lowest marine on the screen stays where he is; those above him give way upwards.
+    // The lowest marine on the screen stays where he is, unless another's mark is in his way; those above him give
+    // way upwards.
     std::set<EntityId> marineLabels;
     std::vector<Block> marines = marineBlocks(camera, marineLabels);
     std::ranges::sort(marines, {}, &Block::anchorHeight);
+    std::vector<Box2> marks;
+    for (const Block& block : marines)
+        if (block.mark)
+            marks.push_back(*block.mark);
     std::vector<Box2> taken;
     for (const Block& block : marines) {
-        const float up = riseClearOf(block.box, taken, CLEARANCE);
+        std::vector<Box2> inTheWay = taken;
+        for (const Block& other : marines)
+            if (&other != &block && other.mark)
+                inTheWay.push_back(*other.mark);
+        const float up = riseClearOf(block.box, inTheWay, CLEARANCE);
         taken.push_back(shifted(block.box, up));
         place(block, up);
     }
 
-    // Those in a marine's way rise clear of him, and also of the labels about them where that takes them little
-    // further; the rest stay where they are.
+    // Then the rest, the lowest first: each rises clear of the marines, their marks and the labels below it, but never
+    // further than it must for the marines by more than a little, so that a bar stays by its own structure.
     std::vector<Block> others = otherBlocks(camera, marineLabels);
+    std::ranges::sort(others, {}, [](const Block& block) { return block.box.min.y; });
+    std::ranges::copy(marks, std::back_inserter(taken));
     std::vector<Box2> aboutThem = taken;
-    std::vector<const Block*> inTheWay;
     for (const Block& block : others) {
-        if (riseClearOf(block.box, taken, CLEARANCE) > 0) {
-            inTheWay.push_back(&block);
-        } else {
-            aboutThem.push_back(block.box);
-            place(block, 0);
-        }
-    }
-    std::ranges::sort(inTheWay, {}, [](const Block* block) { return block->box.min.y; });
-    for (const Block* block : inTheWay) {
-        const float clearOfMarines = riseClearOf(block->box, taken, CLEARANCE);
-        const float clearOfAll = riseClearOf(block->box, aboutThem, CLEARANCE);
-        const float up = clearOfAll <= clearOfMarines + MOST_FURTHER * pictureScale() ? clearOfAll : clearOfMarines;
-        aboutThem.push_back(shifted(block->box, up));
-        place(*block, up);
+        const float up = riseLittleFurther(block.box, taken, aboutThem);
+        aboutThem.push_back(shifted(block.box, up));
+        place(block, up);
     }
 }
 

@@ -12,12 +12,13 @@ namespace lw {
 class Camera;
 class TextMesh;
 
-// Keeps a marine's name and bars whole, in the drone's view as on the map. A marine's own labels stand clear of one
+// Keeps the labels in the world apart, in the drone's view as on the map. A marine's own labels stand clear of one
 // another; each marine's labels then move up together, as one block, until they clear those of the marines below
-// them; and every other label in the world, a structure's or the truck's bars, a caption, gives way to the marines in
-// turn: the labels of one object move up together until they clear every marine's block, and rest in their own
-// places again once no marine stands there. It only moves the labels within their own plane, so nothing that the game
-// decides depends on it.
+// them and the other marines' marks on the map. Every other label, a structure's or the truck's bars, a caption, then
+// gives way in turn, the lowest on the screen first: the labels of one object move up together until they clear the
+// marines, their marks and the labels below them, but go no more than a little further than the marines alone ask, so
+// that a bar stays by its structure; they rest in their own places again once nothing is in the way. It only moves the
+// labels within their own plane, so nothing that the game decides depends on it.
 class MarineLabelStacking : public Behaviour {
 private:
     struct Placed;

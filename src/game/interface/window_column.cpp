@@ -9,10 +9,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace lw {
 namespace {
+
+// Boxes that share less than this, in units either way, only touch.
+constexpr float TOUCHING = 0.5f;
 
 Vec2 sizeOfPlace(const SceneObject& window) {
     const Ref<UiRect> rect = window.get<UiRect>();
@@ -104,7 +108,8 @@ void WindowColumn::lateFrame() {
             bottom = std::max(bottom, slots[k].y + sizes[k].y + gap);
         return bottom;
     };
-    // The first always shows: it is the one that matters most. If some must wait, the note of them needs room too.
+    // The first has a slot always, as it is the one that matters most, though it may find no room clear of the
+    // player's panels. If some must wait, the note of them needs room too.
     const float noteHeight = waitingNote ? sizeOfPlace(*waitingNote).y : 0;
     while (slots.size() > 1 && slots.size() < open.size() && bottomOf(slots.size()) + noteHeight > column.max.y)
         slots.pop_back();
@@ -120,21 +125,95 @@ void WindowColumn::lateFrame() {
         laneMiddles.push_back(left + width / 2);
         left += width + gap;
     }
-    for (std::size_t k = 0; k < open.size(); ++k)
-        windows[open[k]].window->get<UiRect>()->place =
-            k < slots.size() ? Place::top(laneMiddles[slots[k].lane], slots[k].y, sizes[k].x, sizes[k].y)
-                             : Place::top(0, -(sizes[k].y + top), sizes[k].x, sizes[k].y);
-    showWaiting(open.size() - slots.size(), bottomOf(slots.size()));
+
+    // On the canvas, where each then makes way for the player's panels, or waits if it has nowhere to go.
+    const float middle = Ui::canvasSize().x / 2;
+    std::vector<std::optional<Box2>> boxes;
+    for (std::size_t k = 0; k < slots.size(); ++k) {
+        const Vec2 corner{middle + laneMiddles[slots[k].lane] - sizes[k].x / 2, slots[k].y};
+        boxes.emplace_back(Box2{corner, corner + sizes[k]});
+    }
+    // Those higher in the order have their places first.
+    const auto placedBefore = [&](std::size_t own) {
+        std::vector<Box2> others;
+        for (std::size_t j = 0; j < own; ++j)
+            if (boxes[j])
+                others.push_back(*boxes[j]);
+        return others;
+    };
+    for (std::size_t k = 0; k < boxes.size(); ++k)
+        boxes[k] = clearPlace(*boxes[k], column, placedBefore(k));
+
+    std::size_t waiting = 0;
+    float noteTop = column.min.y;
+    for (std::size_t k = 0; k < open.size(); ++k) {
+        Place& place = windows[open[k]].window->get<UiRect>()->place;
+        if (k < boxes.size() && boxes[k]) {
+            place = Place::top(boxes[k]->centre().x - middle, boxes[k]->min.y, sizes[k].x, sizes[k].y);
+            noteTop = std::max(noteTop, boxes[k]->max.y + gap);
+        } else {
+            place = Place::top(0, -(sizes[k].y + top), sizes[k].x, sizes[k].y);
+            ++waiting;
+        }
+    }
+    showWaiting(waiting, noteTop, column, placedBefore(boxes.size()));
 }
 
-void WindowColumn::showWaiting(std::size_t count, float y) {
+std::optional<Box2> WindowColumn::clearPlace(const Box2& box, const Box2& column,
+                                             const std::vector<Box2>& others) const {
+    std::vector<Box2> taken;
+    for (const Ref<SceneObject>& panel : keepClearOf)
+        if (panel && panel->isActive())
+            taken.push_back(frameOf(*panel).bounds());
+    taken.insert(taken.end(), others.begin(), others.end());
+    for (Box2& each : taken)
+        each = {each.min - gap, each.max + gap};
+    const auto isClear = [&](const Box2& at) {
+        return std::ranges::none_of(taken, [&](const Box2& each) {
+            const Vec2 shared = at.overlap(each).size();
+            return shared.x > TOUCHING && shared.y > TOUCHING;
+        });
+    };
+    if (isClear(box))
+        return box;
+
+    // Beside or below whatever is in the way, and as little moved as it can be; rather aside than down, so that the
+    // column keeps its order.
+    std::vector<float> acrossShifts{0}, downShifts{0};
+    for (const Box2& each : taken) {
+        acrossShifts.push_back(each.min.x - box.max.x);
+        acrossShifts.push_back(each.max.x - box.min.x);
+        if (each.max.y > box.min.y)
+            downShifts.push_back(each.max.y - box.min.y);
+    }
+    const Vec2 canvas = Ui::canvasSize();
+    std::optional<Box2> nearest;
+    float nearestDistance = 0;
+    for (const float across : acrossShifts)
+        for (const float down : downShifts) {
+            const Box2 at{box.min + Vec2(across, down), box.max + Vec2(across, down)};
+            const float distance = std::abs(across) + 2 * down;
+            if ((nearest && distance >= nearestDistance) || at.min.x < margin - TOUCHING ||
+                at.max.x > canvas.x - margin + TOUCHING || at.max.y > column.max.y + TOUCHING || !isClear(at))
+                continue;
+            nearest = at;
+            nearestDistance = distance;
+        }
+    return nearest;
+}
+
+void WindowColumn::showWaiting(std::size_t count, float y, const Box2& column, const std::vector<Box2>& shown) {
     if (!waitingNote)
         return;
     waitingNote->setActive(count > 0);
     if (count == 0)
         return;
     const Vec2 size = sizeOfPlace(*waitingNote);
-    waitingNote->get<UiRect>()->place = Place::top(0, y, size.x, size.y);
+    const float middle = Ui::canvasSize().x / 2;
+    const Box2 under{{middle - size.x / 2, y}, {middle + size.x / 2, y + size.y}};
+    // Where it has no room clear of the panels, it is better seen over one than not at all.
+    const Box2 at = clearPlace(under, column, shown).value_or(under);
+    waitingNote->get<UiRect>()->place = Place::top(at.centre().x - middle, at.min.y, size.x, size.y);
     waitingCount->setText(fmt::format("{} more waiting", count));
 }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/behaviour.h"
 #include "engine/ui/ui_rect.h"
 
+#include <optional>
 #include <vector>
 
 namespace lw {
@@ -12,7 +13,8 @@ namespace lw {
 // rank, each whole and none over another; of one rank the newest is highest. A window for which there is no room yet
 // waits above the screen, still open, until one above it closes, and a note under the last says how many wait. In a
 // fight the column keeps to the top of the view, so that the middle stays clear for the fight. Whoever opens or closes
-// a window needs to know nothing of this: the column looks at them after every frame.
+// a window needs to know nothing of this: the column looks at them after every frame. Nor does one lie over a panel
+// that the player has opened: it moves aside, or below the panel, or waits while there is no room clear of it.
 class WindowColumn : public Behaviour {
 public:
     struct Member {
@@ -33,9 +35,13 @@ public:
     // While shown, the column begins below `above` and ends above `below`.
     std::vector<Ref<SceneObject>> above;
     std::vector<Ref<SceneObject>> below;
+    // The panels that the player opens, which no window of the column covers while they are shown.
+    std::vector<Ref<SceneObject>> keepClearOf;
     // In units of the interface: where the column may begin, its gaps, the room kept at each side for the panels
-    // there, and its cards' least and greatest width. `bottom` is kept clear of the bottom of the screen.
+    // there, and its cards' least and greatest width. `bottom` is kept clear of the bottom of the screen, and
+    // `margin` of its sides by a window that makes way for a panel.
     float top = 52;
+    float margin = 16;
     float gap = 8;
     float bottom = 68;
     float sides = 296;
@@ -55,7 +61,11 @@ private:
     void lateFrame() override;
     [[nodiscard]] std::vector<std::size_t> openInOrder();
     [[nodiscard]] Box2 room() const;
-    void showWaiting(std::size_t count, float y);
+    // Where the window may lie clear of the player's panels and of `others`, nearest the box that the column gave
+    // it, within the column's room; nothing if there is no such place.
+    [[nodiscard]] std::optional<Box2> clearPlace(const Box2& box, const Box2& column,
+                                                 const std::vector<Box2>& others) const;
+    void showWaiting(std::size_t count, float y, const Box2& column, const std::vector<Box2>& shown);
     [[nodiscard]] Vec2 sizeOf(const Member& member, const Placed& placed, float cardWidth) const;
 
     std::vector<Placed> placed;

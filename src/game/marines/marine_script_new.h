@@ -116,6 +116,8 @@ public:
     Ref<TextMesh> armourHealthBarLabelTextMesh;
     Ref<SceneObject> formationLabel;
     Ref<SceneObject> combatHotZoneIndicator;
+    // The marine's mark on the map, at its feet.
+    Ref<MeshRenderer> mapSymbol;
 
     // Set by the template: the lamp. `shoulderLight` is kept level and pointing the way the marine goes.
     Ref<SceneObject> shoulderLight;

@@ -1,5 +1,6 @@
 #include "platform/window/desktop.h"
 
+#include "engine/core/files.h"
 #include "engine/core/log.h"
 
 #include <SDL.h>
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <sstream>
 
 namespace lw {
 namespace {
@@ -59,7 +61,16 @@ Device::Services desktopServices() {
     return services;
 }
 
+// The base-directory convention counts an XDG_DATA_HOME that is empty, or not an absolute path, as unset, which makes
+// SDL take ~/.local/share; and an empty home gives no folder either.
 std::filesystem::path preferenceFolder() {
+    if (const char* dataHome = std::getenv("XDG_DATA_HOME");
+        !dataHome || !std::filesystem::path(dataHome).is_absolute()) {
+        unsetenv("XDG_DATA_HOME");
+        if (const char* home = std::getenv("HOME"); !home || !*home)
+            throw std::runtime_error("there is no folder for saved games (neither XDG_DATA_HOME nor HOME is set); "
+                                     "try --data-dir");
+    }
     const std::unique_ptr<char, void (*)(void*)> path(SDL_GetPrefPath("", "longwatch"), SDL_free);
     if (!path)
         throw std::runtime_error(
@@ -67,13 +78,47 @@ std::filesystem::path preferenceFolder() {
     return path.get();
 }
 
-void reportFolderInUse(const std::string& why) {
-    const std::string line = why + "; close it first, or start this one with another --data-dir";
+std::string startFailureLine(const std::exception& failure) {
+    if (dynamic_cast<const FolderInUse*>(&failure))
+        return std::string(failure.what()) + "; close it first, or start this one with another --data-dir";
+    if (const auto* folderFailure = dynamic_cast<const std::filesystem::filesystem_error*>(&failure))
+        return fmt::format("the folder {} cannot hold saved games ({}); try another --data-dir",
+                           folderFailure->path1().string(), folderFailure->code().message());
+    return failure.what();
+}
+
+// A box is as wide as its longest line: the sentence is broken at spaces, and a word too long for a line, such as a
+// long path, keeps only its ends, cut between characters.
+std::string startFailureBoxText(const std::string& line) {
+    constexpr std::size_t WIDEST = 80;
+    constexpr std::string_view ELLIPSIS = "...";
+    const auto isInsideCharacter = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; };
+    std::string text, row;
+    std::istringstream words(
+        fmt::format("{}{}.", char(std::toupper(static_cast<unsigned char>(line.front()))), line.substr(1)));
+    for (std::string word; words >> word;) {
+        if (word.size() > WIDEST) {
+            std::size_t head = (WIDEST - ELLIPSIS.size()) / 2, tail = word.size() - head;
+            while (head > 0 && isInsideCharacter(word[head]))
+                --head;
+            while (tail < word.size() && isInsideCharacter(word[tail]))
+                ++tail;
+            word = word.substr(0, head) + std::string(ELLIPSIS) + word.substr(tail);
+        }
+        if (!row.empty() && row.size() + 1 + word.size() > WIDEST) {
+            text += row + '\n';
+            row.clear();
+        }
+        row += (row.empty() ? "" : " ") + word;
+    }
+    return text + row;
+}
+
+void reportStartFailure(const std::exception& failure) {
+    const std::string line = startFailureLine(failure);
     std::cerr << "longwatch: " << line << '\n';
     // Fails at once where there is no display, having said it on standard error already.
-    const std::string sentence =
-        fmt::format("{}{}.", char(std::toupper(static_cast<unsigned char>(line.front()))), line.substr(1));
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Long Watch", sentence.c_str(), nullptr);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Long Watch", startFailureBoxText(line).c_str(), nullptr);
 }
 
 } // namespace lw

@@ -7,11 +7,19 @@ namespace lw {
 // What this machine tells of itself. Whatever it does not keeps its default.
 [[nodiscard]] Device::Services desktopServices();
 
-// The user's preference folder for the game, made if need be. Throws std::runtime_error when there can be none.
+// The user's preference folder for the game, made if need be: longwatch in $XDG_DATA_HOME, or in ~/.local/share when
+// that is unset, empty or not an absolute path. Throws std::runtime_error when there can be none.
 [[nodiscard]] std::filesystem::path preferenceFolder();
 
-// Says on standard error and, where there is a desktop, in a box that waits for OK, that the game will not start
-// because another copy uses its folder: a game started from a menu has no terminal to read.
-void reportFolderInUse(const std::string& why);
+// What the player is told of a failure that stops the game before it starts, such as a data folder that another copy
+// uses or that cannot hold files.
+[[nodiscard]] std::string startFailureLine(const std::exception& failure);
+
+// The line as a sentence for a box, broken into lines of at most 80 bytes.
+[[nodiscard]] std::string startFailureBoxText(const std::string& line);
+
+// Says that line on standard error and, where there is a desktop, in a box that waits for OK: a game started from a
+// menu has no terminal to read.
+void reportStartFailure(const std::exception& failure);
 
 } // namespace lw

@@ -1,14 +1,18 @@
 #include "engine/core/files.h"
+#include "engine/store/store.h"
 #include "support/full_disk.h"
 #include "support/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/inotify.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <csignal>
 #include <functional>
 #include <thread>
@@ -119,12 +123,13 @@ TEST(FilesTest, AWriteThatFailsNamesTheFileKeepsItsOldSelfAndLeavesNothingBehind
     EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"photo.png", "slot.txt"}));
 }
 
-TEST(FilesTest, AFolderThatAnotherProcessHoldsIsRefusedUntilThatProcessDies) {
-    const TemporaryFolder folder;
+// A child that holds the folder's lock until it is killed.
+pid_t holdInAChild(const fs::path& folder) {
     int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
+    if (pipe(ready) != 0)
+        return -1;
     const pid_t holder = inAChild([&] {
-        const FolderLock lock(folder.path() / "data");
+        const FolderLock lock(folder);
         if (write(ready[1], "!", 1) != 1)
             return 1;
         pause();
@@ -132,20 +137,130 @@ TEST(FilesTest, AFolderThatAnotherProcessHoldsIsRefusedUntilThatProcessDies) {
     });
     close(ready[1]);
     char byte = 0;
-    ASSERT_EQ(read(ready[0], &byte, 1), 1) << "the other process could not lock the folder";
+    const bool locked = read(ready[0], &byte, 1) == 1;
     close(ready[0]);
+    if (!locked)
+        exitStatusOf(holder);
+    return locked ? holder : -1;
+}
 
+void end(pid_t child) {
+    kill(child, SIGKILL);
+    exitStatusOf(child);
+}
+
+// What a second lock on the folder gives: the refusal's words, or "locked".
+std::string secondLockOn(const fs::path& folder) {
     try {
-        const FolderLock second(folder.path() / "data");
-        ADD_FAILURE() << "a second lock was given";
+        const FolderLock second(folder);
+        return "locked";
     } catch (const FolderInUse& refusal) {
-        EXPECT_STREQ(refusal.what(),
-                     ("another copy of the game is using the folder " + (folder.path() / "data").string()).c_str());
+        return refusal.what();
+    }
+}
+
+TEST(FilesTest, AFolderThatAnotherProcessHoldsIsRefusedUntilThatProcessDies) {
+    const TemporaryFolder folder;
+    const fs::path data = folder.path() / "data";
+    const pid_t holder = holdInAChild(data);
+    ASSERT_GT(holder, 0) << "the other process could not lock the folder";
+
+    EXPECT_EQ(secondLockOn(data), "another copy of the game is using the folder " + data.string());
+
+    end(holder);
+    EXPECT_EQ(secondLockOn(data), "locked");
+}
+
+// Earlier builds lock only the lock file, and could be slipped by whatever stood in its place.
+TEST(FilesTest, WhateverStandsAtTheLockFileTheFolderStaysHeld) {
+    using Change = std::function<void(const fs::path& lockFile)>;
+    const Change nothing = [](const fs::path&) {};
+    const Change deleted = [](const fs::path& lockFile) { fs::remove(lockFile); };
+    const Change aFolder = [](const fs::path& lockFile) { fs::create_directory(lockFile); };
+    const Change aPipe = [](const fs::path& lockFile) { ASSERT_EQ(mkfifo(lockFile.c_str(), 0666), 0); };
+    const Change aLink = [](const fs::path& lockFile) {
+        fs::create_symlink(lockFile.parent_path().parent_path() / "elsewhere", lockFile);
+    };
+    const struct {
+        const char* what;
+        Change before, during;
+    } cases[] = {
+        {"deleted while held", nothing, deleted},
+        {"a folder", aFolder, nothing},
+        {"a named pipe", aPipe, nothing},
+        {"a link", aLink, nothing},
+        {"deleted, then a folder, while held", nothing,
+         [&](const fs::path& lockFile) {
+             deleted(lockFile);
+             aFolder(lockFile);
+         }},
+    };
+    for (const auto& [what, before, during] : cases) {
+        SCOPED_TRACE(what);
+        const TemporaryFolder top;
+        const fs::path data = top.path() / "data";
+        fs::create_directory(data);
+        before(data / ".lock");
+        const pid_t holder = holdInAChild(data);
+        ASSERT_GT(holder, 0) << "the first process could not lock the folder";
+        during(data / ".lock");
+
+        EXPECT_EQ(secondLockOn(data), "another copy of the game is using the folder " + data.string());
+        end(holder);
+        EXPECT_FALSE(fs::exists(top.path() / "elsewhere"));
+    }
+}
+
+// A link at the lock file's name could lead the game to create a file anywhere, or open one that is not its own for
+// writing.
+TEST(FilesTest, ALinkAtTheLockFileLeadsNowhere) {
+    const TemporaryFolder folder;
+    const fs::path data = folder.path() / "data", target = folder.path() / "target", absent = folder.path() / "absent";
+    fs::create_directory(data);
+    replaceFile(target, contentOf(1));
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(inotify_add_watch(watch, target.c_str(), IN_CLOSE_WRITE), 0);
+
+    for (const fs::path& linked : {target, absent}) {
+        fs::create_symlink(linked, data / ".lock");
+        EXPECT_NO_THROW(const FolderLock lock(data));
+        fs::remove(data / ".lock");
     }
 
-    kill(holder, SIGKILL);
-    exitStatusOf(holder);
-    EXPECT_NO_THROW(const FolderLock lock(folder.path() / "data"));
+    EXPECT_FALSE(fs::exists(absent));
+    EXPECT_EQ(readFile(target), contentOf(1));
+    char events[sizeof(inotify_event) + NAME_MAX + 1];
+    EXPECT_LT(read(watch, events, sizeof events), 0) << "the target was opened for writing";
+    close(watch);
+}
+
+// A folder deleted and made again is another folder: whichever program locks it first has it to itself.
+TEST(FilesTest, AFolderMadeAgainIsWrittenOnlyByTheProgramThatLocksItFirst) {
+    const TemporaryFolder folder;
+    const fs::path data = folder.path() / "data";
+    const std::string value = "slot.txt?tag=credits";
+    const FolderLock lock(data);
+    Store::setDataFolder(data);
+    const auto makeAgain = [&] {
+        fs::remove_all(data);
+        fs::create_directory(data);
+    };
+
+    makeAgain();
+    Store::save(value, 1);
+    EXPECT_EQ(secondLockOn(data), "another copy of the game is using the folder " + data.string());
+
+    makeAgain();
+    const pid_t other = holdInAChild(data);
+    ASSERT_GT(other, 0) << "the other process could not lock the folder made again";
+    EXPECT_THROW(Store::save(value, 2), Store::Error);
+    EXPECT_THROW(Store::remove("slot.txt"), Store::Error);
+    EXPECT_EQ(namesIn(data), std::vector<std::string>{".lock"});
+
+    end(other);
+    Store::save(value, 3);
+    EXPECT_EQ(Store::load<int>(value), 3);
+    EXPECT_EQ(secondLockOn(data), "another copy of the game is using the folder " + data.string());
 }
 
 // The child writes without pause, so that the kill comes during a write, which leaves its temporary file.

@@ -100,5 +100,39 @@ TEST_F(WindowColumnTest, AWideViewHasASecondLane) {
     EXPECT_EQ(note(), "none");
 }
 
+// No window lies over a panel that the player has opened: it moves aside, or down below the panel where there is no
+// room beside it, and waits while there is no room clear of it at all. The screen is 1280 wide.
+TEST_F(WindowColumnTest, WindowsMakeWayForThePanelsThatThePlayerOpens) {
+    SceneObject& right = child(canvas, Place::topRight(16, 50, 500, 200));
+    SceneObject& left = child(canvas, Place::topLeft(16, 50, 430, 600)).hide();
+    SceneObject& everywhere = child(canvas, Place::fill()).hide();
+    column.keepClearOf = {right, left, everywhere};
+    SceneObject& older = window(1, 100);
+    SceneObject& newer = window(1, 100);
+    older.show();
+    runFrames(1);
+    newer.show();
+    runFrames(1);
+    const auto places = [&] { return std::array{middleOf(newer), topOf(newer), middleOf(older), topOf(older)}; };
+    // The right panel and its gap begin 36 short of the column's right edge.
+    EXPECT_EQ(places(), (std::array{-36.0f, 50.0f, -36.0f, 160.0f}));
+
+    left.show();
+    runFrames(1);
+    EXPECT_EQ(places(), (std::array{0.0f, 260.0f, 0.0f, 370.0f}));
+    EXPECT_EQ(note(), "none");
+
+    everywhere.show();
+    runFrames(1);
+    EXPECT_LT(topOf(newer) + 100, 0);
+    EXPECT_LT(topOf(older) + 100, 0);
+    EXPECT_EQ(note(), "2 more waiting at 50");
+
+    for (SceneObject* panel : {&right, &left, &everywhere})
+        panel->hide();
+    runFrames(1);
+    EXPECT_EQ(places(), (std::array{0.0f, 50.0f, 0.0f, 160.0f}));
+}
+
 } // namespace
 } // namespace lw

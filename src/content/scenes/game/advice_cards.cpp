@@ -133,6 +133,14 @@ void addWindowColumn(GameScene& scene) {
         above.push_back(note);
     }
     column.above.push_back(SceneLinks::buildPhasePromptSt);
+    // The panels that the player opens: a unit's in either form, the screen resolution, the radio log and the small
+    // helmet cameras. The large camera stands in the middle, where the column is, and so is left to be covered.
+    for (const char* path : {"marineProfileMinimized", "marineProfile", "TacticalPanelMinimized", "TacticalPanel",
+                             "objectProfileMinimized", "objectProfile", "objectProfileTruckMountedMinimized",
+                             "objectProfileTruckMounted", "vehicleProfileMinimized", "vehicleProfile/summary",
+                             "vehicleProfile/emptyGunMount", "vehicleProfile/controls", "screenResolution",
+                             "messageHistory/Page/Window", "helmetCameraLeft", "helmetCameraRight"})
+        column.keepClearOf.push_back(Scene::find(fmt::format("{}/{}", scene.panel.path(), path)));
     column.below.push_back(scene.panel.find("messageSlot")->find("messageWindow"));
     column.below.push_back(scene.panel.find("droneSignalLost"));
     column.top = Theme::TOP_BAR_HEIGHT + 12;

@@ -7,6 +7,7 @@
 #include "content/templates/effects.h"
 #include "engine/graphics/image_effect.h"
 #include "engine/ui/painter.h"
+#include "engine/ui/placement.h"
 #include "game/base/handle_object_selection.h"
 #include "game/control/run_state.h"
 #include "game/frontend/timer_components.h"
@@ -204,6 +205,7 @@ void addLookPanels(GameScene& scene) {
     DroneConsole::panelDroneLookaroundMaximized = large;
 }
 
+// Its frame stands behind it for as long as it is shown.
 Slider& addAltitudeSlider(SceneObject& panel, std::function<void(float)> onChange) {
     SceneObject& frame =
         Kit::panel(panel, "altitude", BattleLayout::ALTITUDE_SLIDER, Theme::EDGE, Theme::PANEL.withAlpha(0.55f));
@@ -216,10 +218,19 @@ Slider& addAltitudeSlider(SceneObject& panel, std::function<void(float)> onChang
     return slider;
 }
 
+void addAltitudeFrame(SceneObject& panel, const Slider& slider) {
+    showWhile(*panel.find("altitude"), [&slider] { return slider.object().isActiveSelf(); });
+}
+
+// The placement controls are opaque, and where they stand over the altitude slider it makes way for them.
+bool isUnderPlacementControls(const MenuOptionsControllerScript& menu, const SceneObject& part) {
+    const Ref<SceneObject> controls = menu.objectPlacementControls;
+    return controls && controls->isActive() && !frameOf(*controls).bounds().overlap(frameOf(part).bounds()).isEmpty();
+}
+
 // It takes the slider's place, frame and all, while the autopilot holds the height.
 SceneObject& addAutopilotNotice(SceneObject& panel) {
     SceneObject& notice = Kit::panel(panel, "autopilotEngaged", BattleLayout::ALTITUDE_SLIDER, Theme::AMBER);
-    showWhile(*panel.find("altitude"), [&notice] { return !notice.isActiveSelf(); });
     Text& words = Kit::label(notice, "Text", Place::centre(0, 12, 160, 20), "AUTOPILOT ENGAGED",
                              Theme::CAPTION.centred().coloured(Theme::AMBER));
     words.object().setLocalEulerAngles({0, 0, 90});
@@ -229,6 +240,7 @@ SceneObject& addAutopilotNotice(SceneObject& panel) {
 void addAltitudeControls(MenuOptionsControllerScript& menu, SceneObject& large, SceneObject& small) {
     Slider& slider = addAltitudeSlider(large, [&menu](float) { menu.droneAltitudeSliderChanged(); });
     SceneObject& notice = addAutopilotNotice(large);
+    addAltitudeFrame(large, slider);
     menu.droneAltitudeSlider = slider;
     menu.panelRotation = large;
     menu.panelRotationMinimized = small;
@@ -241,8 +253,13 @@ void addAltitudeControls(MenuOptionsControllerScript& menu, SceneObject& large, 
         slider.onChange(value);
     });
     Kit::whileShown(twin, [&twin, &slider] { twin.setValue(slider.value()); });
-    showWhile(twin.object(), [&slider] { return slider.object().isActiveSelf(); });
-    showWhile(addAutopilotNotice(small), [&notice] { return notice.isActiveSelf(); });
+    SceneObject& frame = *small.find("altitude");
+    showWhile(twin.object(), [&menu, &slider, &frame] {
+        return slider.object().isActiveSelf() && !isUnderPlacementControls(menu, frame);
+    });
+    showWhile(addAutopilotNotice(small),
+              [&menu, &notice, &frame] { return notice.isActiveSelf() && !isUnderPlacementControls(menu, frame); });
+    addAltitudeFrame(small, twin);
 }
 
 void addCounters(Kit::Parent parent, Place place, std::array<Ref<SceneObject>, 5>& counters) {

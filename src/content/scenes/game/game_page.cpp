@@ -38,8 +38,9 @@ void addLoadPanel(SceneObject& body, SceneSelectorScript& selector) {
 
 } // namespace
 
+// Low enough to clear the selection's panel, which stays beside the page.
 void addGamePage(GameScene& scene) {
-    const Kit::Window page = Kit::window(scene.panel, "optionsRestart", Place::centre(0, -10, 660, 332), "Game",
+    const Kit::Window page = Kit::window(scene.panel, "optionsRestart", Place::centre(0, 8, 660, 332), "Game",
                                          [&menuBar = scene.menuButtons] { menuBar.closeGameButtonClicked(); });
     scene.menu.restartMenuOptions = page.root.hide();
     addWaysOut(page.body, scene);

@@ -3,7 +3,9 @@
 #include "content/screens/battle_layout.h"
 #include "content/screens/kit.h"
 #include "content/screens/portraits.h"
+#include "content/screens/while_shown.h"
 #include "content/templates/effects.h"
+#include "engine/ui/ui.h"
 #include "game/control/dialog_message_window_script.h"
 #include "game/control/general_dialog_window.h"
 #include "game/control/wave_end_links.h"
@@ -18,6 +20,8 @@ namespace {
 
 // The window's script holds the open window this far below its place.
 constexpr float OPEN_WINDOW_DROP = 266;
+// The log's size where the view has room for it.
+constexpr Vec2 LOG_SIZE{460, 320};
 
 void addSenderPictures(SceneObject& window, DialogMessageWindowScript& script) {
     SceneObject& frame = Kit::box(window, "Sender", Place::left(10, 0, 64, 64), Theme::CONTROL, Theme::EDGE).object();
@@ -59,8 +63,14 @@ void addHistory(GameScene& scene) {
     SceneObject& radio = Kit::group(scene.panel, "messageHistory");
     SceneObject& page = Kit::raise(Kit::group(radio, "Page"), BattleLayout::CONSOLE_ORDER + 1).hide();
     scene.menuButtons.radioLog = page;
-    const Kit::Window log =
-        Kit::window(page, "Window", Place::topRight(16, 48, 460, 320), "Radio log", [&page] { page.hide(); });
+    const Kit::Window log = Kit::window(page, "Window", Place::topRight(Theme::MARGIN, 48, LOG_SIZE.x, LOG_SIZE.y),
+                                        "Radio log", [&page] { page.hide(); });
+    // Down from its button, and no nearer the middle than the countdown's edge, so that Start wave stays in reach
+    // on a narrow view.
+    Kit::whileShown(log.root, [&window = log.root] {
+        const float room = Ui::canvasSize().x / 2 - BattleLayout::COUNTDOWN.offsetMax.x - Theme::GAP - Theme::MARGIN;
+        window.get<UiRect>()->place = Place::topRight(Theme::MARGIN, 48, std::min(LOG_SIZE.x, room), LOG_SIZE.y);
+    });
     radio.add<GeneralDialogWindow>().historicalMessagesText =
         Kit::label(log.body, "Entries", Place::fill(), "Nothing on the radio yet.",
                    Theme::READOUT.sized(14).aligned(Align::Start, Align::Start).fitted(TextFit::Wrap));

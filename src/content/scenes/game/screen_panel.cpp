@@ -1,4 +1,5 @@
 #include "content/scenes/game/game_scene.h"
+#include "content/screens/battle_layout.h"
 #include "content/screens/kit.h"
 #include "content/screens/while_shown.h"
 #include "game/frontend/settings_screen_resolution_script.h"
@@ -31,22 +32,29 @@ void addResolutionButtons(SceneObject& body, SettingsScreenResolutionScript& pan
 
 } // namespace
 
-// Beside the console's settings, a window whose resolutions take effect as soon as they are chosen.
+// Opened from the console's settings, in their place, a window whose resolutions take effect as soon as they are
+// chosen. It dims the rest of the console, and its Close goes back to the settings.
 void addScreenPanel(GameScene& scene) {
     const Kit::Window window =
-        Kit::modal(scene.panel, "screenResolution", Place::centre(0, -10, 520, 310), "Screen resolution");
+        Kit::modal(scene.panel, "screenResolution", BattleLayout::SETTINGS_PAGE, "Screen resolution");
     auto& panel = window.root.add<SettingsScreenResolutionScript>();
     window.root.hide();
+    Ref<SceneObject> settings = scene.panel.find("optionsSettings");
     Kit::button(window.root, "Close", Place::topRight(Theme::MARGIN, Theme::GAP, 104, CONTROL_HEIGHT), "Close",
-                [&root = window.root] { root.hide(); });
+                [&root = window.root, settings] {
+                    root.hide();
+                    settings->show();
+                });
     addResolutionButtons(window.body, panel);
     Kit::label(window.body, "Note", Place::bottom(0, 0, 0, 44),
                "A smaller resolution is faster and less sharp. The console keeps its layout.",
                Theme::BODY.sized(16).coloured(Theme::DIM));
 
-    Ref<SceneObject> settings = scene.panel.find("optionsSettings");
     Kit::button(*settings, "screen", Place::topRight(Theme::MARGIN + 104 + Theme::GAP, Theme::GAP, 120, CONTROL_HEIGHT),
-                Icon::Eye, "Screen", [&root = window.root] { root.show(); });
+                Icon::Eye, "Screen", [&root = window.root, settings] {
+                    settings->hide();
+                    root.show();
+                });
 }
 
 } // namespace lw

@@ -1,4 +1,5 @@
 #include "content/scenes/game/game_scene.h"
+#include "content/screens/battle_layout.h"
 #include "content/screens/kit.h"
 #include "game/interface/console_links.h"
 #include "game/interface/menu_buttons_controller_script.h"
@@ -91,7 +92,7 @@ void addTabButtons(MenuOptionsControllerScript& menu, SceneObject& body) {
 
 void addSettingsPage(GameScene& scene) {
     const Kit::Window page =
-        Kit::window(scene.panel, "optionsSettings", Place::bottomLeft(16, 68, 560, 348), "Console settings",
+        Kit::window(scene.panel, "optionsSettings", BattleLayout::SETTINGS_PAGE, "Console settings",
                     [&buttons = scene.menuButtons] { buttons.closeSettingsButtonClicked(); });
     scene.menu.settingsMenuOptions = page.root;
     addTabButtons(scene.menu, page.body);
