@@ -8,6 +8,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
+#include "engine/store/record_registry.h"
 #include "engine/ui/ui.h"
 
 #include <ctime>
@@ -51,6 +52,7 @@ void runPhysicsSteps() {
 
 void reset(std::uint64_t seed) {
     world().destroyScene(true);
+    RecordRegistry::forgetEveryRecord();
     world().clock = {};
     world().sceneIndex = -1;
     world().requestedScene.reset();

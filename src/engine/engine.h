@@ -6,7 +6,8 @@
 // own business: it reads the scene between frames.
 namespace lw::Engine {
 
-// Empties the scene, winds the clock back and seeds the random generators. Templates and scenes stay defined.
+// Empties the scene and the list of save records made, winds the clock back and seeds the random generators, as the
+// program's start does. Templates and scenes stay defined.
 void reset(std::uint64_t seed);
 
 // Runs one frame that lasts `seconds`. A very long one is cut short, so that a stall does not skip the game ahead.

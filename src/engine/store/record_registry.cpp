@@ -23,4 +23,8 @@ std::span<const Ref<SceneObject>> RecordRegistry::createdObjects() {
     return everyRecord;
 }
 
+void RecordRegistry::forgetEveryRecord() {
+    everyRecord.clear();
+}
+
 } // namespace lw

@@ -28,6 +28,8 @@ public:
     // Throws for a name that is not among `templateNames`.
     SceneObject& create(std::string_view templateName, Vec3 position = ORIGIN, Quat rotation = NO_ROTATION);
     [[nodiscard]] static std::span<const Ref<SceneObject>> createdObjects();
+    // For the engine's reset, which starts the program's list again.
+    static void forgetEveryRecord();
 };
 
 } // namespace lw

@@ -37,6 +37,9 @@ private:
     static void decrementScore(int sector, int score);
     Routine calculateDefensiveScoresIncludingMarinePositions();
 
+    // The tests put this class's class-wide fields back as the program starts them.
+    friend struct ProgramStart;
+
     static inline Ref<SceneObject> baseBuilding;
     static inline Vec2 baseBuildingVector{};
 };

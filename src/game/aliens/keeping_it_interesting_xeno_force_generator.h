@@ -23,6 +23,9 @@ private:
     void prioritiseNestsInLeastDefendedSectors();
     Routine prioritiseNestsInLeastDefendedSectorsRoutine();
 
+    // The tests put this class's class-wide fields back as the program starts them.
+    friend struct ProgramStart;
+
     static inline std::array<Ref<AlienNestScript>, DefensiveSectorMonitor::SECTOR_COUNT> sectorsToNests;
 };
 

@@ -103,6 +103,9 @@ private:
     static void equipBullets(UpgradeRow::Grade grade);
     static void weaponChanged();
 
+    // The tests put this class's class-wide fields back as the program starts them.
+    friend struct ProgramStart;
+
     // What was asked of the last display.
     static inline int currentMarineNumber = 1;
     static inline Ref<MarineScriptNew> currentMarineScript;

@@ -75,6 +75,9 @@ private:
     template <class Value>
     static void setOnMortar(Value mortarGunScript::*field, Value value);
 
+    // The tests put this class's class-wide fields back as the program starts them.
+    friend struct ProgramStart;
+
     static inline Ref<mortarGunScript> currentMortarGunScript;
 };
 

@@ -15,6 +15,9 @@ public:
     static void put(Ref<SceneObject> explosion);
 
 private:
+    // The tests put this class's class-wide fields back as the program starts them.
+    friend struct ProgramStart;
+
     static inline std::vector<Ref<SceneObject>> stackObjects;
 };
 

@@ -41,6 +41,9 @@ private:
     void open(const std::string& heading, const std::string& message);
     void moveTo(float y);
 
+    // The tests put this class's class-wide fields back as the program starts them.
+    friend struct ProgramStart;
+
     static inline Ref<DialogMessageWindowScript> instance;
     float currentPosY = HIDDEN_Y;
     bool isClosing = false;

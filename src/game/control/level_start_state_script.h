@@ -45,6 +45,9 @@ public:
     static void destroyNests();
 
 private:
+    // The tests put this class's class-wide fields back as the program starts them.
+    friend struct ProgramStart;
+
     // The marines and barriers that initialize() made.
     static inline std::vector<Ref<SceneObject>> startObjects;
 };

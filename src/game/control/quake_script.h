@@ -23,6 +23,9 @@ public:
     // Shakes for that many seconds once the fade-in has played.
     void quake(int duration);
 
+    // The tests put this class's class-wide fields back as the program starts them.
+    friend struct ProgramStart;
+
     static void registerDamageableObject(SceneObject& structure) { objectsToDamage.emplace_back(structure); }
     static void resetStatics() { objectsToDamage.clear(); }
 

@@ -42,6 +42,9 @@ public:
 private:
     void onEnable() override;
 
+    // The tests put this class's class-wide fields back as the program starts them.
+    friend struct ProgramStart;
+
     static inline Ref<WaveCompleteScreenScript> openWindow;
 };
 

@@ -35,6 +35,9 @@ private:
     void frame() override;
 
     float completionTime = 0;
+    // The tests put this class's class-wide fields back as the program starts them.
+    friend struct ProgramStart;
+
     static inline float startTime = 0;
 };
 

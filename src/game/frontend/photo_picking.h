@@ -90,6 +90,9 @@ public:
 protected:
     explicit PhotoCroppingPanel(PhotoRoad road) : road(road) {}
 
+    // The tests put this class's class-wide fields back as the program starts them.
+    friend struct ProgramStart;
+
     // The scene's panel.
     static inline PhotoRoad openRoad = PhotoRoad::InGame;
 

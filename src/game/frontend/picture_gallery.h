@@ -63,6 +63,9 @@ private:
     void listFolder();
     void showMessage(const std::string& text);
 
+    // The tests put this class's class-wide fields back as the program starts them.
+    friend struct ProgramStart;
+
     static inline Ref<PictureGallery> INSTANCE;
     static inline std::vector<Listener> listeners;
     static inline int listenersEver = 0;

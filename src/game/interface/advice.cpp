@@ -45,12 +45,17 @@ void displayOnce(Ref<SceneObject>* window) {
 
 } // namespace
 
+std::vector<FirstTimeFlag*> firstTimeFlags() {
+    std::vector<FirstTimeFlag*> flags{&hasEverPlayedGame, &hasEverPlayedTutorial, &hasEverOpenedOperationsManual};
+    for (Advice& advice : adviceOfInstallation)
+        flags.push_back(&advice.hasEverDisplayed);
+    return flags;
+}
+
 std::vector<std::string_view> flagsFileTags() {
     std::vector<std::string_view> tags{TipWindowsScript::ENABLED_TAG};
-    for (const FirstTimeFlag* flag : {&hasEverPlayedGame, &hasEverPlayedTutorial, &hasEverOpenedOperationsManual})
+    for (const FirstTimeFlag* flag : firstTimeFlags())
         tags.push_back(flag->tag());
-    for (const Advice& advice : adviceOfInstallation)
-        tags.push_back(advice.hasEverDisplayed.tag());
     return tags;
 }
 

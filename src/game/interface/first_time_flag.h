@@ -25,8 +25,10 @@ private:
     bool value = false;
 };
 
-// The plain tag of every value in the flags file: the tip windows' flag and, kept beside the advice, the game flags
-// and the advice flags.
+// The game flags and, kept beside the advice, the advice flags.
+[[nodiscard]] std::vector<FirstTimeFlag*> firstTimeFlags();
+
+// The plain tag of every value in the flags file: the tip windows' flag and the first-time flags.
 [[nodiscard]] std::vector<std::string_view> flagsFileTags();
 
 } // namespace lw

@@ -30,6 +30,9 @@ public:
 private:
     void onCreate() override { INSTANCE = this; }
 
+    // The tests put this class's class-wide fields back as the program starts them.
+    friend struct ProgramStart;
+
     static inline Ref<HeartMonitorDisplayManager> INSTANCE;
 };
 

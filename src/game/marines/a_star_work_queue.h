@@ -25,6 +25,9 @@ private:
     void start() override;
     void processNext();
 
+    // The tests put this class's class-wide fields back as the program starts them.
+    friend struct ProgramStart;
+
     static inline std::deque<AStarWorkQueueItem> queueObjectsToProcess;
 };
 

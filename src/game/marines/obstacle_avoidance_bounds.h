@@ -16,6 +16,9 @@ private:
     void start() override;
     void onTriggerEnter(Collider& other) override;
 
+    // The tests put this class's class-wide fields back as the program starts them.
+    friend struct ProgramStart;
+
     static inline Ref<Collider> colliderSt;
 };
 

@@ -28,6 +28,9 @@ private:
 
     void start() override { off(); }
 
+    // The tests put this class's class-wide fields back as the program starts them.
+    friend struct ProgramStart;
+
     static inline float lastOn = 0;
 };
 

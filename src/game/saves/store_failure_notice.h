@@ -29,6 +29,9 @@ private:
 
     // The running scene's line; empty in a scene that has none.
     static inline Ref<SceneObject> line;
+    // The tests put this class's class-wide fields back as the program starts them.
+    friend struct ProgramStart;
+
     static inline bool isWaitingForALine = false;
 };
 

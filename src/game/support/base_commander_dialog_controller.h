@@ -36,6 +36,9 @@ private:
     void start() override { INSTANCE = this; }
     static void play(AudioClip Self::*line);
 
+    // The tests put this class's class-wide fields back as the program starts them.
+    friend struct ProgramStart;
+
     static inline Ref<Self> INSTANCE;
     static inline float timeNextPlaySound = 0;
 };

@@ -77,6 +77,9 @@ private:
     static void buy(Kind kind, Grade grade);
     static void fit(Kind kind, Grade grade);
 
+    // The tests put this class's class-wide fields back as the program starts them.
+    friend struct ProgramStart;
+
     static inline Ref<DroneScript> droneScript;
 };
 

@@ -23,6 +23,9 @@ private:
         off();
     }
 
+    // The tests put this class's class-wide fields back as the program starts them.
+    friend struct ProgramStart;
+
     static inline Ref<SceneObject> droneWarningAlarm;
 };
 

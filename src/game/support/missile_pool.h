@@ -18,6 +18,9 @@ public:
     static void put(SceneObject& missile);
 
 private:
+    // The tests put this class's class-wide fields back as the program starts them.
+    friend struct ProgramStart;
+
     static inline std::vector<Ref<SceneObject>> stackMissiles;
 };
 

@@ -41,6 +41,9 @@ public:
 private:
     void start() override;
 
+    // The tests put this class's class-wide fields back as the program starts them.
+    friend struct ProgramStart;
+
     static inline Ref<RequestingPermissionToOpenTruckDoors> INSTANCE;
 };
 
@@ -52,6 +55,9 @@ public:
 
 private:
     void start() override;
+
+    // The tests put this class's class-wide fields back as the program starts them.
+    friend struct ProgramStart;
 
     static inline Ref<RequestingPermissionToLeaveVehicle> INSTANCE;
 };

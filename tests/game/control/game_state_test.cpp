@@ -171,7 +171,7 @@ TYPED_TEST(ResetTest, TheResetGivesBackEveryFieldOfTheStart) {
     expectTheResetGivesBackEachField<TypeParam>(std::make_index_sequence<fields>{}, SceneObject::create("dirt"));
 }
 
-// Each test runs in a process of its own, so these are the values that the program starts with.
+// Each test starts from the program's start (support/program_start.h), so these are the values that it starts with.
 TEST_F(GameStateTest, TheResetGivesBackTheStartValuesSaveTwo) {
     EXPECT_EQ(PlacementLimits::maxAllowedDistanceFromBaseBuilding, 220);
     EXPECT_EQ(SquadState::formationDesiredSize, 0);
