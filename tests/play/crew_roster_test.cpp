@@ -128,6 +128,8 @@ TEST_F(CrewRoster, TextsFromTheFileAreHeldToTheEditorsLimitsAndCharacters) {
     save("serialNumberMarine1", std::string(3000, '7'));
     save("rankMarine1", "Lieutenant" + std::string(3000, '!'));
     save("surnameMarine2", "Lindqvist");
+    save("surnameMarine3", "\xff\xfe\xc3(Bad\xe2\x82\xed\xa0\x80\xf4\x90\x80\x80"
+                           "End");
     const auto file = [this] { return readFile(dataFolder.path() / Crew::teamMembersFileName); };
     const auto before = file();
 
@@ -137,6 +139,14 @@ TEST_F(CrewRoster, TextsFromTheFileAreHeldToTheEditorsLimitsAndCharacters) {
     EXPECT_EQ(textAt(card(1, "serialNumberField")), std::string(20, '7'));
     EXPECT_EQ(textAt(card(1, "rank")), "Lieutenant!!!!!!");
     EXPECT_EQ(textAt(card(2, "surnameField")), "Lindqvist");
+    // Each malformed sequence is one replacement character, and sixteen characters are as many as the field takes.
+    const auto replacements = [](int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i)
+            text += "\ufffd";
+        return text;
+    };
+    EXPECT_EQ(textAt(card(3, "surnameField")), replacements(3) + "(Bad" + replacements(8) + "E");
 
     driver.startCampaign();
     EXPECT_EQ(SquadState::marineScripts[0]->surname, std::string(16, 'W'));

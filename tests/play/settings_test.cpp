@@ -17,6 +17,9 @@
 
 #include <fmt/format.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
 
 namespace lw {
@@ -264,6 +267,51 @@ TEST_F(SettingsTest, AGraphicsFileThatIsDamagedOrAbsurdIsKeptAsideAndTheMenuStar
         }
         const std::optional<std::string> now = Store::loadText(settingsMenu::INI_FILE);
         EXPECT_EQ(now == tried.file, !tried.isKeptAside);
+        Quality::current() = Quality();
+    }
+}
+
+// Something at the file's name that cannot be read is set aside as it stands, as a damaged store file is, without the
+// menu waiting on it or reading it.
+TEST_F(SettingsTest, AGraphicsFileThatCannotBeReadIsKeptAsideAndTheMenuStartsAfresh) {
+    const std::filesystem::path file = folder.path() / settingsMenu::INI_FILE;
+    const std::filesystem::path keptAside = file.string() + ".damaged";
+    const auto writeOne = [&file] { std::ofstream(file) << "Quality level=1\n"; };
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        std::filesystem::file_type kept;
+        // Whether a program run by root could read it all the same.
+        bool isReadByRoot = false;
+    } cases[]{
+        {"a named pipe", [&file] { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }, std::filesystem::file_type::fifo},
+        {"over 64 MiB",
+         [&] {
+             writeOne();
+             std::filesystem::resize_file(file, std::uintmax_t(65) << 20);
+         },
+         std::filesystem::file_type::regular},
+        {"a folder", [&file] { std::filesystem::create_directory(file); }, std::filesystem::file_type::directory},
+        {"no right to read it",
+         [&] {
+             writeOne();
+             std::filesystem::permissions(file, std::filesystem::perms::none);
+         },
+         std::filesystem::file_type::regular, true},
+    };
+    for (const auto& tried : cases) {
+        SCOPED_TRACE(tried.what);
+        if (tried.isReadByRoot && geteuid() == 0)
+            continue;
+        std::filesystem::remove_all(keptAside);
+        std::filesystem::remove_all(file);
+        tried.make();
+        launch();
+        EXPECT_EQ(Quality::current().level, Quality::DEFAULT_LEVEL);
+        EXPECT_EQ(std::filesystem::symlink_status(keptAside).type(), tried.kept);
+        const std::optional<std::string> now = Store::loadText(settingsMenu::INI_FILE);
+        ASSERT_TRUE(now);
+        EXPECT_TRUE(now->starts_with("Quality level=")) << *now;
         Quality::current() = Quality();
     }
 }

@@ -294,11 +294,13 @@ void ProgramStart::keepGameFields() {
     LW_KEEP(EditMarinePanelScript::marineBeingEdited);
     LW_KEEP(EditMarinePanelScript::photoChanged);
 
+    LW_KEEP(benchmarkPerformanceScript::framesOfLastRun);
     LW_KEEP(benchmarkPerformanceScript::gatheringStats);
     LW_KEEP(benchmarkPerformanceScript::hasUnseenResult);
     LW_KEEP(benchmarkPerformanceScript::numberOfFramesProcessed);
     LW_KEEP(benchmarkPerformanceScript::secondsOfLastRun);
     LW_KEEP(benchmarkPerformanceScript::startTime);
+    LW_KEEP(benchmarkPerformanceScript::wasLastRunStored);
 
     LW_KEEP(CrewMembersPhotoCroppingCanvasScript::operationNotAvailableSt);
     LW_KEEP(CrewMembersPhotoCroppingCanvasScript::workingPromptSt);

@@ -115,7 +115,7 @@ std::optional<std::vector<std::uint8_t>> readFile(const fs::path& path) {
     return bytes;
 }
 
-void replaceFile(const fs::path& path, std::span<const std::uint8_t> bytes) {
+void replaceFile(const fs::path& path, std::span<const std::uint8_t> bytes, const std::function<void()>& beforeCommit) {
     const std::string what = "cannot write " + path.string();
     fs::path temporary;
     const int descriptor = createTemporary(path, temporary);
@@ -126,6 +126,14 @@ void replaceFile(const fs::path& path, std::span<const std::uint8_t> bytes) {
     if (close(descriptor) != 0 && written) {
         written = false;
         cause = errno;
+    }
+    if (written && beforeCommit) {
+        try {
+            beforeCommit();
+        } catch (...) {
+            unlink(temporary.c_str());
+            throw;
+        }
     }
     // The rename is the commit: until it, the file is its old self.
     if (written && std::rename(temporary.c_str(), path.c_str()) != 0) {

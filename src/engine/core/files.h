@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -17,8 +18,11 @@ namespace lw {
 // Writes a temporary file beside the path, under a name that no other writer has, syncs it and renames it over the
 // path, so that the file is always either its old or its new self, however many write it at once. A write that fails
 // takes its temporary file with it; one that a kill cuts short leaves it, under a name that nothing reads as the file,
-// until a FolderLock on the folder is next taken. Throws std::system_error.
-void replaceFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+// until a FolderLock on the folder is next taken. `beforeCommit`, if given, runs once the temporary file is whole and
+// just before the rename; if it throws, the temporary file goes and the file stays as it was. Throws
+// std::system_error, or what `beforeCommit` throws.
+void replaceFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                 const std::function<void()>& beforeCommit = nullptr);
 
 // A file that comes with the game: in assets/ beside the program or, once installed, in its prefix's share/longwatch/.
 [[nodiscard]] std::filesystem::path assetPath(std::string_view name);

@@ -29,6 +29,21 @@ Size declaredPngSize(Bytes file) {
     return file.size() < 24 ? Size{} : Size{bigEndian(file.subspan(16, 4)), bigEndian(file.subspan(20, 4))};
 }
 
+// No size either unless every chunk, up to the last, lies within the file: the decoder reads on past the end of one
+// that claims more than the file holds, and would spend minutes inflating bytes that are not there.
+Size declaredWholePngSize(Bytes file) {
+    constexpr std::size_t SIGNATURE_SIZE = 8, CHUNK_FRAME_SIZE = 12;
+    for (std::size_t at = SIGNATURE_SIZE; at + CHUNK_FRAME_SIZE <= file.size();) {
+        const auto length = static_cast<std::size_t>(bigEndian(file.subspan(at, 4)));
+        if (length > file.size() - at - CHUNK_FRAME_SIZE)
+            return {};
+        if (std::memcmp(&file[at + 4], "IEND", 4) == 0)
+            return declaredPngSize(file);
+        at += CHUNK_FRAME_SIZE + length;
+    }
+    return {};
+}
+
 // No size for a file that is cut short: the decoder would fill the rest of it with grey and call that a success.
 Size declaredJpegSize(Bytes file) {
     constexpr std::uint8_t START_OF_SCAN = 0xda;
@@ -54,7 +69,7 @@ bool isSensible(Size size) {
 Surface loadSurface(Bytes file) {
     const bool isPng = file.size() > 4 && std::memcmp(file.data(), "\x89PNG", 4) == 0;
     const bool isJpeg = file.size() > 2 && file[0] == 0xff && file[1] == 0xd8;
-    if (!(isPng || isJpeg) || !isSensible(isPng ? declaredPngSize(file) : declaredJpegSize(file)))
+    if (!(isPng || isJpeg) || !isSensible(isPng ? declaredWholePngSize(file) : declaredJpegSize(file)))
         return {nullptr, SDL_FreeSurface};
     SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
     const Surface loaded(isPng ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream), SDL_FreeSurface);

@@ -5,6 +5,10 @@
 #include <nlohmann/json.hpp>
 #include <zlib.h>
 
+#include <cmath>
+#include <limits>
+#include <utility>
+
 namespace lw::Store {
 namespace {
 
@@ -32,17 +36,53 @@ std::vector<std::uint8_t> headerFor(std::span<const std::uint8_t> payload) {
     return header;
 }
 
-std::optional<Value> toValue(const nlohmann::json& item) {
-    if (item.is_boolean())
-        return item.get<bool>();
-    if (item.is_number_integer())
-        return item.get<int>();
-    if (item.is_number_float())
-        return item.get<float>();
-    if (item.is_string())
-        return item.get<std::string>();
-    return std::nullopt;
-}
+// Reads the payload's map straight into tags. A value of the store is never an array or a map, so the reader stops at
+// the first one: a crafted file can neither nest deep enough to exhaust the stack nor have room made for the items that
+// it claims. Numbers outside the range of the store's types are not values that it wrote either.
+class TagReader final : public nlohmann::json_sax<nlohmann::json> {
+public:
+    Tags tags;
+
+    bool null() override { return false; }
+    bool boolean(bool value) override { return put(value); }
+    bool number_integer(number_integer_t value) override {
+        return std::in_range<int>(value) && put(static_cast<int>(value));
+    }
+    bool number_unsigned(number_unsigned_t value) override {
+        return std::in_range<int>(value) && put(static_cast<int>(value));
+    }
+    bool number_float(number_float_t value, const string_t&) override {
+        const bool fits = !std::isfinite(value) || std::abs(value) <= std::numeric_limits<float>::max();
+        return fits && put(static_cast<float>(value));
+    }
+    bool string(string_t& value) override { return put(std::move(value)); }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(std::size_t) override { return !std::exchange(isInMap, true) && !isRead; }
+    bool key(string_t& tag) override {
+        nextTag = std::move(tag);
+        return true;
+    }
+    bool end_object() override {
+        isRead = true;
+        return true;
+    }
+    bool start_array(std::size_t) override { return false; }
+    bool end_array() override { return false; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+    [[nodiscard]] bool isWhole() const { return isRead; }
+
+private:
+    bool put(Value value) {
+        if (!isInMap || isRead)
+            return false;
+        tags.insert_or_assign(std::move(nextTag), std::move(value));
+        return true;
+    }
+
+    bool isInMap = false, isRead = false;
+    std::string nextTag;
+};
 
 } // namespace
 
@@ -50,11 +90,14 @@ std::vector<std::uint8_t> encodeFile(const Tags& tags, std::string_view phrase) 
     nlohmann::json map = nlohmann::json::object();
     for (const auto& entry : tags)
         std::visit([&](const auto& value) { map[entry.first] = value; }, entry.second);
-    std::vector<std::uint8_t> file = nlohmann::json::to_cbor(map);
-    const std::vector<std::uint8_t> header = headerFor(file);
-    obfuscate(file, phrase);
-    file.insert(file.begin(), header.begin(), header.end());
-    return file;
+    return encodePayload(nlohmann::json::to_cbor(map), phrase);
+}
+
+std::vector<std::uint8_t> encodePayload(std::vector<std::uint8_t> payload, std::string_view phrase) {
+    const std::vector<std::uint8_t> header = headerFor(payload);
+    obfuscate(payload, phrase);
+    payload.insert(payload.begin(), header.begin(), header.end());
+    return payload;
 }
 
 std::optional<Tags> decodeFile(std::span<const std::uint8_t> file, std::string_view phrase) {
@@ -64,17 +107,14 @@ std::optional<Tags> decodeFile(std::span<const std::uint8_t> file, std::string_v
     obfuscate(payload, phrase);
     if (!std::ranges::equal(file.first(HEADER_SIZE), headerFor(payload)))
         return std::nullopt;
-    const nlohmann::json map = nlohmann::json::from_cbor(payload, true, false);
-    if (!map.is_object())
-        return std::nullopt;
-    Tags tags;
-    for (const auto& [tag, item] : map.items()) {
-        std::optional<Value> value = toValue(item);
-        if (!value)
+    TagReader reader;
+    try {
+        if (!nlohmann::json::sax_parse(payload, &reader, nlohmann::json::input_format_t::cbor) || !reader.isWhole())
             return std::nullopt;
-        tags.emplace(tag, std::move(*value));
+    } catch (const nlohmann::json::exception&) {
+        return std::nullopt;
     }
-    return tags;
+    return std::move(reader.tags);
 }
 
 } // namespace lw::Store

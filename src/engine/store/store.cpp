@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include <functional>
 #include <utility>
 
 namespace lw::Store {
@@ -70,20 +71,20 @@ Stamp stampOf(const fs::path& path) {
     return {static_cast<std::int64_t>(status.st_ino), status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
 }
 
-// A missing file has no tags; a damaged one gives nothing.
+// A missing file has no tags; a damaged one gives nothing. What was read is remembered only once it is decoded.
 const std::optional<Tags>& tagsOnDisk(std::string_view file, std::string_view phrase) {
     const fs::path path = pathOf(file);
     const Stamp stamp = stampOf(path);
-    const auto [entry, isNew] = readFiles.try_emplace(std::string(file));
-    ReadFile& read = entry->second;
-    if (isNew || read.stamp != stamp || read.phrase != phrase) {
-        read = {stamp, std::string(phrase), Tags{}};
-        if (stamp != Stamp{})
-            read.tags = decodeFile(readFile(path).value_or(std::vector<std::uint8_t>{}), phrase);
-        if (!read.tags)
-            Log::warning("{} is damaged, or was written under another pass phrase", file);
-    }
-    return read.tags;
+    const auto known = readFiles.find(file);
+    if (known != readFiles.end() && known->second.stamp == stamp && known->second.phrase == phrase)
+        return known->second.tags;
+    std::optional<Tags> tags = Tags{};
+    if (stamp != Stamp{})
+        tags = decodeFile(readFile(path).value_or(std::vector<std::uint8_t>{}), phrase);
+    if (!tags)
+        Log::warning("{} is damaged, or was written under another pass phrase", file);
+    return readFiles.insert_or_assign(std::string(file), ReadFile{stamp, std::string(phrase), std::move(tags)})
+        .first->second.tags;
 }
 
 const Value* lookUp(const Address& address) {
@@ -108,13 +109,27 @@ void holdFolder() {
     }
 }
 
-void writeBytes(std::string_view file, std::span<const std::uint8_t> bytes) {
+// Sets the file aside under the first free name of ".damaged", ".damaged2" and so on after its own. A rename keeps
+// every byte and needs no room on the disk, so it cannot leave a keepsake half made.
+void setAside(std::string_view fileName) {
+    std::error_code failure;
+    fs::path keepsake = pathOf(fmt::format("{}.damaged", fileName));
+    for (int number = 2; fs::exists(fs::symlink_status(keepsake, failure)); ++number)
+        keepsake = pathOf(fmt::format("{}.damaged{}", fileName, number));
+    fs::rename(pathOf(fileName), keepsake, failure);
+    if (failure)
+        throw Error(fmt::format("cannot set the damaged {} aside: {}", fileName, failure.message()));
+    Log::warning("{} is kept as {}", fileName, keepsake.filename().string());
+}
+
+// With `keepOld`, what stands at the file's name is set aside once the new file is ready to take its place.
+void writeBytes(std::string_view file, std::span<const std::uint8_t> bytes, bool keepOld = false) {
     const fs::path path = pathOf(file);
     readFiles.erase(std::string(file));
     holdFolder();
     try {
         fs::create_directories(folder);
-        replaceFile(path, bytes);
+        replaceFile(path, bytes, keepOld ? std::function<void()>([file] { setAside(file); }) : nullptr);
     } catch (const std::system_error& failure) {
         throw Error(failure.what());
     }
@@ -202,19 +217,8 @@ void Transaction::commit() {
     if (!node || !node.mapped().tags)
         return;
     const OpenTransaction& open = node.mapped();
-    if (!tagsOnDisk(node.key(), open.phrase))
-        keepDamagedFile(node.key());
-    writeBytes(node.key(), encodeFile(*open.tags, open.phrase));
-}
-
-void keepDamagedFile(std::string_view fileName) {
-    holdFolder();
-    std::error_code failure;
-    fs::path keepsake = pathOf(fmt::format("{}.damaged", fileName));
-    for (int number = 2; fs::exists(keepsake, failure); ++number)
-        keepsake = pathOf(fmt::format("{}.damaged{}", fileName, number));
-    if (!fs::copy_file(pathOf(fileName), keepsake, failure))
-        throw Error(fmt::format("cannot set the damaged {} aside: {}", fileName, failure.message()));
+    const bool isDamaged = !tagsOnDisk(node.key(), open.phrase);
+    writeBytes(node.key(), encodeFile(*open.tags, open.phrase), isDamaged);
 }
 
 void savePicture(std::string_view fileName, const Picture& picture) {
@@ -227,12 +231,15 @@ PicturePtr loadPicture(std::string_view fileName) {
     return picture ? std::make_shared<const Picture>(std::move(*picture)) : nullptr;
 }
 
-void saveText(std::string_view fileName, std::string_view text) {
-    writeBytes(fileName, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+void saveText(std::string_view fileName, std::string_view text, bool keepOld) {
+    writeBytes(fileName, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, keepOld);
 }
 
 std::optional<std::string> loadText(std::string_view fileName) {
-    const auto bytes = readFile(pathOf(fileName));
+    const fs::path path = pathOf(fileName);
+    const auto bytes = readFile(path);
+    if (!bytes && stampOf(path) != Stamp{})
+        throw DamagedFile(fmt::format("{} cannot be read", fileName));
     return bytes ? std::optional(std::string(bytes->begin(), bytes->end())) : std::nullopt;
 }
 

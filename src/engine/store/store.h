@@ -24,7 +24,8 @@ public:
 };
 
 // The file is there but cannot be trusted: it is damaged, or was written under another pass phrase. Every read of it
-// throws this. Writing to it starts a new file and keeps the old one beside it, with ".damaged" after its name.
+// throws this. Writing to it starts a new file and sets the old one aside whole, renamed with ".damaged" after its
+// name, and a number after that when the name is taken.
 class DamagedFile : public Error {
 public:
     using Error::Error;
@@ -77,16 +78,14 @@ private:
     std::string fileName;
 };
 
-// Keeps a copy of a file that cannot be trusted beside it, with ".damaged" after its name (and a number after that
-// when there is one already), as a write over a damaged file of the store does.
-void keepDamagedFile(std::string_view fileName);
-
 // Pictures are plain PNG files. Loading gives null when the file is missing or is no picture.
 void savePicture(std::string_view fileName, const Picture& picture);
 [[nodiscard]] PicturePtr loadPicture(std::string_view fileName);
 
-// Plain text files. Loading gives nothing when the file is missing or unreadable.
-void saveText(std::string_view fileName, std::string_view text);
+// Plain text files. With `keepOld`, saving sets the file that it replaces aside, as a damaged file of the store is.
+// Loading gives nothing when the file is missing, and throws DamagedFile when there is something at its name that
+// cannot be read: a file without the right to read it, one of absurd size, or no file at all, such as a named pipe.
+void saveText(std::string_view fileName, std::string_view text, bool keepOld = false);
 [[nodiscard]] std::optional<std::string> loadText(std::string_view fileName);
 
 } // namespace lw::Store

@@ -32,7 +32,7 @@ inline constexpr float BAR_CELL_ADVANCE = 0.875f;
 [[nodiscard]] GlyphBitmap rasterise(Font font, char32_t character, int pixelsPerEm);
 [[nodiscard]] GlyphBitmap rasterise(Icon icon, int pixelsPerEm);
 
-// Malformed bytes become the replacement character.
+// Malformed bytes become the replacement character, as does, on the way back, anything that is not a character.
 [[nodiscard]] std::u32string decodeUtf8(std::string_view text);
 [[nodiscard]] std::string encodeUtf8(std::u32string_view text);
 

@@ -8,6 +8,7 @@
 #include "game/frontend/display_settings.h"
 #include "game/frontend/print_screen_resolutions_script.h"
 #include "game/saves/settings_string.h"
+#include "game/saves/store_failure_notice.h"
 
 #include <fmt/format.h>
 
@@ -69,15 +70,14 @@ void benchmarkPerformanceScript::frame() {
         benchMarkValue->setText(secondsLeft >= 0 ? std::to_string(secondsLeft) : "");
 }
 
+// A result that cannot be stored is still this run's, and the player is told that it was not kept; the run must
+// still find its way back to the menu.
 void benchmarkPerformanceScript::saveBenchmarkValue() {
+    framesOfLastRun = numberOfFramesProcessed;
     secondsOfLastRun = Time::now() - startTime;
     hasUnseenResult = true;
-    try {
-        Store::save(benchmarkAddress(), numberOfFramesProcessed);
-    } catch (const Store::Error& failure) {
-        // The run must still find its way back to the menu.
-        Log::error("The benchmark's result could not be stored: {}", failure.what());
-    }
+    wasLastRunStored = StoreFailureNotice::tryToStore("The benchmark's result",
+                                                      [] { Store::save(benchmarkAddress(), numberOfFramesProcessed); });
 }
 
 int benchmarkPerformanceScript::retrieveBenchmarkValue() {
@@ -85,15 +85,20 @@ int benchmarkPerformanceScript::retrieveBenchmarkValue() {
 }
 
 void BenchmarkResultNotice::start() {
-    const int frames = benchmarkPerformanceScript::retrieveBenchmarkValue();
-    if (!benchmarkPerformanceScript::hasUnseenResult || frames < 0) {
+    if (!benchmarkPerformanceScript::hasUnseenResult) {
         object().hide();
         return;
     }
     benchmarkPerformanceScript::hasUnseenResult = false;
+    const int frames = benchmarkPerformanceScript::framesOfLastRun;
     const float seconds = benchmarkPerformanceScript::secondsOfLastRun;
     const float perSecond = seconds > 0 ? float(frames) / seconds : 0;
-    text->setText(fmt::format("{} frames in {:.0f} s of play: {:.1f} a second.", frames, seconds, perSecond));
+    const std::string result =
+        fmt::format("{} frames in {:.0f} s of play: {:.1f} a second.", frames, seconds, perSecond);
+    // The scene that the run ended in took the store's notice with it, so the result says it instead.
+    text->setText(benchmarkPerformanceScript::wasLastRunStored
+                      ? result
+                      : fmt::format("{}\n{}", result, StoreFailureNotice::TEXT));
 }
 
 void PerformanceMonitor::frame() {

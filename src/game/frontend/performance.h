@@ -20,8 +20,10 @@ public:
 
     static inline int numberOfFramesProcessed = 0;
     static inline bool gatheringStats = true;
-    // Of the run that was saved last, for the menu to show once.
+    // Of the run that ended last, for the menu to show once, whether or not its count could be stored.
+    static inline int framesOfLastRun = 0;
     static inline float secondsOfLastRun = 0;
+    static inline bool wasLastRunStored = true;
     static inline bool hasUnseenResult = false;
 
     static void saveBenchmarkValue();

@@ -98,6 +98,21 @@ std::optional<std::array<std::string, settingsMenu::LINE_COUNT>> valuesOf(std::s
     return values;
 }
 
+// The menu's file as it stands: its text, or nothing when there is none.
+struct IniFile {
+    std::optional<std::string> text;
+    // Something is at its name that cannot be read.
+    bool isUnreadable = false;
+};
+
+IniFile readIniFile() {
+    try {
+        return {Store::loadText(settingsMenu::INI_FILE)};
+    } catch (const Store::DamagedFile&) {
+        return {std::nullopt, true};
+    }
+}
+
 std::string preference(std::string_view key) {
     return SettingsString::plain(settingsMenu::PREFERENCES_FILE, key);
 }
@@ -372,13 +387,11 @@ void settingsMenu::storePreferences() {
         std::string text;
         for (std::size_t line = 0; line < LINE_COUNT; ++line)
             text += fmt::format("{}={}\n", LINE_KEYS[line], outPut[line]);
-        // A file that the menu could not read is kept, as the store keeps a damaged file, before it is replaced.
-        const std::optional<std::string> old = Store::loadText(INI_FILE);
-        if (old == text)
+        // A file that the menu could not read is set aside as it is replaced, as the store sets a damaged file aside.
+        const IniFile old = readIniFile();
+        if (old.text == text)
             return;
-        if (old && !linesOf(*old))
-            Store::keepDamagedFile(INI_FILE);
-        Store::saveText(INI_FILE, text);
+        Store::saveText(INI_FILE, text, old.isUnreadable || (old.text && !linesOf(*old.text)));
     }
 }
 
@@ -450,14 +463,13 @@ bool settingsMenu::loadFromPreferenceStore() {
 }
 
 bool settingsMenu::loadFromIniFile() {
-    const std::optional<std::string> file = Store::loadText(INI_FILE);
-    if (!file)
-        return false;
-    const auto values = linesOf(*file);
+    const IniFile file = readIniFile();
+    const auto values = file.text ? linesOf(*file.text) : std::nullopt;
     if (!values) {
-        Log::warning("{} is not as the menu writes it, so the graphics settings start afresh; it is kept aside when "
-                     "they are stored",
-                     INI_FILE);
+        if (file.text || file.isUnreadable)
+            Log::warning("{} cannot be read, or is not as the menu writes it, so the graphics settings start afresh; "
+                         "it is kept aside when they are stored",
+                         INI_FILE);
         return false;
     }
     inPut = *values;

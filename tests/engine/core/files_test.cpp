@@ -105,15 +105,18 @@ TEST(FilesTest, AWriteThatFailsNamesTheFileKeepsItsOldSelfAndLeavesNothingBehind
     // Nothing can be renamed over a folder.
     fs::create_directory(photo);
 
-    const auto failureOf = [](const fs::path& path, bool fullDisk) -> std::string {
+    const auto failureOf = [](const fs::path& path, bool fullDisk,
+                              const std::function<void()>& beforeCommit = nullptr) -> std::string {
         const std::optional<FullDisk> full = fullDisk ? std::optional<FullDisk>(std::in_place) : std::nullopt;
         try {
-            replaceFile(path, contentOf(2));
-        } catch (const std::system_error& failure) {
+            replaceFile(path, contentOf(2), beforeCommit);
+        } catch (const std::exception& failure) {
             return failure.what();
         }
         return "no failure";
     };
+    EXPECT_EQ(failureOf(file, false, [] { throw std::runtime_error("refused before the rename"); }),
+              "refused before the rename");
     EXPECT_TRUE(failureOf(file, true).starts_with("cannot write " + file.string() + ": ")) << failureOf(file, true);
     EXPECT_TRUE(failureOf(photo, false).starts_with("cannot write " + photo.string() + ": "))
         << failureOf(photo, false);

@@ -1,13 +1,18 @@
 #include "engine/core/files.h"
 #include "engine/core/random.h"
 #include "engine/scene/scene.h"
+#include "engine/store/file_format.h"
 #include "engine/store/record_registry.h"
 #include "engine/store/store.h"
 #include "support/engine_test.h"
+#include "support/full_disk.h"
 #include "support/temporary_folder.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 
 namespace lw {
@@ -67,6 +72,58 @@ TEST_F(StoreTest, EveryKindOfDamageIsReported) {
     }
 }
 
+// Files that anyone with the source can make: the right header and checksum under the default pass phrase, around a
+// payload that is no map of values. Each is damage, every time it is read, and is set aside whole when it is replaced.
+TEST_F(StoreTest, ACraftedPayloadIsDamageAndNeverAnEmptyFile) {
+    Log::setLevel(Log::Level::Error);
+    const auto payload = [](std::initializer_list<std::uint8_t> head, std::size_t repeats = 0,
+                            std::uint8_t repeated = 0, std::initializer_list<std::uint8_t> tail = {}) {
+        Bytes bytes(head);
+        bytes.insert(bytes.end(), repeats, repeated);
+        bytes.insert(bytes.end(), tail);
+        return bytes;
+    };
+    const struct {
+        const char* what;
+        Bytes payload;
+    } cases[]{
+        {"{\"x\": 1} nested 60,000 arrays deep", payload({0xa1, 0x61, 0x78}, 60000, 0x81, {0x01})},
+        {"an array claiming 2^63 items", payload({0xa1, 0x61, 0x78, 0x9b, 0x80, 0, 0, 0, 0, 0, 0, 0, 0x01})},
+        {"a map claiming 2^63 tags", payload({0xbb, 0x80, 0, 0, 0, 0, 0, 0, 0, 0x61, 0x78, 0x01})},
+        {"a string claiming 2^63 bytes", payload({0xa1, 0x61, 0x78, 0x7b, 0x80, 0, 0, 0, 0, 0, 0, 0, 0x61})},
+        {"a map within the map", payload({0xa1, 0x61, 0x78, 0xa1, 0x61, 0x79, 0x01})},
+        {"a number beyond an int", payload({0xa1, 0x61, 0x78, 0x1b, 0, 0, 0, 1, 0, 0, 0, 0})},
+        {"a number beyond a float", payload({0xa1, 0x61, 0x78, 0xfb, 0x7f, 0xe0, 0, 0, 0, 0, 0, 0})},
+        {"a value with no map", payload({0x01})},
+        {"bytes after the map", payload({0xa1, 0x61, 0x78, 0x01, 0x01})},
+    };
+    const std::string tag = at("x", "Vomelquin");
+    overwrite(Store::encodePayload(payload({0xa1, 0x61, 0x78, 0x01}), "Vomelquin"));
+    ASSERT_EQ(Store::load<int>(tag), 1) << "the crafting itself";
+    for (const auto& tried : cases) {
+        SCOPED_TRACE(tried.what);
+        std::filesystem::remove(folder.path() / "slot.txt.damaged");
+        const Bytes file = Store::encodePayload(tried.payload, "Vomelquin");
+        overwrite(file);
+        for (int read = 0; read < 2; ++read)
+            EXPECT_THROW((void)Store::exists(tag), Store::DamagedFile);
+        Store::save(tag, 2);
+        EXPECT_EQ(Store::load<int>(tag), 2);
+        EXPECT_EQ(onDisk("slot.txt.damaged"), file);
+    }
+}
+
+// The file's bytes as a build before this one wrote them, under the default pass phrase.
+TEST_F(StoreTest, AFileOfAnEarlierBuildStillLoads) {
+    overwrite({0x4c, 0x57, 0x53, 0x54, 0x01, 0x45, 0x50, 0x94, 0x0d, 0x47, 0x9a, 0x62, 0xae, 0x3d,
+               0x35, 0xfb, 0x2b, 0xea, 0x4e, 0x8d, 0x6d, 0x97, 0x61, 0x3d, 0xf7, 0xa5, 0x7e, 0xc1,
+               0x29, 0xbb, 0xcb, 0x33, 0x2b, 0x82, 0xe2, 0xcf, 0x62, 0x4e, 0xca, 0xbd, 0x2c, 0xce});
+    const std::pair<const char*, Store::Value> values[]{
+        {"a1", true}, {"b2", -7}, {"c3", 0.1f}, {"d4", std::string("Zoë")}, {"e5", 2147483647}};
+    for (const auto& [tag, value] : values)
+        EXPECT_EQ(Store::loadValue(at(tag, "Vomelquin")), value) << tag;
+}
+
 TEST_F(StoreTest, AFileOfAnotherPhraseIsDamagedAndKeptBeforeItIsReplaced) {
     Store::save(at("credits"), 1240);
     const Bytes before = onDisk();
@@ -74,6 +131,34 @@ TEST_F(StoreTest, AFileOfAnotherPhraseIsDamagedAndKeptBeforeItIsReplaced) {
     Store::save(at("credits", "other"), 5);
     EXPECT_EQ(Store::load<int>(at("credits", "other")), 5);
     EXPECT_EQ(onDisk("slot.txt.damaged"), before);
+}
+
+// Renamed, not copied: however large the file, setting it aside takes no time and no room, so it also works on a full
+// disk, where a write that fails leaves the damaged file as it was and no keepsake at all.
+TEST_F(StoreTest, ADamagedFileIsSetAsideWholeUnderTheFirstFreeName) {
+    Log::setLevel(Log::Level::Error);
+    const std::filesystem::path file = folder.path() / "slot.txt";
+    overwrite({'n', 'o'});
+    ASSERT_EQ(truncate(file.c_str(), 65 << 20), 0) << "larger than any store file is read";
+    Store::setDataFolder(folder.path());
+    struct stat before {};
+    stat(file.c_str(), &before);
+    replaceFile(folder.path() / "slot.txt.damaged", Bytes{'k', 'e', 'p', 't'});
+    {
+        const FullDisk full;
+        EXPECT_THROW(Store::save(at("credits"), 5), Store::Error);
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "slot.txt.damaged2"));
+    EXPECT_THROW((void)Store::exists(at("credits")), Store::DamagedFile);
+
+    Store::save(at("credits"), 5);
+    EXPECT_EQ(Store::load<int>(at("credits")), 5);
+    struct stat kept {};
+    ASSERT_EQ(stat((folder.path() / "slot.txt.damaged2").c_str(), &kept), 0);
+    EXPECT_EQ(kept.st_ino, before.st_ino);
+    EXPECT_EQ(kept.st_size, 65 << 20);
+    EXPECT_EQ(onDisk("slot.txt.damaged"), (Bytes{'k', 'e', 'p', 't'}));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "slot.txt.damaged3"));
 }
 
 TEST_F(StoreTest, ATransactionChangesNothingUntilItIsCommitted) {
@@ -122,6 +207,14 @@ TEST_F(StoreTest, PicturesComeBackAndDamagedOnesDoNot) {
 
     Bytes file = onDisk("photo.PNG");
     EXPECT_FALSE(Picture::decode(std::span(file).first(file.size() / 2)));
+    // A chunk of two gigabytes in a file of a hundred bytes, which the decoder would read on past the end of for
+    // seconds, or for minutes when what it finds there inflates.
+    Bytes claiming = file;
+    const auto data = std::ranges::search(claiming, std::string_view("IDAT")).begin();
+    std::ranges::copy(Bytes{0x7f, 0xff, 0xff, 0xff}, data - 4);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(Picture::decode(claiming));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(250)) << "refused unread";
     file[17] = 0x7f; // Eight million pixels wide.
     EXPECT_FALSE(Picture::decode(file));
 }

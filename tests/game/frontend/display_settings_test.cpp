@@ -7,7 +7,9 @@
 #include "game/frontend/performance.h"
 #include "game/frontend/print_screen_resolutions_script.h"
 #include "game/saves/settings_string.h"
+#include "game/saves/store_failure_notice.h"
 #include "support/engine_test.h"
+#include "support/full_disk.h"
 #include "support/temporary_folder.h"
 
 #include <fstream>
@@ -32,6 +34,14 @@ protected:
         DisplaySettings::BUILD_DEVICE = device;
         Screen::describeDisplay(display);
         startComponent<StoreNativeScreenResolutionScript>();
+    }
+
+    // What the menu's window tells of the last benchmark run; nothing when it stays hidden.
+    static std::string benchmarkResult() {
+        SceneObject& window = SceneObject::create("result");
+        window.add<BenchmarkResultNotice>().text = window.add<Text>();
+        runFrames(1);
+        return window.isActiveSelf() ? std::string(window.get<Text>()->text()) : "";
     }
 
     static Resolution chosen() {
@@ -208,18 +218,27 @@ TEST_F(DisplaySettingsTest, TheBenchmarkCountsEveryFrameOfItsWaveAndTellsThePlay
     EXPECT_EQ(Benchmark::retrieveBenchmarkValue(), Benchmark::numberOfFramesProcessed);
     EXPECT_NEAR(Benchmark::numberOfFramesProcessed, 90 / 0.02f, 2);
 
-    const auto notice = [] {
-        SceneObject& window = SceneObject::create("result");
-        window.add<BenchmarkResultNotice>().text = window.add<Text>();
-        runFrames(1);
-        return window.isActiveSelf() ? std::string(window.get<Text>()->text()) : "";
-    };
-    EXPECT_EQ(notice(), "4500 frames in 90 s of play: 50.0 a second.");
-    EXPECT_EQ(notice(), "");
+    EXPECT_EQ(benchmarkResult(), "4500 frames in 90 s of play: 50.0 a second.");
+    EXPECT_EQ(benchmarkResult(), "");
 
     std::ofstream(folder.path() / "benchmark.txt", std::ios::trunc) << "garbage";
     Store::setDataFolder(folder.path());
     EXPECT_EQ(Benchmark::retrieveBenchmarkValue(), -1);
+}
+
+TEST_F(DisplaySettingsTest, ABenchmarkResultThatCannotBeStoredIsStillThisRunsAndSaysSo) {
+    using Benchmark = benchmarkPerformanceScript;
+    Store::save(SettingsString::plain("benchmark.txt", "XZX"), 10);
+    SceneObject::create("benchmark").add<Benchmark>();
+    runSeconds(20);
+    {
+        const FullDisk full;
+        expectErrors(1);
+        Benchmark::saveBenchmarkValue();
+    }
+    EXPECT_EQ(Benchmark::retrieveBenchmarkValue(), 10);
+    EXPECT_EQ(benchmarkResult(),
+              fmt::format("1000 frames in 20 s of play: 50.0 a second.\n{}", StoreFailureNotice::TEXT));
 }
 
 // The drone's rain is shown or left alone on the same reading that the scene keeps it by.
