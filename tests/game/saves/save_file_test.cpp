@@ -7,10 +7,12 @@
 #include "game/saves/marine_definition.h"
 #include "game/saves/mortar_gun_definition.h"
 #include "game/saves/obfuscated_save_tag_names.h"
+#include "game/saves/settings_string.h"
 #include "game/saves/slot_panels.h"
 #include "game/saves/xenomorph_definition.h"
 #include "support/save_test.h"
 
+#include <limits>
 #include <set>
 
 namespace lw {
@@ -137,6 +139,13 @@ TEST_F(SaveFileTest, AMissingOrDamagedFileDoesNotLoadAsAnEmptyOne) {
     EXPECT_THROW(saves->Load(SLOT_ONE), Store::Error);
     damage(SLOT_ONE);
     EXPECT_THROW(saves->Load(SLOT_ONE), Store::Error);
+}
+
+// A file crafted under the right pass phrase that claims billions of records is refused, not walked for minutes.
+TEST_F(SaveFileTest, AFileThatClaimsMoreRecordsThanAnySaveHoldsIsDamaged) {
+    saveAtWave(4);
+    Store::save(SettingsString::stored(SLOT_ONE, "createdObjectCount"), std::numeric_limits<int>::max());
+    EXPECT_THROW(loadIntoNewScene(), Store::DamagedFile);
 }
 
 TEST_F(SaveFileTest, ThePassPhraseMayHoldAnyCharacters) {
