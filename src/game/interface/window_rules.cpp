@@ -48,9 +48,8 @@ bool isApart(const WindowRole& a, const WindowRole& b) {
     return &a != &b && !isWithin(a.object(), b.object()) && !isWithin(b.object(), a.object());
 }
 
-// Closes each of the player's windows that lies under the newcomer, then any that a close brought up there. Those
-// that opened in the same frame stand together.
-void takePlaceOf(const WindowRole& newcomer, const std::vector<Ref<WindowRole>>& together) {
+// Closes each of the player's windows that lies under the newcomer, then any that a close brought up there.
+void takePlaceOf(const WindowRole& newcomer) {
     const Ref<SceneObject> place = newcomer.object();
     for (int turn = 0; turn < MOST_CLOSES_IN_TURN && place && place->isActive(); ++turn) {
         const Box2 box = frameOf(*place).bounds();
@@ -58,9 +57,7 @@ void takePlaceOf(const WindowRole& newcomer, const std::vector<Ref<WindowRole>>&
             return;
         std::vector<std::function<void()>> closes;
         for (WindowRole* other : openOf(WindowRole::Opened))
-            if (isApart(newcomer, *other) && other->close &&
-                std::ranges::find(together, Ref(other)) == together.end() &&
-                overlap(box, frameOf(other->object()).bounds()))
+            if (isApart(newcomer, *other) && other->close && overlap(box, frameOf(other->object()).bounds()))
                 closes.push_back(other->close);
         if (closes.empty())
             return;
@@ -105,17 +102,24 @@ std::optional<float> WindowRules::shiftClearOfOpened(const Box2& box, float marg
     return std::nullopt;
 }
 
+// Of those that open in one frame, such as a page and the selection's panels that come up small beside it, the
+// larger takes the place of the smaller.
 void WindowRules::lateFrame() {
     std::vector<Ref<WindowRole>> newcomers;
     for (WindowRole* window : openOf(WindowRole::Opened))
         if (!window->isSeenOpen)
             newcomers.emplace_back(window);
+    const auto area = [](const Ref<WindowRole>& window) {
+        const Vec2 size = frameOf(window->object()).bounds().size();
+        return size.x * size.y;
+    };
+    std::ranges::stable_sort(newcomers, std::ranges::greater{}, area);
     for (const Ref<WindowRole>& window : newcomers)
         if (window)
             window->isSeenOpen = true;
     for (const Ref<WindowRole>& window : newcomers)
         if (window && window->isLive())
-            takePlaceOf(*window, newcomers);
+            takePlaceOf(*window);
 }
 
 } // namespace lw
