@@ -20,6 +20,7 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <map>
 
 namespace lw {
 namespace {
@@ -239,6 +240,24 @@ TEST_F(CrewRoster, TheGalleryListsThePicturesOfTheFolderNewestFirst) {
     EXPECT_EQ(listed, (std::vector<std::string>{"new.JPG", "old.png"}));
     driver.wait(0.2f);
     EXPECT_TRUE(Scene::find<RawImage>("/CanvasVDU/PictureGallery/Body/pictures/tile/thumbnail")->picture);
+}
+
+// A picture whose size cannot serve is known by its header, and is not decoded even for its thumbnail: a folder of
+// pictures of millions of pixels would otherwise hold the gallery up for a second a picture.
+TEST_F(CrewRoster, TheGalleryDecodesNoPictureThatItWouldRefuse) {
+    addPicture("strip.png", columns(1000, 100));
+    addPicture("tiny.png", columns(20, 20));
+    addPicture("fine.png", columns(60, 40));
+    openRoster();
+    driver.tap("Edit 1");
+    driver.tap("Choose photo");
+    driver.wait(0.2f);
+    std::map<std::string, bool> hasThumbnail;
+    for (const SceneObject* tile : Scene::find("/CanvasVDU/PictureGallery/Body/pictures")->children())
+        hasThumbnail[tile->get<Button>()->accessibleName] =
+            bool(tile->findDescendant(ObjectName("thumbnail"))->get<RawImage>()->picture);
+    EXPECT_EQ(hasThumbnail,
+              (std::map<std::string, bool>{{"fine.png", true}, {"strip.png", false}, {"tiny.png", false}}));
 }
 
 // A picture that cannot serve is refused in the gallery, which stays open, and the photo is as it was.

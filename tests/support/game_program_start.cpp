@@ -495,8 +495,11 @@ void ProgramStart::keepGameFields() {
 
     LW_KEEP(GameHasBeenRunBefore::gameHasBeenRunBefore);
 
+    LW_KEEP(StoreFailureNotice::damagedTitles);
     LW_KEEP(StoreFailureNotice::isWaitingForALine);
     LW_KEEP(StoreFailureNotice::line);
+    LW_KEEP(StoreFailureNotice::lineText);
+    LW_KEEP(StoreFailureNotice::shownText);
 
     LW_KEEP(BaseCommanderDialogController::INSTANCE);
     LW_KEEP(BaseCommanderDialogController::timeNextPlaySound);

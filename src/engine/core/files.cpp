@@ -40,12 +40,15 @@ int createTemporary(const fs::path& path, fs::path& temporary) {
     return -1;
 }
 
-bool isTemporaryName(std::string_view name) {
+// A temporary file of one of the program's own files: that file's name and the mark that createTemporary puts behind
+// it.
+bool isOwnTemporaryName(std::string_view name, const FolderLock::IsOwnFile& isOwnFile) {
     const std::size_t tail = 1 + TEMPORARY_DIGITS + TEMPORARY_SUFFIX.size();
-    if (name.size() <= tail || !name.ends_with(TEMPORARY_SUFFIX) || name[name.size() - tail] != '.')
+    if (!isOwnFile || name.size() <= tail || !name.ends_with(TEMPORARY_SUFFIX) || name[name.size() - tail] != '.')
         return false;
     const std::string_view digits = name.substr(name.size() - tail + 1, TEMPORARY_DIGITS);
-    return digits.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+    return digits.find_first_not_of("0123456789abcdef") == std::string_view::npos &&
+           isOwnFile(name.substr(0, name.size() - tail));
 }
 
 bool writeAll(int descriptor, std::span<const std::uint8_t> bytes) {
@@ -72,11 +75,11 @@ bool readAll(int descriptor, std::span<std::uint8_t> bytes) {
     return true;
 }
 
-void removeTemporariesIn(const fs::path& folder) {
+void removeTemporariesIn(const fs::path& folder, const FolderLock::IsOwnFile& isOwnFile) {
     std::error_code failure;
     for (fs::directory_iterator entry(folder, failure), end; !failure && entry != end; entry.increment(failure)) {
         std::error_code ignored;
-        if (isTemporaryName(entry->path().filename().string()) && entry->is_regular_file(ignored))
+        if (isOwnTemporaryName(entry->path().filename().string(), isOwnFile) && entry->is_regular_file(ignored))
             fs::remove(entry->path(), ignored);
     }
 }
@@ -199,7 +202,7 @@ bool isReadOnly(const fs::path& folder) {
 
 } // namespace
 
-FolderLock::FolderLock(const fs::path& chosen) : folder(chosen) {
+FolderLock::FolderLock(const fs::path& chosen, IsOwnFile isOwn) : folder(chosen), isOwnFile(std::move(isOwn)) {
     take();
     heldLocks.push_back(this);
 }
@@ -220,6 +223,9 @@ void FolderLock::keepHeld(const fs::path& folder) {
 // The descriptors are closed on exec, so that a program that this one starts, such as a browser, does not keep the
 // lock. Where the folder cannot be locked, as on some network file systems, the lock file stands for it.
 void FolderLock::take() {
+    // An empty path would quietly be the working folder.
+    if (folder.empty())
+        throw fs::filesystem_error("no folder named", folder, std::make_error_code(std::errc::invalid_argument));
     // Making it would say only that the name exists.
     std::error_code failure;
     const fs::file_status status = fs::status(folder, failure);
@@ -237,7 +243,7 @@ void FolderLock::take() {
     }
     if (folderDescriptor >= 0 || fileDescriptor >= 0) {
         identity = identityOf(folder);
-        removeTemporariesIn(folder);
+        removeTemporariesIn(folder, isOwnFile);
         return;
     }
     if (isReadOnly(folder)) {

@@ -38,6 +38,7 @@ struct OpenTransaction {
 };
 
 fs::path folder = ".";
+DamageListener damageListener;
 std::map<std::string, ReadFile, std::less<>> readFiles;
 std::map<std::string, OpenTransaction, std::less<>> transactions;
 
@@ -64,9 +65,11 @@ fs::path pathOf(std::string_view file) {
     return folder / file;
 }
 
+// A link that leads nowhere, or round in a loop, is something at the name that cannot be read, as a named pipe is,
+// not a file that is missing: its own stamp stands for it.
 Stamp stampOf(const fs::path& path) {
     struct stat status {};
-    if (stat(path.c_str(), &status) != 0)
+    if (stat(path.c_str(), &status) != 0 && lstat(path.c_str(), &status) != 0)
         return {};
     return {static_cast<std::int64_t>(status.st_ino), status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
 }
@@ -87,6 +90,12 @@ const std::optional<Tags>& tagsOnDisk(std::string_view file, std::string_view ph
         .first->second.tags;
 }
 
+DamagedFile damaged(std::string_view file, const std::string& what) {
+    if (damageListener)
+        damageListener(file);
+    return DamagedFile(what);
+}
+
 const Value* lookUp(const Address& address) {
     if (!address.tag)
         throw Error("a value needs a tag");
@@ -94,7 +103,7 @@ const Value* lookUp(const Address& address) {
     const bool isBeingChanged = open != transactions.end() && open->second.tags;
     const std::optional<Tags>& tags = isBeingChanged ? open->second.tags : tagsOnDisk(address.file, address.phrase);
     if (!tags)
-        throw DamagedFile(fmt::format("{} is damaged", address.file));
+        throw damaged(address.file, fmt::format("{} is damaged", address.file));
     const auto entry = tags->find(*address.tag);
     return entry == tags->end() ? nullptr : &entry->second;
 }
@@ -154,6 +163,10 @@ void change(const Address& address, const Change& apply) {
 }
 
 } // namespace
+
+void listenForDamage(DamageListener listener) {
+    damageListener = std::move(listener);
+}
 
 void setDataFolder(fs::path dataFolder) {
     folder = std::move(dataFolder);
@@ -225,10 +238,18 @@ void savePicture(std::string_view fileName, const Picture& picture) {
     writeBytes(fileName, picture.encodePng());
 }
 
-PicturePtr loadPicture(std::string_view fileName) {
-    const auto bytes = readFile(pathOf(fileName));
-    std::optional<Picture> picture = bytes ? Picture::decode(*bytes) : std::nullopt;
-    return picture ? std::make_shared<const Picture>(std::move(*picture)) : nullptr;
+PicturePtr loadPicture(std::string_view fileName, int longestSide) {
+    const fs::path path = pathOf(fileName);
+    const auto bytes = readFile(path);
+    std::optional<Picture> picture = bytes ? Picture::decode(*bytes, longestSide) : std::nullopt;
+    if (picture)
+        return std::make_shared<const Picture>(std::move(*picture));
+    if (stampOf(path) != Stamp{}) {
+        Log::warning("{} is damaged, or too large a picture", fileName);
+        if (damageListener)
+            damageListener(fileName);
+    }
+    return nullptr;
 }
 
 void saveText(std::string_view fileName, std::string_view text, bool keepOld) {
@@ -239,7 +260,7 @@ std::optional<std::string> loadText(std::string_view fileName) {
     const fs::path path = pathOf(fileName);
     const auto bytes = readFile(path);
     if (!bytes && stampOf(path) != Stamp{})
-        throw DamagedFile(fmt::format("{} cannot be read", fileName));
+        throw damaged(fileName, fmt::format("{} cannot be read", fileName));
     return bytes ? std::optional(std::string(bytes->begin(), bytes->end())) : std::nullopt;
 }
 
