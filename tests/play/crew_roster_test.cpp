@@ -340,6 +340,7 @@ TEST_F(CrewRoster, CroppingStillWorksAfterASceneWasLeftInMidCrop) {
 TEST_F(CrewRoster, ADamagedRosterFileGivesTheBuiltInCrewAndIsKeptAside) {
     addFile(Crew::teamMembersFileName, "\x01garbage that is no roster");
     addFile(Crew::customProfilePhotoFileName(3), "no picture either");
+    addPicture("square.png", columns(200, 200));
     openRoster();
     EXPECT_EQ(textAt(card(1, "surnameField")), Crew::defaultSurnameMarine[0]);
     EXPECT_TRUE(isShown(card(3, "Image")));
@@ -349,6 +350,19 @@ TEST_F(CrewRoster, ADamagedRosterFileGivesTheBuiltInCrewAndIsKeptAside) {
     driver.tap("Save");
     EXPECT_EQ(stored("surnameMarine1"), "Halloran");
     EXPECT_TRUE(std::filesystem::exists(dataFolder.path() / fmt::format("{}.damaged", Crew::teamMembersFileName)));
+
+    // The damaged photo too is kept as a new one takes its place, and only that once.
+    for (int time = 0; time < 2; ++time) {
+        driver.tap("Edit 3");
+        pick("square.png");
+        driver.tap("Save");
+    }
+    const std::string photo = Crew::customProfilePhotoFileName(3);
+    EXPECT_TRUE(Store::loadPicture(photo));
+    const std::optional<std::vector<std::uint8_t>> kept = readFile(dataFolder.path() / (photo + ".damaged"));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(std::string(kept->begin(), kept->end()), "no picture either");
+    EXPECT_FALSE(std::filesystem::exists(dataFolder.path() / (photo + ".damaged2")));
 }
 
 TEST_F(CrewRoster, InBattleAPhotoIsCroppedAt800x600AndChangesTheMarineOnly) {

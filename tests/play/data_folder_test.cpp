@@ -144,9 +144,12 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{Crew::customProfilePhotoFileName(4), SCENE_TEAM_MEMBERS,
                     "Crew photos damaged.\nDefaults in use."}));
 
+// However many are found at once, the words fit the line.
 TEST(DamagedFileNotice, TellsOfSeveralAtOnce) {
-    EXPECT_EQ(StoreFailureNotice::damagedText({"Settings", "Advice flags", "Crew roster"}),
-              "Settings, advice flags and crew roster damaged.\nDefaults in use.");
+    EXPECT_EQ(StoreFailureNotice::damagedText({"Settings", "Advice flags"}),
+              "Settings and advice flags damaged.\nDefaults in use.");
+    EXPECT_EQ(StoreFailureNotice::damagedText({"Settings", "Advice flags", "Crew roster", "Crew photos"}),
+              "Settings and 3 other files damaged.\nDefaults in use.");
 }
 
 // A file can hold any size, and the game would draw at it.

@@ -234,8 +234,8 @@ void Transaction::commit() {
     writeBytes(node.key(), encodeFile(*open.tags, open.phrase), isDamaged);
 }
 
-void savePicture(std::string_view fileName, const Picture& picture) {
-    writeBytes(fileName, picture.encodePng());
+void savePicture(std::string_view fileName, const Picture& picture, bool keepOld) {
+    writeBytes(fileName, picture.encodePng(), keepOld);
 }
 
 PicturePtr loadPicture(std::string_view fileName, int longestSide) {

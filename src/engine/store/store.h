@@ -84,9 +84,10 @@ private:
     std::string fileName;
 };
 
-// Pictures are plain PNG files. Loading gives null when the file is missing, is no picture or is a picture with a side
-// longer than `longestSide`, which is refused unread.
-void savePicture(std::string_view fileName, const Picture& picture);
+// Pictures are plain PNG files. With `keepOld`, saving sets the file that it replaces aside, as a damaged file of the
+// store is. Loading gives null when the file is missing, is no picture or is a picture with a side longer than
+// `longestSide`, which is refused unread.
+void savePicture(std::string_view fileName, const Picture& picture, bool keepOld = false);
 [[nodiscard]] PicturePtr loadPicture(std::string_view fileName, int longestSide = Picture::LONGEST_SIDE);
 
 // Plain text files. With `keepOld`, saving sets the file that it replaces aside, as a damaged file of the store is.

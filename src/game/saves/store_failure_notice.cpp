@@ -37,14 +37,18 @@ void StoreFailureNotice::listenToTheStore() {
     Store::listenForDamage(tellDamaged);
 }
 
+// Two are named; of more, the first is, so that the words fit the line whatever was found.
 std::string StoreFailureNotice::damagedText(const std::vector<std::string>& titles) {
-    std::string names;
-    for (std::size_t i = 0; i < titles.size(); ++i) {
-        std::string title = titles[i];
-        if (i > 0 && !title.empty())
+    const auto lowered = [](std::string title) {
+        if (!title.empty())
             title[0] = char(std::tolower(static_cast<unsigned char>(title[0])));
-        names += (i == 0 ? "" : i + 1 == titles.size() ? " and " : ", ") + title;
-    }
+        return title;
+    };
+    std::string names = titles.empty() ? "" : titles[0];
+    if (titles.size() == 2)
+        names += " and " + lowered(titles[1]);
+    else if (titles.size() > 2)
+        names += fmt::format(" and {} other files", titles.size() - 1);
     return fmt::format("{} damaged.\nDefaults in use.", names);
 }
 

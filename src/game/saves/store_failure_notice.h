@@ -31,7 +31,8 @@ public:
     static void tellDamaged(std::string_view fileName);
     // From then on, each damaged file that the store reads is told so.
     static void listenToTheStore();
-    // What the line says of damaged files, by their titles, such as "Crew roster damaged.\nDefaults in use.".
+    // What the line says of damaged files, by their titles, such as "Crew roster damaged.\nDefaults in use." or
+    // "Settings and 2 other files damaged.\nDefaults in use.".
     [[nodiscard]] static std::string damagedText(const std::vector<std::string>& titles);
 
 private:
