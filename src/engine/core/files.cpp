@@ -19,7 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::uintmax_t LARGEST_FILE = 64 << 20;
 constexpr std::string_view LOCK_FILE = ".lock";
 // A temporary file is named after its file, a dot, this many hexadecimal digits and this suffix.
 constexpr std::size_t TEMPORARY_DIGITS = 8;
@@ -103,13 +102,14 @@ fs::path findAssetFolder() {
 
 // The size is taken from the file that was opened, as another writer may put a new file in its place meanwhile. Opening
 // does not wait, so that a named pipe in a file's place does not hold the program up.
-std::optional<std::vector<std::uint8_t>> readFile(const fs::path& path) {
+std::optional<std::vector<std::uint8_t>> readFile(const fs::path& path, std::uintmax_t mostBytes) {
     const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (descriptor < 0)
         return std::nullopt;
     std::optional<std::vector<std::uint8_t>> bytes;
     struct stat status {};
-    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && std::uintmax_t(status.st_size) <= LARGEST_FILE) {
+    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+        std::uintmax_t(status.st_size) <= std::min(mostBytes, LARGEST_FILE)) {
         bytes.emplace(std::size_t(status.st_size));
         if (!readAll(descriptor, *bytes))
             bytes.reset();

@@ -12,8 +12,12 @@
 
 namespace lw {
 
-// Nothing when the file is missing, unreadable, not a regular file or absurdly large.
-[[nodiscard]] std::optional<std::vector<std::uint8_t>> readFile(const std::filesystem::path& path);
+// The largest file that is read.
+inline constexpr std::uintmax_t LARGEST_FILE = 64 << 20;
+
+// Nothing when the file is missing, unreadable, not a regular file or larger than `mostBytes`, which is not read.
+[[nodiscard]] std::optional<std::vector<std::uint8_t>> readFile(const std::filesystem::path& path,
+                                                                std::uintmax_t mostBytes = LARGEST_FILE);
 
 // Writes a temporary file beside the path, under a name that no other writer has, syncs it and renames it over the
 // path, so that the file is always either its old or its new self, however many write it at once. A write that fails

@@ -238,9 +238,13 @@ void savePicture(std::string_view fileName, const Picture& picture, bool keepOld
     writeBytes(fileName, picture.encodePng(), keepOld);
 }
 
+// A PNG that the store writes holds no more than its pixels and a little besides, so a far larger file at the name of
+// a small picture is not even read.
 PicturePtr loadPicture(std::string_view fileName, int longestSide) {
+    constexpr std::uintmax_t ROOM_BESIDE_PIXELS = 1 << 20;
     const fs::path path = pathOf(fileName);
-    const auto bytes = readFile(path);
+    const auto side = static_cast<std::uintmax_t>(std::max(longestSide, 0));
+    const auto bytes = readFile(path, 4 * side * side + ROOM_BESIDE_PIXELS);
     std::optional<Picture> picture = bytes ? Picture::decode(*bytes, longestSide) : std::nullopt;
     if (picture)
         return std::make_shared<const Picture>(std::move(*picture));
