@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/fwd.h"
 #include "engine/scene/ref.h"
 
@@ -40,15 +41,18 @@ private:
 
     // The running scene's line and its text; empty in a scene that has none.
     static inline Ref<SceneObject> line;
+    LW_CLASS_WIDE(line);
     static inline Ref<Text> lineText;
-    // The tests put this class's class-wide fields back as the program starts them.
-    friend struct ProgramStart;
+    LW_CLASS_WIDE(lineText);
 
     static inline bool isWaitingForALine = false;
+    LW_CLASS_WIDE(isWaitingForALine);
     // What the line shows, or is to show once there is one.
     static inline std::string shownText;
+    LW_CLASS_WIDE(shownText);
     // The titles of the damaged files told of since the last line was set, unless they wait for this one.
     static inline std::vector<std::string> damagedTitles;
+    LW_CLASS_WIDE(damagedTitles);
 };
 
 } // namespace lw
