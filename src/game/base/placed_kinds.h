@@ -78,6 +78,9 @@ inline constexpr auto LISTED_KINDS = [] {
     return listed;
 }();
 
+static_assert(std::ranges::none_of(LISTED_KINDS, [](const PlacedKind* kind) { return kind == nullptr; }),
+              "each place in the maintenance list is one kind's");
+
 // The kind of a placed object, by its name; none for any other object.
 [[nodiscard]] const PlacedKind* placedKindOf(ObjectName name);
 

@@ -313,11 +313,13 @@ void forEachValueOf(SaveRecord& record, Live& live, Saved& saved, Fn fn) {
 // classes whose lists are checked are those that the game's own templates put together.
 class RecordPairsPlay : public WorkshopTest {
 protected:
-    // An object and its record. The truck's record is the game state's.
+    // An object and its record. The truck's record is the game state's, and the drone's is the one that it holds.
     struct Subject {
         std::string recordTemplate;
         Ref<SceneObject> object;
         Ref<SceneObject> record;
+        // The template of a placed kind, which a reload rebuilds.
+        std::string_view placedTemplate;
     };
 
     RecordPairsPlay() {
@@ -340,7 +342,8 @@ protected:
         for (int i = 0; const PlacedKind& kind : PLACED_KINDS) {
             SceneObject& record = createRecordObject(recordTemplateOf(kind.objectTemplate));
             record.get<PlaceableObjectDefinition>()->setPositionAndRotation(site(15.0f * float(i++), 60), {});
-            subjects.push_back({recordTemplateOf(kind.objectTemplate), rebuild(kind.objectTemplate, record), record});
+            subjects.push_back({recordTemplateOf(kind.objectTemplate), rebuild(kind.objectTemplate, record), record,
+                                kind.objectTemplate});
         }
     }
 
@@ -411,8 +414,7 @@ protected:
         else if (const Ref<AlienNestScript> nest = object.get<AlienNestScript>())
             nest->setValuesFromFlyWeight(loadedRecord);
         else
-            return rebuild(std::string_view(subject.recordTemplate).substr(0, subject.recordTemplate.size() - 10),
-                           loadedRecord);
+            return rebuild(subject.placedTemplate, loadedRecord);
         return subject.object;
     }
 
