@@ -254,13 +254,13 @@ const NotReloaded NOT_RELOADED[] = {
      "every wave starts with the truck as good as new"},
     {"gunTurretScript", {"truckGunTurretAmmunitionCount"}, "nothing reads back the truck's gun's ammunition"},
     {"DroneScript", {"droneBatteryPercentage"}, "every wave starts with a full battery"},
-    {"MarineScriptNew", {"rank"}, "a marine takes the crew's rank, which the crew's own file keeps"},
+    {"MarineScriptNew", {"rank"}, "a marine takes the crew's rank, which the crew page sets"},
     {"MarineScriptNew",
      {"ultimateTargetX", "ultimateTargetY", "ultimateTargetZ"},
      "a reloaded marine stands where it was saved"},
     {"ObjectPlacementScript", {"state"}, "a rebuilt object starts building again"},
     {"AlienNestScript", {"isDead"}, "a dead nest is not rebuilt"},
-    {"SupplyPodScript", {"isSupplyPodRecoverable"}, "a pod's record is not read from a save, as a reload lands no pod"},
+    {"SupplyPodScript", {"isSupplyPodRecoverable"}, "a pod's record is never read back: no pod outlives its wave"},
 };
 
 [[nodiscard]] bool isListedAsNotReloaded(std::string_view className, std::string_view tag) {
@@ -326,11 +326,10 @@ protected:
         begin(30000);
         subjects.push_back(
             {"GameStateDefinition", SceneLinks::mainTruckVehicleScript->object(), Game::gameStateScript->object()});
-        // One who stands, so that the ride that the test gives it brings the crouch that goes with it.
-        const auto standing = std::ranges::find_if(SquadState::marineScripts, [](const Ref<MarineScriptNew>& marine) {
-            return !marine->isACroucher && !marine->isDead;
-        });
-        subjects.push_back({"MarineDefinition", (*standing)->object(), (*standing)->marineDefinitionScript->object()});
+        // It stands, so that the ride that the test gives it brings the crouch that goes with it.
+        MarineScriptNew& marine = *SquadState::marineScripts[0];
+        marine.isACroucher = false;
+        subjects.push_back({"MarineDefinition", marine.object(), marine.marineDefinitionScript->object()});
         subjects.push_back({"DroneDefinition", Game::droneScript->object(), {}});
         // As a wave's start makes its nests.
         SceneObject& nestRecord = createRecordObject("alienNestDefinition");
