@@ -319,7 +319,7 @@ TEST_P(LayoutPlayTest, UnaskedWindowsKeepOffWhatThePlayerOpened) {
         Ref<SceneObject> nearest;
         float nearestDistance = 0;
         for (const Ref<SceneObject>& object : Scene::allObjects()) {
-            if (object->name() != ObjectNames::CONTAINER_BARRIER_WHITE || !object->isActive())
+            if (!Scene::isCopyOf(object->name(), "containerBarrierWhite") || !object->isActive())
                 continue;
             const Vec3 screen = Camera::main()->worldToScreenPoint(object->position());
             const float distance = length(Vec2(screen) - Vec2(Screen::size()) / 2.0f);
