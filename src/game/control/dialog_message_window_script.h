@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/scene/behaviour.h"
 #include "game/marines/squad_size.h"
 
@@ -45,10 +46,8 @@ private:
     void moveTo(float y);
     void waitWhileCovered();
 
-    // The tests put this class's class-wide fields back as the program starts them.
-    friend struct ProgramStart;
-
     static inline Ref<DialogMessageWindowScript> instance;
+    LW_CLASS_WIDE(instance);
     float currentPosY = HIDDEN_Y;
     bool isClosing = false;
     bool isWaiting = false;
