@@ -72,6 +72,12 @@ void MarineScriptNew::stepInFormation() {
         followLeader();
 }
 
+// A leader halted at its old target, or halted by a fight before it could set off, then moves on when all have halted.
+void MarineScriptNew::takeFormationTarget(Vec3 point) {
+    SquadState::formationTargetLocation = point;
+    isFormationAtTargetLocation = hasArrivedWithin(IN_PLACE);
+}
+
 void MarineScriptNew::leadFormation() {
     isFormationAtTargetLocation = hasArrivedWithin(IN_PLACE);
     if (!isFormationAtTargetLocation)
