@@ -72,7 +72,8 @@ void MarineScriptNew::stepInFormation() {
         followLeader();
 }
 
-// A leader halted at its old target, or halted by a fight before it could set off, then moves on when all have halted.
+// A new target is one that the leader has yet to reach, so that a halted leader moves on once the whole formation has
+// halted, even where a fight has taken the place of the order.
 void MarineScriptNew::takeFormationTarget(Vec3 point) {
     SquadState::formationTargetLocation = point;
     isFormationAtTargetLocation = hasArrivedWithin(IN_PLACE);

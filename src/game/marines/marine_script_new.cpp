@@ -110,9 +110,7 @@ void MarineScriptNew::forceState(int newState) {
 // The target marker stands for the order from the moment it is given, so the order must not be lost to the limit.
 void MarineScriptNew::requestOnOrder(int newState) {
     setState(newState);
-    if (state == newState)
-        return;
-    heldOffOrder = newState;
+    heldOffOrder = state == newState ? std::nullopt : std::optional(newState);
     stateWhenOrderWasHeldOff = state;
 }
 
