@@ -38,11 +38,6 @@ float emPixelsOf(const TextMesh& label, const Camera& camera, Vec3 anchor) {
     return std::max(pixels, label.minPixels) * pictureScale();
 }
 
-bool overlaps(const Box2& a, const Box2& b, float clearance) {
-    return a.min.x < b.max.x + clearance && b.min.x < a.max.x + clearance && a.min.y < b.max.y + clearance &&
-           b.min.y < a.max.y + clearance;
-}
-
 Box2 shifted(Box2 box, float up) {
     box.min.y += up;
     box.max.y += up;
@@ -53,16 +48,22 @@ Box2 merged(const Box2& a, const Box2& b) {
     return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
 }
 
-// The least move up that takes the box clear of all those taken. Each move takes it above the box in its way, which
-// it then never meets again, so there are no more moves than boxes.
+// The least move up that takes the box clear of all those taken. Only those beside it across can be in its way;
+// met from the lowest up, each that it overlaps moves it above that one, which it then never meets again, and the
+// first that lies wholly above it ends the climb, as all after it lie higher still. So a crowd of labels costs a sort,
+// not a search for each move.
 float riseClearOf(const Box2& box, const std::vector<Box2>& taken, float clearance) {
+    std::vector<const Box2*> across;
+    for (const Box2& other : taken)
+        if (box.min.x < other.max.x + clearance && other.min.x < box.max.x + clearance)
+            across.push_back(&other);
+    std::ranges::sort(across, {}, [](const Box2* other) { return other->min.y; });
     float up = 0;
-    for (std::size_t move = 0; move < taken.size(); ++move) {
-        const auto blocking = std::ranges::find_if(
-            taken, [&](const Box2& other) { return overlaps(shifted(box, up), other, clearance); });
-        if (blocking == taken.end())
+    for (const Box2* other : across) {
+        if (other->min.y >= box.max.y + up + clearance)
             break;
-        up = std::max(up, blocking->max.y + clearance - box.min.y);
+        if (box.min.y + up < other->max.y + clearance)
+            up = std::max(up, other->max.y + clearance - box.min.y);
     }
     return up;
 }
