@@ -12,7 +12,6 @@
 #include "game/marines/squad_state.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace lw {
 namespace {
@@ -48,22 +47,22 @@ Box2 merged(const Box2& a, const Box2& b) {
     return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
 }
 
-// The least move up that takes the box clear of all those taken. Only those beside it across can be in its way;
-// met from the lowest up, each that it overlaps moves it above that one, which it then never meets again, and the
-// first that lies wholly above it ends the climb, as all after it lie higher still. So a crowd of labels costs a sort,
-// not a search for each move.
+// Boxes are kept from the lowest up, which is the order in which a box that rises meets them.
+void insertByHeight(std::vector<Box2>& boxes, const Box2& box) {
+    boxes.insert(std::ranges::upper_bound(boxes, box.min.y, {}, [](const Box2& other) { return other.min.y; }), box);
+}
+
+// The least move up that takes the box clear of all those taken, lowest first. Each that it meets beside it across
+// moves it above that one, which it then never meets again, and the first that lies wholly above it ends the climb, as
+// all after it lie higher still. So a crowd of labels costs one pass for each, not a search for each move.
 float riseClearOf(const Box2& box, const std::vector<Box2>& taken, float clearance) {
-    std::vector<const Box2*> across;
-    for (const Box2& other : taken)
-        if (box.min.x < other.max.x + clearance && other.min.x < box.max.x + clearance)
-            across.push_back(&other);
-    std::ranges::sort(across, {}, [](const Box2* other) { return other->min.y; });
     float up = 0;
-    for (const Box2* other : across) {
-        if (other->min.y >= box.max.y + up + clearance)
+    for (const Box2& other : taken) {
+        if (other.min.y >= box.max.y + up + clearance)
             break;
-        if (box.min.y + up < other->max.y + clearance)
-            up = std::max(up, other->max.y + clearance - box.min.y);
+        const bool isBeside = box.min.x < other.max.x + clearance && other.min.x < box.max.x + clearance;
+        if (isBeside && box.min.y + up < other.max.y + clearance)
+            up = std::max(up, other.max.y + clearance - box.min.y);
     }
     return up;
 }
@@ -174,8 +173,9 @@ std::vector<MarineLabelStacking::Block> MarineLabelStacking::marineBlocks(const 
         std::vector<Box2> below;
         for (Placed& placed : block.labels) {
             placed.up = riseClearOf(placed.box, below, INNER_CLEARANCE);
-            below.push_back(shifted(placed.box, placed.up));
-            block.box = merged(block.box, below.back());
+            const Box2 risen = shifted(placed.box, placed.up);
+            insertByHeight(below, risen);
+            block.box = merged(block.box, risen);
         }
         blocks.push_back(std::move(block));
     }
@@ -225,9 +225,9 @@ void MarineLabelStacking::stack(const Camera& camera) {
         std::vector<Box2> inTheWay = taken;
         for (const Block& other : marines)
             if (&other != &block && other.mark)
-                inTheWay.push_back(*other.mark);
+                insertByHeight(inTheWay, *other.mark);
         const float up = riseClearOf(block.box, inTheWay, CLEARANCE);
-        taken.push_back(shifted(block.box, up));
+        insertByHeight(taken, shifted(block.box, up));
         place(block, up);
     }
 
@@ -235,11 +235,12 @@ void MarineLabelStacking::stack(const Camera& camera) {
     // further than it must for the marines by more than a little, so that a bar stays by its own structure.
     std::vector<Block> others = otherBlocks(camera, marineLabels);
     std::ranges::sort(others, {}, [](const Block& block) { return block.box.min.y; });
-    std::ranges::copy(marks, std::back_inserter(taken));
+    for (const Box2& mark : marks)
+        insertByHeight(taken, mark);
     std::vector<Box2> aboutThem = taken;
     for (const Block& block : others) {
         const float up = riseLittleFurther(block.box, taken, aboutThem);
-        aboutThem.push_back(shifted(block.box, up));
+        insertByHeight(aboutThem, shifted(block.box, up));
         place(block, up);
     }
 }
