@@ -4,6 +4,7 @@
 #include "game/frontend/scene_selector_script.h"
 #include "game/interface/first_time_flag.h"
 #include "game/saves/obfuscated_save_tag_names.h"
+#include "game/saves/record_templates.h"
 #include "game/saves/settings_string.h"
 #include "game/saves/unique_save_manager.h"
 #include "support/play_test.h"
@@ -18,6 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view PHRASE = "Vomelquin";
+// Structures and nests together.
+constexpr int MOST_PLACED = 2000;
 
 std::string storedTag(std::string_view plainTag) {
     return ObfuscatedSaveTagNames::tagToObfuscatedNameMap().find(plainTag)->second;
@@ -48,6 +51,20 @@ struct Slot {
                 return index;
         }
         throw std::runtime_error(fmt::format("the slot holds no {}", templateName));
+    }
+    // Structures and nests.
+    [[nodiscard]] int placedCount() const {
+        const auto isPlaced = [](const std::string& name) {
+            return name == "alienNestDefinition" || std::ranges::any_of(PLACED_KINDS, [&](const PlacedKind& kind) {
+                       return recordTemplateOf(kind.objectTemplate) == name;
+                   });
+        };
+        int placed = 0;
+        for (int index = 0; index < count(); ++index) {
+            const auto name = tags.find(indexedTag("prefabName", index));
+            placed += name != tags.end() && isPlaced(std::get<std::string>(name->second)) ? 1 : 0;
+        }
+        return placed;
     }
     void set(std::string_view plainTag, Store::Value value) { tags[storedTag(plainTag)] = std::move(value); }
     void set(std::string_view templateName, std::string_view plainTag, Store::Value value) {
@@ -140,6 +157,10 @@ TEST_F(CraftedSaves, WhatNoBuildWritesIsDamage) {
          [](Slot& slot) { slot.tags.erase(indexedTag("prefabName", slot.indexOf("MarineDefinition"))); }},
         {"two marines of one number", [](Slot& slot) { slot.addCopies(slot.indexOf("MarineDefinition"), 1, 0); }},
         {"two game states", [](Slot& slot) { slot.addCopies(slot.indexOf("GameStateDefinition"), 1, 0); }},
+        {"more structures than any base holds",
+         [](Slot& slot) {
+             slot.addCopies(slot.indexOf("containerBarrierBlueDefinition"), MOST_PLACED + 1 - slot.placedCount(), 2);
+         }},
         {"300,000 keys that the game never writes",
          [](Slot& slot) {
              for (int key = 0; key < 300'000; ++key)
@@ -177,10 +198,10 @@ TEST_F(CraftedSaves, WhatTheGameCanWriteLoads) {
          },
          "Wave # [31]"},
         // Each has a label, and each label gives way to those below it.
-        {"2,000 floodlights 2 m apart",
+        {"floodlights 2 m apart, up to the most structures that a save holds",
          [](Slot& slot) {
              const int first = slot.count();
-             slot.addCopies(slot.indexOf("containerBarrierBlueDefinition"), 2000, 2);
+             slot.addCopies(slot.indexOf("containerBarrierBlueDefinition"), MOST_PLACED - slot.placedCount(), 2);
              for (int index = first; index < slot.count(); ++index)
                  slot.tags[indexedTag("prefabName", index)] = std::string("LightingModule1Definition");
          },
@@ -198,7 +219,7 @@ TEST_F(CraftedSaves, WhatTheGameCanWriteLoads) {
         driver.untilScene(SCENE_GAME, 60);
         driver.untilText(waveText, 10);
     }
-    EXPECT_EQ(driver.objects("LightingModule1(Clone)").size(), 2000u);
+    EXPECT_EQ(int(driver.objects("LightingModule1(Clone)").size()), MOST_PLACED - original.placedCount());
 }
 
 // The flags file keeps only the flags, and one with far more tags than there are flags is damaged.

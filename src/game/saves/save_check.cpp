@@ -73,6 +73,12 @@ constexpr FieldBounds DRONE_BOUNDS[] = {
     {"chargerLevel", 0, 2},
 };
 
+// Far more structures and nests than a base holds at the last wave (some hundreds), and few enough that the game builds
+// them all and draws their bars within a second or two of a load. Thousands more took minutes.
+constexpr int MOST_PLACED = 2000;
+// Far more than a wave's pools and events make: 50 aliens, 160 queens, some miners and pods.
+constexpr int MOST_OF_A_CROWD = 1000;
+
 // Every slot file has these four, and each record its id and template name besides its fields.
 constexpr std::size_t SLOT_TAGS = 4;
 constexpr std::size_t IDENTITY_TAGS = 2;
@@ -83,7 +89,8 @@ struct RecordKind {
     std::unique_ptr<SaveRecord> (*make)();
     std::span<const FieldBounds> bounds;
     // The most records of the kind that a save holds. One game state, and a marine for each number.
-    int most = std::numeric_limits<int>::max();
+    int most = MOST_OF_A_CROWD;
+    bool isPlaced = false;
 };
 
 template <class Record>
@@ -104,9 +111,9 @@ constexpr RecordKind KINDS[] = {
     {"MissileDefinition", makeNothing, {}},
     {"XenomorphDefinition", makeRecord<XenomorphDefinition>, {}},
     {"SupplyPodDefinition", makeRecord<SupplyPodDefinition>, {}},
-    {"mortarGunDefinition", makeRecord<MortarGunDefinition>, {}},
+    {"mortarGunDefinition", makeRecord<MortarGunDefinition>, {}, MOST_PLACED, true},
 };
-constexpr RecordKind PLACED{"", makeRecord<PlaceableObjectDefinition>, {}};
+constexpr RecordKind PLACED{"", makeRecord<PlaceableObjectDefinition>, {}, MOST_PLACED, true};
 
 const RecordKind& kindOf(const std::string& templateName) {
     if (std::ranges::find(recordTemplateNames(), templateName) == recordTemplateNames().end())
@@ -167,12 +174,15 @@ void checkRecords(const std::string& file, std::size_t tagCount, int droneIndex,
 
     std::map<std::string, int, std::less<>> counts;
     std::set<int> marineNumbers;
+    int placed = 0;
     for (int index = 0; index < count; ++index) {
         number(indexed(file, "uniqueID", index), fmt::format("record {}'s id", index), 1, ANY_INT);
         const auto templateName = typed<std::string>(indexed(file, "prefabName", index), "record's template name");
         const RecordKind& kind = kindOf(templateName);
         if (++counts[templateName] > kind.most)
             throw Store::DamagedFile(fmt::format("it holds more than {} records of {}", kind.most, templateName));
+        if (kind.isPlaced && ++placed > MOST_PLACED)
+            throw Store::DamagedFile(fmt::format("it holds more than {} structures and nests", MOST_PLACED));
         if (const std::unique_ptr<SaveRecord> record = kind.make())
             record->check(file, index, kind.bounds);
         if (templateName == "GameStateDefinition")
