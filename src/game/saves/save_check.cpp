@@ -166,7 +166,7 @@ void checkTimeOfDay(const std::string& file, int index) {
 void checkRecords(const std::string& file, std::size_t tagCount, int droneIndex, int mostRecords) {
     const int count = number(stored(file, "createdObjectCount"), "count of records", 0, mostRecords);
     number(stored(file, "waveNumber"), "wave number", 1, MOST_WAVES);
-    number(stored(file, "waveCompletionPercentage"), "completion", 0, ANY_INT);
+    number(stored(file, "waveCompletionPercentage"), "completion", -ANY_INT, 100);
     typed<std::string>(stored(file, "saveDate"), "date");
     DroneDefinition drone;
     if (tagCount > SLOT_TAGS + std::size_t(count) * mostTagsOfARecord() + fieldCountOf(drone))
