@@ -46,7 +46,7 @@ constexpr FieldBounds GAME_STATE_BOUNDS[] = {
     {"waveCompletionReward", 0, 30000},
     {"waveQuakeOccurenceSeconds", 0, 1500},
     {"waveQuakeDamagePercentage", 0, 50},
-    {"waveQuakeDuration", 0, 30},
+    {"waveQuakeDuration", 0, 40},
     {"waveRecoverSupplyPodOccurenceSeconds", 0, 100},
     {"waveRecoverSupplyPodReward", 0, 20000},
     {"waveRecoverPodLocationNumber", 0, 6},
