@@ -1,6 +1,7 @@
 #include "engine/core/files.h"
 #include "engine/store/file_format.h"
 #include "game/control/save_links.h"
+#include "game/control/wave_table.h"
 #include "game/frontend/scene_selector_script.h"
 #include "game/interface/first_time_flag.h"
 #include "game/saves/obfuscated_save_tag_names.h"
@@ -220,6 +221,16 @@ TEST_F(CraftedSaves, WhatTheGameCanWriteLoads) {
         driver.untilText(waveText, 10);
     }
     EXPECT_EQ(int(driver.objects("LightingModule1(Clone)").size()), MOST_PLACED - original.placedCount());
+}
+
+// A save of each wave of the campaign, as the game writes it at the wave's start, is one that the game can load.
+TEST_F(CraftedSaves, ASaveOfEveryWaveIsWhole) {
+    for (int wave = 1; wave <= WaveTable::LAST_WAVE; ++wave) {
+        driver.startCampaign(wave);
+        SaveLinks::saveGame(UniqueSaveManager::slotSaveName(1));
+        EXPECT_NO_THROW(UniqueSaveManager::checkFile(UniqueSaveManager::fileNameOf(UniqueSaveManager::slotSaveName(1))))
+            << "wave " << wave;
+    }
 }
 
 // The flags file keeps only the flags, and one with far more tags than there are flags is damaged.
