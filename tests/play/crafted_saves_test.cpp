@@ -20,8 +20,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view PHRASE = "Vomelquin";
-// Structures and nests together.
+// Structures and nests together, and of one kind.
 constexpr int MOST_PLACED = 2000;
+constexpr int MOST_OF_A_KIND = 1000;
 
 std::string storedTag(std::string_view plainTag) {
     return ObfuscatedSaveTagNames::tagToObfuscatedNameMap().find(plainTag)->second;
@@ -52,6 +53,28 @@ struct Slot {
                 return index;
         }
         throw std::runtime_error(fmt::format("the slot holds no {}", templateName));
+    }
+    [[nodiscard]] int countOf(std::string_view templateName) const {
+        int found = 0;
+        for (int index = 0; index < count(); ++index) {
+            const auto name = tags.find(indexedTag("prefabName", index));
+            found += name != tags.end() && std::get<std::string>(name->second) == templateName ? 1 : 0;
+        }
+        return found;
+    }
+    // Copies of a container barrier made into that kind, 2 m apart, so that the kind has `total` records.
+    void addStructures(const std::string& templateName, int total) {
+        const int first = count();
+        addCopies(indexOf("containerBarrierBlueDefinition"), total - countOf(templateName), 2);
+        for (int index = first; index < count(); ++index)
+            tags[indexedTag("prefabName", index)] = templateName;
+    }
+    // As many structures as a save may hold: floodlights, each with a label that gives way to those below it, and
+    // pallets.
+    void fillTheBase() {
+        addStructures("LightingModule1Definition", MOST_OF_A_KIND);
+        const int pallets = countOf("palletBarrierL1Definition");
+        addStructures("palletBarrierL1Definition", pallets + MOST_PLACED - placedCount());
     }
     // Structures and nests.
     [[nodiscard]] int placedCount() const {
@@ -156,11 +179,20 @@ TEST_F(CraftedSaves, WhatNoBuildWritesIsDamage) {
          [](Slot& slot) { slot.set("createdObjectCount", slot.count() + 1); }},
         {"a record without its template name",
          [](Slot& slot) { slot.tags.erase(indexedTag("prefabName", slot.indexOf("MarineDefinition"))); }},
-        {"two marines of one number", [](Slot& slot) { slot.addCopies(slot.indexOf("MarineDefinition"), 1, 0); }},
+        {"a seventh marine", [](Slot& slot) { slot.addCopies(slot.indexOf("MarineDefinition"), 1, 0); }},
+        {"two marines of one number",
+         [](Slot& slot) {
+             const int first =
+                 std::get<int>(slot.tags.at(indexedTag("marineNumber", slot.indexOf("MarineDefinition"))));
+             slot.set("MarineDefinition", "marineNumber", first % 6 + 1);
+         }},
         {"two game states", [](Slot& slot) { slot.addCopies(slot.indexOf("GameStateDefinition"), 1, 0); }},
+        {"more structures of a kind than any base holds",
+         [](Slot& slot) { slot.addStructures("LightingModule1Definition", MOST_OF_A_KIND + 1); }},
         {"more structures than any base holds",
          [](Slot& slot) {
-             slot.addCopies(slot.indexOf("containerBarrierBlueDefinition"), MOST_PLACED + 1 - slot.placedCount(), 2);
+             slot.fillTheBase();
+             slot.addStructures("sentryGun1Definition", slot.countOf("sentryGun1Definition") + 1);
          }},
         {"300,000 keys that the game never writes",
          [](Slot& slot) {
@@ -198,15 +230,7 @@ TEST_F(CraftedSaves, WhatTheGameCanWriteLoads) {
              slot.set("GameStateDefinition", "waveDurationSeconds", 1000.0f);
          },
          "Wave # [31]"},
-        // Each has a label, and each label gives way to those below it.
-        {"floodlights 2 m apart, up to the most structures that a save holds",
-         [](Slot& slot) {
-             const int first = slot.count();
-             slot.addCopies(slot.indexOf("containerBarrierBlueDefinition"), MOST_PLACED - slot.placedCount(), 2);
-             for (int index = first; index < slot.count(); ++index)
-                 slot.tags[indexedTag("prefabName", index)] = std::string("LightingModule1Definition");
-         },
-         "Wave # [2]"},
+        {"as many structures as a save may hold", [](Slot& slot) { slot.fillTheBase(); }, "Wave # [2]"},
     };
     for (const auto& [name, edit, waveText] : loaded) {
         SCOPED_TRACE(name);
@@ -220,7 +244,7 @@ TEST_F(CraftedSaves, WhatTheGameCanWriteLoads) {
         driver.untilScene(SCENE_GAME, 60);
         driver.untilText(waveText, 10);
     }
-    EXPECT_EQ(int(driver.objects("LightingModule1(Clone)").size()), MOST_PLACED - original.placedCount());
+    EXPECT_EQ(driver.objects("LightingModule1(Clone)").size(), std::size_t(MOST_OF_A_KIND));
 }
 
 // A save of each wave of the campaign, as the game writes it at the wave's start, is one that the game can load.

@@ -76,6 +76,7 @@ constexpr FieldBounds DRONE_BOUNDS[] = {
 // Far more structures and nests than a base holds at the last wave (some hundreds), and few enough that the game builds
 // them all and draws their bars within a second or two of a load. Thousands more took minutes.
 constexpr int MOST_PLACED = 2000;
+constexpr int MOST_OF_A_KIND_PLACED = 1000;
 // Far more than a wave's pools and events make: 50 aliens, 160 queens, some miners and pods.
 constexpr int MOST_OF_A_CROWD = 1000;
 
@@ -111,9 +112,9 @@ constexpr RecordKind KINDS[] = {
     {"MissileDefinition", makeNothing, {}},
     {"XenomorphDefinition", makeRecord<XenomorphDefinition>, {}},
     {"SupplyPodDefinition", makeRecord<SupplyPodDefinition>, {}},
-    {"mortarGunDefinition", makeRecord<MortarGunDefinition>, {}, MOST_PLACED, true},
+    {"mortarGunDefinition", makeRecord<MortarGunDefinition>, {}, MOST_OF_A_KIND_PLACED, true},
 };
-constexpr RecordKind PLACED{"", makeRecord<PlaceableObjectDefinition>, {}, MOST_PLACED, true};
+constexpr RecordKind PLACED{"", makeRecord<PlaceableObjectDefinition>, {}, MOST_OF_A_KIND_PLACED, true};
 
 const RecordKind& kindOf(const std::string& templateName) {
     if (std::ranges::find(recordTemplateNames(), templateName) == recordTemplateNames().end())
