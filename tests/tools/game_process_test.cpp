@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fstream>
 #include <thread>
 
@@ -36,6 +37,34 @@ TEST(GameProcessTest, ACrashIsToldWithWhatWasLoggedBeforeIt) {
     ASSERT_EQ(recent.size(), 3u);
     EXPECT_EQ(recent[2], "longwatch(+0x1234)[0x5555]");
     EXPECT_TRUE(game.takeFaults().empty());
+}
+
+// A stand-in that leaves behind a program holding its output open, as a wrapper whose game outlives it does: once it
+// has ended, what it wrote is kept and the watch lets go of the output.
+TEST(GameProcessTest, AProgramThatOutlivesTheGameHoldsNothingUp) {
+    const TemporaryFolder folder;
+    const std::filesystem::path program = folder.path() / "leaving";
+    std::ofstream(program) << "#!/bin/sh\n"
+                              "sleep 600 &\n"
+                              "echo $! >'"
+                           << (folder.path() / "left").string()
+                           << "'\n"
+                              "echo 'error: the last line'\n";
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    {
+        GameProcess game(
+            {.program = program, .dataFolder = folder.path(), .display = ":0", .logFile = folder.path() / "game.log"});
+        for (int i = 0; i < 100 && !game.ending(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_EQ(game.ending(), "exited with status 0");
+    }
+    pid_t left = 0;
+    std::ifstream(folder.path() / "left") >> left;
+    ASSERT_GT(left, 0);
+    ::kill(left, SIGTERM);
+    std::string line;
+    std::getline(std::ifstream(folder.path() / "game.log"), line);
+    EXPECT_EQ(line, "error: the last line");
 }
 
 } // namespace
