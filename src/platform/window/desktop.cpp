@@ -118,6 +118,13 @@ std::string startFailureBoxText(const std::string& line) {
 void reportStartFailure(const std::exception& failure) {
     const std::string line = startFailureLine(failure);
     std::cerr << "longwatch: " << line << '\n';
+    // A desktop is where DISPLAY or WAYLAND_DISPLAY names one.
+    const auto names = [](const char* variable) {
+        const char* value = std::getenv(variable);
+        return value && *value;
+    };
+    if (!names("DISPLAY") && !names("WAYLAND_DISPLAY"))
+        return;
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Long Watch", startFailureBoxText(line).c_str(), nullptr) != 0)
         std::cerr << "longwatch: the message box cannot be shown (" << SDL_GetError() << ")\n";
 }

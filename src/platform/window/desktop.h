@@ -20,8 +20,8 @@ namespace lw {
 [[nodiscard]] std::string startFailureBoxText(const std::string& line);
 
 // Says that line on standard error and, where there is a desktop, in a box that waits for OK: a game started from a
-// menu has no terminal to read. A box that cannot be shown is told on standard error too, with the reason that SDL
-// gives.
+// menu has no terminal to read. A box that cannot be shown on a desktop is told on standard error too, with the reason
+// that SDL gives.
 void reportStartFailure(const std::exception& failure);
 
 } // namespace lw
