@@ -120,8 +120,7 @@ void Animator::animate() {
 
 // A program that never draws never settles them, so as the list grows it forgets those that have gone or settled.
 void Animator::listAsWaiting() {
-    static std::size_t forgetAt = 64;
-    if (waiting.size() >= forgetAt) {
+    if (waiting.size() >= forgetWaitingAt) {
         std::erase_if(waiting, [](const Ref<Animator>& animator) {
             if (animator && animator->hasPendingPose)
                 return false;
@@ -129,7 +128,7 @@ void Animator::listAsWaiting() {
                 animator->isListedAsWaiting = false;
             return true;
         });
-        forgetAt = std::max<std::size_t>(64, waiting.size() * 2);
+        forgetWaitingAt = std::max<std::size_t>(64, waiting.size() * 2);
     }
     waiting.emplace_back(*this);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/animation_set.h"
+#include "engine/core/class_wide.h"
 #include "engine/scene/behaviour.h"
 
 namespace lw {
@@ -93,6 +94,10 @@ private:
     // Whether it is in the list of those whose pose may wait, where each is once.
     bool isListedAsWaiting = false;
     static inline std::vector<Ref<Animator>> waiting;
+    LW_CLASS_WIDE(waiting);
+    // As the list grows to this, it forgets those that have gone or settled.
+    static inline std::size_t forgetWaitingAt = 64;
+    LW_CLASS_WIDE(forgetWaitingAt);
 };
 
 // One of the states "<family>1" to "<family><count>", drawn from the decoration generator: a crowd's variants of a

@@ -1,5 +1,6 @@
 #include "engine/audio/audio_source.h"
 
+#include "engine/core/class_wide.h"
 #include "engine/scene/time.h"
 
 namespace lw {
@@ -8,6 +9,12 @@ namespace {
 bool hasEnded(const AudioSource::Voice& voice) {
     return !voice.isLooping && Time::unscaledNow() >= voice.endTime;
 }
+
+// The voices begun and the listeners enabled, which number them in order.
+std::uint64_t voicesBegun = 0;
+LW_CLASS_WIDE(voicesBegun);
+std::uint64_t listenersEnabled = 0;
+LW_CLASS_WIDE(listenersEnabled);
 
 } // namespace
 
@@ -21,7 +28,6 @@ void AudioSource::playOneShot(AudioClip sound, float volumeScale) {
 }
 
 void AudioSource::begin(AudioClip sound, float volumeScale, bool isOneShot) {
-    static std::uint64_t voicesBegun = 0;
     // Not isLive(): a neighbour's enable call-back may play this source just before its own turn comes.
     if (!sound || !isComponentEnabled() || !object().isActive())
         return;
@@ -58,7 +64,6 @@ Ref<AudioListener> AudioListener::current() {
 }
 
 void AudioListener::onEnable() {
-    static std::uint64_t listenersEnabled = 0;
     enablingOrder = ++listenersEnabled;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/core/files.h"
 
+#include "engine/core/class_wide.h"
+
 #include "engine/core/log.h"
 
 #include <fcntl.h>
@@ -156,6 +158,7 @@ namespace {
 
 // The locks that this program holds, so that a write can find the one on its folder.
 std::vector<FolderLock*> heldLocks;
+LW_CLASS_WIDE(heldLocks);
 
 // 0 once the descriptor's file is locked; otherwise the cause, and the descriptor is closed.
 int lockOrClose(int& descriptor) {

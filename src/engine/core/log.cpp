@@ -1,5 +1,7 @@
 #include "engine/core/log.h"
 
+#include "engine/core/class_wide.h"
+
 #include <array>
 #include <cstdio>
 
@@ -7,7 +9,9 @@ namespace lw::Log {
 namespace {
 
 Level lowestLevel = Level::Info;
+LW_CLASS_WIDE(lowestLevel);
 int errors = 0;
+LW_CLASS_WIDE(errors);
 
 } // namespace
 

@@ -1,15 +1,24 @@
 #include "engine/core/random.h"
 
+#include "engine/core/class_wide.h"
+
 namespace lw {
 
+namespace {
+
+constinit Random playGenerator(1);
+LW_CLASS_WIDE(playGenerator);
+constinit Random decorationGenerator(2);
+LW_CLASS_WIDE(decorationGenerator);
+
+} // namespace
+
 Random& Random::play() {
-    static Random generator(1);
-    return generator;
+    return playGenerator;
 }
 
 Random& Random::decoration() {
-    static Random generator(2);
-    return generator;
+    return decorationGenerator;
 }
 
 void Random::seedAll(std::uint64_t seed) {

@@ -9,7 +9,7 @@ namespace lw {
 // A small seeded generator (SplitMix64) that gives the same numbers with every compiler and standard library.
 class Random {
 public:
-    explicit Random(std::uint64_t seed) : state(seed) {}
+    explicit constexpr Random(std::uint64_t seed) : state(seed) {}
 
     // Everything that can change how a game plays out draws from this one.
     static Random& play();

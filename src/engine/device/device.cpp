@@ -1,10 +1,14 @@
 #include "engine/device/device.h"
 
+#include "engine/core/class_wide.h"
+
 namespace lw::Device {
 namespace {
 
 Services provided;
+LW_CLASS_WIDE(provided);
 bool quitting = false;
+LW_CLASS_WIDE(quitting);
 
 } // namespace
 

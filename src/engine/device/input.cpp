@@ -1,5 +1,7 @@
 #include "engine/device/input.h"
 
+#include "engine/core/class_wide.h"
+
 #include <deque>
 #include <map>
 #include <optional>
@@ -42,6 +44,7 @@ struct State {
     std::vector<KeyCode> keys;
     std::string typed;
 } state;
+LW_CLASS_WIDE(state);
 
 Touch* findTouch(int finger) {
     const auto found = std::ranges::find(state.touches, finger, &Touch::finger);

@@ -1,13 +1,20 @@
 #include "engine/device/screen.h"
 
+#include "engine/core/class_wide.h"
+
 namespace lw::Screen {
 namespace {
 
 Resolution native{1280, 720};
+LW_CLASS_WIDE(native);
 Resolution chosen = native;
+LW_CLASS_WIDE(chosen);
 std::vector<Resolution> modes{native};
+LW_CLASS_WIDE(modes);
 bool fullScreen = false;
+LW_CLASS_WIDE(fullScreen);
 bool verticalSync = true;
+LW_CLASS_WIDE(verticalSync);
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "engine/graphics/quality.h"
 
+#include "engine/core/class_wide.h"
+
 #include <algorithm>
 
 namespace lw {
@@ -21,9 +23,15 @@ constexpr std::array<Level, Quality::LEVEL_NAMES.size()> LEVELS{{
 
 } // namespace
 
+namespace {
+
+constinit Quality currentQuality;
+LW_CLASS_WIDE(currentQuality);
+
+} // namespace
+
 Quality& Quality::current() {
-    static Quality quality;
-    return quality;
+    return currentQuality;
 }
 
 void Quality::setLevel(int newLevel) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/paths/graph_settings.h"
 #include "engine/scene/behaviour.h"
 
@@ -44,6 +45,7 @@ private:
     [[nodiscard]] GridGraph* graphFor(Vec3 point, int graphMask);
 
     static inline Ref<PathFinder> current;
+    LW_CLASS_WIDE(current);
     std::vector<std::unique_ptr<GridGraph>> graphs;
     std::vector<Bounds> queuedUpdates;
     std::unique_ptr<RouteSearch> search;

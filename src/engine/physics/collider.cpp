@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 
+#include "engine/core/class_wide.h"
 #include "engine/physics/collider_index.h"
 #include "engine/physics/trigger_pass.h"
 #include "engine/scene/scene_object.h"
@@ -12,6 +13,10 @@ namespace {
 Vec3 toWorld(const SceneObject::Placement& placement, Vec3 localPoint) {
     return Vec3(placement.matrix * Vec4(localPoint, 1));
 }
+
+// The colliders that have gone live, which number them in order.
+std::uint64_t lastSerial = 0;
+LW_CLASS_WIDE(lastSerial);
 
 } // namespace
 
@@ -45,7 +50,6 @@ void Collider::shapeChanged() {
 }
 
 void Collider::liveStateChanged() {
-    static std::uint64_t lastSerial = 0;
     serial = isLive() ? ++lastSerial : 0;
     if (isLive()) {
         watchPlacement();

@@ -1,5 +1,7 @@
 #include "engine/store/store.h"
 
+#include "engine/core/class_wide.h"
+
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/store/file_format.h"
@@ -38,8 +40,11 @@ struct OpenTransaction {
 };
 
 fs::path folder = ".";
+LW_CLASS_WIDE(folder);
 std::map<std::string, ReadFile, std::less<>> readFiles;
+LW_CLASS_WIDE(readFiles);
 std::map<std::string, OpenTransaction, std::less<>> transactions;
+LW_CLASS_WIDE(transactions);
 
 // The phrase runs up to the last "&tag=", so it may hold any character.
 Address parse(std::string_view settings) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/scene/component.h"
 
 namespace lw {
@@ -18,6 +19,7 @@ public:
 
 private:
     static inline std::uint64_t canvasesMade = 0;
+    LW_CLASS_WIDE(canvasesMade);
     std::uint64_t serial = canvasesMade++;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/ui/text.h"
 
 #include <functional>
@@ -48,6 +49,7 @@ private:
     [[nodiscard]] static bool isText(char32_t character) { return character >= U' ' && character != 0x7f; }
 
     static inline Ref<InputField> focusedField;
+    LW_CLASS_WIDE(focusedField);
     std::string current;
     bool allSelected = false;
     mutable FittedText fitted;

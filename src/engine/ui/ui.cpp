@@ -1,5 +1,7 @@
 #include "engine/ui/ui.h"
 
+#include "engine/core/class_wide.h"
+
 #include "engine/device/input.h"
 #include "engine/device/screen.h"
 #include "engine/scene/scene_object.h"
@@ -14,6 +16,7 @@ constexpr Vec2 SMALLEST_CANVAS{960, 720};
 constexpr int ATLAS_SIDE = 2048;
 
 PointerRouter router;
+LW_CLASS_WIDE(router);
 
 Box2 visiblePart(const UiFrame& frame) {
     return frame.bounds().overlap(frame.clip);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/scene/component.h"
 #include "engine/ui/ui_rect.h"
 
@@ -53,6 +54,7 @@ class Control : public UiElement {
 public:
     // Called before a button's, toggle's or drop-down's own action, unless that control is `silent`.
     static inline void (*clickFeedback)() = nullptr;
+    LW_CLASS_WIDE(clickFeedback);
     bool silent = false;
     // What the control is called when it shows no words of its own.
     std::string accessibleName;

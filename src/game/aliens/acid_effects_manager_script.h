@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/scene/behaviour.h"
 
 #include <array>
@@ -33,6 +34,7 @@ public:
     using Effects = std::array<Ref<DemoReactivator>, 5>;
 
     static inline Ref<AcidEffectsManagerScript> INSTANCE;
+    LW_CLASS_WIDE(INSTANCE);
 
     // Set by the scene: the splashes, inactive, and the parent under which they wait.
     Ref<SceneObject> acidEffects;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/scene/scene_object.h"
 
 #include <vector>
@@ -24,6 +25,7 @@ private:
 class AlienPool {
 public:
     static inline AlienStack stackAliens;
+    LW_CLASS_WIDE(stackAliens);
 
     static void initializeWithSize(int countAliens);
     [[nodiscard]] static Ref<SceneObject> take() { return stackAliens.pop(); }
@@ -34,6 +36,7 @@ public:
 class AlienQueenPool {
 public:
     static inline AlienStack stackAlienQueens;
+    LW_CLASS_WIDE(stackAlienQueens);
 
     static void initializeWithSize(int countAlienQueens);
     [[nodiscard]] static Ref<SceneObject> take() { return stackAlienQueens.pop(); }
@@ -44,6 +47,7 @@ public:
 class RegisteredXenos {
 public:
     static inline std::vector<Ref<SceneObject>> listXenos;
+    LW_CLASS_WIDE(listXenos);
 
     static void registerXeno(Ref<SceneObject> alien);
     static void resetStatics() { listXenos.clear(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/scene/behaviour.h"
 
 #include <array>
@@ -15,7 +16,9 @@ public:
 
     // Index 0 is sector 1.
     static inline Sectors defensiveScores{};
+    LW_CLASS_WIDE(defensiveScores);
     static inline Sectors defensiveScoresIncludingMarines{};
+    LW_CLASS_WIDE(defensiveScoresIncludingMarines);
 
     DefensiveSectorMonitor() { resetDefensiveSectors(); }
 
@@ -37,11 +40,10 @@ private:
     static void decrementScore(int sector, int score);
     Routine calculateDefensiveScoresIncludingMarinePositions();
 
-    // The tests put this class's class-wide fields back as the program starts them.
-    friend struct ProgramStart;
-
     static inline Ref<SceneObject> baseBuilding;
+    LW_CLASS_WIDE(baseBuilding);
     static inline Vec2 baseBuildingVector{};
+    LW_CLASS_WIDE(baseBuildingVector);
 };
 
 } // namespace lw

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "game/aliens/defensive_sector_monitor.h"
 
 namespace lw {
@@ -12,6 +13,7 @@ class KeepingItInterestingXenoForceGenerator : public Behaviour {
 public:
     // Set by the scene.
     static inline Ref<DefensiveSectorMonitor> defensiveSectorMonitor;
+    LW_CLASS_WIDE(defensiveSectorMonitor);
 
     static void resetStatics();
     // A sector keeps the first nest that it is given.
@@ -23,10 +25,8 @@ private:
     void prioritiseNestsInLeastDefendedSectors();
     Routine prioritiseNestsInLeastDefendedSectorsRoutine();
 
-    // The tests put this class's class-wide fields back as the program starts them.
-    friend struct ProgramStart;
-
     static inline std::array<Ref<AlienNestScript>, DefensiveSectorMonitor::SECTOR_COUNT> sectorsToNests;
+    LW_CLASS_WIDE(sectorsToNests);
 };
 
 } // namespace lw

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/scene/behaviour.h"
 #include "game/marines/squad_size.h"
 
@@ -18,9 +19,13 @@ public:
     // Set by the scene: the window, the text that names the marine who asks, the six stock portraits in it, and the
     // image for a custom one.
     static inline Ref<SceneObject> requestPermissionToEngageNestPanel;
+    LW_CLASS_WIDE(requestPermissionToEngageNestPanel);
     static inline Ref<Text> marineNameText;
+    LW_CLASS_WIDE(marineNameText);
     static inline std::array<Ref<SceneObject>, SQUAD_SIZE> defaultProfilePhotoMarine;
+    LW_CLASS_WIDE(defaultProfilePhotoMarine);
     static inline Ref<RawImage> marineProfilePhoto;
+    LW_CLASS_WIDE(marineProfilePhoto);
 
     // False, with nothing changed, while another request is showing.
     static bool displayForMarine(Ref<SceneObject> marine, int nestNumber, Ref<SceneObject> targettedNest);
@@ -34,6 +39,7 @@ public:
         bool operator==(const Start&) const = default;
     };
     static Start statics;
+    LW_CLASS_WIDE(statics);
     static void resetStatics() { statics = {}; }
 
     // The window's three buttons.

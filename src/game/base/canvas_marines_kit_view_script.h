@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/scene/behaviour.h"
 #include "game/base/upgrade_row.h"
 
@@ -39,20 +40,40 @@ public:
     Ref<SceneObject> marinePreview;
     // Set in the scene: what the model can hold and wear.
     static inline Ref<SceneObject> pulseRifleModelGameObject, flameThrowerModelGameObject;
+    LW_CLASS_WIDE(flameThrowerModelGameObject);
+    LW_CLASS_WIDE(pulseRifleModelGameObject);
     static inline Ref<SceneObject> marineModelArmourMedium, marineModelArmourHeavy;
+    LW_CLASS_WIDE(marineModelArmourHeavy);
+    LW_CLASS_WIDE(marineModelArmourMedium);
     static inline std::array<Ref<SceneObject>, 4> marineModelArmourHeavyPad;
+    LW_CLASS_WIDE(marineModelArmourHeavyPad);
     // Set in the scene: the buttons to the next and the previous marine, the marine's rank and names, each weapon's
     // equip button and the sign that takes its place, the warning over a fallen marine with its line for one in the
     // lazarus chamber, and the upgrade rows.
     static inline Ref<SceneObject> buttonNext, buttonPrev;
+    LW_CLASS_WIDE(buttonNext);
+    LW_CLASS_WIDE(buttonPrev);
     static inline Ref<Text> rankText, firstnameText, surnameText;
+    LW_CLASS_WIDE(firstnameText);
+    LW_CLASS_WIDE(rankText);
+    LW_CLASS_WIDE(surnameText);
     static inline Ref<SceneObject> pulseRifleAvailable, pulseRifleSelected, flameGunAvailable, flameGunSelected;
+    LW_CLASS_WIDE(flameGunAvailable);
+    LW_CLASS_WIDE(flameGunSelected);
+    LW_CLASS_WIDE(pulseRifleAvailable);
+    LW_CLASS_WIDE(pulseRifleSelected);
     static inline Ref<SceneObject> marineIsDeceasedWarning, lazarusMessage;
+    LW_CLASS_WIDE(lazarusMessage);
+    LW_CLASS_WIDE(marineIsDeceasedWarning);
     static inline UpgradeRow grenades{"grenades", priceGrenadesMedium, priceGrenadesHeavy};
+    LW_CLASS_WIDE(grenades);
     static inline UpgradeRow bullets{"bullets", priceBulletsMedium, priceBulletsHeavy};
+    LW_CLASS_WIDE(bullets);
     static inline UpgradeRow armour{"bodyArmour", priceArmourMedium, priceArmourHeavy};
+    LW_CLASS_WIDE(armour);
 
     static inline Ref<SceneObject> theCanvas;
+    LW_CLASS_WIDE(theCanvas);
 
     // The defaults are those of the squad overview's buttons.
     static void display(int marineNumber, bool supportMarineSwitching = true, bool cameFromAllMarinesProfilePage = true,
@@ -103,14 +124,15 @@ private:
     static void equipBullets(UpgradeRow::Grade grade);
     static void weaponChanged();
 
-    // The tests put this class's class-wide fields back as the program starts them.
-    friend struct ProgramStart;
-
     // What was asked of the last display.
     static inline int currentMarineNumber = 1;
+    LW_CLASS_WIDE(currentMarineNumber);
     static inline Ref<MarineScriptNew> currentMarineScript;
+    LW_CLASS_WIDE(currentMarineScript);
     static inline bool isSupportingMarineSwitching = false;
+    LW_CLASS_WIDE(isSupportingMarineSwitching);
     static inline bool fromAllMarinesProfilePage = false;
+    LW_CLASS_WIDE(fromAllMarinesProfilePage);
 };
 
 } // namespace lw

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/scene/behaviour.h"
 #include "game/base/upgrade_row.h"
 
@@ -20,11 +21,16 @@ public:
     static constexpr int priceTriggerAdvanced = 700;
 
     static inline Ref<SceneObject> theCanvas;
+    LW_CLASS_WIDE(theCanvas);
     // Set in the scene.
     static inline UpgradeRow mortar{"mortar", priceMortarGunMedium, priceMortarGunAdvanced};
+    LW_CLASS_WIDE(mortar);
     static inline UpgradeRow shells{"shells", priceShellsMedium, priceShellsAdvanced};
+    LW_CLASS_WIDE(shells);
     static inline UpgradeRow bomblets{"bomblets", priceBombletsMedium, priceBombletsAdvanced};
+    LW_CLASS_WIDE(bomblets);
     static inline UpgradeRow trigger{"trigger", priceTriggerMedium, priceTriggerAdvanced};
+    LW_CLASS_WIDE(trigger);
 
     // For a mortar that is gone, the view closes.
     static void display(Ref<mortarGunScript> mortarGun, bool deactivateConfirmButtons = true);
@@ -75,10 +81,8 @@ private:
     template <class Value>
     static void setOnMortar(Value mortarGunScript::*field, Value value);
 
-    // The tests put this class's class-wide fields back as the program starts them.
-    friend struct ProgramStart;
-
     static inline Ref<mortarGunScript> currentMortarGunScript;
+    LW_CLASS_WIDE(currentMortarGunScript);
 };
 
 } // namespace lw

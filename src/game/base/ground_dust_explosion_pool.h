@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/scene/scene_object.h"
 
 #include <vector>
@@ -15,10 +16,8 @@ public:
     static void put(Ref<SceneObject> explosion);
 
 private:
-    // The tests put this class's class-wide fields back as the program starts them.
-    friend struct ProgramStart;
-
     static inline std::vector<Ref<SceneObject>> stackObjects;
+    LW_CLASS_WIDE(stackObjects);
 };
 
 } // namespace lw

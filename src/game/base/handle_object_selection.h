@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/scene/behaviour.h"
 
 #include <cstdint>
@@ -20,11 +21,15 @@ class HandleObjectSelection : public Behaviour {
 public:
     // Where the last press came from.
     static inline bool usingMouse = false;
+    LW_CLASS_WIDE(usingMouse);
     static inline bool usingTouch = true;
+    LW_CLASS_WIDE(usingTouch);
 
     // The map camera, set at the start of each wave.
     static inline Ref<Camera> schematicCamera;
+    LW_CLASS_WIDE(schematicCamera);
     static inline Ref<SchematicCameraScript> schematicCameraScript;
+    LW_CLASS_WIDE(schematicCameraScript);
 
     // Set in the scene.
     Ref<ButtonClickSound> buttonClickSound;

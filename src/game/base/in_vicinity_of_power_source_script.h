@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/scene/behaviour.h"
 
 #include <vector>
@@ -27,6 +28,7 @@ private:
 class InVicinityOfPowerSourceScript {
 public:
     static inline std::vector<Ref<SceneObject>> listPowerSources;
+    LW_CLASS_WIDE(listPowerSources);
 
     static void resetStatics() { listPowerSources.clear(); }
     static void registerPowerSource(Ref<SceneObject> source);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "game/base/landmine_script.h"
 #include "game/saves/mirrored_fields.h"
 #include "game/saves/mortar_gun_definition.h"
@@ -28,6 +29,7 @@ public:
 
     // The mortar that taps on the terrain are aiming, if any.
     static inline Ref<mortarGunScript> currentlyTargettingMortarGun;
+    LW_CLASS_WIDE(currentlyTargettingMortarGun);
 
     // Set by the template: the stock, the read-out above the mortar, the flash (which hides itself) and the sounds.
     int maxMortarCount = 32;

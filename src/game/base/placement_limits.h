@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/core/math.h"
 
 #include <string>
@@ -10,6 +11,7 @@ namespace lw {
 struct PlacementLimits {
     // "structural", "defensive" or "misc". The tab outlives the reset.
     static inline std::string currentInventoryMode = "structural";
+    LW_CLASS_WIDE(currentInventoryMode);
 
     // What every reset gives back.
     struct Start {
@@ -20,6 +22,7 @@ struct PlacementLimits {
         bool operator==(const Start&) const = default;
     };
     static Start state;
+    LW_CLASS_WIDE(state);
     static constexpr float& maxAllowedDistanceFromBaseBuilding = state.maxAllowedDistanceFromBaseBuilding;
     static constexpr float& minAllowedDistanceToBaseBuilding = state.minAllowedDistanceToBaseBuilding;
 

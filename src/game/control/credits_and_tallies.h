@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
+
 namespace lw {
 
 // Credits and the wave's tallies. The controller inherits them. The balance is written by the credit operations
@@ -33,6 +35,7 @@ struct CreditsAndTallies {
         bool operator==(const Start&) const = default;
     };
     static Start state;
+    LW_CLASS_WIDE(state);
     static constexpr int& creditBalance = state.creditBalance;
     static constexpr WaveTallies& waveTallies = state.waveTallies;
     static constexpr int& creditsEarnedDuringWave = waveTallies.creditsEarnedDuringWave;

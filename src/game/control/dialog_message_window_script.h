@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/scene/behaviour.h"
 #include "game/marines/squad_size.h"
 
@@ -41,10 +42,8 @@ private:
     void open(const std::string& heading, const std::string& message);
     void moveTo(float y);
 
-    // The tests put this class's class-wide fields back as the program starts them.
-    friend struct ProgramStart;
-
     static inline Ref<DialogMessageWindowScript> instance;
+    LW_CLASS_WIDE(instance);
     float currentPosY = HIDDEN_Y;
     bool isClosing = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/scene/ref.h"
 
 namespace lw {
@@ -12,6 +13,7 @@ class GameSettingsScript;
 struct GameInstance {
     // Empty in any other scene.
     static inline Ref<GameSettingsScript> INSTANCE;
+    LW_CLASS_WIDE(INSTANCE);
 
     // game_state.cpp. Resets the other classes' state and then every group of the controller's, for the next game.
     static void resetStatics();

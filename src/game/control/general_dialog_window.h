@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/scene/behaviour.h"
 
 #include <deque>
@@ -43,6 +44,7 @@ public:
         bool operator==(const Start&) const = default;
     };
     static Start statics;
+    LW_CLASS_WIDE(statics);
     static constexpr std::deque<MessageToDisplay>& queueMessagesToDisplay = statics.queueMessagesToDisplay;
     static constexpr bool& isCurrentlyDisplayingMessage = statics.isCurrentlyDisplayingMessage;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_clip.h"
+#include "engine/core/class_wide.h"
 #include "engine/scene/behaviour.h"
 
 #include <vector>
@@ -23,9 +24,6 @@ public:
     // Shakes for that many seconds once the fade-in has played.
     void quake(int duration);
 
-    // The tests put this class's class-wide fields back as the program starts them.
-    friend struct ProgramStart;
-
     static void registerDamageableObject(SceneObject& structure) { objectsToDamage.emplace_back(structure); }
     static void resetStatics() { objectsToDamage.clear(); }
 
@@ -37,6 +35,7 @@ private:
     void play(AudioClip clip) const;
 
     static inline std::vector<Ref<SceneObject>> objectsToDamage;
+    LW_CLASS_WIDE(objectsToDamage);
     Vec3 origTerrainPosition{};
     bool isMovingDown = true;
 };

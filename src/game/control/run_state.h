@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
+
 #include <string>
 
 namespace lw {
@@ -14,17 +16,24 @@ struct RunState {
 
     // The run's kind and its found nests outlive the reset.
     static inline bool isTutorialMode = false;
+    LW_CLASS_WIDE(isTutorialMode);
     static inline bool isSandBoxGame = false;
+    LW_CLASS_WIDE(isSandBoxGame);
     static inline bool hasNestBeenDiscoveredYet = false;
+    LW_CLASS_WIDE(hasNestBeenDiscoveredYet);
     // The retry file holds the start of this very wave.
     static inline bool canRetryWave = false;
+    LW_CLASS_WIDE(canRetryWave);
     // The wave's clock: when it started, by the game's clock, and the seconds by which the mission clock is off.
     static inline float waveStartedTime = 0;
+    LW_CLASS_WIDE(waveStartedTime);
     static inline int missionTimerRandomSecondsOffset = 0;
+    LW_CLASS_WIDE(missionTimerRandomSecondsOffset);
     // The wave's clock in wave-seconds, which outlives the reset: each wave's set-up, the end of its build phase, a
     // reload and the wave's completion set it back to its start.
     static constexpr float WAVE_CLOCK_START = 0;
     static inline float waveElapsedTime = WAVE_CLOCK_START;
+    LW_CLASS_WIDE(waveElapsedTime);
 
     // How far the wave has come, which each wave's set-up gives back too.
     struct WaveProgress {
@@ -73,6 +82,7 @@ struct RunState {
         bool operator==(const Start&) const = default;
     };
     static Start state;
+    LW_CLASS_WIDE(state);
     static constexpr int& gamePhase = state.gamePhase;
     static constexpr int& gameControlMode = state.gameControlMode;
     static constexpr bool& isGamePaused = state.isGamePaused;

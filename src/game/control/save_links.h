@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/fwd.h"
 #include "engine/scene/ref.h"
 
@@ -15,7 +16,9 @@ class UniqueSaveManager;
 struct SaveLinks {
     // The save manager outlives the reset.
     static inline Ref<SceneObject> saveGameHandler;
+    LW_CLASS_WIDE(saveGameHandler);
     static inline Ref<UniqueSaveManager> uniqueSaveManagerScript;
+    LW_CLASS_WIDE(uniqueSaveManagerScript);
 
     // The record belongs to the scene that is being left: every reset forgets it.
     struct Start {
@@ -25,6 +28,7 @@ struct SaveLinks {
         bool operator==(const Start&) const = default;
     };
     static Start state;
+    LW_CLASS_WIDE(state);
     static constexpr Ref<SceneObject>& gameStateObj = state.gameStateObj;
     static constexpr Ref<GameStateDefinition>& gameStateScript = state.gameStateScript;
 

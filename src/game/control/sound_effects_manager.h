@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_clip.h"
+#include "engine/core/class_wide.h"
 #include "engine/scene/behaviour.h"
 
 #include <array>
@@ -43,6 +44,7 @@ template <class Self>
 class SharedSoundEffects : public SoundEffectsManager {
 public:
     static inline Ref<SoundEffectsManager> INSTANCE;
+    LW_CLASS_WIDE(INSTANCE);
 
 private:
     void start() override {

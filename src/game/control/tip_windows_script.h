@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/scene/behaviour.h"
 
 #include <array>
@@ -24,6 +25,7 @@ public:
 
     // The countdown to the wave waits for this.
     static inline bool hasBeenClosed = false;
+    LW_CLASS_WIDE(hasBeenClosed);
 
     [[nodiscard]] static bool areTipWindowsEnabled();
     static void setAndStoreTipWindowsEnabled();

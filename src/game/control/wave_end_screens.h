@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/scene/behaviour.h"
 
 #include <array>
@@ -42,10 +43,8 @@ public:
 private:
     void onEnable() override;
 
-    // The tests put this class's class-wide fields back as the program starts them.
-    friend struct ProgramStart;
-
     static inline Ref<WaveCompleteScreenScript> openWindow;
+    LW_CLASS_WIDE(openWindow);
 };
 
 // Fills the wave-failed window whenever it opens. The scene sets every field.

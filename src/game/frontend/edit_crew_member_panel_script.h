@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/scene/behaviour.h"
 #include "game/marines/squad_size.h"
 
@@ -14,14 +15,23 @@ class EditCrewMemberPanelScript : public Behaviour {
 public:
     // Set in the scene.
     static inline Ref<InputField> editMarineSerialNumberField, editMarineFirstnameField, editMarineSurnameField;
+    LW_CLASS_WIDE(editMarineFirstnameField);
+    LW_CLASS_WIDE(editMarineSerialNumberField);
+    LW_CLASS_WIDE(editMarineSurnameField);
     static inline Ref<Dropdown> editMarineRankDropDown;
+    LW_CLASS_WIDE(editMarineRankDropDown);
     static inline Ref<SceneObject> editMarinePanel;
+    LW_CLASS_WIDE(editMarinePanel);
     // The photo, over the stock portraits of members 1 to 6.
     static inline Ref<RawImage> marineProfilePhotoPreview;
+    LW_CLASS_WIDE(marineProfilePhotoPreview);
     static inline std::array<Ref<SceneObject>, SQUAD_SIZE> defaultProfilePhotoMarine;
+    LW_CLASS_WIDE(defaultProfilePhotoMarine);
 
     static inline bool photoChanged = false;
+    LW_CLASS_WIDE(photoChanged);
     static inline int marineBeingEdited = 1;
+    LW_CLASS_WIDE(marineBeingEdited);
 
     // Does nothing while the editor is open.
     static void editMarine(int marineNumber);

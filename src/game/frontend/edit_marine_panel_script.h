@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/scene/behaviour.h"
 #include "game/marines/squad_size.h"
 
@@ -15,9 +16,12 @@ class EditMarinePanelScript : public Behaviour {
 public:
     // Set in the scene: the stock portraits behind the photo.
     static inline std::array<Ref<SceneObject>, SQUAD_SIZE> defaultProfilePhotoMarine;
+    LW_CLASS_WIDE(defaultProfilePhotoMarine);
 
     static inline Ref<MarineScriptNew> marineBeingEdited;
+    LW_CLASS_WIDE(marineBeingEdited);
     static inline bool photoChanged = false;
+    LW_CLASS_WIDE(photoChanged);
 
     // Does nothing while the editor is open.
     static void editMarine(Ref<MarineScriptNew> marine);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/scene/behaviour.h"
 
 #include <deque>
@@ -19,12 +20,18 @@ public:
     Ref<Text> benchMarkValue;
 
     static inline int numberOfFramesProcessed = 0;
+    LW_CLASS_WIDE(numberOfFramesProcessed);
     static inline bool gatheringStats = true;
+    LW_CLASS_WIDE(gatheringStats);
     // Of the run that ended last, for the menu to show once, whether or not its count could be stored.
     static inline int framesOfLastRun = 0;
+    LW_CLASS_WIDE(framesOfLastRun);
     static inline float secondsOfLastRun = 0;
+    LW_CLASS_WIDE(secondsOfLastRun);
     static inline bool wasLastRunStored = true;
+    LW_CLASS_WIDE(wasLastRunStored);
     static inline bool hasUnseenResult = false;
+    LW_CLASS_WIDE(hasUnseenResult);
 
     static void saveBenchmarkValue();
     // The last run's count of frames; -1 before the first.
@@ -35,10 +42,9 @@ private:
     void frame() override;
 
     float completionTime = 0;
-    // The tests put this class's class-wide fields back as the program starts them.
-    friend struct ProgramStart;
 
     static inline float startTime = 0;
+    LW_CLASS_WIDE(startTime);
 };
 
 // Shows the player, once, what the last benchmark run measured; hides its object otherwise. The scene sets the text.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/scene/behaviour.h"
 
 #include <string>
@@ -63,20 +64,37 @@ public:
 
     // Copied from the scene's panel, and the panel itself, at its start.
     static inline Ref<SceneObject> photoCroppingPanel;
+    LW_CLASS_WIDE(photoCroppingPanel);
     static inline Ref<RawImage> photoToCropStatic;
+    LW_CLASS_WIDE(photoToCropStatic);
     static inline Ref<SceneObject> cropFrameStatic;
+    LW_CLASS_WIDE(cropFrameStatic);
     // The panel is showing a picture.
     static inline bool isActive = false;
+    LW_CLASS_WIDE(isActive);
     // Where the picture rests, taken at the panel's first start in the program's life.
     static inline bool hasSavedCropFrameStartPos = false;
+    LW_CLASS_WIDE(hasSavedCropFrameStartPos);
     static inline Vec3 photoToCropStartPosition{};
+    LW_CLASS_WIDE(photoToCropStartPosition);
     // The picture's position and the drag's bounds, from the panel's opening.
     static inline Vec3 imageStartingPosition{};
+    LW_CLASS_WIDE(imageStartingPosition);
     static inline float photoToCropImageWidth = 0, photoToCropImageHeight = 0;
+    LW_CLASS_WIDE(photoToCropImageHeight);
+    LW_CLASS_WIDE(photoToCropImageWidth);
     static inline float cropFrameWidth = 0, cropFrameHeight = 0;
+    LW_CLASS_WIDE(cropFrameHeight);
+    LW_CLASS_WIDE(cropFrameWidth);
     static inline float minAllowedPosX = 0, maxAllowedPosX = 0, minAllowedPosY = 0, maxAllowedPosY = 0;
+    LW_CLASS_WIDE(maxAllowedPosX);
+    LW_CLASS_WIDE(maxAllowedPosY);
+    LW_CLASS_WIDE(minAllowedPosX);
+    LW_CLASS_WIDE(minAllowedPosY);
     // In battle: where the picture is put every frame.
     static inline float newPosX = 0, newPosY = 0;
+    LW_CLASS_WIDE(newPosX);
+    LW_CLASS_WIDE(newPosY);
 
     // Does nothing while the panel shows a picture.
     static void displayPhotoCroppingPanel(PicturePtr texture);
@@ -90,11 +108,9 @@ public:
 protected:
     explicit PhotoCroppingPanel(PhotoRoad road) : road(road) {}
 
-    // The tests put this class's class-wide fields back as the program starts them.
-    friend struct ProgramStart;
-
     // The scene's panel.
     static inline PhotoRoad openRoad = PhotoRoad::InGame;
+    LW_CLASS_WIDE(openRoad);
 
     void start() override;
 
@@ -119,7 +135,9 @@ public:
     Ref<SceneObject> operationNotAvailable;
 
     static inline Ref<SceneObject> workingPromptSt;
+    LW_CLASS_WIDE(workingPromptSt);
     static inline Ref<SceneObject> operationNotAvailableSt;
+    LW_CLASS_WIDE(operationNotAvailableSt);
 
     CrewMembersPhotoCroppingCanvasScript() : PhotoCroppingPanel(PhotoRoad::Roster) {}
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/scene/behaviour.h"
 
 #include <filesystem>
@@ -63,12 +64,12 @@ private:
     void listFolder();
     void showMessage(const std::string& text);
 
-    // The tests put this class's class-wide fields back as the program starts them.
-    friend struct ProgramStart;
-
     static inline Ref<PictureGallery> INSTANCE;
+    LW_CLASS_WIDE(INSTANCE);
     static inline std::vector<Listener> listeners;
+    LW_CLASS_WIDE(listeners);
     static inline int listenersEver = 0;
+    LW_CLASS_WIDE(listenersEver);
 
     std::vector<Tile> tilesToFill;
 };

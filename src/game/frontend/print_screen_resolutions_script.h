@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/scene/behaviour.h"
 #include "game/frontend/screen_resolution.h"
 
@@ -42,7 +43,9 @@ public:
     std::string currentMapEffects = "MAX";
     // Both are the option list once the screen has started.
     static inline std::vector<ScreenResolution> availableResolutions;
+    LW_CLASS_WIDE(availableResolutions);
     static inline std::vector<ScreenResolution> listOptions;
+    LW_CLASS_WIDE(listOptions);
 
     // The screen's controls. A number counts from 1; a distance is 0 to 3; a level is "MIN", "MED" or "MAX".
     void resolutionSelected(int number);

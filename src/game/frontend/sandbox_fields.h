@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/scene/behaviour.h"
 
 #include <string>
@@ -35,24 +36,28 @@ private:
 class SandBoxTimeOfDayFieldScript : public SandBoxChoiceField {
 public:
     static inline std::string timeOfDay;
+    LW_CLASS_WIDE(timeOfDay);
     SandBoxTimeOfDayFieldScript() : SandBoxChoiceField(timeOfDay, "DAY") {}
 };
 
 class SandBoxNestStrengthFieldScript : public SandBoxChoiceField {
 public:
     static inline std::string nestStrength;
+    LW_CLASS_WIDE(nestStrength);
     SandBoxNestStrengthFieldScript() : SandBoxChoiceField(nestStrength, "LOW") {}
 };
 
 class SandBoxQuakeSeverityFieldScript : public SandBoxChoiceField {
 public:
     static inline std::string quakeSeverity;
+    LW_CLASS_WIDE(quakeSeverity);
     SandBoxQuakeSeverityFieldScript() : SandBoxChoiceField(quakeSeverity, "LOW") {}
 };
 
 class SandBoxQuakeFrequencyFieldScript : public SandBoxChoiceField {
 public:
     static inline std::string quakeFrequency;
+    LW_CLASS_WIDE(quakeFrequency);
     SandBoxQuakeFrequencyFieldScript() : SandBoxChoiceField(quakeFrequency, "LOW") {}
 };
 

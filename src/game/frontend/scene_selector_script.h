@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/scene/behaviour.h"
 
 #include <string>
@@ -72,6 +73,7 @@ private:
 class AbandonedGameNotice : public Behaviour {
 public:
     static inline std::string pendingReason;
+    LW_CLASS_WIDE(pendingReason);
 
     // Set by the scene.
     Ref<Text> text;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/scene/behaviour.h"
 #include "game/frontend/screen_resolution.h"
 
@@ -13,7 +14,9 @@ public:
     ResolutionButtons resolutionButtons;
 
     static inline std::vector<ScreenResolution> availableResolutions;
+    LW_CLASS_WIDE(availableResolutions);
     static inline std::vector<ScreenResolution> listOptions;
+    LW_CLASS_WIDE(listOptions);
 
     // Builds a fresh option list into listOptions.
     static const std::vector<ScreenResolution>& getAvailableResolutions();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -22,6 +24,7 @@ class SurvivalStartGameParameters {
 public:
     // The one field that the reset leaves alone.
     static inline bool truckIsOperational = false;
+    LW_CLASS_WIDE(truckIsOperational);
 
     // What every reset gives back. The program starts otherwise in four of them (statics, below).
     struct Start {
@@ -61,6 +64,7 @@ public:
         bool operator==(const Start&) const = default;
     };
     static Start statics;
+    LW_CLASS_WIDE(statics);
     static constexpr std::string& type = statics.type;
     static constexpr int& firstWave = statics.firstWave;
     static constexpr std::optional<int>& firstWaveCredits = statics.firstWaveCredits;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/scene/behaviour.h"
 #include "game/marines/squad_size.h"
 
@@ -14,9 +15,15 @@ class TeamMembersScript : public Behaviour {
 public:
     // Set in the scene: card n at index n - 1.
     static inline std::array<Ref<SceneObject>, SQUAD_SIZE> marineCustomProfilePhoto;
+    LW_CLASS_WIDE(marineCustomProfilePhoto);
     static inline std::array<Ref<SceneObject>, SQUAD_SIZE> marineDefaultProfilePhoto;
+    LW_CLASS_WIDE(marineDefaultProfilePhoto);
     static inline std::array<Ref<Text>, SQUAD_SIZE> marineSurnameField, marineFirstnameField, marineRankField,
         marineSerialNumberField;
+    LW_CLASS_WIDE(marineFirstnameField);
+    LW_CLASS_WIDE(marineRankField);
+    LW_CLASS_WIDE(marineSurnameField);
+    LW_CLASS_WIDE(marineSerialNumberField);
 
     // Fills the cards from the crew defaults.
     static void syncValues();

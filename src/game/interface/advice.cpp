@@ -1,3 +1,4 @@
+#include "engine/core/class_wide.h"
 #include "game/control/run_state.h"
 #include "game/control/tip_windows_script.h"
 #include "game/frontend/survival_start_game_parameters.h"
@@ -11,8 +12,11 @@ namespace lw {
 namespace {
 
 constinit FirstTimeFlag hasEverPlayedGame{"hasEverPlayedGame"};
+LW_CLASS_WIDE(hasEverPlayedGame);
 constinit FirstTimeFlag hasEverPlayedTutorial{"hasEverPlayedTutorial"};
+LW_CLASS_WIDE(hasEverPlayedTutorial);
 constinit FirstTimeFlag hasEverOpenedOperationsManual{"hasEverOpenedOperationsManual"};
+LW_CLASS_WIDE(hasEverOpenedOperationsManual);
 
 // The advice windows that open once in the life of an installation, each with the flag that records it. The openers,
 // the reading ahead and the table of stored tags all walk this list.
@@ -32,6 +36,7 @@ constinit Advice adviceOfInstallation[] = {
     {&AdviceWindows::adviceWindowMarineKilled, FirstTimeFlag("hasEverDisplayedAdviceMarineKilled")},
     {&AdviceWindows::adviceWindowTruckRepaired, FirstTimeFlag("hasEverDisplayedAdviceTruckRepaired")},
 };
+LW_CLASS_WIDE(adviceOfInstallation);
 
 // Advice is for a real game: neither the tutorial nor an unattended benchmark may use up its one showing.
 void displayOnce(Ref<SceneObject>* window) {

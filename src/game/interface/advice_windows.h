@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/fwd.h"
 #include "engine/scene/ref.h"
 
@@ -11,9 +12,19 @@ namespace lw {
 // live in the flags file. The controller inherits them.
 struct AdviceWindows {
     static inline Ref<SceneObject> adviceWindowDockDrone, adviceWindowOutOfCredits, adviceWindowBlastDoors;
+    LW_CLASS_WIDE(adviceWindowBlastDoors);
+    LW_CLASS_WIDE(adviceWindowDockDrone);
+    LW_CLASS_WIDE(adviceWindowOutOfCredits);
     static inline Ref<SceneObject> adviceWindowSupplyPod, adviceWindowMinersLocated, adviceWindowMarineLowHealth;
+    LW_CLASS_WIDE(adviceWindowMarineLowHealth);
+    LW_CLASS_WIDE(adviceWindowMinersLocated);
+    LW_CLASS_WIDE(adviceWindowSupplyPod);
     static inline Ref<SceneObject> adviceWindowObjectNeedsRepair, adviceWindowMarineKilled, adviceWindowTruckRepaired;
+    LW_CLASS_WIDE(adviceWindowMarineKilled);
+    LW_CLASS_WIDE(adviceWindowObjectNeedsRepair);
+    LW_CLASS_WIDE(adviceWindowTruckRepaired);
     static inline Ref<SceneObject> adviceWindowTruckRepairable;
+    LW_CLASS_WIDE(adviceWindowTruckRepairable);
 
     // advice.cpp. None opens in the tutorial, and all but the last open once for an installation.
     static void displayAdviceWindowDockDrone();

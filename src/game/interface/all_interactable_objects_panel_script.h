@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/object_name.h"
 
@@ -31,6 +32,7 @@ public:
         bool operator==(const Start&) const = default;
     };
     static Start statics;
+    LW_CLASS_WIDE(statics);
     static constexpr std::map<std::string, std::vector<Ref<SceneObject>>, std::less<>>& registeredObjects =
         statics.registeredObjects;
     static constexpr bool& listChangedSinceLastManagementView = statics.listChangedSinceLastManagementView;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/scene/behaviour.h"
 #include "game/interface/squad_overview_row.h"
 #include "game/marines/squad_size.h"
@@ -16,6 +17,7 @@ public:
     std::array<Ref<Text>, SQUAD_SIZE> marineSurnameText;
     // Set in the scene: the rows, in the marines' order.
     static inline std::array<SquadOverviewRow, SQUAD_SIZE> rows;
+    LW_CLASS_WIDE(rows);
 
     // Redraws all six rows from the marines, passing over a row that this scene lacks.
     static void syncValues();

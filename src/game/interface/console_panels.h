@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/fwd.h"
 #include "engine/scene/ref.h"
 #include "game/marines/squad_size.h"
@@ -21,9 +22,14 @@ struct ConsolePanels {
     // Set by the scene: the profile panel's health percentage, the headings of the truck gun's panels, the tactical
     // panel's toggle and the lamps of the marines drop-down that show which marines are in a fight.
     static inline Ref<Text> healthTextField;
+    LW_CLASS_WIDE(healthTextField);
     static inline Ref<Text> truckMountedPanelLabel, truckMountedPanelLabelMinimized;
+    LW_CLASS_WIDE(truckMountedPanelLabel);
+    LW_CLASS_WIDE(truckMountedPanelLabelMinimized);
     static inline Ref<Toggle> toggleMarineTacticalPanelBoardTruck;
+    LW_CLASS_WIDE(toggleMarineTacticalPanelBoardTruck);
     static inline std::array<Ref<SceneObject>, SQUAD_SIZE> combatHotZoneIndicatorMarine;
+    LW_CLASS_WIDE(combatHotZoneIndicatorMarine);
 
     // At the start of the game scene: finds the target marker, and hides the unit panels.
     static void prepareConsolePanels();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/fwd.h"
 #include "engine/scene/ref.h"
 
@@ -15,6 +16,8 @@ class MarineScriptNew;
 struct ConsoleServices {
     // Set by the scene: the two questions before a sale.
     static inline Ref<SceneObject> confirmSaleOfItemPanel, confirmSaleOfTruckMountedObjectPanel;
+    LW_CLASS_WIDE(confirmSaleOfItemPanel);
+    LW_CLASS_WIDE(confirmSaleOfTruckMountedObjectPanel);
 
     // marine_services.cpp
     static void repairCurrentlySelectedMarine();

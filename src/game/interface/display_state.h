@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/fwd.h"
 #include "engine/scene/ref.h"
 
@@ -16,13 +17,30 @@ class MarineScriptNew;
 struct DisplayState {
     // The helmet camera: whose is shown, and the window that the player chose last. Both outlive the reset.
     static inline Ref<MarineScriptNew> marineScriptCurrentlyDisplayingHeadCam;
+    LW_CLASS_WIDE(marineScriptCurrentlyDisplayingHeadCam);
     static inline bool marineHeadCamMinimizedIsLeftAligned = true;
+    LW_CLASS_WIDE(marineHeadCamMinimizedIsLeftAligned);
 
     // Set by the scene: the parts of the drone's HUD that the transparency slider fades, each with a Renderer.
     static inline Ref<SceneObject> hudAltitudeScale, hudAltitudeMarker, hudAltPrompt, hudAltPrompt2;
+    LW_CLASS_WIDE(hudAltPrompt);
+    LW_CLASS_WIDE(hudAltPrompt2);
+    LW_CLASS_WIDE(hudAltitudeMarker);
+    LW_CLASS_WIDE(hudAltitudeScale);
     static inline Ref<SceneObject> hudHealthScale, hudHealthMarker, hudHealthPrompt, hudHealthPromp2;
+    LW_CLASS_WIDE(hudHealthMarker);
+    LW_CLASS_WIDE(hudHealthPromp2);
+    LW_CLASS_WIDE(hudHealthPrompt);
+    LW_CLASS_WIDE(hudHealthScale);
     static inline Ref<SceneObject> hudHeadingValue, hudHeadingValue2, hudHeadingPrompt;
+    LW_CLASS_WIDE(hudHeadingPrompt);
+    LW_CLASS_WIDE(hudHeadingValue);
+    LW_CLASS_WIDE(hudHeadingValue2);
     static inline Ref<SceneObject> hudPowerMarker, hudPowerPrompt, hudArmourMarker, hudArmourPrompt;
+    LW_CLASS_WIDE(hudArmourMarker);
+    LW_CLASS_WIDE(hudArmourPrompt);
+    LW_CLASS_WIDE(hudPowerMarker);
+    LW_CLASS_WIDE(hudPowerPrompt);
 
     // What every reset gives back.
     struct Start {
@@ -44,6 +62,7 @@ struct DisplayState {
         bool operator==(const Start&) const = default;
     };
     static Start state;
+    LW_CLASS_WIDE(state);
     static constexpr bool& marineHeadCamModeIsMaximized = state.marineHeadCamModeIsMaximized;
     static constexpr float& hudTransparencyValue = state.hudTransparencyValue;
     static constexpr bool& displayRotorBlades = state.displayRotorBlades;

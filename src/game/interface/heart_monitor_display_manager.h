@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/scene/behaviour.h"
 #include "game/marines/squad_size.h"
 
@@ -30,10 +31,8 @@ public:
 private:
     void onCreate() override { INSTANCE = this; }
 
-    // The tests put this class's class-wide fields back as the program starts them.
-    friend struct ProgramStart;
-
     static inline Ref<HeartMonitorDisplayManager> INSTANCE;
+    LW_CLASS_WIDE(INSTANCE);
 };
 
 } // namespace lw

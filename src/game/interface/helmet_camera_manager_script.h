@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/scene/behaviour.h"
 #include "game/interface/heart_monitor_display_manager.h"
 
@@ -40,8 +41,10 @@ public:
     static constexpr float rotationLerpSpeed = 120;
 
     static inline Ref<HelmetCameraManagerScript> INSTANCE;
+    LW_CLASS_WIDE(INSTANCE);
     // The window that was opened last.
     static inline int currentCamAlignment = LEFT;
+    LW_CLASS_WIDE(currentCamAlignment);
 
     HelmetCameraWindow helmetCameraMinimizedLeft;
     HelmetCameraWindow helmetCameraMinimizedRight;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/scene/behaviour.h"
 #include "game/interface/heart_monitor_display_manager.h"
 #include "game/marines/squad_size.h"
@@ -23,6 +24,7 @@ public:
 
     // A rifleman's grenades: the price, an optional caption for it, the count, the label beside it and the buy button.
     static inline Ref<Text> textGrenadeCost;
+    LW_CLASS_WIDE(textGrenadeCost);
     Ref<Text> textGrenadeCostObject;
     Ref<Text> grenadeShellCountDisplay;
     Ref<Text> ammoCountGrenadesTotal;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/scene/behaviour.h"
 
 namespace lw {
@@ -38,8 +39,10 @@ public:
 
     // The open menu's button, which ignores further taps; 0 for none.
     static inline int lastButtonClicked = 0;
+    LW_CLASS_WIDE(lastButtonClicked);
     // The weather's lightning, when there is any.
     static inline Ref<SceneObject> lightning;
+    LW_CLASS_WIDE(lightning);
 
     void settingsButtonClicked();
     void closeSettingsButtonClicked();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_clip.h"
+#include "engine/core/class_wide.h"
 #include "engine/scene/behaviour.h"
 
 #include <array>
@@ -73,6 +74,7 @@ public:
     Ref<Slider> droneRotationSlider, dronePitchSlider;
     Ref<SceneObject> droneHUDAltitudeMarker;
     static inline Ref<SceneObject> droneHUDHealthMarker;
+    LW_CLASS_WIDE(droneHUDHealthMarker);
     LayerMask clickableLayerMask = 0;
     // Set in the scene: the weapons panel's altitude slider.
     Ref<Slider> droneAltitudeSlider;
@@ -90,6 +92,7 @@ public:
     Ref<Dropdown> editMarineRankDropDown;
     Ref<RawImage> editMarineCustomProfilePhoto;
     static inline int marineNumberBeingEdited = 0;
+    LW_CLASS_WIDE(marineNumberBeingEdited);
 
     void editMarineClicked(int marineNumber);
     void editCurrentlySelectedMarineDetails();
@@ -112,9 +115,12 @@ public:
     // The object being placed, until it is paid for or cancelled. The class-wide copies keep the last one.
     Ref<SceneObject> objectPlaced;
     static inline Ref<SceneObject> objectPlacedStatic;
+    LW_CLASS_WIDE(objectPlacedStatic);
     static inline Ref<ObjectPlacementScript> objectPlacedObjectPlacementScriptStatic;
+    LW_CLASS_WIDE(objectPlacedObjectPlacementScriptStatic);
     // The placement is confirmed, and is paid for once the path finder has caught up.
     static inline bool processingObjectPlacementConfirmClicked = false;
+    LW_CLASS_WIDE(processingObjectPlacementConfirmClicked);
 
     // At start, before anything else of the shop.
     void resetShopControls();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/fwd.h"
 #include "engine/scene/ref.h"
 
@@ -15,13 +16,19 @@ class VehicleScript;
 struct SelectionState {
     // The components of the selection, the last profile and the marker outlive the reset.
     static inline Ref<ObjectPlacementScript> currentlySelectedObjectPlacementScript;
+    LW_CLASS_WIDE(currentlySelectedObjectPlacementScript);
     static inline Ref<ObstacleScript> currentlySelectedObstacleScript;
+    LW_CLASS_WIDE(currentlySelectedObstacleScript);
     static inline Ref<VehicleScript> currentlySelectedVehicleScript;
+    LW_CLASS_WIDE(currentlySelectedVehicleScript);
     // The marine whose profile panel was opened last.
     static inline Ref<MarineScriptNew> marineScript;
+    LW_CLASS_WIDE(marineScript);
 
     static inline Ref<SceneObject> targetMarker;
+    LW_CLASS_WIDE(targetMarker);
     static inline Ref<MeshRenderer> targetMarkerMeshRenderer;
+    LW_CLASS_WIDE(targetMarkerMeshRenderer);
 
     // What every reset gives back: nothing selected.
     struct Start {
@@ -33,6 +40,7 @@ struct SelectionState {
         bool operator==(const Start&) const = default;
     };
     static Start state;
+    LW_CLASS_WIDE(state);
     static constexpr Ref<SceneObject>& currentlySelectedMarine = state.currentlySelectedMarine;
     static constexpr Ref<MarineScriptNew>& currentlySelectedMarineScript = state.currentlySelectedMarineScript;
     static constexpr Ref<SceneObject>& currentlySelectedObject = state.currentlySelectedObject;

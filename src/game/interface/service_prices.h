@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/fwd.h"
 #include "engine/scene/ref.h"
 
@@ -63,8 +64,12 @@ struct ResaleOffer {
 // What the selected object's panel offers; set by the scene.
 struct ObjectPanelServices {
     static inline ResaleOffer resale;
+    LW_CLASS_WIDE(resale);
     static inline ServiceSection reload, repair;
+    LW_CLASS_WIDE(reload);
+    LW_CLASS_WIDE(repair);
     static inline Ref<Text> repairHeading;
+    LW_CLASS_WIDE(repairHeading);
 };
 
 } // namespace lw

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/scene/behaviour.h"
 
 namespace lw {
@@ -11,6 +12,7 @@ class MarineScriptNew;
 class TacticalPanelScript : public Behaviour {
 public:
     static inline Ref<TacticalPanelScript> INSTANCE;
+    LW_CLASS_WIDE(INSTANCE);
 
     // The formation controls, and what stands in for them while the marine cannot lead.
     Ref<SceneObject> formationObjects;

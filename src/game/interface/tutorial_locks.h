@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/fwd.h"
 #include "engine/scene/ref.h"
 
@@ -10,8 +11,10 @@ struct TutorialLocks {
     // Set by the scene: the tutorial's root (hidden). Like the scene's other links it points at the old scene's
     // objects until the next scene replaces it, so the reset leaves it.
     static inline Ref<SceneObject> tutorial;
+    LW_CLASS_WIDE(tutorial);
     // The gun that the tutorial places outlives the reset too.
     static inline Ref<SceneObject> tutorialSentryGun;
+    LW_CLASS_WIDE(tutorialSentryGun);
 
     // What every reset gives back: no locks.
     struct Start {
@@ -24,6 +27,7 @@ struct TutorialLocks {
         bool operator==(const Start&) const = default;
     };
     static Start state;
+    LW_CLASS_WIDE(state);
     static constexpr bool& blockAltitudeChange = state.blockAltitudeChange;
     static constexpr bool& blockDroneAutonomousButtons = state.blockDroneAutonomousButtons;
     static constexpr bool& blockMarineSelection = state.blockMarineSelection;

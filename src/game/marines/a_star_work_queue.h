@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/scene/behaviour.h"
 
 #include <deque>
@@ -25,10 +26,8 @@ private:
     void start() override;
     void processNext();
 
-    // The tests put this class's class-wide fields back as the program starts them.
-    friend struct ProgramStart;
-
     static inline std::deque<AStarWorkQueueItem> queueObjectsToProcess;
+    LW_CLASS_WIDE(queueObjectsToProcess);
 };
 
 } // namespace lw

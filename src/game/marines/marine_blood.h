@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/scene/behaviour.h"
 
 #include <array>
@@ -23,6 +24,7 @@ private:
 class MarineBloodEffectsManagerScript : public Behaviour {
 public:
     static inline Ref<MarineBloodEffectsManagerScript> INSTANCE;
+    LW_CLASS_WIDE(INSTANCE);
 
     // Set by the scene: the effects, inactive, and the parent under which they wait.
     std::array<Ref<DemoReactivatorMarineBlood>, 3> blood;

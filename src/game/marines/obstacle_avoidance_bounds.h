@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/scene/behaviour.h"
 
 namespace lw {
@@ -16,10 +17,8 @@ private:
     void start() override;
     void onTriggerEnter(Collider& other) override;
 
-    // The tests put this class's class-wide fields back as the program starts them.
-    friend struct ProgramStart;
-
     static inline Ref<Collider> colliderSt;
+    LW_CLASS_WIDE(colliderSt);
 };
 
 } // namespace lw

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_clip.h"
+#include "engine/core/class_wide.h"
 #include "engine/core/math.h"
 #include "engine/fwd.h"
 #include "engine/scene/ref.h"
@@ -24,12 +25,17 @@ struct SquadState {
 
     // The marines outlive the reset.
     static inline std::array<Ref<SceneObject>, SQUAD_SIZE> marine;
+    LW_CLASS_WIDE(marine);
     static inline std::array<Ref<MarineScriptNew>, SQUAD_SIZE> marineScripts;
+    LW_CLASS_WIDE(marineScripts);
     static inline std::array<Ref<SceneObject>, SQUAD_SIZE> flameThrowerParticlesMarine;
+    LW_CLASS_WIDE(flameThrowerParticlesMarine);
 
     // The one formation. Its leader and its target outlive the reset.
     static inline Ref<SceneObject> formationLeader;
+    LW_CLASS_WIDE(formationLeader);
     static inline Vec3 formationTargetLocation{};
+    LW_CLASS_WIDE(formationTargetLocation);
 
     // What every reset gives back.
     struct Start {
@@ -42,14 +48,18 @@ struct SquadState {
         bool operator==(const Start&) const = default;
     };
     static Start state;
+    LW_CLASS_WIDE(state);
     static constexpr std::string& formationCurrentlySelected = state.formationCurrentlySelected;
     static constexpr int& formationDesiredSize = state.formationDesiredSize;
     static constexpr float& formationCatchmentAreaRadius = state.formationCatchmentAreaRadius;
 
     // Set by the scene: the squad's voice clips, which the console's controls play.
     static inline AudioClip audioMultipleSignalsSt;
+    LW_CLASS_WIDE(audioMultipleSignalsSt);
     static inline AudioClip audioFormationSt;
+    LW_CLASS_WIDE(audioFormationSt);
     static inline AudioClip audioDisbandSt;
+    LW_CLASS_WIDE(audioDisbandSt);
 
     // formations.cpp. The one formation is made, reshaped and disbanded through the selected marine, who leads it.
     // game_state.cpp. Finds the six marines of the scene by their numbers.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/scene/behaviour.h"
 
 namespace lw {
@@ -11,6 +12,7 @@ class VoiceLineSwitch : public Behaviour {
 public:
     // Set by the scene: another object, which speaks when it is activated and then hides itself (see SpokenLine).
     static inline Ref<SceneObject> lineObject;
+    LW_CLASS_WIDE(lineObject);
 
     static void on() {
         if (!lineObject || lineObject->isActiveSelf() || Time::now() <= lastOn + QUIET_TIME)
@@ -28,10 +30,8 @@ private:
 
     void start() override { off(); }
 
-    // The tests put this class's class-wide fields back as the program starts them.
-    friend struct ProgramStart;
-
     static inline float lastOn = 0;
+    LW_CLASS_WIDE(lastOn);
 };
 
 class Affirmative final : public VoiceLineSwitch<Affirmative> {};
@@ -56,6 +56,7 @@ public:
         bool operator==(const Start&) const = default;
     };
     static Start statics;
+    LW_CLASS_WIDE(statics);
     static constexpr bool& hasPlayedApproachingFX = statics.hasPlayedApproachingFX;
     static constexpr bool& hasPlayedRetreatingFX = statics.hasPlayedRetreatingFX;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/scene/behaviour.h"
 
 namespace lw {
@@ -8,6 +9,7 @@ namespace lw {
 class GameHasBeenRunBefore {
 public:
     static inline bool gameHasBeenRunBefore = false;
+    LW_CLASS_WIDE(gameHasBeenRunBefore);
 
     [[nodiscard]] static bool hasBeenRunBefore();
     static void saveGameHasBeenRun();

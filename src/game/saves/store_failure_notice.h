@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/fwd.h"
 #include "engine/scene/ref.h"
 
@@ -29,10 +30,10 @@ private:
 
     // The running scene's line; empty in a scene that has none.
     static inline Ref<SceneObject> line;
-    // The tests put this class's class-wide fields back as the program starts them.
-    friend struct ProgramStart;
+    LW_CLASS_WIDE(line);
 
     static inline bool isWaitingForALine = false;
+    LW_CLASS_WIDE(isWaitingForALine);
 };
 
 } // namespace lw

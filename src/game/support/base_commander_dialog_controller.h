@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_clip.h"
+#include "engine/core/class_wide.h"
 #include "engine/scene/behaviour.h"
 
 namespace lw {
@@ -36,11 +37,10 @@ private:
     void start() override { INSTANCE = this; }
     static void play(AudioClip Self::*line);
 
-    // The tests put this class's class-wide fields back as the program starts them.
-    friend struct ProgramStart;
-
     static inline Ref<Self> INSTANCE;
+    LW_CLASS_WIDE(INSTANCE);
     static inline float timeNextPlaySound = 0;
+    LW_CLASS_WIDE(timeNextPlaySound);
 };
 
 } // namespace lw

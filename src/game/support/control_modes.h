@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/core/math.h"
 
 #include <optional>
@@ -23,6 +24,7 @@ struct ControlModes {
         bool operator==(const Start&) const = default;
     };
     static Start state;
+    LW_CLASS_WIDE(state);
     static constexpr std::optional<Vec3>& positionOfCameraBeforeAllMarinesProfile =
         state.positionOfCameraBeforeAllMarinesProfile;
     static void turnOffAllMarineTorches();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/fwd.h"
 #include "engine/scene/ref.h"
 
@@ -34,15 +35,31 @@ struct DroneConsole {
 
     // Set in the scene: the drone's panels. `panelRotation` is the weapons panel, maximized.
     static inline Ref<SceneObject> panelRotation, panelWeaponsSystemMinimized;
+    LW_CLASS_WIDE(panelRotation);
+    LW_CLASS_WIDE(panelWeaponsSystemMinimized);
     static inline Ref<SceneObject> panelDroneLookaroundMaximized, panelDroneLookaroundMinimized;
+    LW_CLASS_WIDE(panelDroneLookaroundMaximized);
+    LW_CLASS_WIDE(panelDroneLookaroundMinimized);
     static inline Ref<SceneObject> panelDroneMovementMaximized, panelDroneMovementMinimized;
+    LW_CLASS_WIDE(panelDroneMovementMaximized);
+    LW_CLASS_WIDE(panelDroneMovementMinimized);
     static inline Ref<SceneObject> panelFlyToPointOfInterestSelection;
+    LW_CLASS_WIDE(panelFlyToPointOfInterestSelection);
     static inline Ref<SceneObject> panelToBlockInteractionsWhenDroneIsDead;
+    LW_CLASS_WIDE(panelToBlockInteractionsWhenDroneIsDead);
     // Set in the scene: the icons of the four flight buttons, and their highlights.
     static inline Ref<SceneObject> panelPositionWithoutBezelReturnToDockIcon, panelPositionWithoutBezelReturnToHomeIcon;
+    LW_CLASS_WIDE(panelPositionWithoutBezelReturnToDockIcon);
+    LW_CLASS_WIDE(panelPositionWithoutBezelReturnToHomeIcon);
     static inline Ref<SceneObject> panelPositionWithoutBezelFlyToMarineIcon, panelPositionWithoutBezelFollowMarineIcon;
+    LW_CLASS_WIDE(panelPositionWithoutBezelFlyToMarineIcon);
+    LW_CLASS_WIDE(panelPositionWithoutBezelFollowMarineIcon);
     static inline Ref<SceneObject> imageDockDroneCurrentState, imageReturnToBaseCurrentState;
+    LW_CLASS_WIDE(imageDockDroneCurrentState);
+    LW_CLASS_WIDE(imageReturnToBaseCurrentState);
     static inline Ref<SceneObject> imageFlyToPointOfInterestCurrentState, imageFollowMarineCurrentState;
+    LW_CLASS_WIDE(imageFlyToPointOfInterestCurrentState);
+    LW_CLASS_WIDE(imageFollowMarineCurrentState);
     // What the scene's controller gives back when it starts, and every reset too.
     struct Start {
         // "normal", "droneDock" or "droneFlyTo". In the last, the movement panel opens as the fly-to list.
@@ -51,6 +68,7 @@ struct DroneConsole {
         bool operator==(const Start&) const = default;
     };
     static Start state;
+    LW_CLASS_WIDE(state);
     static constexpr std::string& droneMovementPanelMode = state.droneMovementPanelMode;
 
     static void showControlPanelsMinimized();
@@ -70,7 +88,9 @@ struct DroneConsole {
 
     // Set in the scene: the drone's two settings.
     static inline Ref<Slider> hudTransparencySlider;
+    LW_CLASS_WIDE(hudTransparencySlider);
     static inline Ref<Toggle> settingsDroneDisplayRotorBladesToggle;
+    LW_CLASS_WIDE(settingsDroneDisplayRotorBladesToggle);
 
     static void settingsDroneHUDTransparencyChanged();
     static void setDroneHUDTransparency();

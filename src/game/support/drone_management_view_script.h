@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/scene/behaviour.h"
 #include "game/base/upgrade_row.h"
 
@@ -20,18 +21,26 @@ public:
 
     // The screen is open while this is active.
     static inline Ref<SceneObject> theCanvas;
+    LW_CLASS_WIDE(theCanvas);
 
     // Set in the scene.
     Ref<DroneScript> droneScriptNS;
     // Set in the scene: the model with its two armours and its missiles, the slider that turns it, the warning that
     // the drone is away from its pad, and the rows of armour, battery and charger.
     static inline Ref<SceneObject> droneModel, droneArmourMed, droneArmourHeavy;
+    LW_CLASS_WIDE(droneArmourHeavy);
+    LW_CLASS_WIDE(droneArmourMed);
+    LW_CLASS_WIDE(droneModel);
     static inline std::array<Ref<SceneObject>, 4> droneModelMissile;
+    LW_CLASS_WIDE(droneModelMissile);
     static inline Ref<Slider> turnSlider;
+    LW_CLASS_WIDE(turnSlider);
     static inline Ref<SceneObject> droneNotDockedWarning;
+    LW_CLASS_WIDE(droneNotDockedWarning);
     static inline std::array rows{UpgradeRow("armourPlating", priceArmourMedium, priceArmourAdvanced),
                                   UpgradeRow("battery", priceBatteryMedium, priceBatteryAdvanced),
                                   UpgradeRow("charger", priceChargerMedium, priceChargerAdvanced)};
+    LW_CLASS_WIDE(rows);
 
     static void display(bool deactivateConfirmButtons = true);
     static void closeSt();
@@ -77,10 +86,8 @@ private:
     static void buy(Kind kind, Grade grade);
     static void fit(Kind kind, Grade grade);
 
-    // The tests put this class's class-wide fields back as the program starts them.
-    friend struct ProgramStart;
-
     static inline Ref<DroneScript> droneScript;
+    LW_CLASS_WIDE(droneScript);
 };
 
 } // namespace lw

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/scene/behaviour.h"
 #include "game/marines/squad_size.h"
 #include "game/saves/drone_definition.h"
@@ -43,9 +44,13 @@ public:
     static constexpr float LANDED_PITCH = 10;
 
     static inline Ref<DroneScript> INSTANCE;
+    LW_CLASS_WIDE(INSTANCE);
     static inline int state = STATE_ONLINE;
+    LW_CLASS_WIDE(state);
     static inline bool isAirborn = false;
+    LW_CLASS_WIDE(isAirborn);
     static inline bool isDocked = false;
+    LW_CLASS_WIDE(isDocked);
 
     // What every reset gives back, and the start of each drone too.
     struct Start {
@@ -63,6 +68,7 @@ public:
         bool operator==(const Start&) const = default;
     };
     static Start statics;
+    LW_CLASS_WIDE(statics);
     static constexpr bool& hudActive = statics.hudActive;
     static constexpr Vec3& landingRotation = statics.landingRotation;
     static constexpr bool& isReturningToDock = statics.isReturningToDock;
@@ -73,7 +79,9 @@ public:
 
     // Set in the scene: the altitude slider of the weapons panel, and the notice that takes its place.
     static inline Ref<SceneObject> droneAltitudeSlider;
+    LW_CLASS_WIDE(droneAltitudeSlider);
     static inline Ref<SceneObject> droneAutopilotEngagedPanel;
+    LW_CLASS_WIDE(droneAutopilotEngagedPanel);
 
     // Set in the scene: the base building, which the drone turns to face.
     Ref<SceneObject> baseBuilding;

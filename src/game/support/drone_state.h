@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/fwd.h"
 #include "engine/scene/ref.h"
 
@@ -12,14 +13,19 @@ namespace lw {
 struct DroneState {
     // The drone camera's first heading and what the scene sets outlive the reset.
     static inline float mainCameraOrigRotationY = 0;
+    LW_CLASS_WIDE(mainCameraOrigRotationY);
     // Set by the scene: what a missile can be aimed at, a mask of layers.
     static inline std::uint32_t missileTargetLayerMask = 0;
+    LW_CLASS_WIDE(missileTargetLayerMask);
     // Set by the scene: the missile models under the drone, and the launch button.
     static inline std::array<Ref<SceneObject>, 4> missile;
+    LW_CLASS_WIDE(missile);
     static inline Ref<SceneObject> weaponsLaunchButton;
+    LW_CLASS_WIDE(weaponsLaunchButton);
     // The miners out repairing the truck: each wave's set-up clears the count, the reset does not.
     static constexpr int NO_MINERS_OUT_REPAIRING = 0;
     static inline int countMinersCurrentlyDeployedForVehicleRepair = NO_MINERS_OUT_REPAIRING;
+    LW_CLASS_WIDE(countMinersCurrentlyDeployedForVehicleRepair);
 
     // What every reset gives back: no purchases, no tracking, and no trapped miners.
     struct Start {
@@ -35,6 +41,7 @@ struct DroneState {
         bool operator==(const Start&) const = default;
     };
     static Start state;
+    LW_CLASS_WIDE(state);
     static constexpr int& missileCount = state.missileCount;
     static constexpr bool& droneWeaponsSystemEnabled = state.droneWeaponsSystemEnabled;
     static constexpr bool& lazarusChamberEnabled = state.lazarusChamberEnabled;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/scene/behaviour.h"
 
 namespace lw {
@@ -23,10 +24,8 @@ private:
         off();
     }
 
-    // The tests put this class's class-wide fields back as the program starts them.
-    friend struct ProgramStart;
-
     static inline Ref<SceneObject> droneWarningAlarm;
+    LW_CLASS_WIDE(droneWarningAlarm);
 };
 
 } // namespace lw

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/fwd.h"
 #include "engine/scene/ref.h"
 
@@ -13,7 +14,12 @@ namespace lw {
 struct DroneWeapons {
     // Set in the scene: the weapons panel's states, with one counter for each number of missiles from 0 to 4.
     static inline Ref<SceneObject> missileSystemActive, missileSystemInactive, missilesNotEquipped;
+    LW_CLASS_WIDE(missileSystemActive);
+    LW_CLASS_WIDE(missileSystemInactive);
+    LW_CLASS_WIDE(missilesNotEquipped);
     static inline std::array<Ref<SceneObject>, 5> missileCounterDisplay, missileCounterDisplayMinimized;
+    LW_CLASS_WIDE(missileCounterDisplay);
+    LW_CLASS_WIDE(missileCounterDisplayMinimized);
 
     // At whatever is in the centre of the drone's view. No missile is spent when nothing is there.
     static void launchMissile();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/scene/behaviour.h"
 
 namespace lw {
@@ -8,6 +9,7 @@ namespace lw {
 class MainCameraRef : public Behaviour {
 public:
     static inline Ref<Camera> INSTANCE;
+    LW_CLASS_WIDE(INSTANCE);
 
     // Set in the scene.
     Ref<Camera> mainCamera;

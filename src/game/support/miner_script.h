@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_clip.h"
+#include "engine/core/class_wide.h"
 #include "engine/scene/behaviour.h"
 
 #include <string_view>
@@ -64,6 +65,7 @@ public:
         bool operator==(const Start&) const = default;
     };
     static Start statics;
+    LW_CLASS_WIDE(statics);
     static void resetStatics() { statics = {}; }
     // Makes a miner from the MinerDefinition on `recordObject`, which goes when he dies or gets home.
     static SceneObject& fromFlyWeight(SceneObject& recordObject);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/scene/scene_object.h"
 
 #include <vector>
@@ -18,10 +19,8 @@ public:
     static void put(SceneObject& missile);
 
 private:
-    // The tests put this class's class-wide fields back as the program starts them.
-    friend struct ProgramStart;
-
     static inline std::vector<Ref<SceneObject>> stackMissiles;
+    LW_CLASS_WIDE(stackMissiles);
 };
 
 } // namespace lw

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/scene/behaviour.h"
 #include "game/saves/mirrored_fields.h"
 #include "game/saves/supply_pod_definition.h"
@@ -14,6 +15,7 @@ class SupplyPodScript : public Behaviour {
 public:
     // Secured pods stay in the list.
     static inline std::vector<Ref<SceneObject>> activeSupplyPods;
+    LW_CLASS_WIDE(activeSupplyPods);
 
     int rewardAmount = 0;
     bool isSupplyPodRecoverable = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "engine/scene/behaviour.h"
 
 #include <string_view>
@@ -41,10 +42,8 @@ public:
 private:
     void start() override;
 
-    // The tests put this class's class-wide fields back as the program starts them.
-    friend struct ProgramStart;
-
     static inline Ref<RequestingPermissionToOpenTruckDoors> INSTANCE;
+    LW_CLASS_WIDE(INSTANCE);
 };
 
 // A miner asks to get off.
@@ -56,10 +55,8 @@ public:
 private:
     void start() override;
 
-    // The tests put this class's class-wide fields back as the program starts them.
-    friend struct ProgramStart;
-
     static inline Ref<RequestingPermissionToLeaveVehicle> INSTANCE;
+    LW_CLASS_WIDE(INSTANCE);
 };
 
 } // namespace lw

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/class_wide.h"
 #include "game/marines/path_follower.h"
 #include "game/marines/squad_size.h"
 #include "game/saves/game_state_definition.h"
@@ -29,6 +30,7 @@ public:
     static constexpr int STATE_WRECKED = 2;
 
     static inline bool isDocked = false;
+    LW_CLASS_WIDE(isDocked);
 
     // Set in the scene: the body. The sound object sounds while it is active.
     Ref<SceneObject> tailgateUp, tailgateDown;
