@@ -19,10 +19,10 @@ inline constexpr std::string_view LIGHTNING = "/lightning(Clone)";
 
 } // namespace lw::ScenePath
 
-// The names that the game compares an object's name with, or finds objects by: what a ray or a trigger met, the
-// placed object just bought, the kinds listed in the maintenance list, a unit's sight probes, what a wave's end clears
-// away and what a reload clears before it rebuilds.
-namespace lw::ObjectNames {
+// The names that the game compares an object's name with, or finds objects by: what a ray or a trigger met, a unit's
+// sight probes, what a wave's end clears away and what a reload clears before it rebuilds. The placed kinds are named
+// by their templates (game/base/placed_kinds.h).
+namespace lw::Names {
 
 // The world.
 inline constexpr ObjectName TERRAIN{"Terrain"};
@@ -32,27 +32,6 @@ inline constexpr ObjectName OBJECT_PANEL_COLLIDER{"objectPanelCollider"};
 inline constexpr ObjectName MINE_ENTRANCE_PHYSICAL_COLLIDER{"mineEntrancePhysicalCollider"};
 // The start of each crashed truck's name.
 inline constexpr ObjectName BROKEN_MILITARY_TRUCK{"BrokenMilitaryTruck"};
-
-// Placed objects.
-inline constexpr ObjectName POWER_SUBSTATION{"PowerSubstation(Clone)"};
-inline constexpr ObjectName SENTRY_GUN_1{"sentryGun1(Clone)"};
-inline constexpr ObjectName SENTRY_GUN_2{"sentryGun2(Clone)"};
-inline constexpr ObjectName MORTAR_GUN{"mortarGun(Clone)"};
-inline constexpr ObjectName FIREWALL_1{"firewall1(Clone)"};
-inline constexpr ObjectName FIREWALL_2{"firewall2(Clone)"};
-inline constexpr ObjectName BOG_TRAP{"BogTrap(Clone)"};
-inline constexpr ObjectName LIGHTING_MODULE{"LightingModule1(Clone)"};
-inline constexpr ObjectName FIXED_SCANNER{"FixedScanner(Clone)"};
-inline constexpr ObjectName WALL_1{"wall1(Clone)"};
-inline constexpr ObjectName WALL_2{"wall2(Clone)"};
-inline constexpr ObjectName WALL_3{"wall3(Clone)"};
-inline constexpr ObjectName PIPE_BARRIER_1{"pipeBarrierL1(Clone)"};
-inline constexpr ObjectName PIPE_BARRIER_2{"pipeBarrierL2(Clone)"};
-inline constexpr ObjectName PIPE_BARRIER_3{"pipeBarrierL3(Clone)"};
-inline constexpr ObjectName CONTAINER_BARRIER_WHITE{"containerBarrierWhite(Clone)"};
-inline constexpr ObjectName CONTAINER_BARRIER_RED{"containerBarrierRed(Clone)"};
-inline constexpr ObjectName CONTAINER_BARRIER_BLUE{"containerBarrierBlue(Clone)"};
-inline constexpr ObjectName PALLET_BARRIER{"palletBarrierL1(Clone)"};
 
 // Marines, aliens and nests, and the probes at which sight rays aim.
 inline constexpr ObjectName MARINE{"Marine(Clone)"};
@@ -72,4 +51,4 @@ inline constexpr ObjectName ALIEN_NEST_RECORD{"alienNestDefinition(Clone)"};
 inline constexpr ObjectName XENOMORPH_RECORD{"XenomorphDefinition(Clone)"};
 inline constexpr ObjectName SUPPLY_POD_RECORD{"SupplyPodDefinition(Clone)"};
 
-} // namespace lw::ObjectNames
+} // namespace lw::Names

@@ -6,6 +6,9 @@
 #include "engine/scene/scene.h"
 #include "game/aliens/alien_nest_script.h"
 #include "game/aliens/generator_script.h"
+#include "game/base/object_placement_script.h"
+#include "game/base/schematic_camera_script.h"
+#include "game/control/credits_and_tallies.h"
 #include "game/control/run_state.h"
 #include "game/control/scene_links.h"
 #include "game/frontend/print_screen_resolutions_script.h"
@@ -319,7 +322,7 @@ TEST_P(LayoutPlayTest, UnaskedWindowsKeepOffWhatThePlayerOpened) {
         Ref<SceneObject> nearest;
         float nearestDistance = 0;
         for (const Ref<SceneObject>& object : Scene::allObjects()) {
-            if (object->name() != ObjectNames::CONTAINER_BARRIER_WHITE || !object->isActive())
+            if (!Scene::isCopyOf(object->name(), "containerBarrierWhite") || !object->isActive())
                 continue;
             const Vec3 screen = Camera::main()->worldToScreenPoint(object->position());
             const float distance = length(Vec2(screen) - Vec2(Screen::size()) / 2.0f);
@@ -516,6 +519,17 @@ protected:
         }
     }
 
+    // No label in the world prints over another, and no marine's mark on the map lies under a label, his own ones
+    // too.
+    void expectReadAlone(const std::string& moment) {
+        for (const auto& [a, b] : driver.worldLabelOverlaps())
+            ADD_FAILURE() << moment << ": " << describe(a) << " overlaps " << describe(b);
+        for (int index = 0; index < SQUAD_SIZE; ++index)
+            for (const EntityId label : driver.worldLabelsUnder(*marine(index).mapSymbol))
+                ADD_FAILURE() << moment << ": the mark of " << marine(index).surname << " lies under "
+                              << describe(label);
+    }
+
     static Camera& viewer() { return RunState::isMapShown() ? *SceneLinks::gameControlMapCameraSt : *Camera::main(); }
 
     // Along the ground, towards the bottom of the picture.
@@ -545,6 +559,15 @@ protected:
              DisplayState::registeredObjectsAffectedByHealthbarVisibility["healthBarStructural"])
             rests.push_back(bar->get<TextMesh>()->offset.y);
         return rests;
+    }
+
+    // With no marine by them, the bars rest in their places again. In ems: they also stand clear of one another, so
+    // they follow the drone's slight drift as it hovers.
+    static void expectBarsRestAsBefore(const std::vector<float>& before, const std::string& view) {
+        const std::vector<float> now = barsRests();
+        ASSERT_EQ(now.size(), before.size());
+        for (std::size_t bar = 0; bar < now.size(); ++bar)
+            EXPECT_NEAR(now[bar], before[bar], 0.1f) << "bar " << bar << ", " << view;
     }
 
     // Out of the picture, but for the one on the truck.
@@ -601,13 +624,13 @@ TEST_P(MarineLabelsPlayTest, NothingPrintsOverAMarine) {
 
     lookRound("in the drone's view");
     sendAway();
-    EXPECT_EQ(barsRests(), rests) << "with no marine by them, the bars rest in their places";
+    expectBarsRestAsBefore(rests, "in the drone's view");
     driver.tap("Map view");
     sendAway();
     const std::vector<float> restsOnTheMap = barsRests();
     lookRound("on the map");
     sendAway();
-    EXPECT_EQ(barsRests(), restsOnTheMap);
+    expectBarsRestAsBefore(restsOnTheMap, "on the map");
     driver.tap("Drone view");
 
     driver.tap("Start wave");
@@ -627,24 +650,16 @@ TEST_P(MarineLabelsPlayTest, NothingPrintsOverAMarine) {
 TEST_P(MarineLabelsPlayTest, EveryLabelReadsAlone) {
     // In ems of a bar, which rests at its structure's point: it may stand above the bar of one neighbour.
     constexpr float FURTHEST_RISE = 2;
-    const auto expectReadsAlone = [&](const std::string& moment) {
-        for (const auto& [a, b] : driver.worldLabelOverlaps())
-            ADD_FAILURE() << moment << ": " << describe(a) << " overlaps " << describe(b);
-        for (int index = 0; index < SQUAD_SIZE; ++index)
-            for (const EntityId label : driver.worldLabelsUnder(*marine(index).mapSymbol))
-                EXPECT_EQ(ownerOf(label), index)
-                    << moment << ": the mark of " << marine(index).surname << " lies over " << describe(label);
-    };
     // With no marine about, only the bars' neighbours move them.
     const auto expectBarsByTheirStructures = [&](const std::string& moment) {
         for (const float rise : barsRests())
             EXPECT_LE(rise, FURTHEST_RISE) << moment << ": a structure's bar stands far from its structure";
     };
     const auto lookInEachView = [&](const std::string& phase) {
-        expectReadsAlone(phase + ", in the drone's view");
+        expectReadAlone(phase + ", in the drone's view");
         driver.tap("Map view");
         driver.wait(0.2f);
-        expectReadsAlone(phase + ", on the map");
+        expectReadAlone(phase + ", on the map");
         driver.tap("Drone view");
     };
     startAt(6);
@@ -671,6 +686,46 @@ TEST_P(MarineLabelsPlayTest, EveryLabelReadsAlone) {
     for (int look = 1; look <= 6; ++look) {
         driver.wait(10);
         lookInEachView(fmt::format("{} s into the fight", look * 10));
+    }
+}
+
+// The map zoomed fully out packs the base into a few hundred pixels: a sentry and a mortar beside three containers,
+// and the truck by the ring of barriers, still read apart, in the build phase and in the fight.
+TEST_P(MarineLabelsPlayTest, LabelsByTheBaseReadApartOnTheMapZoomedOut) {
+    startAt(6);
+    driver.until([&] { return driver.canTap("Close"); }, 30, "the first tip");
+    driver.tap("Close");
+    driver.until([&] { return driver.canTap("Start wave"); }, 10, "the Start wave button");
+    MenuOptionsControllerScript& shop = *SceneLinks::menuOptionsControllerScript;
+    CreditsAndTallies::creditBalance = 5000;
+    const auto build = [&](void (MenuOptionsControllerScript::*buy)(), Vec3 where) {
+        (shop.*buy)();
+        const Ref<SceneObject> structure = shop.objectPlaced;
+        structure->setPosition(withY(where, structure->position().y));
+        driver.wait(0.5f);
+        driver.tap("Confirm");
+        driver.until(
+            [&] { return structure->get<ObjectPlacementScript>()->state == ObjectPlacementScript::STATE_BUILT; }, 120,
+            "the structure built");
+        // The shop opens again.
+        driver.wait(1);
+        if (driver.canTap("Close"))
+            driver.tap("Close");
+    };
+    build(&MenuOptionsControllerScript::buySentry1Clicked, {538, 0, 763});
+    build(&MenuOptionsControllerScript::buyMortarGunClicked, {547, 0, 761});
+    SceneLinks::mainTruckVehicleScript->object().setPosition(onGround({470, 0, 776}));
+    driver.tap("Map view");
+    driver.wheel(40);
+    driver.wait(0.2f);
+    ASSERT_EQ(SceneLinks::gameControlMapCameraSt->orthographicSize,
+              SceneLinks::gameControlMapCameraObjectSt->get<SchematicCameraScript>()->maxCameraHeight);
+    expectReadAlone("the build phase");
+
+    driver.tap("Start wave");
+    for (int look = 1; look <= 4; ++look) {
+        driver.wait(10);
+        expectReadAlone(fmt::format("{} s into the fight", look * 10));
     }
 }
 

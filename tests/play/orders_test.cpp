@@ -53,55 +53,68 @@ TEST_F(OrdersPlay, ATapOnTheGroundOrdersTheSelectedMarineOrTruckAtOnce) {
     EXPECT_LT(flatDistance(truck.ultimateTargetPosition, parking), 0.5f);
 }
 
-// A finger held on the ground never stays quite still. The hold orders the marine there once, as it becomes a hold, and
-// that order is heard once: the marine is not sent after the finger frame after frame.
-TEST_F(OrdersPlay, AHoldOnTheGroundOrdersTheSelectedMarineOnce) {
+// A finger held on the ground never stays quite still. The hold orders the selected marine or truck there once, as it
+// becomes a hold, and that order is heard once: the unit is not sent after the finger frame after frame. The finger
+// stays down for longer than the ten seconds in which a spoken line is not said again, and every click is heard, so
+// that a repeated order or acknowledgement would be.
+TEST_F(OrdersPlay, AHoldOnTheGroundOrdersTheSelectedMarineOrTruckOnce) {
     begin(2000, 1);
     Marine& okafor = marine(1);
-    select(okafor.object());
-    driver.wait(0.6f);
-    // Far enough that the marine is not under the finger before it lifts: a hold there would select it again.
-    const Vec3 ground = site(300, 90);
-    flyOver(ground);
-    closeNotices();
-
-    // Every sound is a voice of its own, never given out twice.
-    const Ref<AudioSource> click = SceneLinks::handleObjectSelectionSt->buttonClickSound->audioSource;
+    VehicleScript& truck = *SceneLinks::mainTruckVehicleScript;
+    ButtonClickSound& clickSound = *SceneLinks::handleObjectSelectionSt->buttonClickSound;
+    clickSound.minTimeBetweenClicks = 0;
     const Ref<AudioSource> spoken[] = {Affirmative::lineObject->get<AudioSource>(),
                                        YesSir::lineObject->get<AudioSource>()};
-    std::set<std::uint64_t> heardBefore, clicks, acknowledgements;
-    const auto listen = [&](const Ref<AudioSource>& source, std::set<std::uint64_t>& heard) {
-        for (const AudioSource::Voice& voice : source->voices())
-            if (!heardBefore.contains(voice.id))
-                heard.insert(voice.id);
-    };
-    listen(click, heardBefore);
-    for (const Ref<AudioSource>& line : spoken)
-        listen(line, heardBefore);
 
-    int orders = 0;
-    Vec3 goal = okafor.ultimateTargetPosition;
-    const auto follow = [&] {
-        if (okafor.ultimateTargetPosition != std::exchange(goal, okafor.ultimateTargetPosition))
-            ++orders;
-        listen(click, clicks);
+    struct Hold {
+        const char* unit;
+        Ref<SceneObject> selected;
+        Vec3* goal;
+        // Far enough from the unit that it is not under the finger before it lifts: a hold there would select it.
+        Vec3 ground;
+    };
+    for (const Hold& hold : {Hold{"a marine", okafor.object(), &okafor.ultimateTargetPosition, site(300, 90)},
+                             Hold{"the truck", truck.object(), &truck.ultimateTargetPosition, site(60, 90)}}) {
+        select(*hold.selected);
+        driver.wait(0.6f);
+        flyOver(hold.ground);
+        closeNotices();
+
+        // Every sound is a voice of its own, never given out twice.
+        std::set<std::uint64_t> heardBefore, clicks, acknowledgements;
+        const auto listen = [&](const Ref<AudioSource>& source, std::set<std::uint64_t>& heard) {
+            for (const AudioSource::Voice& voice : source->voices())
+                if (!heardBefore.contains(voice.id))
+                    heard.insert(voice.id);
+        };
+        listen(clickSound.audioSource, heardBefore);
         for (const Ref<AudioSource>& line : spoken)
-            listen(line, acknowledgements);
-    };
-    Vec2 finger = *driver.toScreen(ground);
-    Input::feedFingerDown(0, finger);
-    for (const float end = Time::now() + 2; Time::now() < end; follow()) {
-        finger += Vec2(1, 0);
-        Input::feedFingerMove(0, finger);
-        driver.runFrame();
-    }
-    Input::feedFingerUp(0);
-    for (const float end = Time::now() + 0.5f; Time::now() < end; follow())
-        driver.runFrame();
+            listen(line, heardBefore);
 
-    EXPECT_EQ(orders, 1);
-    EXPECT_EQ(clicks.size(), 1u);
-    EXPECT_LE(acknowledgements.size(), 1u);
+        int orders = 0;
+        Vec3 goal = *hold.goal;
+        const auto follow = [&] {
+            if (*hold.goal != std::exchange(goal, *hold.goal))
+                ++orders;
+            listen(clickSound.audioSource, clicks);
+            for (const Ref<AudioSource>& line : spoken)
+                listen(line, acknowledgements);
+        };
+        Vec2 finger = *driver.toScreen(hold.ground);
+        Input::feedFingerDown(0, finger);
+        for (float end = Time::now() + 11, step = 1; Time::now() < end; follow(), step = -step) {
+            finger += Vec2(step, 0);
+            Input::feedFingerMove(0, finger);
+            driver.runFrame();
+        }
+        Input::feedFingerUp(0);
+        for (const float end = Time::now() + 0.5f; Time::now() < end; follow())
+            driver.runFrame();
+
+        EXPECT_EQ(orders, 1) << hold.unit;
+        EXPECT_EQ(clicks.size(), 1u) << hold.unit;
+        EXPECT_LE(acknowledgements.size(), 1u) << hold.unit;
+    }
 }
 
 // The selected marine leads; the formation goes where the leader is sent.

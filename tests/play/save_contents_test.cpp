@@ -5,6 +5,7 @@
 #include "game/saves/obfuscated_save_tag_names.h"
 #include "support/workshop_test.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -93,11 +94,25 @@ protected:
     }
 
     // What the save held when the test was written, in save_contents/ beside it.
+    [[nodiscard]] static std::filesystem::path expectedFile(std::string_view saveName) {
+        return std::filesystem::path(LONGWATCH_TESTS_FOLDER) / "play/save_contents" / (std::string(saveName) + ".txt");
+    }
+
     [[nodiscard]] static std::string expectedContents(std::string_view saveName) {
-        std::ifstream file(std::filesystem::path(LONGWATCH_TESTS_FOLDER) / "play/save_contents" /
-                           (std::string(saveName) + ".txt"));
+        std::ifstream file(expectedFile(saveName));
         EXPECT_TRUE(file) << saveName;
         return {std::istreambuf_iterator<char>(file), {}};
+    }
+
+    // With LONGWATCH_WRITE_SAVE_CONTENTS set, the texts are written afresh from this save instead, for a change that
+    // is meant to change what a save holds; the difference then shows in the change itself.
+    [[nodiscard]] testing::AssertionResult holdsAsBefore(std::string_view saveName) const {
+        const std::string contents = contentsOf(saveName);
+        if (std::getenv("LONGWATCH_WRITE_SAVE_CONTENTS")) {
+            std::ofstream(expectedFile(saveName), std::ios::binary) << contents;
+            return testing::AssertionSuccess();
+        }
+        return holdsAsBefore(contents, expectedContents(saveName));
     }
 
     // A failure lists the lines that the save no longer holds, marked -, and those that it holds instead, marked +.
@@ -128,11 +143,11 @@ TEST_F(SaveContentsPlay, ABuiltUpBaseSavesAndReloadsAsItAlwaysHas) {
     begin(30000);
     buildAndEquip();
     SaveLinks::saveGame("written");
-    EXPECT_TRUE(holdsAsBefore(contentsOf("written"), expectedContents("written")));
+    EXPECT_TRUE(holdsAsBefore("written"));
 
     saveAndLoad();
     SaveLinks::saveGame("reloaded");
-    EXPECT_TRUE(holdsAsBefore(contentsOf("reloaded"), expectedContents("reloaded")));
+    EXPECT_TRUE(holdsAsBefore("reloaded"));
 }
 
 } // namespace

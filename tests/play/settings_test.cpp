@@ -215,9 +215,52 @@ TEST_F(SettingsTest, TheMenuOffersOneButtonForEachWidthAndHeight) {
     driver->load(0);
     driver->wait(0.1f);
     std::vector<std::string> labels;
-    for (const SceneObject* button : Scene::find("/QualityMenu/Menu/Window/Resolutions/View/Buttons")->children())
+    for (const SceneObject* button : Scene::find("/QualityMenu/Menu/Window/Body/Resolutions/List/Buttons")->children())
         labels.push_back(button->find("Button/Text")->get<Text>()->text());
     EXPECT_EQ(labels, (std::vector<std::string>{"1280x720", "1920x1080"}));
+}
+
+// Choose opens the list and closes it again; picking a size closes it, and so does closing the menu, however it is
+// closed. While it is open, its own Choose and Quit game stay in reach.
+TEST_F(SettingsTest, TheGraphicsMenusResolutionListClosesOnAPick) {
+    driver.emplace(Driver::Options{.dataFolder = folder.path(), .display = {1920, 1080}, .firstScene = {}});
+    Screen::describeDisplay({1920, 1080}, {{1280, 720}, {1600, 900}, {1920, 1080}});
+    driver->load(0);
+    driver->wait(0.1f);
+    const auto isListOpen = [this] { return driver->canTap("1600x900"); };
+    const auto openList = [&](const std::string& moment) {
+        driver->tap("Choose");
+        ASSERT_TRUE(isListOpen()) << moment;
+        const Driver::LayoutReport layout = driver->layout();
+        for (const auto& [path, label, by] : layout.covered)
+            EXPECT_TRUE(label != "Choose" && label != "Quit game") << moment << ": " << label << " is under " << by;
+    };
+    driver->pressEscape();
+    driver->wait(0.1f);
+    ASSERT_FALSE(isListOpen());
+
+    openList("the first time");
+    driver->tap("1600x900");
+    EXPECT_FALSE(isListOpen()) << "after a pick";
+    EXPECT_EQ(Screen::size(), Vec2(1600, 900));
+    EXPECT_EQ(Scene::find<Text>(MENU + "Resolution/Current")->text(), "1600x900");
+
+    openList("again");
+    driver->tap("Choose");
+    EXPECT_FALSE(isListOpen()) << "after Choose again";
+
+    for (const char* closing : {"Close", "Escape"}) {
+        openList(fmt::format("before {}", closing));
+        if (std::string_view(closing) == "Close")
+            driver->tap("Close");
+        else
+            driver->pressEscape();
+        driver->wait(0.1f);
+        driver->pressEscape();
+        driver->wait(0.1f);
+        ASSERT_TRUE(driver->canTap("Quit game"));
+        EXPECT_FALSE(isListOpen()) << "reopened after " << closing;
+    }
 }
 
 TEST_F(SettingsTest, DamagedSettingsGiveTheDefaultsAndTheGameStillStarts) {

@@ -31,6 +31,8 @@ namespace lw {
 // A campaign's build phase, and the taps by which a player buys, places and selects things.
 class WorkshopTest : public PlayTest {
 protected:
+    explicit WorkshopTest(Driver::Options options = {}) : PlayTest(std::move(options)) {}
+
     static inline const std::string CONSOLE = "/CanvasVDU/border/Panel/";
 
     void begin(int credits, int wave = 2) {

@@ -2,6 +2,7 @@
 
 #include "bench.h"
 #include "engine/animation/animator.h"
+#include "engine/core/picture.h"
 #include "engine/core/random.h"
 #include "engine/paths/path_finder.h"
 #include "engine/physics/physics.h"
@@ -147,10 +148,24 @@ void measureAnimation() {
     }
 }
 
+// A photo whose first chunk of pixels claims two gigabytes in a file of a hundred bytes: refused before the decoder
+// would read on past its end.
+void measureCraftedPicture() {
+    std::vector<std::uint8_t> file = Picture(3, 2, Color::hex(0x102030)).encodePng();
+    const auto data = std::ranges::search(file, std::string_view("IDAT")).begin();
+    std::ranges::copy(std::array<std::uint8_t, 4>{0x7f, 0xff, 0xff, 0xff}, data - 4);
+    bool isRefused = true;
+    report("photo claiming two gigabytes, refused",
+           millisecondsPerCall(100, [&] { isRefused = isRefused && !Picture::decode(file); }), "ms");
+    if (!isRefused)
+        throw std::runtime_error("a photo that claims more than it holds was decoded");
+}
+
 const Section section("engine", [] {
     measurePhysics();
     measurePaths();
     measureAnimation();
+    measureCraftedPicture();
 });
 
 } // namespace

@@ -1,14 +1,13 @@
 #include "drive/driver.h"
 #include "drive/on_screen.h"
 #include "engine/device/screen.h"
-#include "engine/graphics/mesh.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/screen_box.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/placement.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
-#include "platform/render/view.h"
 
 #include <ranges>
 #include <set>
@@ -96,41 +95,15 @@ std::vector<Shown> textsAndWindows(const std::vector<PlacedElement>& elements) {
     return shown;
 }
 
-// Where the renderer draws a label's glyphs, on the canvas; nothing when it is behind the camera.
-std::optional<Box2> canvasBoxOf(const TextMesh& label, const Camera& camera) {
-    const std::span<const TextQuad> quads = label.quads();
-    if (quads.empty())
+// Where the renderer draws a label or a mark, on the canvas; nothing when it is behind the camera.
+template <class Drawn>
+std::optional<Box2> canvasBoxOf(const Drawn& drawn, const Camera& camera) {
+    const std::optional<Box2> onScreen = screenBoxOf(drawn, camera);
+    if (!onScreen)
         return std::nullopt;
-    Box2 ems{quads.front().min, quads.front().max};
-    for (const TextQuad& quad : quads)
-        ems = {glm::min(ems.min, quad.min), glm::max(ems.max, quad.max)};
-    const TextPlane plane = planeOf(label, View(camera, static_cast<float>(Screen::height())));
-    Box2 box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (const Vec2 corner : {ems.min, ems.max, Vec2(ems.min.x, ems.max.y), Vec2(ems.max.x, ems.min.y)}) {
-        const Vec3 onScreen = camera.worldToScreenPoint(plane.at(corner));
-        if (onScreen.z <= 0)
-            return std::nullopt;
-        const Vec2 point = screenToCanvas(Vec2(onScreen));
-        box = {glm::min(box.min, point), glm::max(box.max, point)};
-    }
-    return box.overlap({{0, 0}, Ui::canvasSize()});
-}
-
-// Where the renderer draws a mark, on the canvas: the box round its points.
-std::optional<Box2> canvasBoxOf(const MeshRenderer& mark, const Camera& camera) {
-    if (!mark.mesh || !mark.isComponentEnabled() || !mark.object().isActive() ||
-        (camera.cullingMask & (LayerMask{1} << mark.object().layer())) == 0)
-        return std::nullopt;
-    Box2 box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (const Mesh::Piece& piece : mark.mesh->pieces)
-        for (const Vec3 point : piece.points) {
-            const Vec3 onScreen = camera.worldToScreenPoint(Vec3(mark.object().worldMatrix() * Vec4(point, 1)));
-            if (onScreen.z <= 0)
-                return std::nullopt;
-            const Vec2 seen = screenToCanvas(Vec2(onScreen));
-            box = {glm::min(box.min, seen), glm::max(box.max, seen)};
-        }
-    return box.overlap({{0, 0}, Ui::canvasSize()});
+    const Vec2 a = screenToCanvas(onScreen->min);
+    const Vec2 b = screenToCanvas(onScreen->max);
+    return Box2{glm::min(a, b), glm::max(a, b)}.overlap({{0, 0}, Ui::canvasSize()});
 }
 
 void addWorldLabels(std::vector<Shown>& shown) {

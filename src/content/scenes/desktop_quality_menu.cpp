@@ -69,19 +69,25 @@ void addResolutionRow(SceneObject& column, Menu& menu) {
     SceneObject& row = Kit::row(column, "Resolution", Place::cell(0, CONTROL_HEIGHT), 10);
     Kit::label(row, "Caption", Place::cell(CAPTION_WIDTH), "Resolution");
     menu.currentResolutionText = Kit::label(row, "Current", Place::cell(), "", Theme::READOUT.coloured(Theme::TEAL));
-    Kit::button(row, "Choose", Place::cell(VALUE_WIDTH), Icon::ChevronDown, "Choose",
+    Kit::button(row, "Choose", Place::cell(VALUE_WIDTH), Icon::ChevronUp, "Choose",
                 [&menu] { menu.ShowResolutionOptions(); });
 }
 
-// Over the lower right of the menu, and hidden until it is asked for. It is opaque, as the controls that it covers
-// would show through.
-void addResolutionList(SceneObject& menuRoot, Menu& menu) {
-    SceneObject& popUp =
-        Kit::panel(menuRoot, "Resolutions", Place::bottomRight(16, 16, 260, 300), Theme::EDGE, Theme::INK);
-    SceneObject& view = Kit::group(popUp, "View", Place::fill(10));
-    SceneObject& buttons = Kit::scrolling(Kit::column(view, "Buttons", Place::fill(), ROW_SPACING));
-    menu.resolutionsPanel = buttons;
-    popUp.hide();
+// Rows of the settings above the resolution's: the six sliders and the toggles.
+constexpr int ROWS_ABOVE_RESOLUTION = 7;
+constexpr float RESOLUTION_LIST_HEIGHT = 300;
+
+// Right above its Choose button and as wide, and hidden until it is asked for, so that it leaves Choose, which
+// closes it again, and Quit game in reach. It is opaque, as the controls that it covers would show through.
+void addResolutionList(SceneObject& body, Menu& menu) {
+    const float resolutionRowTop = ROWS_ABOVE_RESOLUTION * (CONTROL_HEIGHT + ROW_SPACING);
+    SceneObject& shown = Kit::group(body, "Resolutions", Place::fill());
+    SceneObject& list = Kit::panel(shown, "List",
+                                   Place::topRight(0, resolutionRowTop - ROW_SPACING - RESOLUTION_LIST_HEIGHT,
+                                                   VALUE_WIDTH, RESOLUTION_LIST_HEIGHT),
+                                   Theme::EDGE, Theme::INK);
+    menu.resolutionsPanel = Kit::scrolling(Kit::column(list, "Buttons", Place::fill(10), ROW_SPACING));
+    shown.hide();
 }
 
 } // namespace
@@ -109,7 +115,7 @@ void addDesktopQualityMenu() {
     Kit::button(
         Kit::row(column, "Leave", Place::cell(0, CONTROL_HEIGHT + 12), 10, Align::End), "Quit", Place::cell(220),
         Icon::Close, "Quit game", [&menu] { menu.QuitGame(); }, Kit::Style::Danger);
-    addResolutionList(window.root, menu);
+    addResolutionList(window.body, menu);
 }
 
 } // namespace lw

@@ -97,6 +97,7 @@ void addFireControlPanel(mortarGunScript& mortar) {
     mortar.canvasControlPanel = canvas;
     const Kit::Window window = Kit::window(canvas, "panel", BattleLayout::WORK_PANEL, "Fire control",
                                            [&mortar] { mortar.closeCanvasClicked(); });
+    Kit::opened(window.root, [&mortar] { mortar.closeCanvasClicked(); });
     addReadouts(window.body, mortar);
     addTargeting(window.body, mortar);
 

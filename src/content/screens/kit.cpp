@@ -1,6 +1,7 @@
 #include "content/screens/kit.h"
 
 #include "engine/ui/painter.h"
+#include "engine/ui/window_role.h"
 #include "game/layers.h"
 
 namespace lw::Kit {
@@ -275,6 +276,16 @@ PointerArea& touchPad(Parent parent, std::string name, Place place, std::string 
     object.add<Drawing>([&pad](Painter& painter, Vec2 size) { paintPad(painter, size, pad); });
     label(object, "Text", Place::top(10, 6, 0, 16), std::move(caption), Theme::CAPTION);
     return pad;
+}
+
+SceneObject& opened(SceneObject& window, Action close) {
+    window.add<WindowRole>(WindowRole::Opened, std::move(close));
+    return window;
+}
+
+SceneObject& unasked(SceneObject& window) {
+    window.add<WindowRole>(WindowRole::Unasked, Action{});
+    return window;
 }
 
 } // namespace lw::Kit

@@ -70,6 +70,12 @@ Window window(Parent parent, std::string name, Place place, std::string title, A
 Window modal(Parent parent, std::string name, Place place, std::string title, Action onClose = {},
              Color edge = Theme::EDGE);
 
+// Marks a window with what it is to the player, for the rules that keep windows off one another's controls
+// (game/interface/window_rules.h): one that the player opened, closed by `close` when another of the player's
+// opens over it, or one that opened unasked.
+SceneObject& opened(SceneObject& window, Action close);
+SceneObject& unasked(SceneObject& window);
+
 // Things to look at.
 Text& label(Parent parent, std::string name, Place place, std::string text, TextStyle style = Theme::LABEL);
 // A text in the bar font.

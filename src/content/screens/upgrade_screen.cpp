@@ -85,8 +85,8 @@ SceneObject& addCanvas(std::string name, std::string title, Kit::Action onClose)
     Kit::label(header, "Title", Place::fill(0, 0, 340, 0), std::move(title), Theme::TITLE);
     Kit::keepCurrent(Kit::label(header, "Credits", Place::right(124, 0, 200, 0), "", Theme::CREDITS.rightAligned()),
                      [] { return fmt::format("Cr Bal [{}]", CreditsAndTallies::creditBalance); });
-    Kit::button(header, "Close", Place::right(0, 0, 104, 0), "Close", std::move(onClose));
-    return canvas;
+    Kit::button(header, "Close", Place::right(0, 0, 104, 0), "Close", onClose);
+    return Kit::opened(canvas, std::move(onClose));
 }
 
 SceneObject& addHeading(Kit::Parent parent, std::string name, Place place, Icon icon, std::string heading) {

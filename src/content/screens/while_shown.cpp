@@ -2,6 +2,8 @@
 
 #include "engine/scene/behaviour.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/placement.h"
+#include "game/interface/window_rules.h"
 
 namespace lw::Kit {
 namespace {
@@ -41,6 +43,18 @@ void whileShown(Parent object, Action refresh) {
 Text& keepCurrent(Text& text, std::function<std::string()> words) {
     whileShown(text, [&text, words = std::move(words)] { text.setText(words()); });
     return text;
+}
+
+void makesWayForOpened(SceneObject& object, Place home) {
+    whileShown(object, [&object, home] {
+        Place& place = object.get<UiRect>()->place;
+        place = home;
+        if (const std::optional<float> across =
+                WindowRules::shiftClearOfOpened(frameOf(object).bounds(), Theme::MARGIN)) {
+            place.offsetMin.x += *across;
+            place.offsetMax.x += *across;
+        }
+    });
 }
 
 void standsInFor(Parent cover, SceneObject& covered) {

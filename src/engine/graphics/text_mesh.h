@@ -11,6 +11,12 @@ namespace lw {
 // A text in the world, in its material's colour, with a dark edge. It reads from behind its object: looking along +z.
 class TextMesh : public Renderer {
 public:
+    // Pixels of the picture: a text whose em is smaller is not drawn.
+    static constexpr float LEAST_PIXELS = 2.5f;
+    // In ems: how far a plate reaches beyond the glyphs, and where the shadow of a text without one falls.
+    static constexpr Vec2 BACKING_MARGIN{0.3f, 0.2f};
+    static constexpr Vec2 SHADOW_OFFSET{0.07f, -0.07f};
+
     explicit TextMesh(std::string text = {}, float size = 2, Color color = {}, Font font = Font::Mono);
 
     // Of an em, in the object's units.

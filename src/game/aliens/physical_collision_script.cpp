@@ -20,7 +20,7 @@ void PhysicalCollisionScript::onTriggerStay(Collider& other) {
     } else if (GameTagComparer::isMiner(toucher)) {
         offerVehicleToMiner(toucher);
     } else if (isVehicle && GameTagComparer::isObstacle(toucher) &&
-               toucher.name() != ObjectNames::MINE_ENTRANCE_PHYSICAL_COLLIDER) {
+               toucher.name() != Names::MINE_ENTRANCE_PHYSICAL_COLLIDER) {
         SceneLinks::mainTruckVehicleScript->timeMovementLastBlocked = Time::now();
     }
 }

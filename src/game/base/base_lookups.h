@@ -13,7 +13,7 @@ using CacheOfObstacleScript = ComponentLookup<ObstacleScript>;
 // From a unit to the point on it at which miners aim their sight rays.
 struct CacheOfIsVisible {
     [[nodiscard]] static Ref<SceneObject> retrieve(Ref<SceneObject> unit) {
-        return findComponentWithName(unit, ObjectNames::IS_VISIBLE);
+        return findComponentWithName(unit, Names::IS_VISIBLE);
     }
 };
 

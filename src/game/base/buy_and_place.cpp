@@ -37,6 +37,11 @@ constexpr float SHALLOW_PITCH = 28;
 constexpr float PLACEMENT_PITCH = 45;
 constexpr float PLACEMENT_RAY_LENGTH = 10000;
 
+bool counts(const SceneObject& placed, PlacedRole role) {
+    const PlacedKind* kind = placedKindOf(placed.name());
+    return kind && kind->countsAs == role;
+}
+
 } // namespace
 
 // The map keeps the drone's controls as it has them.
@@ -85,7 +90,7 @@ void Shop::tiltCameraDownIfNeedBe() {
 bool Shop::placeObjectOnTerrain(std::string_view resourceName) {
     const SceneObject& camera = SceneLinks::getMainCamera()->object();
     const auto hit = Physics::raycast({camera.position(), camera.forward()}, PLACEMENT_RAY_LENGTH, clickableLayerMask);
-    if (!hit || hit->object->name() != ObjectNames::TERRAIN)
+    if (!hit || hit->object->name() != Names::TERRAIN)
         return false;
 
     auto& record = createRecord<PlaceableObjectDefinition>(recordTemplateOf(resourceName));
@@ -160,7 +165,7 @@ void Shop::objectPlacementOkayClicked() {
     }
     showPlacementSpheres(false);
     AllInteractableObjectsPanelScript::registerObject(objectPlaced);
-    if (objectPlaced->name() == ObjectNames::POWER_SUBSTATION)
+    if (counts(*objectPlaced, PlacedRole::PowerSource))
         InVicinityOfPowerSourceScript::registerPowerSource(objectPlaced);
     DefensiveSectorMonitor::registerDefensiveScoreForObject(objectPlaced);
     placement->disablePlaceableObjectCollider();
@@ -176,8 +181,8 @@ void Shop::objectPlacementOkayClicked() {
 void Shop::equipObjectToTruckClicked() {
     if (!adjustablePlacement())
         return;
-    const bool isGunOne = objectPlaced->name() == ObjectNames::SENTRY_GUN_1;
-    if (!isGunOne && objectPlaced->name() != ObjectNames::SENTRY_GUN_2)
+    const bool isGunOne = counts(*objectPlaced, PlacedRole::LightGun);
+    if (!isGunOne && !counts(*objectPlaced, PlacedRole::HeavyGun))
         return;
     if (CreditsAndTallies::creditBalance < costOfObjectPlaced) {
         objectPlacementCancelClicked();

@@ -240,7 +240,7 @@ bool HandleObjectSelection::selectUnderPointer() {
     if (!hit)
         return false;
     const Ref<SceneObject> owner = hit->object->parent();
-    if (hit->object->name() == ObjectNames::OBJECT_PANEL_COLLIDER) {
+    if (hit->object->name() == Names::OBJECT_PANEL_COLLIDER) {
         clickedGameObject = owner;
         SelectionState::setCurrentlySelectedObject(owner);
     } else if (GameTagComparer::isMarine(hit->object)) {
@@ -316,7 +316,7 @@ std::optional<Vec3> HandleObjectSelection::acceptedDestination() {
 
 std::optional<Vec3> HandleObjectSelection::groundUnderPointer() const {
     const auto hit = castPointerRay(terrainLayerMask);
-    return hit && hit->object->name() == ObjectNames::TERRAIN ? std::optional(hit->point) : std::nullopt;
+    return hit && hit->object->name() == Names::TERRAIN ? std::optional(hit->point) : std::nullopt;
 }
 
 void HandleObjectSelection::showTooFarFromBuildingMessage() {

@@ -12,7 +12,7 @@ namespace {
 Ref<PowerSupplyScript> liveSupply(Ref<SceneObject> source, const SceneObject& consumer) {
     if (!source || source.get() == &consumer)
         return nullptr;
-    if (source->name() != ObjectNames::BASE_BUILDING) {
+    if (source->name() != Names::BASE_BUILDING) {
         const ObjectPlacementScript& placement = *source->getInParents<ObjectPlacementScript>();
         const bool isReady =
             placement.state == ObjectPlacementScript::STATE_BUILT || RunState::gamePhase == RunState::GAME_PHASE_BUILD;

@@ -53,13 +53,13 @@ void destroyAllObjectsHavingName(std::initializer_list<ObjectName> names) {
 }
 
 void clearAllAliens() {
-    destroyAllObjectsHavingName({ObjectNames::XENOMORPH, ObjectNames::XENOMORPH_RECORD});
+    destroyAllObjectsHavingName({Names::XENOMORPH, Names::XENOMORPH_RECORD});
     Game::xenomorphsRetreat = false;
     Game::countActiveAliens = 0;
 }
 
 void clearAllPods() {
-    destroyAllObjectsHavingName({ObjectNames::SUPPLY_POD_RECORD});
+    destroyAllObjectsHavingName({Names::SUPPLY_POD_RECORD});
 }
 
 } // namespace

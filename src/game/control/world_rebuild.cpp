@@ -24,15 +24,15 @@ constexpr std::string_view MARINE_RECORD_TAG = "MarineDefinition";
 
 // What a save brings with it besides the placed objects, and their records.
 constexpr ObjectName OTHER_SAVED_OBJECTS[] = {
-    ObjectNames::MARINE,
-    ObjectNames::MARINE_RECORD,
-    ObjectNames::ALIEN_NEST_COPY,
-    ObjectNames::ALIEN_NEST_RECORD,
-    ObjectNames::SUPPLY_POD,
-    ObjectNames::SUPPLY_POD_RECORD,
-    ObjectNames::XENOMORPH,
-    ObjectNames::XENOMORPH_RECORD,
-    ObjectNames::GAME_STATE_RECORD,
+    Names::MARINE,
+    Names::MARINE_RECORD,
+    Names::ALIEN_NEST_COPY,
+    Names::ALIEN_NEST_RECORD,
+    Names::SUPPLY_POD,
+    Names::SUPPLY_POD_RECORD,
+    Names::XENOMORPH,
+    Names::XENOMORPH_RECORD,
+    Names::GAME_STATE_RECORD,
 };
 
 // Whether an object of that name is one that a save brings with it, or the record of one.
@@ -80,15 +80,16 @@ bool loadRecords(std::string_view saveName) {
     }
 }
 
-void rebuildPlacedObject(std::string_view kind, PlaceableObjectDefinition& record) {
-    SceneObject& placed = Scene::instantiate(kind, record.savedPosition(), euler(record.savedEulerAngles()));
+void rebuildPlacedObject(const PlacedKind& kind, PlaceableObjectDefinition& record) {
+    SceneObject& placed =
+        Scene::instantiate(kind.objectTemplate, record.savedPosition(), euler(record.savedEulerAngles()));
     placed.get<ObjectPlacementScript>()->setValuesFromFlyWeight(record.object());
     if (const Ref<LandmineScript> mine = placed.get<LandmineScript>())
         mine->hideBlastRadiusSphere();
     AllInteractableObjectsPanelScript::registerObject(placed);
-    if (placed.name() == ObjectNames::POWER_SUBSTATION)
+    if (kind.countsAs == PlacedRole::PowerSource)
         InVicinityOfPowerSourceScript::registerPowerSource(placed);
-    else if (placed.name() != ObjectNames::MORTAR_GUN)
+    else if (kind.countsAs != PlacedRole::Mortar)
         DefensiveSectorMonitor::registerDefensiveScoreForObject(placed);
 }
 
@@ -108,7 +109,7 @@ bool MenuOptionsControllerScript::reloadGame(std::string_view saveName) {
 
     for (const PlacedKind& kind : PLACED_KINDS)
         for (const Ref<SceneObject>& record : Scene::findAllTagged(kind.recordTag))
-            rebuildPlacedObject(kind.objectTemplate, *record->get<PlaceableObjectDefinition>());
+            rebuildPlacedObject(kind, *record->get<PlaceableObjectDefinition>());
     for (const Ref<SceneObject>& record : Scene::findAllTagged(MARINE_RECORD_TAG))
         MarineScriptNew::fromFlyWeight(record);
 

@@ -207,6 +207,8 @@ void settingsMenu::frame() {
             Time::setScale(0);
     } else if (!openMenu && !setMenu) {
         menuTransform->hide();
+        // The menu opens again as it first did, with the list closed.
+        hideResolutionOptions();
         SavePreferences();
         setMenu = true;
         if (pauseTimeWhenMenuOpen)
@@ -310,6 +312,7 @@ void settingsMenu::SetResolution(int index) {
     Screen::setResolution(wantedResX, wantedResY);
     Screen::setFullScreen(fullScreenMode);
     showWantedResolution();
+    hideResolutionOptions();
     PrintScreenResolutionsScript::setResolutionFromString(fmt::format("{}x{}", wantedResX, wantedResY));
 }
 
@@ -319,6 +322,10 @@ void settingsMenu::ShowFPS() {
 
 void settingsMenu::ShowResolutionOptions() {
     resolutionsPanelParent->setActive(!resolutionsPanelParent->isActiveSelf());
+}
+
+void settingsMenu::hideResolutionOptions() {
+    resolutionsPanelParent->setActive(false);
 }
 
 void settingsMenu::OpenQualitySettingMenu() {

@@ -75,6 +75,8 @@ private:
     [[nodiscard]] std::optional<std::array<std::string, LINE_COUNT>> linesOf(std::string_view file) const;
     void storePreferences();
     void showWantedResolution();
+    // Once a resolution is picked, and whenever the menu closes.
+    void hideResolutionOptions();
 
     // What the sliders and the toggles hold.
     struct Choices {

@@ -4,6 +4,7 @@
 #include "engine/ui/list_view.h"
 #include "game/base/object_profile_buttons.h"
 #include "game/base/obstacle_script.h"
+#include "game/base/placed_kinds.h"
 #include "game/interface/service_prices.h"
 #include "game/scene_paths.h"
 
@@ -12,35 +13,6 @@
 namespace lw {
 
 namespace {
-
-struct ListedKind {
-    ObjectName objectName;
-    const char* displayName;
-    bool hasAmmunition = false;
-};
-
-// In the order of their rows. Mines are not listed.
-constexpr ListedKind LISTED_KINDS[]{
-    {ObjectNames::SENTRY_GUN_2, "SentryL", true},
-    {ObjectNames::SENTRY_GUN_1, "SentryS", true},
-    {ObjectNames::MORTAR_GUN, "Mortar", true},
-    {ObjectNames::FIREWALL_1, "FireWallL"},
-    {ObjectNames::FIREWALL_2, "FireWallS"},
-    {ObjectNames::BOG_TRAP, "BogTrap"},
-    {ObjectNames::POWER_SUBSTATION, "PowerPlant"},
-    {ObjectNames::LIGHTING_MODULE, "Lighting"},
-    {ObjectNames::FIXED_SCANNER, "Scanner"},
-    {ObjectNames::WALL_3, "WallL"},
-    {ObjectNames::WALL_2, "WallM"},
-    {ObjectNames::WALL_1, "WallS"},
-    {ObjectNames::PIPE_BARRIER_3, "PipeWallL"},
-    {ObjectNames::PIPE_BARRIER_2, "PipeWallM"},
-    {ObjectNames::PIPE_BARRIER_1, "PipeWallS"},
-    {ObjectNames::CONTAINER_BARRIER_WHITE, "ContainerL"},
-    {ObjectNames::CONTAINER_BARRIER_RED, "ContainerM"},
-    {ObjectNames::CONTAINER_BARRIER_BLUE, "ContainerS"},
-    {ObjectNames::PALLET_BARRIER, "palletWall"},
-};
 
 constexpr auto& COLUMN_WIDTHS = AllInteractableObjectsPanelScript::COLUMN_WIDTHS;
 constexpr int HEALTH_COLUMN = 2;
@@ -127,9 +99,14 @@ void AllInteractableObjectsPanelScript::RefreshData() {
     listView->clearRows();
     if (listView->columns.empty())
         addColumns(*listView);
-    for (const ListedKind& kind : LISTED_KINDS) {
-        for (const Ref<SceneObject>& placedObject : getRegisteredObjectsForType(kind.objectName))
-            listView->addRow({"", kind.displayName}).tag = ItemData{placedObject, kind.hasAmmunition};
+    for (const PlacedKind* kind : LISTED_KINDS) {
+        for (const auto& [name, placedObjects] : registeredObjects) {
+            if (!Scene::isCopyOf(ObjectName(name), kind->objectTemplate))
+                continue;
+            for (const Ref<SceneObject>& placedObject : placedObjects)
+                listView->addRow({"", std::string(kind->shownName)}).tag =
+                    ItemData{placedObject, kind->hasAmmunition()};
+        }
     }
     listChangedSinceLastManagementView = false;
 }

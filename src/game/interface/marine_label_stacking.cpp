@@ -1,9 +1,8 @@
 #include "game/interface/marine_label_stacking.h"
 
-#include "engine/device/screen.h"
 #include "engine/graphics/camera.h"
-#include "engine/graphics/mesh.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/screen_box.h"
 #include "engine/graphics/text_mesh.h"
 #include "engine/ui/ui_rect.h"
 #include "game/control/run_state.h"
@@ -20,23 +19,6 @@ namespace {
 // In pixels: what keeps two blocks from reading as one, and two labels of one block from touching.
 constexpr float CLEARANCE = 3;
 constexpr float INNER_CLEARANCE = 1;
-// In pixels of a picture 720 high: how much further than the marines ask a label may go to clear the labels about it.
-constexpr float MOST_FURTHER = 24;
-
-float pictureScale() {
-    return float(Screen::height()) / 720;
-}
-
-// How many pixels an em of the label takes on the screen, within the label's own limits.
-float emPixelsOf(const TextMesh& label, const Camera& camera, Vec3 anchor) {
-    const float worldEm = label.size * label.object().worldScale().y;
-    const Vec3 from = camera.worldToScreenPoint(anchor);
-    const Vec3 to = camera.worldToScreenPoint(anchor + camera.object().up() * worldEm);
-    float pixels = length(Vec2(to) - Vec2(from)) / pictureScale();
-    if (label.maxPixels > 0)
-        pixels = std::min(pixels, label.maxPixels);
-    return std::max(pixels, label.minPixels) * pictureScale();
-}
 
 bool overlaps(const Box2& a, const Box2& b, float clearance) {
     return a.min.x < b.max.x + clearance && b.min.x < a.max.x + clearance && a.min.y < b.max.y + clearance &&
@@ -67,38 +49,6 @@ float riseClearOf(const Box2& box, const std::vector<Box2>& taken, float clearan
     return up;
 }
 
-// Clear of all that must be cleared, and of the rest too where that takes the box little further.
-float riseLittleFurther(const Box2& box, const std::vector<Box2>& mustClear, const std::vector<Box2>& all) {
-    const float clearOfSome = riseClearOf(box, mustClear, CLEARANCE);
-    const float clearOfAll = riseClearOf(box, all, CLEARANCE);
-    return clearOfAll <= clearOfSome + MOST_FURTHER * pictureScale() ? clearOfAll : clearOfSome;
-}
-
-bool isDrawnBy(const Renderer& renderer, const Camera& camera) {
-    return renderer.isComponentEnabled() && renderer.object().isActive() &&
-           (camera.cullingMask & (LayerMask{1} << renderer.object().layer())) != 0;
-}
-
-bool isLabelDrawnBy(const TextMesh& label, const Camera& camera) {
-    return isDrawnBy(label, camera) && !label.quads().empty();
-}
-
-// Where a mark is drawn on the screen, from the bottom left: the box round its points.
-std::optional<Box2> screenBoxOf(const MeshRenderer& mark, const Camera& camera) {
-    if (!mark.mesh || !isDrawnBy(mark, camera))
-        return std::nullopt;
-    const Mat4 toWorld = mark.object().worldMatrix();
-    Box2 box{{1e9f, 1e9f}, {-1e9f, -1e9f}};
-    for (const Mesh::Piece& piece : mark.mesh->pieces)
-        for (const Vec3 point : piece.points) {
-            const Vec3 screen = camera.worldToScreenPoint(Vec3(toWorld * Vec4(point, 1)));
-            if (screen.z <= 0)
-                return std::nullopt;
-            box = merged(box, {Vec2(screen), Vec2(screen)});
-        }
-    return box;
-}
-
 } // namespace
 
 struct MarineLabelStacking::Placed {
@@ -115,8 +65,19 @@ struct MarineLabelStacking::Block {
     // On the screen, from the bottom left, with the labels in their places within the block.
     Box2 box{{1e9f, 1e9f}, {-1e9f, -1e9f}};
     float anchorHeight = 0;
-    // A marine's mark on the map, which stays at his feet: the labels of everything else keep clear of it.
+    // A marine's mark on the map, which stays at his feet: every label keeps clear of it, his own too.
     std::optional<Box2> mark;
+
+    // The lowest label stays and each above it rises clear of those below.
+    void stackWithin() {
+        std::ranges::sort(labels, {}, [](const Placed& placed) { return placed.box.min.y; });
+        std::vector<Box2> below;
+        for (Placed& placed : labels) {
+            placed.up = riseClearOf(placed.box, below, INNER_CLEARANCE);
+            below.push_back(shifted(placed.box, placed.up));
+            box = merged(box, below.back());
+        }
+    }
 };
 
 void MarineLabelStacking::lateFrame() {
@@ -130,21 +91,13 @@ float MarineLabelStacking::restingOffset(const TextMesh& label) {
 }
 
 std::optional<MarineLabelStacking::Placed> MarineLabelStacking::placedOf(TextMesh& label, const Camera& camera) {
-    if (!isLabelDrawnBy(label, camera))
+    const std::optional<Box2> drawn = screenBoxOf(label, camera);
+    if (!drawn)
         return std::nullopt;
-    const Vec3 anchor = label.object().position();
-    const Vec3 screen = camera.worldToScreenPoint(anchor);
-    if (screen.z <= 0)
-        return std::nullopt;
-    const float em = emPixelsOf(label, camera, anchor);
-    const Vec2 rest{label.offset.x, restingOffset(label)};
-    Box2 box{{1e9f, 1e9f}, {-1e9f, -1e9f}};
-    for (const TextQuad& quad : label.quads())
-        box = merged(box, {Vec2(screen) + (quad.min + rest) * em, Vec2(screen) + (quad.max + rest) * em});
-    return Placed{&label, em, box};
+    const float em = emPixelsOf(label, camera);
+    return Placed{&label, em, shifted(*drawn, (restingOffset(label) - label.offset.y) * em)};
 }
 
-// Within a block the lowest label stays and each above it rises clear of those below.
 std::vector<MarineLabelStacking::Block> MarineLabelStacking::marineBlocks(const Camera& camera,
                                                                           std::set<EntityId>& marineLabels) {
     std::vector<Block> blocks;
@@ -169,13 +122,7 @@ std::vector<MarineLabelStacking::Block> MarineLabelStacking::marineBlocks(const 
             block.mark = screenBoxOf(*marine->mapSymbol, camera);
         if (block.labels.empty() && !block.mark)
             continue;
-        std::ranges::sort(block.labels, {}, [](const Placed& placed) { return placed.box.min.y; });
-        std::vector<Box2> below;
-        for (Placed& placed : block.labels) {
-            placed.up = riseClearOf(placed.box, below, INNER_CLEARANCE);
-            below.push_back(shifted(placed.box, placed.up));
-            block.box = merged(block.box, below.back());
-        }
+        block.stackWithin();
         blocks.push_back(std::move(block));
     }
     return blocks;
@@ -193,14 +140,14 @@ std::vector<MarineLabelStacking::Block> MarineLabelStacking::otherBlocks(const C
             continue;
         if (std::optional<Placed> placed = placedOf(label, camera)) {
             const Ref<SceneObject> owner = label.object().parent();
-            Block& block = byOwner[owner ? owner->id() : label.object().id()];
-            block.labels.push_back(*placed);
-            block.box = merged(block.box, placed->box);
+            byOwner[owner ? owner->id() : label.object().id()].labels.push_back(*placed);
         }
     }
     std::vector<Block> blocks;
-    for (auto& [owner, block] : byOwner)
+    for (auto& [owner, block] : byOwner) {
+        block.stackWithin();
         blocks.push_back(std::move(block));
+    }
     return blocks;
 }
 
@@ -210,8 +157,8 @@ void MarineLabelStacking::stack(const Camera& camera) {
             placed.label->offset.y = restingOffset(*placed.label) + (placed.up + up) / placed.emPixels;
     };
 
-    // The lowest marine on the screen stays where he is, unless another's mark is in his way; those above him give
-    // way upwards.
+    // The lowest marine on the screen stays where he is, unless a mark is in his way, his own too; those above him
+    // give way upwards.
     std::set<EntityId> marineLabels;
     std::vector<Block> marines = marineBlocks(camera, marineLabels);
     std::ranges::sort(marines, {}, &Block::anchorHeight);
@@ -222,23 +169,19 @@ void MarineLabelStacking::stack(const Camera& camera) {
     std::vector<Box2> taken;
     for (const Block& block : marines) {
         std::vector<Box2> inTheWay = taken;
-        for (const Block& other : marines)
-            if (&other != &block && other.mark)
-                inTheWay.push_back(*other.mark);
+        std::ranges::copy(marks, std::back_inserter(inTheWay));
         const float up = riseClearOf(block.box, inTheWay, CLEARANCE);
         taken.push_back(shifted(block.box, up));
         place(block, up);
     }
 
-    // Then the rest, the lowest first: each rises clear of the marines, their marks and the labels below it, but never
-    // further than it must for the marines by more than a little, so that a bar stays by its own structure.
+    // Then the rest, the lowest first: each rises clear of the marines, their marks and the labels below it.
     std::vector<Block> others = otherBlocks(camera, marineLabels);
     std::ranges::sort(others, {}, [](const Block& block) { return block.box.min.y; });
     std::ranges::copy(marks, std::back_inserter(taken));
-    std::vector<Box2> aboutThem = taken;
     for (const Block& block : others) {
-        const float up = riseLittleFurther(block.box, taken, aboutThem);
-        aboutThem.push_back(shifted(block.box, up));
+        const float up = riseClearOf(block.box, taken, CLEARANCE);
+        taken.push_back(shifted(block.box, up));
         place(block, up);
     }
 }

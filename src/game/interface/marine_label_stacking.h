@@ -12,13 +12,14 @@ namespace lw {
 class Camera;
 class TextMesh;
 
-// Keeps the labels in the world apart, in the drone's view as on the map. A marine's own labels stand clear of one
-// another; each marine's labels then move up together, as one block, until they clear those of the marines below
-// them and the other marines' marks on the map. Every other label, a structure's or the truck's bars, a caption, then
-// gives way in turn, the lowest on the screen first: the labels of one object move up together until they clear the
-// marines, their marks and the labels below them, but go no more than a little further than the marines alone ask, so
-// that a bar stays by its structure; they rest in their own places again once nothing is in the way. It only moves the
-// labels within their own plane, so nothing that the game decides depends on it.
+// Keeps the labels in the world apart, in the drone's view as on the map, at any zoom. The labels of one owner, a
+// marine or any other object, stand clear of one another, the lowest in its place. Each marine's labels then move up
+// together, as one block, until they clear those of the marines below them and the marines' marks on the map, his
+// own among them. Every other object's labels, a structure's or the truck's bars, a caption, then give way in turn,
+// the lowest on the screen first: they move up together until they clear the marines, their marks and the labels
+// below them, and rest in their own places again once nothing is in the way. It goes by the boxes in which the
+// renderer draws each label, plate and all, and each mark. It only moves the labels within their own plane, so
+// nothing that the game decides depends on it.
 class MarineLabelStacking : public Behaviour {
 private:
     struct Placed;

@@ -36,13 +36,6 @@ void minimizePanels() {
         DroneConsole::showControlPanelsMinimized();
 }
 
-// A marine's camera is chosen from the Marines page and stands beside it; every other page lies where the camera does,
-// so it closes the camera as it closes the radio log.
-void closeHelmetCamera() {
-    if (DisplayState::marineScriptCurrentlyDisplayingHeadCam)
-        DisplayState::disableAllHelmetCameras();
-}
-
 } // namespace
 
 void MenuButtonsControllerScript::setLightningRef() {
@@ -88,7 +81,6 @@ Routine MenuButtonsControllerScript::maintenanceButtonClickedCoRoutine() {
     co_await nextFrame();
 
     closePages();
-    closeHelmetCamera();
     closeMarineEditorAndMissileAim();
     ConsolePanels::hideProfilePanel();
     ConsolePanels::hideTacticalPanel();
@@ -191,7 +183,6 @@ void MenuButtonsControllerScript::closeMarineEditorAndMissileAim() {
 
 void MenuButtonsControllerScript::clearTheView() {
     closePages();
-    closeHelmetCamera();
     closeMarineEditorAndMissileAim();
     minimizePanels();
     showWeather(true);

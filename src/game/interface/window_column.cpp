@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
 #include "game/control/run_state.h"
+#include "game/interface/window_rules.h"
 
 #include <fmt/format.h>
 
@@ -161,10 +162,7 @@ void WindowColumn::lateFrame() {
 
 std::optional<Box2> WindowColumn::clearPlace(const Box2& box, const Box2& column,
                                              const std::vector<Box2>& others) const {
-    std::vector<Box2> taken;
-    for (const Ref<SceneObject>& panel : keepClearOf)
-        if (panel && panel->isActive())
-            taken.push_back(frameOf(*panel).bounds());
+    std::vector<Box2> taken = WindowRules::openedBoxes();
     taken.insert(taken.end(), others.begin(), others.end());
     for (Box2& each : taken)
         each = {each.min - gap, each.max + gap};
@@ -205,15 +203,17 @@ std::optional<Box2> WindowColumn::clearPlace(const Box2& box, const Box2& column
 void WindowColumn::showWaiting(std::size_t count, float y, const Box2& column, const std::vector<Box2>& shown) {
     if (!waitingNote)
         return;
-    waitingNote->setActive(count > 0);
+    waitingNote->hide();
     if (count == 0)
         return;
     const Vec2 size = sizeOfPlace(*waitingNote);
     const float middle = Ui::canvasSize().x / 2;
     const Box2 under{{middle - size.x / 2, y}, {middle + size.x / 2, y + size.y}};
-    // Where it has no room clear of the panels, it is better seen over one than not at all.
-    const Box2 at = clearPlace(under, column, shown).value_or(under);
-    waitingNote->get<UiRect>()->place = Place::top(at.centre().x - middle, at.min.y, size.x, size.y);
+    const std::optional<Box2> at = clearPlace(under, column, shown);
+    if (!at)
+        return;
+    waitingNote->show();
+    waitingNote->get<UiRect>()->place = Place::top(at->centre().x - middle, at->min.y, size.x, size.y);
     waitingCount->setText(fmt::format("{} more waiting", count));
 }
 

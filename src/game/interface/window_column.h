@@ -13,8 +13,9 @@ namespace lw {
 // rank, each whole and none over another; of one rank the newest is highest. A window for which there is no room yet
 // waits above the screen, still open, until one above it closes, and a note under the last says how many wait. In a
 // fight the column keeps to the top of the view, so that the middle stays clear for the fight. Whoever opens or closes
-// a window needs to know nothing of this: the column looks at them after every frame. Nor does one lie over a panel
-// that the player has opened: it moves aside, or below the panel, or waits while there is no room clear of it.
+// a window needs to know nothing of this: the column looks at them after every frame. Nor does one, or the note, lie
+// over a window that the player has opened (those that `WindowRules` counts): it moves aside, or below that window,
+// or waits while there is no room clear of it; the note then waits with it, and shows once it has room.
 class WindowColumn : public Behaviour {
 public:
     struct Member {
@@ -35,8 +36,6 @@ public:
     // While shown, the column begins below `above` and ends above `below`.
     std::vector<Ref<SceneObject>> above;
     std::vector<Ref<SceneObject>> below;
-    // The panels that the player opens, which no window of the column covers while they are shown.
-    std::vector<Ref<SceneObject>> keepClearOf;
     // In units of the interface: where the column may begin, its gaps, the room kept at each side for the panels
     // there, and its cards' least and greatest width. `bottom` is kept clear of the bottom of the screen, and
     // `margin` of its sides by a window that makes way for a panel.
@@ -61,7 +60,7 @@ private:
     void lateFrame() override;
     [[nodiscard]] std::vector<std::size_t> openInOrder();
     [[nodiscard]] Box2 room() const;
-    // Where the window may lie clear of the player's panels and of `others`, nearest the box that the column gave
+    // Where the window may lie clear of the player's windows and of `others`, nearest the box that the column gave
     // it, within the column's room; nothing if there is no such place.
     [[nodiscard]] std::optional<Box2> clearPlace(const Box2& box, const Box2& column,
                                                  const std::vector<Box2>& others) const;

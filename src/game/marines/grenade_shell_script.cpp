@@ -22,9 +22,9 @@ constexpr float BLAST_TIME = 0.3f;
 constexpr float EXPLOSION_TIME = 1;
 
 Ref<AlienNestScript> nestOf(SceneObject& part) {
-    if (part.name() == ObjectNames::ALIEN_NEST)
+    if (part.name() == Names::ALIEN_NEST)
         return part.get<AlienNestScript>();
-    return part.name() == ObjectNames::ALIEN_EGG ? AlienNestScriptCache::getScriptFromObject(part.parent()) : nullptr;
+    return part.name() == Names::ALIEN_EGG ? AlienNestScriptCache::getScriptFromObject(part.parent()) : nullptr;
 }
 
 } // namespace

@@ -15,7 +15,7 @@ using CacheOfMarineScriptNew2 = MarineScriptCache;
 // From a marine, a miner or the drone to the probe at which aliens aim their sight rays.
 struct CacheOfIsVisibleMarine {
     [[nodiscard]] static Ref<SceneObject> retrieve(Ref<SceneObject> unit) {
-        return findComponentWithName(unit, ObjectNames::IS_VISIBLE_MARINE);
+        return findComponentWithName(unit, Names::IS_VISIBLE_MARINE);
     }
 };
 

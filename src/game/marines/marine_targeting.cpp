@@ -21,7 +21,7 @@ constexpr float BEYOND_ALIEN = 3;
 constexpr float BEYOND_NEST = 2;
 
 bool isSightProbe(const Ref<SceneObject>& object) {
-    return object && object->name() == ObjectNames::CAN_SEE_ALIEN;
+    return object && object->name() == Names::CAN_SEE_ALIEN;
 }
 
 bool isPartOf(const Ref<SceneObject>& struck, const Ref<SceneObject>& target) {

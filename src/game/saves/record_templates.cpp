@@ -36,8 +36,8 @@ void defineRecordTemplates() {
         defineRecord<PlaceableObjectDefinition>("alienNestDefinition"),
     };
     for (const PlacedKind& kind : PLACED_KINDS) {
-        const auto define = kind.objectTemplate == "mortarGun" ? defineRecord<MortarGunDefinition>
-                                                               : defineRecord<PlaceableObjectDefinition>;
+        const auto define = kind.countsAs == PlacedRole::Mortar ? defineRecord<MortarGunDefinition>
+                                                                : defineRecord<PlaceableObjectDefinition>;
         names.push_back(define(recordTemplateOf(kind.objectTemplate), kind.recordTag));
     }
 }

@@ -19,9 +19,6 @@ using SettingsString::stored;
 
 constexpr std::array<std::string_view, UniqueSaveManager::SLOT_COUNT> SLOT_NAMES{"slotOne", "slotTwo", "slotThree"};
 constexpr int DRONE_INDEX = 1;
-// Far more records than any save holds (the last wave's crowd and a full base come to some hundreds), and few enough
-// that a file which claims more is refused at once instead of being walked for minutes.
-constexpr int MOST_RECORDS = 1 << 16;
 
 // The record whose fields go under the object's place in the list. The drone's have an index of their own.
 Ref<SaveRecord> listedRecordOf(const SceneObject& recordObject) {

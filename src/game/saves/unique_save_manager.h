@@ -34,6 +34,9 @@ public:
     static constexpr std::string_view RETRY_WAVE = "retryWave";
     // What a menu says in place of a damaged slot's summary.
     static constexpr const char* DAMAGED_SLOT_TEXT = "SAVE DAMAGED";
+    // Far more records than any save holds (the last wave's crowd and a full base come to some hundreds), and few
+    // enough that a file which claims more is refused at once instead of being walked for minutes.
+    static constexpr int MOST_RECORDS = 1 << 16;
 
     // "slotOne" for 1, and so on.
     [[nodiscard]] static std::string_view slotSaveName(int slotNumber);

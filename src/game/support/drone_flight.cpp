@@ -280,8 +280,7 @@ bool DroneScript::isFacingObject(const SceneObject& other) const {
 bool DroneScript::isLookingAtBase() const {
     const SceneObject& eye = droneCamera->object();
     const auto hit = Physics::raycast({eye.position(), eye.forward()}, SIGHT_RANGE, lookingForBaseLayerMask);
-    return hit && (hit->object->name() == ObjectNames::BASE_VISIBLE_TO_DRONE ||
-                   hit->object->name() == ObjectNames::BASE_BUILDING);
+    return hit && (hit->object->name() == Names::BASE_VISIBLE_TO_DRONE || hit->object->name() == Names::BASE_BUILDING);
 }
 
 } // namespace lw

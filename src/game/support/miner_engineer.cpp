@@ -56,7 +56,7 @@ bool MinerScript::turnOffToWork() {
 
 void MinerScript::considerVehicleAsEngineer(SceneObject& vehicle) {
     const bool isInReach = distance(position(), vehicle.position()) < WORKING_DISTANCE;
-    if (vehicle.name().startsWith(ObjectNames::BROKEN_MILITARY_TRUCK)) {
+    if (vehicle.name().startsWith(Names::BROKEN_MILITARY_TRUCK)) {
         if (isInReach && !hasSparePartsForVehicleRepair) {
             setTargetVehicle(vehicle);
             state = STATE_SALVAGING_VEHICLE;

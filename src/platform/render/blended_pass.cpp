@@ -1,16 +1,12 @@
 #include "platform/render/blended_pass.h"
 
+#include "engine/graphics/screen_box.h"
 #include "engine/graphics/text_mesh.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/scene_object.h"
 
 namespace lw {
 namespace {
-
-constexpr float LEAST_TEXT_PIXELS = 2.5f;
-// In ems.
-constexpr Vec2 TEXT_SHADOW_OFFSET{0.07f, -0.07f};
-constexpr Vec2 BACKING_MARGIN{0.3f, 0.2f};
 
 constexpr std::string_view VERTEX_SHADER = R"(
 layout(location = 0) in vec3 position;
@@ -108,10 +104,10 @@ void BlendedPass::addModel(const PlacedModel& model, const View& view, const Lig
 }
 
 void BlendedPass::addText(const TextMesh& text, const View& view) {
-    const TextPlane plane = planeOf(text, view);
+    const TextPlane plane = textPlaneOf(text, view.camera);
     const float em = length(plane.up);
     const float depth = view.depthOf(plane.origin);
-    if (em * view.pixelsPerUnit(depth) < LEAST_TEXT_PIXELS ||
+    if (em * view.pixelsPerUnit(depth) < TextMesh::LEAST_PIXELS ||
         !view.frustum.touches({plane.origin, em * float(text.text().size())}) || text.quads().empty())
         return;
 
@@ -126,13 +122,13 @@ void BlendedPass::addText(const TextMesh& text, const View& view) {
         const Vec2 solid = worldTextAtlas().solidUv();
         TextQuad plate{text.quads()[0].min, text.quads()[0].max, solid, solid};
         for (const TextQuad& quad : text.quads()) {
-            plate.min = glm::min(plate.min, quad.min - BACKING_MARGIN);
-            plate.max = glm::max(plate.max, quad.max + BACKING_MARGIN);
+            plate.min = glm::min(plate.min, quad.min - TextMesh::BACKING_MARGIN);
+            plate.max = glm::max(plate.max, quad.max + TextMesh::BACKING_MARGIN);
         }
         add(plate, {}, text.backing.withAlpha(text.backing.a * color.a));
     } else {
         for (const TextQuad& quad : text.quads())
-            add(quad, TEXT_SHADOW_OFFSET, {0, 0, 0, color.a * 0.85f});
+            add(quad, TextMesh::SHADOW_OFFSET, {0, 0, 0, color.a * 0.85f});
     }
     for (const TextQuad& quad : text.quads())
         add(quad, {}, color);

@@ -1,6 +1,5 @@
 #include "platform/render/view.h"
 
-#include "engine/graphics/text_mesh.h"
 #include "engine/scene/scene_object.h"
 #include "engine/terrain/terrain.h"
 
@@ -67,24 +66,6 @@ GroundPatch View::nearGround() const {
     const float side = std::max({high.x - low.x, high.z - low.z, 40.0f}) * 1.05f;
     return {withY((low + high) / 2.0f, ground),
             std::pow(PATCH_GROWTH, std::ceil(std::log(side) / std::log(PATCH_GROWTH)))};
-}
-
-TextPlane planeOf(const TextMesh& text, const View& view) {
-    const SceneObject& object = text.object();
-    const Mat4 matrix = view.carries(object) ? view.trail * object.worldMatrix() : object.worldMatrix();
-    TextPlane plane{matrix[3], Vec3(matrix[0]) * text.size, Vec3(matrix[1]) * text.size};
-    if (text.facesCamera)
-        plane = {plane.origin, view.right * length(plane.up), view.up * length(plane.up)};
-
-    const float pixels =
-        length(plane.up) * view.pixelsPerUnit(view.depthOf(plane.origin)) * View::REFERENCE_HEIGHT / view.pictureHeight;
-    const float wanted = std::max(text.maxPixels > 0 ? std::min(pixels, text.maxPixels) : pixels, text.minPixels);
-    if (pixels > 0) {
-        plane.across *= wanted / pixels;
-        plane.up *= wanted / pixels;
-    }
-    plane.origin = plane.at(text.offset);
-    return plane;
 }
 
 } // namespace lw

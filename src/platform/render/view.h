@@ -7,8 +7,6 @@
 
 namespace lw {
 
-class TextMesh;
-
 // A square of the ground plane.
 struct GroundPatch {
     Vec3 centre{};
@@ -53,14 +51,5 @@ struct View {
 private:
     float pixelsAtUnitDistance;
 };
-
-// A text's origin and the directions of its lines and columns, an em long, as a view draws it.
-struct TextPlane {
-    Vec3 origin, across, up;
-
-    [[nodiscard]] Vec3 at(Vec2 ems) const { return origin + across * ems.x + up * ems.y; }
-};
-
-[[nodiscard]] TextPlane planeOf(const TextMesh& text, const View& view);
 
 } // namespace lw

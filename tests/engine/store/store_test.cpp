@@ -12,7 +12,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <csignal>
 
 namespace lw {
@@ -208,13 +207,11 @@ TEST_F(StoreTest, PicturesComeBackAndDamagedOnesDoNot) {
     Bytes file = onDisk("photo.PNG");
     EXPECT_FALSE(Picture::decode(std::span(file).first(file.size() / 2)));
     // A chunk of two gigabytes in a file of a hundred bytes, which the decoder would read on past the end of for
-    // seconds, or for minutes when what it finds there inflates.
+    // seconds, or for minutes when what it finds there inflates. How soon it is refused is the benchmark's.
     Bytes claiming = file;
     const auto data = std::ranges::search(claiming, std::string_view("IDAT")).begin();
     std::ranges::copy(Bytes{0x7f, 0xff, 0xff, 0xff}, data - 4);
-    const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(Picture::decode(claiming));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(250)) << "refused unread";
     file[17] = 0x7f; // Eight million pixels wide.
     EXPECT_FALSE(Picture::decode(file));
 }

@@ -85,7 +85,7 @@ TEST_F(ShopTest, AConfirmedObjectIsRegisteredOnceAndCannotBeCancelled) {
     shop.objectPlacementOkayClicked();
     runFrames(2);
     EXPECT_TRUE(Scene::find("/wall1(Clone)"));
-    EXPECT_EQ(AllInteractableObjectsPanelScript::getRegisteredObjectsForType(ObjectNames::WALL_1).size(), 1u);
+    EXPECT_EQ(AllInteractableObjectsPanelScript::getRegisteredObjectsForType(ObjectName("wall1(Clone)")).size(), 1u);
 }
 
 } // namespace lw

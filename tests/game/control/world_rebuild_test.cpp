@@ -2,6 +2,7 @@
 #include "game/control/component_lookup.h"
 #include "game/interface/all_interactable_objects_panel_script.h"
 #include "game/interface/menu_options_controller_script.h"
+#include "game/saves/record_templates.h"
 #include "support/engine_test.h"
 
 #include <string>
@@ -29,13 +30,7 @@ class WorldRebuildTest : public EngineTest {};
 // Before a reload rebuilds from the records, the roots that the save brings again go: the placed objects, the units
 // and their records.
 TEST_F(WorldRebuildTest, OnlyTheRootsThatASaveBringsAgainAreCleared) {
-    const std::vector<std::string_view> cleared{
-        "wall1(Clone)",
-        "wall1Definition(Clone)",
-        "mortarGun(Clone)",
-        "mortarGunDefinition(Clone)",
-        "BogTrap(Clone)",
-        "PowerSubstation(Clone)",
+    std::vector<std::string> cleared{
         "Marine(Clone)",
         "MarineDefinition(Clone)",
         "alienNest(Clone)",
@@ -46,6 +41,11 @@ TEST_F(WorldRebuildTest, OnlyTheRootsThatASaveBringsAgainAreCleared) {
         "XenomorphDefinition(Clone)",
         "GameStateDefinition(Clone)",
     };
+    // Every placed kind and its record.
+    for (const PlacedKind& kind : PLACED_KINDS)
+        for (const std::string& placedTemplate :
+             {std::string(kind.objectTemplate), recordTemplateOf(kind.objectTemplate)})
+            cleared.push_back(placedTemplate + "(Clone)");
     const std::vector<std::string_view> kept{
         "wall1",
         "wall10(Clone)",
@@ -55,8 +55,8 @@ TEST_F(WorldRebuildTest, OnlyTheRootsThatASaveBringsAgainAreCleared) {
         "MinerDefinition(Clone)",
         "SaveGameHandler",
     };
-    for (const std::string_view name : cleared)
-        SceneObject::create(std::string(name));
+    for (const std::string& name : cleared)
+        SceneObject::create(name);
     for (const std::string_view name : kept)
         SceneObject::create(std::string(name)).addChild("wall1(Clone)");
 

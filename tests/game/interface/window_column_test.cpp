@@ -1,4 +1,5 @@
 #include "engine/ui/text.h"
+#include "engine/ui/window_role.h"
 #include "game/control/run_state.h"
 #include "game/interface/window_column.h"
 #include "support/ui_test.h"
@@ -100,13 +101,15 @@ TEST_F(WindowColumnTest, AWideViewHasASecondLane) {
     EXPECT_EQ(note(), "none");
 }
 
-// No window lies over a panel that the player has opened: it moves aside, or down below the panel where there is no
-// room beside it, and waits while there is no room clear of it at all. The screen is 1280 wide.
+// No window, nor the note of those that wait, lies over a window that the player has opened: it moves aside, or down
+// below the panel where there is no room beside it, and waits while there is no room clear of it at all. The screen
+// is 1280 wide.
 TEST_F(WindowColumnTest, WindowsMakeWayForThePanelsThatThePlayerOpens) {
     SceneObject& right = child(canvas, Place::topRight(16, 50, 500, 200));
     SceneObject& left = child(canvas, Place::topLeft(16, 50, 430, 600)).hide();
     SceneObject& everywhere = child(canvas, Place::fill()).hide();
-    column.keepClearOf = {right, left, everywhere};
+    for (SceneObject* panel : {&right, &left, &everywhere})
+        panel->add<WindowRole>(WindowRole::Opened, [] {});
     SceneObject& older = window(1, 100);
     SceneObject& newer = window(1, 100);
     older.show();
@@ -126,7 +129,8 @@ TEST_F(WindowColumnTest, WindowsMakeWayForThePanelsThatThePlayerOpens) {
     runFrames(1);
     EXPECT_LT(topOf(newer) + 100, 0);
     EXPECT_LT(topOf(older) + 100, 0);
-    EXPECT_EQ(note(), "2 more waiting at 50");
+    // Nor has the note a place clear of the panel, so it waits with them.
+    EXPECT_EQ(note(), "none");
 
     for (SceneObject* panel : {&right, &left, &everywhere})
         panel->hide();

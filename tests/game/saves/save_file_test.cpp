@@ -142,10 +142,16 @@ TEST_F(SaveFileTest, AMissingOrDamagedFileDoesNotLoadAsAnEmptyOne) {
 }
 
 // A file crafted under the right pass phrase that claims billions of records is refused, not walked for minutes.
+// At the edge of the cap and beyond it: the most that a save may claim is walked, one more is refused.
 TEST_F(SaveFileTest, AFileThatClaimsMoreRecordsThanAnySaveHoldsIsDamaged) {
+    for (const int claimed : {UniqueSaveManager::MOST_RECORDS + 1, std::numeric_limits<int>::max()}) {
+        saveAtWave(4);
+        Store::save(SettingsString::stored(SLOT_ONE, "createdObjectCount"), claimed);
+        EXPECT_THROW(loadIntoNewScene(), Store::DamagedFile) << claimed;
+    }
     saveAtWave(4);
-    Store::save(SettingsString::stored(SLOT_ONE, "createdObjectCount"), std::numeric_limits<int>::max());
-    EXPECT_THROW(loadIntoNewScene(), Store::DamagedFile);
+    Store::save(SettingsString::stored(SLOT_ONE, "createdObjectCount"), UniqueSaveManager::MOST_RECORDS);
+    EXPECT_NO_THROW(loadIntoNewScene());
 }
 
 TEST_F(SaveFileTest, ThePassPhraseMayHoldAnyCharacters) {

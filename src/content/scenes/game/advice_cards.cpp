@@ -13,6 +13,7 @@
 #include "game/interface/map_marker_clamp.h"
 #include "game/interface/service_prices.h"
 #include "game/interface/window_column.h"
+#include "game/interface/window_rules.h"
 #include "game/support/drone_script.h"
 
 #include <fmt/format.h>
@@ -103,8 +104,11 @@ void addAdviceWindows(GameScene& scene) {
 // them exist.
 void addWindowColumn(GameScene& scene) {
     enum Rank { QUESTION, NOTICE, ADVICE, TIP };
+    scene.panel.add<WindowRules>();
     auto& column = scene.panel.add<WindowColumn>();
     const auto add = [&](Ref<SceneObject> window, int rank, Ref<Text> text = {}, Vec2 around = {}) {
+        if (window)
+            Kit::unasked(*window);
         column.windows.push_back({window, rank, text, around});
     };
     add(RequestingPermissionToEngageNestScript::requestPermissionToEngageNestPanel, QUESTION);
@@ -133,14 +137,6 @@ void addWindowColumn(GameScene& scene) {
         above.push_back(note);
     }
     column.above.push_back(SceneLinks::buildPhasePromptSt);
-    // The panels that the player opens: a unit's in either form, the screen resolution, the radio log and the small
-    // helmet cameras. The large camera stands in the middle, where the column is, and so is left to be covered.
-    for (const char* path : {"marineProfileMinimized", "marineProfile", "TacticalPanelMinimized", "TacticalPanel",
-                             "objectProfileMinimized", "objectProfile", "objectProfileTruckMountedMinimized",
-                             "objectProfileTruckMounted", "vehicleProfileMinimized", "vehicleProfile/summary",
-                             "vehicleProfile/emptyGunMount", "vehicleProfile/controls", "screenResolution",
-                             "messageHistory/Page/Window", "helmetCameraLeft", "helmetCameraRight"})
-        column.keepClearOf.push_back(Scene::find(fmt::format("{}/{}", scene.panel.path(), path)));
     column.below.push_back(scene.panel.find("messageSlot")->find("messageWindow"));
     column.below.push_back(scene.panel.find("droneSignalLost"));
     column.top = Theme::TOP_BAR_HEIGHT + 12;

@@ -16,6 +16,7 @@ namespace lw {
 void addCountdown(GameScene& scene) {
     SceneObject& prompt = Kit::group(scene.panel, "buildPhasePrompt", BattleLayout::COUNTDOWN);
     SceneLinks::buildPhasePromptSt = prompt;
+    Kit::makesWayForOpened(prompt, BattleLayout::COUNTDOWN);
     // The drone's marker on the map keeps out from under the prompt.
     if (const Ref<SceneObject> marker = scene.drone.object().find("underside/mapIcon"))
         marker->get<MapMarkerClamp>()->above.push_back(prompt);

@@ -15,6 +15,7 @@
 #include "game/interface/menu_buttons_controller_script.h"
 #include "game/interface/menu_options_controller_script.h"
 #include "game/interface/tutorial_locks.h"
+#include "game/interface/window_rules.h"
 #include "game/marines/squad_size.h"
 #include "game/saves/store_failure_notice.h"
 #include "game/support/drone_console.h"
@@ -164,6 +165,7 @@ void addMarineRow(PanelFlyToPointOfInterestScript& list, int number) {
 void addFlyToList(GameScene& scene) {
     SceneObject& panel = Kit::panel(scene.panel, "PanelFlyToPointOfInterestSelection", BattleLayout::FLY_TO_LIST,
                                     Theme::EDGE, Theme::INK);
+    Kit::opened(panel, [] { DroneConsole::flyToPointOfInterestCloseClicked(); });
     auto& list = panel.add<PanelFlyToPointOfInterestScript>();
     Kit::label(panel, "Title", Place::topLeft(14, INSET, 140, KEY), "Fly to", Theme::HEADING);
     Kit::iconButton(panel, "close", Place::topRight(INSET, INSET, KEY, KEY), Icon::Close, "Close list", [] {
@@ -222,12 +224,6 @@ void addAltitudeFrame(SceneObject& panel, const Slider& slider) {
     showWhile(*panel.find("altitude"), [&slider] { return slider.object().isActiveSelf(); });
 }
 
-// The placement controls are opaque, and where they stand over the altitude slider it makes way for them.
-bool isUnderPlacementControls(const MenuOptionsControllerScript& menu, const SceneObject& part) {
-    const Ref<SceneObject> controls = menu.objectPlacementControls;
-    return controls && controls->isActive() && !frameOf(*controls).bounds().overlap(frameOf(part).bounds()).isEmpty();
-}
-
 // It takes the slider's place, frame and all, while the autopilot holds the height.
 SceneObject& addAutopilotNotice(SceneObject& panel) {
     SceneObject& notice = Kit::panel(panel, "autopilotEngaged", BattleLayout::ALTITUDE_SLIDER, Theme::AMBER);
@@ -254,11 +250,11 @@ void addAltitudeControls(MenuOptionsControllerScript& menu, SceneObject& large, 
     });
     Kit::whileShown(twin, [&twin, &slider] { twin.setValue(slider.value()); });
     SceneObject& frame = *small.find("altitude");
-    showWhile(twin.object(), [&menu, &slider, &frame] {
-        return slider.object().isActiveSelf() && !isUnderPlacementControls(menu, frame);
-    });
+    // Where one of the player's windows stands over the slider, the slider makes way for it.
+    showWhile(twin.object(),
+              [&slider, &frame] { return slider.object().isActiveSelf() && !WindowRules::isUnderOpenedWindow(frame); });
     showWhile(addAutopilotNotice(small),
-              [&menu, &notice, &frame] { return notice.isActiveSelf() && !isUnderPlacementControls(menu, frame); });
+              [&notice, &frame] { return notice.isActiveSelf() && !WindowRules::isUnderOpenedWindow(frame); });
     addAltitudeFrame(small, twin);
 }
 

@@ -42,7 +42,8 @@ void addLoadPanel(SceneObject& body, SceneSelectorScript& selector) {
 void addGamePage(GameScene& scene) {
     const Kit::Window page = Kit::window(scene.panel, "optionsRestart", Place::centre(0, 8, 660, 332), "Game",
                                          [&menuBar = scene.menuButtons] { menuBar.closeGameButtonClicked(); });
-    scene.menu.restartMenuOptions = page.root.hide();
+    scene.menu.restartMenuOptions =
+        Kit::opened(page.root, [&menuBar = scene.menuButtons] { menuBar.closeGameButtonClicked(); }).hide();
     addWaysOut(page.body, scene);
     addLoadPanel(page.body, scene.selector);
 }

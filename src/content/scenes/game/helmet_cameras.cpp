@@ -64,7 +64,8 @@ HelmetCameraWindow addWindow(GameScene& scene, SceneObject& manager, const char*
                              std::initializer_list<WindowButton> buttons) {
     HelmetCameraWindow window;
     addRig(window, manager, name);
-    window.panel = Kit::box(scene.panel, name, place, Theme::INK, Theme::EDGE).object().hide();
+    window.panel =
+        Kit::opened(Kit::box(scene.panel, name, place, Theme::INK, Theme::EDGE).object(), Buttons::closeClicked).hide();
     window.panel->add<HeadCamCanvasSetSortOrder>().canvas = window.panel->add<Canvas>();
     addFeed(window, textSize);
     addFooter(window, buttons);

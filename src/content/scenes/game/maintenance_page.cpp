@@ -75,6 +75,7 @@ void addMaintenancePage(GameScene& scene) {
 
     const Kit::Window page = Kit::window(scene.panel, "allObjectProfiles", BattleLayout::PAGE, "Maintenance",
                                          [&buttons = scene.menuButtons] { buttons.closeMaintenanceButtonClicked(); });
+    Kit::opened(page.root, [&buttons = scene.menuButtons] { buttons.closeMaintenanceButtonClicked(); });
     addHeaders(page.body);
     ListView& list = Kit::list(page.body, "list", Place::fill(0, HEADERS_HEIGHT, 0, 0));
     list.rowHeight = ROW_HEIGHT;

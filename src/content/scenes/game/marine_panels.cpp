@@ -38,7 +38,8 @@ void watchSelectedMarine() {
 }
 
 void addMinimizedProfile(GameScene& scene) {
-    SceneObject& panel = Kit::panel(scene.panel, "marineProfileMinimized", BattleLayout::UNIT_PANEL, Theme::TEAL);
+    SceneObject& panel = Kit::opened(
+        Kit::panel(scene.panel, "marineProfileMinimized", BattleLayout::UNIT_PANEL, Theme::TEAL), deselectMarine);
     ConsoleLinks::profilePanelMinimized = panel;
     ConsoleLinks::profilePanelMinimizedHeadingText =
         Kit::label(panel, "heading", Place::top(12, 6, 0, 28), "", Theme::HEADING);
@@ -145,8 +146,9 @@ void addSupplies(SceneObject& panel, MarineProfilePanelScript& script) {
 }
 
 void addProfile(GameScene& scene) {
-    SceneObject& panel =
-        Kit::panel(scene.panel, "marineProfile", BattleLayout::UNIT_PANEL_MAXIMIZED, Theme::TEAL, Theme::INK);
+    SceneObject& panel = Kit::opened(
+        Kit::panel(scene.panel, "marineProfile", BattleLayout::UNIT_PANEL_MAXIMIZED, Theme::TEAL, Theme::INK),
+        ConsolePanels::minimizeProfilePanel);
     ConsoleLinks::profilePanel = panel;
     auto& script = panel.add<MarineProfilePanelScript>();
     addHeader(panel);

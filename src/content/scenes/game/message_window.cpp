@@ -45,6 +45,7 @@ void addSlidingWindow(GameScene& scene) {
     slot.get<UiRect>()->clips = true;
     SceneObject& window = Kit::panel(slot, "messageWindow", Place::fill(0, -OPEN_WINDOW_DROP, 0, OPEN_WINDOW_DROP),
                                      Theme::AMBER, Theme::SOLID_PANEL);
+    Kit::unasked(window);
     addConsoleSound(window, "message", Playing::WhenAsked);
     auto& script = window.add<DialogMessageWindowScript>();
     addSenderPictures(window, script);
@@ -71,6 +72,7 @@ void addHistory(GameScene& scene) {
         const float room = Ui::canvasSize().x / 2 - BattleLayout::COUNTDOWN.offsetMax.x - Theme::GAP - Theme::MARGIN;
         window.get<UiRect>()->place = Place::topRight(Theme::MARGIN, 48, std::min(LOG_SIZE.x, room), LOG_SIZE.y);
     });
+    Kit::opened(log.root, [&page] { page.hide(); });
     radio.add<GeneralDialogWindow>().historicalMessagesText =
         Kit::label(log.body, "Entries", Place::fill(), "Nothing on the radio yet.",
                    Theme::READOUT.sized(14).aligned(Align::Start, Align::Start).fitted(TextFit::Wrap));

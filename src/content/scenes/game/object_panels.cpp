@@ -73,6 +73,7 @@ void addGauges(SceneObject& parent, Subject subject, Place healthPlace, Place am
 SceneObject& addMaximizedPanel(GameScene& scene, std::string name, Subject subject, Kit::Action minimize) {
     SceneObject& panel =
         Kit::panel(scene.panel, std::move(name), BattleLayout::UNIT_PANEL_MAXIMIZED, Theme::TEAL, Theme::INK).hide();
+    Kit::opened(panel, minimize);
     panel.add<Layout>(Layout::Column, GAP).padding = MARGIN;
 
     Text& heading = Kit::label(panel, "heading", section(), "", Theme::HEADING);
@@ -191,6 +192,9 @@ refreshObjectProfile& addObjectPanel(GameScene& scene) {
 void addMinimizedObjectPanel(GameScene& scene, refreshObjectProfile& script) {
     SceneObject& panel =
         Kit::panel(scene.panel, "objectProfileMinimized", BattleLayout::UNIT_PANEL, Theme::TEAL).hide();
+    // A placed object that is selected takes no orders, so another window may close its panel and leave it
+    // selected, with its fire control open.
+    Kit::opened(panel, ConsolePanels::hideObjectPanel);
     ConsoleLinks::objectPanelMinimized = panel;
     ConsoleLinks::objectPanelMinimizedHeadingText =
         Kit::label(panel, "heading", Place::top(12, 6, 0, 28), "", Theme::HEADING);
@@ -216,6 +220,7 @@ void addTruckGunPanels(GameScene& scene) {
     };
     SceneObject& small =
         Kit::panel(scene.panel, "objectProfileTruckMountedMinimized", BattleLayout::SECOND_UNIT_PANEL).hide();
+    Kit::opened(small, [&small] { small.hide(); });
     SceneObject& panel = addMaximizedPanel(scene, "objectProfileTruckMounted", truckGun, minimize);
     ConsoleLinks::vehicleMountedObjectPanel = panel;
     ConsoleLinks::vehicleMountedObjectPanelMinimized = small;

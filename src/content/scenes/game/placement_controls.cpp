@@ -148,6 +148,7 @@ void addPlacementControls(GameScene& scene) {
     SceneObject& panel =
         Kit::panel(scene.panel, "objectPlacementControls", BattleLayout::PLACEMENT_PANEL, Theme::TEAL, Theme::INK)
             .hide();
+    Kit::opened(panel, [&shop = scene.menu] { shop.objectPlacementCancelClicked(); });
     panel.add<KeepClearOfThePlacedObject>().shop = scene.menu;
     scene.menu.objectPlacementControls = panel;
     auto& controls = panel.add<ObjectPlacementButtonsScript>();

@@ -40,11 +40,12 @@ void addScreenPanel(GameScene& scene) {
     auto& panel = window.root.add<SettingsScreenResolutionScript>();
     window.root.hide();
     Ref<SceneObject> settings = scene.panel.find("optionsSettings");
-    Kit::button(window.root, "Close", Place::topRight(Theme::MARGIN, Theme::GAP, 104, CONTROL_HEIGHT), "Close",
-                [&root = window.root, settings] {
-                    root.hide();
-                    settings->show();
-                });
+    const Kit::Action close = [&root = window.root, settings] {
+        root.hide();
+        settings->show();
+    };
+    Kit::opened(window.root, close);
+    Kit::button(window.root, "Close", Place::topRight(Theme::MARGIN, Theme::GAP, 104, CONTROL_HEIGHT), "Close", close);
     addResolutionButtons(window.body, panel);
     Kit::label(window.body, "Note", Place::bottom(0, 0, 0, 44),
                "A smaller resolution is faster and less sharp. The console keeps its layout.",

@@ -94,7 +94,8 @@ void addSettingsPage(GameScene& scene) {
     const Kit::Window page =
         Kit::window(scene.panel, "optionsSettings", BattleLayout::SETTINGS_PAGE, "Console settings",
                     [&buttons = scene.menuButtons] { buttons.closeSettingsButtonClicked(); });
-    scene.menu.settingsMenuOptions = page.root;
+    scene.menu.settingsMenuOptions =
+        Kit::opened(page.root, [&buttons = scene.menuButtons] { buttons.closeSettingsButtonClicked(); });
     addTabButtons(scene.menu, page.body);
     scene.menu.settingsDrone = addDroneTab(page.body);
     scene.menu.settingsTerminal = addTerminalTab(page.body);

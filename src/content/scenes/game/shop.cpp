@@ -121,7 +121,8 @@ SceneObject& addTab(GameScene& scene, const ShopTab& kind, InventoryItemPrices& 
 void addTabBar(GameScene& scene) {
     const Kit::Window window = Kit::window(scene.panel, "optionsInventory", WINDOW, "Equip",
                                            [&buttons = scene.menuButtons] { buttons.closeEquipButtonClicked(); });
-    scene.menu.inventoryMenuOptions = window.root.hide();
+    scene.menu.inventoryMenuOptions =
+        Kit::opened(window.root, [&buttons = scene.menuButtons] { buttons.closeEquipButtonClicked(); }).hide();
     auto& bar = window.root.add<OptionsInventory>();
     bar.menuOptionsControllerScript = scene.menu;
     SceneObject& row = Kit::row(window.root, "tabs", Place::top(0, GAP, 552, CONTROL_HEIGHT));

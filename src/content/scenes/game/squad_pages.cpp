@@ -77,7 +77,8 @@ void addDropDownEntry(SceneObject& entry, int n, MarinesDropDownScript& labels, 
 void addDropDown(GameScene& scene) {
     SceneObject& panel =
         Kit::panel(scene.panel, "marinesDropDown", BattleLayout::MARINES_DROP_DOWN, Theme::EDGE, Theme::INK).hide();
-    scene.menuButtons.marinesDropDown = panel;
+    scene.menuButtons.marinesDropDown =
+        Kit::opened(panel, [&buttons = scene.menuButtons] { buttons.closeMarinesButtonClicked(); });
 
     SceneObject& header = Kit::row(panel, "header", Place::top(8, 8, 0, CONTROL_HEIGHT), 4);
     Kit::button(header, "overview", Place::cell(), Icon::Squad, "Overview", [&menu = scene.menu, &panel] {

@@ -117,7 +117,8 @@ void addTruckSection(SceneObject& panel, TacticalPanelScript& script) {
 
 void addTacticalPanels(GameScene& scene) {
     SceneObject& panel =
-        Kit::panel(scene.panel, "TacticalPanel", BattleLayout::TACTICAL_PANEL, Theme::TEAL, Theme::INK);
+        Kit::opened(Kit::panel(scene.panel, "TacticalPanel", BattleLayout::TACTICAL_PANEL, Theme::TEAL, Theme::INK),
+                    ConsolePanels::showTacticalPanelMinimized);
     ConsoleLinks::tacticalPanel = panel;
     auto& script = panel.add<TacticalPanelScript>();
     TacticalPanelScript::setInstance(script);
@@ -127,7 +128,9 @@ void addTacticalPanels(GameScene& scene) {
     addFormationSection(panel, script);
     addTruckSection(panel, script);
 
-    SceneObject& minimized = Kit::panel(scene.panel, "TacticalPanelMinimized", BattleLayout::SECOND_UNIT_PANEL);
+    SceneObject& minimized =
+        Kit::opened(Kit::panel(scene.panel, "TacticalPanelMinimized", BattleLayout::SECOND_UNIT_PANEL),
+                    ConsolePanels::hideTacticalPanel);
     ConsoleLinks::tacticalPanelMinimized = minimized;
     minimized.add<TacticalPanelMinimizedScript>();
     Kit::button(minimized, "expand", Place::fill(INSET, 5, INSET, 5), "Tactical", [&script] {

@@ -89,15 +89,17 @@ VehicleProfileScript& addFullPanel(GameScene& scene) {
     SceneObject& root = Kit::group(scene.panel, "vehicleProfile");
     ConsoleLinks::vehiclePanel = root;
     auto& profile = root.add<VehicleProfileScript>();
-    addSummary(Kit::panel(root, "summary", BattleLayout::UNIT_PANEL, Theme::TEAL), scene.truck, "Hide controls",
-               ConsolePanels::showVehiclePanelIfVehicleSelected);
+    // Another window that opens over any part of it brings back the small form, as Hide controls does.
+    const Kit::Action hide = ConsolePanels::showVehiclePanelIfVehicleSelected;
+    addSummary(Kit::opened(Kit::panel(root, "summary", BattleLayout::UNIT_PANEL, Theme::TEAL), hide), scene.truck,
+               "Hide controls", hide);
 
-    SceneObject& mount = Kit::panel(root, "emptyGunMount", BattleLayout::SECOND_UNIT_PANEL);
+    SceneObject& mount = Kit::opened(Kit::panel(root, "emptyGunMount", BattleLayout::SECOND_UNIT_PANEL), hide);
     Kit::label(mount, "note", Place::fill(INSET, 0, INSET, 0), "NO GUN FITTED", Theme::CAPTION);
     Kit::whileShown(root, [&mount] { mount.setActive(!ConsoleServices::fittedTruckSentryGun()); });
 
-    SceneObject& controls =
-        Kit::panel(root, "controls", Place::topRight(16, 258, 280, 200), Theme::TEAL, Theme::SOLID_PANEL);
+    SceneObject& controls = Kit::opened(
+        Kit::panel(root, "controls", Place::topRight(16, 258, 280, 200), Theme::TEAL, Theme::SOLID_PANEL), hide);
     SceneObject& area = Kit::group(controls, "state", Place::top(INSET, 10, 0, 100));
     addDoorControls(profile, area);
     addWreckNotes(profile, area);
@@ -108,7 +110,9 @@ VehicleProfileScript& addFullPanel(GameScene& scene) {
 } // namespace
 
 void addTruckPanels(GameScene& scene) {
-    SceneObject& minimized = Kit::panel(scene.panel, "vehicleProfileMinimized", BattleLayout::UNIT_PANEL, Theme::TEAL);
+    SceneObject& minimized =
+        Kit::opened(Kit::panel(scene.panel, "vehicleProfileMinimized", BattleLayout::UNIT_PANEL, Theme::TEAL),
+                    &SelectionState::unsetCurrentlySelectedVehicle);
     ConsoleLinks::vehiclePanelMinimized = minimized;
     ConsoleLinks::vehiclePanelMinimizedHeadingText =
         addSummary(minimized, scene.truck, "Truck controls", showFullPanel);
