@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/store/store.h"
+#include "game/saves/data_files.h"
 #include "platform/window/desktop.h"
 #include "platform/window/window_host.h"
 
@@ -18,7 +19,8 @@ namespace lw {
 namespace {
 
 struct Options {
-    std::string dataFolder;
+    // Given or not: an empty one is refused, like any other folder that cannot hold saves.
+    std::optional<std::string> dataFolder;
     bool fullScreen = false;
     bool noSound = false;
 };
@@ -59,8 +61,8 @@ int main(int argc, char** argv) {
     std::filesystem::path dataFolder;
     std::optional<lw::FolderLock> dataFolderLock;
     try {
-        dataFolder = options.dataFolder.empty() ? lw::preferenceFolder() : std::filesystem::path(options.dataFolder);
-        dataFolderLock.emplace(dataFolder);
+        dataFolder = options.dataFolder ? std::filesystem::path(*options.dataFolder) : lw::preferenceFolder();
+        dataFolderLock.emplace(dataFolder, lw::isDataFileName);
     } catch (const std::exception& failure) {
         lw::reportStartFailure(failure);
         return EXIT_FAILURE;

@@ -20,6 +20,7 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <map>
 
 namespace lw {
 namespace {
@@ -241,6 +242,24 @@ TEST_F(CrewRoster, TheGalleryListsThePicturesOfTheFolderNewestFirst) {
     EXPECT_TRUE(Scene::find<RawImage>("/CanvasVDU/PictureGallery/Body/pictures/tile/thumbnail")->picture);
 }
 
+// A picture whose size cannot serve is known by its header, and is not decoded even for its thumbnail: a folder of
+// pictures of millions of pixels would otherwise hold the gallery up for a second a picture.
+TEST_F(CrewRoster, TheGalleryDecodesNoPictureThatItWouldRefuse) {
+    addPicture("strip.png", columns(1000, 100));
+    addPicture("tiny.png", columns(20, 20));
+    addPicture("fine.png", columns(60, 40));
+    openRoster();
+    driver.tap("Edit 1");
+    driver.tap("Choose photo");
+    driver.wait(0.2f);
+    std::map<std::string, bool> hasThumbnail;
+    for (const SceneObject* tile : Scene::find("/CanvasVDU/PictureGallery/Body/pictures")->children())
+        hasThumbnail[tile->get<Button>()->accessibleName] =
+            bool(tile->findDescendant(ObjectName("thumbnail"))->get<RawImage>()->picture);
+    EXPECT_EQ(hasThumbnail,
+              (std::map<std::string, bool>{{"fine.png", true}, {"strip.png", false}, {"tiny.png", false}}));
+}
+
 // A picture that cannot serve is refused in the gallery, which stays open, and the photo is as it was.
 TEST_F(CrewRoster, PicturesThatCannotServeAreRefusedWithAMessage) {
     const std::vector<std::uint8_t> png = columns(300, 200).encodePng();
@@ -321,6 +340,7 @@ TEST_F(CrewRoster, CroppingStillWorksAfterASceneWasLeftInMidCrop) {
 TEST_F(CrewRoster, ADamagedRosterFileGivesTheBuiltInCrewAndIsKeptAside) {
     addFile(Crew::teamMembersFileName, "\x01garbage that is no roster");
     addFile(Crew::customProfilePhotoFileName(3), "no picture either");
+    addPicture("square.png", columns(200, 200));
     openRoster();
     EXPECT_EQ(textAt(card(1, "surnameField")), Crew::defaultSurnameMarine[0]);
     EXPECT_TRUE(isShown(card(3, "Image")));
@@ -330,6 +350,19 @@ TEST_F(CrewRoster, ADamagedRosterFileGivesTheBuiltInCrewAndIsKeptAside) {
     driver.tap("Save");
     EXPECT_EQ(stored("surnameMarine1"), "Halloran");
     EXPECT_TRUE(std::filesystem::exists(dataFolder.path() / fmt::format("{}.damaged", Crew::teamMembersFileName)));
+
+    // The damaged photo too is kept as a new one takes its place, and only that once.
+    for (int time = 0; time < 2; ++time) {
+        driver.tap("Edit 3");
+        pick("square.png");
+        driver.tap("Save");
+    }
+    const std::string photo = Crew::customProfilePhotoFileName(3);
+    EXPECT_TRUE(Store::loadPicture(photo));
+    const std::optional<std::vector<std::uint8_t>> kept = readFile(dataFolder.path() / (photo + ".damaged"));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(std::string(kept->begin(), kept->end()), "no picture either");
+    EXPECT_FALSE(std::filesystem::exists(dataFolder.path() / (photo + ".damaged2")));
 }
 
 TEST_F(CrewRoster, InBattleAPhotoIsCroppedAt800x600AndChangesTheMarineOnly) {

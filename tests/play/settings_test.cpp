@@ -335,6 +335,10 @@ TEST_F(SettingsTest, AGraphicsFileThatCannotBeReadIsKeptAsideAndTheMenuStartsAfr
          },
          std::filesystem::file_type::regular},
         {"a folder", [&file] { std::filesystem::create_directory(file); }, std::filesystem::file_type::directory},
+        {"a link to nowhere", [&] { std::filesystem::create_symlink(folder.path() / "nowhere", file); },
+         std::filesystem::file_type::symlink},
+        {"a link to itself", [&file] { std::filesystem::create_symlink(file.filename(), file); },
+         std::filesystem::file_type::symlink},
         {"no right to read it",
          [&] {
              writeOne();

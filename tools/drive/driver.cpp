@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "engine/store/store.h"
+#include "game/saves/data_files.h"
 #include "platform/render/offscreen_context.h"
 
 namespace lw {
@@ -25,7 +26,7 @@ struct Driver::Studio {
 };
 
 Driver::Driver(Options chosen)
-    : options(std::move(chosen)), dataFolderLock(options.dataFolder), errorsAtStart(Log::errorCount()) {
+    : options(std::move(chosen)), dataFolderLock(options.dataFolder, isDataFileName), errorsAtStart(Log::errorCount()) {
     Store::setDataFolder(options.dataFolder);
     Screen::describeDisplay(options.display);
     Device::provide({.picturesFolder = options.dataFolder});

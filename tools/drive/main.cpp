@@ -1,6 +1,7 @@
 #include "drive/driver.h"
 #include "drive/interpreter.h"
 #include "engine/core/log.h"
+#include "platform/window/desktop.h"
 
 #include <CLI/CLI.hpp>
 
@@ -49,7 +50,8 @@ int main(int argc, char** argv) {
         options.display = lw::parseSize(size);
         return lw::drive(options, script) && lw::Log::errorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& failure) {
-        std::cerr << "longwatch-drive: " << failure.what() << '\n';
+        // The game's own words for a data folder that cannot be used.
+        std::cerr << "longwatch-drive: " << lw::startFailureLine(failure) << '\n';
         return EXIT_FAILURE;
     }
 }

@@ -61,11 +61,12 @@ constexpr float STORE_NOTICE_WIDTH = 400;
 
 void addStoreFailureNotice(SceneObject& header) {
     SceneObject& notice = Kit::group(header, "StoreFailed", Place::right(24, 0, STORE_NOTICE_WIDTH, 60));
-    Kit::label(notice, "Text", Place::fill(), StoreFailureNotice::TEXT,
-               Theme::LABEL.sized(17).coloured(Theme::RED).fitted(TextFit::Wrap).aligned(Align::End, Align::Centre));
+    Text& text = Kit::label(
+        notice, "Text", Place::fill(), StoreFailureNotice::TEXT,
+        Theme::LABEL.sized(17).coloured(Theme::RED).fitted(TextFit::Wrap).aligned(Align::End, Align::Centre));
     notice.add<disableAfterSeconds>().timeToLive = StoreFailureNotice::SECONDS_SHOWN;
     addConsoleSound(notice, "refusal", Playing::OnEnable);
-    StoreFailureNotice::shownBy(notice.hide());
+    StoreFailureNotice::shownBy(notice.hide(), text);
 }
 
 } // namespace

@@ -21,7 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::uintmax_t LARGEST_FILE = 64 << 20;
 constexpr std::string_view LOCK_FILE = ".lock";
 // A temporary file is named after its file, a dot, this many hexadecimal digits and this suffix.
 constexpr std::size_t TEMPORARY_DIGITS = 8;
@@ -42,12 +41,15 @@ int createTemporary(const fs::path& path, fs::path& temporary) {
     return -1;
 }
 
-bool isTemporaryName(std::string_view name) {
+// A temporary file of one of the program's own files: that file's name and the mark that createTemporary puts behind
+// it.
+bool isOwnTemporaryName(std::string_view name, const FolderLock::IsOwnFile& isOwnFile) {
     const std::size_t tail = 1 + TEMPORARY_DIGITS + TEMPORARY_SUFFIX.size();
-    if (name.size() <= tail || !name.ends_with(TEMPORARY_SUFFIX) || name[name.size() - tail] != '.')
+    if (!isOwnFile || name.size() <= tail || !name.ends_with(TEMPORARY_SUFFIX) || name[name.size() - tail] != '.')
         return false;
     const std::string_view digits = name.substr(name.size() - tail + 1, TEMPORARY_DIGITS);
-    return digits.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+    return digits.find_first_not_of("0123456789abcdef") == std::string_view::npos &&
+           isOwnFile(name.substr(0, name.size() - tail));
 }
 
 bool writeAll(int descriptor, std::span<const std::uint8_t> bytes) {
@@ -74,11 +76,11 @@ bool readAll(int descriptor, std::span<std::uint8_t> bytes) {
     return true;
 }
 
-void removeTemporariesIn(const fs::path& folder) {
+void removeTemporariesIn(const fs::path& folder, const FolderLock::IsOwnFile& isOwnFile) {
     std::error_code failure;
     for (fs::directory_iterator entry(folder, failure), end; !failure && entry != end; entry.increment(failure)) {
         std::error_code ignored;
-        if (isTemporaryName(entry->path().filename().string()) && entry->is_regular_file(ignored))
+        if (isOwnTemporaryName(entry->path().filename().string(), isOwnFile) && entry->is_regular_file(ignored))
             fs::remove(entry->path(), ignored);
     }
 }
@@ -102,13 +104,14 @@ fs::path findAssetFolder() {
 
 // The size is taken from the file that was opened, as another writer may put a new file in its place meanwhile. Opening
 // does not wait, so that a named pipe in a file's place does not hold the program up.
-std::optional<std::vector<std::uint8_t>> readFile(const fs::path& path) {
+std::optional<std::vector<std::uint8_t>> readFile(const fs::path& path, std::uintmax_t mostBytes) {
     const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (descriptor < 0)
         return std::nullopt;
     std::optional<std::vector<std::uint8_t>> bytes;
     struct stat status {};
-    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && std::uintmax_t(status.st_size) <= LARGEST_FILE) {
+    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+        std::uintmax_t(status.st_size) <= std::min(mostBytes, LARGEST_FILE)) {
         bytes.emplace(std::size_t(status.st_size));
         if (!readAll(descriptor, *bytes))
             bytes.reset();
@@ -202,7 +205,7 @@ bool isReadOnly(const fs::path& folder) {
 
 } // namespace
 
-FolderLock::FolderLock(const fs::path& chosen) : folder(chosen) {
+FolderLock::FolderLock(const fs::path& chosen, IsOwnFile isOwn) : folder(chosen), isOwnFile(std::move(isOwn)) {
     take();
     heldLocks.push_back(this);
 }
@@ -223,6 +226,9 @@ void FolderLock::keepHeld(const fs::path& folder) {
 // The descriptors are closed on exec, so that a program that this one starts, such as a browser, does not keep the
 // lock. Where the folder cannot be locked, as on some network file systems, the lock file stands for it.
 void FolderLock::take() {
+    // An empty path would quietly be the working folder.
+    if (folder.empty())
+        throw fs::filesystem_error("no folder named", folder, std::make_error_code(std::errc::invalid_argument));
     // Making it would say only that the name exists.
     std::error_code failure;
     const fs::file_status status = fs::status(folder, failure);
@@ -240,7 +246,7 @@ void FolderLock::take() {
     }
     if (folderDescriptor >= 0 || fileDescriptor >= 0) {
         identity = identityOf(folder);
-        removeTemporariesIn(folder);
+        removeTemporariesIn(folder, isOwnFile);
         return;
     }
     if (isReadOnly(folder)) {

@@ -12,8 +12,12 @@
 
 namespace lw {
 
-// Nothing when the file is missing, unreadable, not a regular file or absurdly large.
-[[nodiscard]] std::optional<std::vector<std::uint8_t>> readFile(const std::filesystem::path& path);
+// The largest file that is read.
+inline constexpr std::uintmax_t LARGEST_FILE = 64 << 20;
+
+// Nothing when the file is missing, unreadable, not a regular file or larger than `mostBytes`, which is not read.
+[[nodiscard]] std::optional<std::vector<std::uint8_t>> readFile(const std::filesystem::path& path,
+                                                                std::uintmax_t mostBytes = LARGEST_FILE);
 
 // Writes a temporary file beside the path, under a name that no other writer has, syncs it and renames it over the
 // path, so that the file is always either its old or its new self, however many write it at once. A write that fails
@@ -36,13 +40,18 @@ public:
 // Held for as long as a program uses a folder, so that no second one uses it at the same time. It locks the folder
 // itself, which nothing put in the folder or taken out of it can slip, and the file ".lock" in it, which earlier
 // builds lock, without following a link there. The system lets go of both when the program ends, however it ends.
-// Once the lock is held, the temporary files that killed writers left in the folder are removed. Only in a folder
-// that nothing can be written to, where a second program could do no harm, does it go on without a lock, and warns.
+// Once the lock is held, the temporary files that killed writers of the program's own files left in the folder are
+// removed; other files that merely look like them are the player's, and stay. Only in a folder that nothing can be
+// written to, where a second program could do no harm, does it go on without a lock, and warns.
 class FolderLock {
 public:
-    // Makes the folder if it is missing. Throws FolderInUse, also when no lock can be taken in a folder that can be
-    // written; or std::filesystem::filesystem_error.
-    explicit FolderLock(const std::filesystem::path& folder);
+    // Whether a file of that name in the folder is one that the program writes.
+    using IsOwnFile = std::function<bool(std::string_view fileName)>;
+
+    // Makes the folder if it is missing. Without `isOwnFile` no temporary file is removed. Throws FolderInUse, also
+    // when no lock can be taken in a folder that can be written; or std::filesystem::filesystem_error, also for an
+    // empty path, which names no folder.
+    explicit FolderLock(const std::filesystem::path& folder, IsOwnFile isOwnFile = nullptr);
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
     ~FolderLock();
@@ -58,6 +67,7 @@ private:
     void release();
 
     std::filesystem::path folder;
+    IsOwnFile isOwnFile;
     int folderDescriptor = -1;
     int fileDescriptor = -1;
     // The device and inode of the folder that was locked.

@@ -7,10 +7,6 @@
 namespace lw {
 namespace {
 
-// Room for any camera's photograph, and none for a header that asks for gigabytes.
-constexpr std::int64_t LONGEST_SIDE = 16384;
-constexpr std::int64_t MOST_PIXELS = 64'000'000;
-
 using Bytes = std::span<const std::uint8_t>;
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -61,18 +57,30 @@ Size declaredJpegSize(Bytes file) {
     return {};
 }
 
-bool isSensible(Size size) {
-    return std::min(size.width, size.height) > 0 && std::max(size.width, size.height) <= LONGEST_SIDE &&
-           size.width * size.height <= MOST_PIXELS;
+bool isPng(Bytes file) {
+    return file.size() > 4 && std::memcmp(file.data(), "\x89PNG", 4) == 0;
 }
 
-Surface loadSurface(Bytes file) {
-    const bool isPng = file.size() > 4 && std::memcmp(file.data(), "\x89PNG", 4) == 0;
-    const bool isJpeg = file.size() > 2 && file[0] == 0xff && file[1] == 0xd8;
-    if (!(isPng || isJpeg) || !isSensible(isPng ? declaredWholePngSize(file) : declaredJpegSize(file)))
+bool isJpeg(Bytes file) {
+    return file.size() > 2 && file[0] == 0xff && file[1] == 0xd8;
+}
+
+bool isSensible(Size size) {
+    return std::min(size.width, size.height) > 0 && std::max(size.width, size.height) <= Picture::LONGEST_SIDE &&
+           size.width * size.height <= Picture::MOST_PIXELS;
+}
+
+Size sensibleSizeOf(Bytes file) {
+    const Size size = isPng(file) ? declaredWholePngSize(file) : isJpeg(file) ? declaredJpegSize(file) : Size{};
+    return isSensible(size) ? size : Size{};
+}
+
+Surface loadSurface(Bytes file, int longestSide) {
+    const Size size = sensibleSizeOf(file);
+    if (size.width == 0 || std::max(size.width, size.height) > longestSide)
         return {nullptr, SDL_FreeSurface};
     SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-    const Surface loaded(isPng ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream), SDL_FreeSurface);
+    const Surface loaded(isPng(file) ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream), SDL_FreeSurface);
     SDL_RWclose(stream);
     return {loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr, SDL_FreeSurface};
 }
@@ -88,8 +96,15 @@ Picture::Picture(int width, int height, Color fill)
         pixels[i] = pixels[i - 4];
 }
 
-std::optional<Picture> Picture::decode(Bytes file) {
-    const Surface surface = loadSurface(file);
+std::optional<Picture::Extent> Picture::measure(Bytes file) {
+    const Size size = sensibleSizeOf(file);
+    if (size.width == 0)
+        return std::nullopt;
+    return Extent{static_cast<int>(size.width), static_cast<int>(size.height)};
+}
+
+std::optional<Picture> Picture::decode(Bytes file, int longestSide) {
+    const Surface surface = loadSurface(file, longestSide);
     if (!surface)
         return std::nullopt;
     Picture picture(surface->w, surface->h);

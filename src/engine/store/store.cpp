@@ -41,6 +41,8 @@ struct OpenTransaction {
 
 fs::path folder = ".";
 LW_CLASS_WIDE(folder);
+DamageListener damageListener;
+LW_CLASS_WIDE(damageListener);
 std::map<std::string, ReadFile, std::less<>> readFiles;
 LW_CLASS_WIDE(readFiles);
 std::map<std::string, OpenTransaction, std::less<>> transactions;
@@ -69,9 +71,11 @@ fs::path pathOf(std::string_view file) {
     return folder / file;
 }
 
+// A link that leads nowhere, or round in a loop, is something at the name that cannot be read, as a named pipe is,
+// not a file that is missing: its own stamp stands for it.
 Stamp stampOf(const fs::path& path) {
     struct stat status {};
-    if (stat(path.c_str(), &status) != 0)
+    if (stat(path.c_str(), &status) != 0 && lstat(path.c_str(), &status) != 0)
         return {};
     return {static_cast<std::int64_t>(status.st_ino), status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
 }
@@ -92,6 +96,12 @@ const std::optional<Tags>& tagsOnDisk(std::string_view file, std::string_view ph
         .first->second.tags;
 }
 
+DamagedFile damaged(std::string_view file, const std::string& what) {
+    if (damageListener)
+        damageListener(file);
+    return DamagedFile(what);
+}
+
 const Value* lookUp(const Address& address) {
     if (!address.tag)
         throw Error("a value needs a tag");
@@ -99,7 +109,7 @@ const Value* lookUp(const Address& address) {
     const bool isBeingChanged = open != transactions.end() && open->second.tags;
     const std::optional<Tags>& tags = isBeingChanged ? open->second.tags : tagsOnDisk(address.file, address.phrase);
     if (!tags)
-        throw DamagedFile(fmt::format("{} is damaged", address.file));
+        throw damaged(address.file, fmt::format("{} is damaged", address.file));
     const auto entry = tags->find(*address.tag);
     return entry == tags->end() ? nullptr : &entry->second;
 }
@@ -159,6 +169,10 @@ void change(const Address& address, const Change& apply) {
 }
 
 } // namespace
+
+void listenForDamage(DamageListener listener) {
+    damageListener = std::move(listener);
+}
 
 void setDataFolder(fs::path dataFolder) {
     folder = std::move(dataFolder);
@@ -226,14 +240,26 @@ void Transaction::commit() {
     writeBytes(node.key(), encodeFile(*open.tags, open.phrase), isDamaged);
 }
 
-void savePicture(std::string_view fileName, const Picture& picture) {
-    writeBytes(fileName, picture.encodePng());
+void savePicture(std::string_view fileName, const Picture& picture, bool keepOld) {
+    writeBytes(fileName, picture.encodePng(), keepOld);
 }
 
-PicturePtr loadPicture(std::string_view fileName) {
-    const auto bytes = readFile(pathOf(fileName));
-    std::optional<Picture> picture = bytes ? Picture::decode(*bytes) : std::nullopt;
-    return picture ? std::make_shared<const Picture>(std::move(*picture)) : nullptr;
+// A PNG that the store writes holds no more than its pixels and a little besides, so a far larger file at the name of
+// a small picture is not even read.
+PicturePtr loadPicture(std::string_view fileName, int longestSide) {
+    constexpr std::uintmax_t ROOM_BESIDE_PIXELS = 1 << 20;
+    const fs::path path = pathOf(fileName);
+    const auto side = static_cast<std::uintmax_t>(std::max(longestSide, 0));
+    const auto bytes = readFile(path, 4 * side * side + ROOM_BESIDE_PIXELS);
+    std::optional<Picture> picture = bytes ? Picture::decode(*bytes, longestSide) : std::nullopt;
+    if (picture)
+        return std::make_shared<const Picture>(std::move(*picture));
+    if (stampOf(path) != Stamp{}) {
+        Log::warning("{} is damaged, or too large a picture", fileName);
+        if (damageListener)
+            damageListener(fileName);
+    }
+    return nullptr;
 }
 
 void saveText(std::string_view fileName, std::string_view text, bool keepOld) {
@@ -244,7 +270,7 @@ std::optional<std::string> loadText(std::string_view fileName) {
     const fs::path path = pathOf(fileName);
     const auto bytes = readFile(path);
     if (!bytes && stampOf(path) != Stamp{})
-        throw DamagedFile(fmt::format("{} cannot be read", fileName));
+        throw damaged(fileName, fmt::format("{} cannot be read", fileName));
     return bytes ? std::optional(std::string(bytes->begin(), bytes->end())) : std::nullopt;
 }
 

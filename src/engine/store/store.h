@@ -3,6 +3,7 @@
 #include "engine/core/picture.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -32,6 +33,11 @@ public:
 };
 
 using Value = std::variant<bool, int, float, std::string>;
+
+// Hears of every read that meets a damaged file (one that throws DamagedFile, or a picture that loads as null though
+// something stands at its name), with the file's name, so that the player can be told. Replaces the one before.
+using DamageListener = std::function<void(std::string_view fileName)>;
+void listenForDamage(DamageListener listener);
 
 // Also forgets what has been read so far.
 void setDataFolder(std::filesystem::path folder);
@@ -78,13 +84,16 @@ private:
     std::string fileName;
 };
 
-// Pictures are plain PNG files. Loading gives null when the file is missing or is no picture.
-void savePicture(std::string_view fileName, const Picture& picture);
-[[nodiscard]] PicturePtr loadPicture(std::string_view fileName);
+// Pictures are plain PNG files. With `keepOld`, saving sets the file that it replaces aside, as a damaged file of the
+// store is. Loading gives null when the file is missing, is no picture or is a picture with a side longer than
+// `longestSide`, which is refused unread.
+void savePicture(std::string_view fileName, const Picture& picture, bool keepOld = false);
+[[nodiscard]] PicturePtr loadPicture(std::string_view fileName, int longestSide = Picture::LONGEST_SIDE);
 
 // Plain text files. With `keepOld`, saving sets the file that it replaces aside, as a damaged file of the store is.
 // Loading gives nothing when the file is missing, and throws DamagedFile when there is something at its name that
-// cannot be read: a file without the right to read it, one of absurd size, or no file at all, such as a named pipe.
+// cannot be read: a file without the right to read it, one of absurd size, or no file at all, such as a named pipe or
+// a link that leads nowhere.
 void saveText(std::string_view fileName, std::string_view text, bool keepOld = false);
 [[nodiscard]] std::optional<std::string> loadText(std::string_view fileName);
 

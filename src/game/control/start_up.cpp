@@ -38,11 +38,9 @@ constexpr std::array<float, 4> BASE_MAP_DISTANCES{0, 250, 400, 550};
 
 void readDisplaySettings() {
     using Settings = PrintScreenResolutionsScript;
-    const int width = Settings::getScreenResolutionWidthFromFile();
-    const int height = Settings::getScreenResolutionHeightFromFile();
-    if (width >= 0 && height >= 0) {
-        Game::screenResolutionWidth = width;
-        Game::screenResolutionHeight = height;
+    if (const std::optional<Resolution> stored = storedResolution()) {
+        Game::screenResolutionWidth = stored->width;
+        Game::screenResolutionHeight = stored->height;
     }
     Game::terrainHasBoulders = Settings::getTerrainHasBouldersFromFile();
     Game::terrainAdditionalBaseTheming = Settings::getTerrainHasAdditionalBaseThemingFromFile();

@@ -106,7 +106,9 @@ void EditCrewMemberPanelScript::storePhoto(int marineNumber) {
             card->get<RawImage>()->picture = nullptr;
         Cards::hideCustomAndShowDefaultImageFor(marineNumber);
     } else {
-        Store::savePicture(file, *photo);
+        // A file that the card could not show is damage, and is kept aside as the new photo takes its place.
+        const bool isDamaged = card && !card->get<RawImage>()->picture && Store::exists(file);
+        Store::savePicture(file, *photo, isDamaged);
         if (card)
             card->get<RawImage>()->picture = photo;
     }

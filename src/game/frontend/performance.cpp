@@ -28,7 +28,7 @@ constexpr float BENCHMARK_SECONDS = 60;
 constexpr std::size_t MONITORED_FRAMES = 100;
 
 std::string benchmarkAddress() {
-    return SettingsString::plain("benchmark.txt", "XZX");
+    return SettingsString::plain(SettingsString::BENCHMARK_FILE, "XZX");
 }
 
 } // namespace

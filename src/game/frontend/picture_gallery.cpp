@@ -50,13 +50,29 @@ std::vector<fs::path> picturesIn(const fs::path& folder) {
     return files;
 }
 
-std::optional<Picture> readPicture(const fs::path& file) {
+// What the file holds, and why it cannot serve as a photo; the picture is decoded only for a size that can. A size is
+// told from the file's header, so that a picture of millions of pixels that would be refused costs no decoding.
+struct Read {
+    std::optional<Picture> picture;
+    std::string refusal;
+};
+
+Read readPicture(const fs::path& file) {
+    constexpr const char* UNREADABLE = "That file is damaged, too large, or not a PNG or JPEG picture.";
     std::error_code failure;
     if (const std::uintmax_t bytes = fs::file_size(file, failure);
         failure || bytes > PictureGallery::LARGEST_FILE_BYTES)
-        return std::nullopt;
+        return {std::nullopt, UNREADABLE};
     const std::optional<std::vector<std::uint8_t>> bytes = readFile(file);
-    return bytes ? Picture::decode(*bytes) : std::nullopt;
+    const std::optional<Picture::Extent> size = bytes ? Picture::measure(*bytes) : std::nullopt;
+    if (!size)
+        return {std::nullopt, UNREADABLE};
+    if (std::string refusal = PictureGallery::refusalOf(size->width, size->height); !refusal.empty())
+        return {std::nullopt, std::move(refusal)};
+    Read read{Picture::decode(*bytes), {}};
+    if (!read.picture)
+        read.refusal = UNREADABLE;
+    return read;
 }
 
 // The middle square, small. Sampling the square first keeps a large photograph from costing a pass over every pixel.
@@ -119,13 +135,13 @@ void PictureGallery::frame() {
         return;
     const Tile tile = std::move(tilesToFill.back());
     tilesToFill.pop_back();
-    if (const std::optional<Picture> picture = readPicture(tile.file); picture && tile.thumbnail)
-        tile.thumbnail->picture = thumbnailOf(*picture);
+    if (const Read read = readPicture(tile.file); read.picture && tile.thumbnail)
+        tile.thumbnail->picture = thumbnailOf(*read.picture);
 }
 
-std::string PictureGallery::refusalOf(const Picture& picture) {
-    const float shorter = float(std::min(picture.width(), picture.height()));
-    const float longer = float(std::max(picture.width(), picture.height()));
+std::string PictureGallery::refusalOf(int width, int height) {
+    const float shorter = float(std::min(width, height));
+    const float longer = float(std::max(width, height));
     if (shorter < float(SHORTEST_SIDE))
         return "That picture is too small for a photo.";
     if (longer > shorter * MOST_ELONGATED)
@@ -136,17 +152,13 @@ std::string PictureGallery::refusalOf(const Picture& picture) {
 void PictureGallery::choose(const fs::path& file) {
     if (!isOpen())
         return;
-    std::optional<Picture> picture = readPicture(file);
-    if (!picture) {
-        INSTANCE->showMessage("That file is damaged, too large, or not a PNG or JPEG picture.");
-        return;
-    }
-    if (const std::string refusal = refusalOf(*picture); !refusal.empty()) {
-        INSTANCE->showMessage(refusal);
+    Read read = readPicture(file);
+    if (!read.picture) {
+        INSTANCE->showMessage(read.refusal);
         return;
     }
     INSTANCE->object().hide();
-    const auto shared = std::make_shared<const Picture>(std::move(*picture));
+    const auto shared = std::make_shared<const Picture>(std::move(*read.picture));
     for (const Listener& listener : std::vector(listeners))
         listener.onPicked(shared, file.string());
 }

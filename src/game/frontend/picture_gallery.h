@@ -44,8 +44,8 @@ public:
     static int listen(Picked onPicked, Cancelled onCancelled);
     static void stopListening(int listener);
 
-    // Why the picture cannot serve as a photo; empty when it can.
-    [[nodiscard]] static std::string refusalOf(const Picture& picture);
+    // Why a picture of that size cannot serve as a photo; empty when it can.
+    [[nodiscard]] static std::string refusalOf(int width, int height);
 
 private:
     struct Listener {

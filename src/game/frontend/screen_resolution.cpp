@@ -71,13 +71,6 @@ bool prefersSmallest() {
     return DisplaySettings::BUILD_DEVICE == "ANDROID" && fitsDisplay(SMALLEST);
 }
 
-std::optional<Resolution> storedSize() {
-    const Resolution size{Settings::getScreenResolutionWidthFromFile(), Settings::getScreenResolutionHeightFromFile()};
-    if (size.width >= 0 && size.height >= 0)
-        return size;
-    return std::nullopt;
-}
-
 void measureDisplay() {
     const Resolution native = Screen::nativeResolution();
     DisplaySettings::screenResolutionWidth = DisplaySettings::deviceNativeScreenResolutionWidth = native.width;
@@ -109,8 +102,19 @@ std::vector<ScreenResolution> resolutionOptions() {
     return options;
 }
 
+// Only a size that the display can show: one within its own, as every size of the settings screens is and as another
+// device's may be, or one of the display's modes, which the graphics menu offers. A file that holds a larger one, such
+// as one far larger than any display, is not followed, as the game would draw at that size.
+std::optional<Resolution> storedResolution() {
+    const Resolution size{Settings::getScreenResolutionWidthFromFile(), Settings::getScreenResolutionHeightFromFile()};
+    if ((std::min(size.width, size.height) > 0 && fitsDisplay(size)) ||
+        std::ranges::find(Screen::displayModes(), size) != Screen::displayModes().end())
+        return size;
+    return std::nullopt;
+}
+
 std::string storedOrDefaultResolution(const std::vector<ScreenResolution>& options) {
-    if (const std::optional<Resolution> stored = storedSize())
+    if (const std::optional<Resolution> stored = storedResolution())
         return textOf(*stored);
     if (prefersSmallest())
         return textOf(SMALLEST);
@@ -191,7 +195,8 @@ void DisplaySettings::setScreenResToUserSelected() {
 
 void StoreNativeScreenResolutionScript::start() {
     measureDisplay();
-    if (const std::optional<Resolution> stored = storedSize(); stored && Settings::hasSetScreenResolutionFromFile()) {
+    if (const std::optional<Resolution> stored = storedResolution();
+        stored && Settings::hasSetScreenResolutionFromFile()) {
         DisplaySettings::screenResolutionWidth = stored->width;
         DisplaySettings::screenResolutionHeight = stored->height;
         showDebugText("file : " + textOf(*stored));

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/device/screen.h"
 #include "engine/scene/behaviour.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,8 @@ struct ScreenResolution {
 // The option list of the display as measured: the native size, then the smaller sizes of its aspect that fit, largest
 // first, and on phones 800x600 as well.
 [[nodiscard]] std::vector<ScreenResolution> resolutionOptions();
+// The stored resolution, when there is one and the display can show it: within its native size, or one of its modes.
+[[nodiscard]] std::optional<Resolution> storedResolution();
 // The stored resolution or, when there is none, what the settings screens would choose from the option list.
 [[nodiscard]] std::string storedOrDefaultResolution(const std::vector<ScreenResolution>& options);
 

@@ -473,10 +473,12 @@ bool settingsMenu::loadFromIniFile() {
     const IniFile file = readIniFile();
     const auto values = file.text ? linesOf(*file.text) : std::nullopt;
     if (!values) {
-        if (file.text || file.isUnreadable)
+        if (file.text || file.isUnreadable) {
             Log::warning("{} cannot be read, or is not as the menu writes it, so the graphics settings start afresh; "
                          "it is kept aside when they are stored",
                          INI_FILE);
+            StoreFailureNotice::tellDamaged(INI_FILE);
+        }
         return false;
     }
     inPut = *values;

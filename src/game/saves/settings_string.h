@@ -9,6 +9,7 @@ namespace lw::SettingsString {
 
 inline constexpr const char* SYSTEM_SETTINGS_FILE = "systemSettings.txt";
 inline constexpr const char* FLAGS_FILE = "ppppp.txt";
+inline constexpr const char* BENCHMARK_FILE = "benchmark.txt";
 
 // The tag as it stands: for the display settings and the first-run flag.
 [[nodiscard]] std::string plain(std::string_view file, std::string_view tag);

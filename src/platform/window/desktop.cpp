@@ -84,7 +84,8 @@ std::string startFailureLine(const std::exception& failure) {
         return std::string(failure.what()) + "; close it first, or start this one with another --data-dir";
     if (const auto* folderFailure = dynamic_cast<const std::filesystem::filesystem_error*>(&failure))
         return fmt::format("the folder {} cannot hold saved games ({}); try another --data-dir",
-                           folderFailure->path1().string(), folderFailure->code().message());
+                           folderFailure->path1().empty() ? "\"\"" : folderFailure->path1().string(),
+                           folderFailure->code().message());
     return failure.what();
 }
 

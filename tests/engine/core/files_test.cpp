@@ -266,14 +266,19 @@ TEST(FilesTest, AFolderMadeAgainIsWrittenOnlyByTheProgramThatLocksItFirst) {
     EXPECT_EQ(secondLockOn(data), "another copy of the game is using the folder " + data.string());
 }
 
-// The child writes without pause, so that the kill comes during a write, which leaves its temporary file.
+// The child writes without pause, so that the kill comes during a write, which leaves its temporary file. Files of
+// the player's that look like temporary files, but of no file of the program's, stay.
 TEST(FilesTest, AWriterKilledHalfWayLeavesTheFileWholeAndTheNextLockClearsWhatItLeft) {
     const TemporaryFolder folder;
     const fs::path file = folder.path() / "slot.txt";
     const Bytes old = contentOf(0);
     const Bytes large(std::size_t(16) << 20, 'z');
     replaceFile(file, old);
-    replaceFile(folder.path() / "notes.tmp", old);
+    const std::vector<std::string> theirs{"holiday.20240101.tmp",  "notes.tmp",
+                                          "report.deadbeef.tmp",   "slot.deadbeef.tmp",
+                                          "slot.txt.0000000g.tmp", "slot.txt.deadbeef.tmp.bak"};
+    for (const std::string& name : theirs)
+        replaceFile(folder.path() / name, old);
 
     bool leftSome = false;
     for (int attempt = 0; attempt < 20 && !leftSome; ++attempt) {
@@ -286,12 +291,16 @@ TEST(FilesTest, AWriterKilledHalfWayLeavesTheFileWholeAndTheNextLockClearsWhatIt
         exitStatusOf(writer);
         const std::optional<Bytes> bytes = readFile(file);
         ASSERT_TRUE(bytes == old || bytes == large);
-        leftSome = namesIn(folder.path()).size() > 2;
+        leftSome = namesIn(folder.path()).size() > theirs.size() + 1;
     }
     ASSERT_TRUE(leftSome) << "no kill came during a write";
 
-    const FolderLock lock(folder.path());
-    EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{".lock", "notes.tmp", "slot.txt"}));
+    const FolderLock lock(folder.path(), [](std::string_view name) { return name == "slot.txt"; });
+    std::vector<std::string> left = theirs;
+    left.insert(left.begin(), ".lock");
+    left.push_back("slot.txt");
+    std::ranges::sort(left);
+    EXPECT_EQ(namesIn(folder.path()), left);
 }
 
 } // namespace

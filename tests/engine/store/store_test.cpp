@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 
 namespace lw {
 namespace {
@@ -160,6 +161,52 @@ TEST_F(StoreTest, ADamagedFileIsSetAsideWholeUnderTheFirstFreeName) {
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "slot.txt.damaged3"));
 }
 
+// Whatever stands at a file's name and cannot be read, a link that leads nowhere or round in a loop as much as a named
+// pipe or a folder, is damage that is set aside as it stands when the file is written, never a file that is missing.
+TEST_F(StoreTest, SomethingAtAFilesNameThatCannotBeReadIsDamageAndIsKeptAsItStands) {
+    Log::setLevel(Log::Level::Error);
+    const std::filesystem::path file = folder.path() / "slot.txt";
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        std::filesystem::file_type kept;
+    } cases[]{
+        {"a link to nowhere", [&] { std::filesystem::create_symlink(folder.path() / "nowhere", file); },
+         std::filesystem::file_type::symlink},
+        {"a link to itself", [&] { std::filesystem::create_symlink("slot.txt", file); },
+         std::filesystem::file_type::symlink},
+        {"two links in a loop",
+         [&] {
+             std::filesystem::create_symlink("other.txt", file);
+             std::filesystem::create_symlink("slot.txt", folder.path() / "other.txt");
+         },
+         std::filesystem::file_type::symlink},
+        {"a named pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }, std::filesystem::file_type::fifo},
+        {"a folder", [&] { std::filesystem::create_directory(file); }, std::filesystem::file_type::directory},
+    };
+    std::vector<std::string> told;
+    Store::listenForDamage([&told](std::string_view name) { told.emplace_back(name); });
+    for (const auto& tried : cases) {
+        SCOPED_TRACE(tried.what);
+        for (const char* name : {"slot.txt", "slot.txt.damaged", "other.txt"})
+            std::filesystem::remove_all(folder.path() / name);
+        tried.make();
+        Store::setDataFolder(folder.path());
+        told.clear();
+
+        EXPECT_TRUE(Store::exists("slot.txt"));
+        EXPECT_THROW((void)Store::exists(at("credits")), Store::DamagedFile);
+        EXPECT_EQ(Store::loadOr(at("credits"), -1), -1);
+        EXPECT_THROW((void)Store::loadText("slot.txt"), Store::DamagedFile);
+        EXPECT_EQ(told, (std::vector<std::string>(3, "slot.txt")));
+
+        Store::save(at("credits"), 5);
+        EXPECT_EQ(Store::load<int>(at("credits")), 5);
+        EXPECT_EQ(std::filesystem::symlink_status(folder.path() / "slot.txt.damaged").type(), tried.kept);
+    }
+    Store::listenForDamage(nullptr);
+}
+
 TEST_F(StoreTest, ATransactionChangesNothingUntilItIsCommitted) {
     Store::save(at("old"), 1);
     for (const bool commits : {false, true}) {
@@ -214,6 +261,21 @@ TEST_F(StoreTest, PicturesComeBackAndDamagedOnesDoNot) {
     EXPECT_FALSE(Picture::decode(claiming));
     file[17] = 0x7f; // Eight million pixels wide.
     EXPECT_FALSE(Picture::decode(file));
+}
+
+// A picture with a side longer than the caller allows is refused from its header: the store's photos are small, and a
+// large picture at a photo's name would cost seconds of decoding at every read.
+TEST_F(StoreTest, APictureWithASideLongerThanTheCallerAllowsIsRefused) {
+    Store::savePicture("wide.PNG", Picture(1200, 40, Color::hex(0x4fd6c8)));
+    std::vector<std::string> told;
+    Store::listenForDamage([&told](std::string_view name) { told.emplace_back(name); });
+    ASSERT_TRUE(Picture::measure(onDisk("wide.PNG")));
+    EXPECT_EQ(Picture::measure(onDisk("wide.PNG"))->width, 1200);
+    EXPECT_TRUE(Store::loadPicture("wide.PNG", 1200));
+    EXPECT_FALSE(Store::loadPicture("wide.PNG", 1199));
+    EXPECT_FALSE(Store::loadPicture("absent.PNG", 1199));
+    EXPECT_EQ(told, std::vector<std::string>{"wide.PNG"});
+    Store::listenForDamage(nullptr);
 }
 
 TEST_F(StoreTest, TheRegistryKeepsADestroyedRecordsPlace) {

@@ -6,6 +6,7 @@
 #include "game/frontend/display_settings.h"
 #include "game/frontend/performance.h"
 #include "game/frontend/print_screen_resolutions_script.h"
+#include "game/frontend/screen_resolution.h"
 #include "game/saves/settings_string.h"
 #include "game/saves/store_failure_notice.h"
 #include "support/engine_test.h"
@@ -90,6 +91,34 @@ TEST_F(DisplaySettingsTest, ALaterLaunchKeepsThePlayersResolution) {
     Store::setDataFolder(folder.path());
     startComponent<StoreNativeScreenResolutionScript>();
     EXPECT_EQ(chosen(), (Resolution{1600, 900}));
+}
+
+// A file can hold any two numbers, and the game would draw at whatever size they make.
+TEST_F(DisplaySettingsTest, OnlyAStoredResolutionThatTheDisplayCanShowIsTaken) {
+    const struct {
+        Resolution stored;
+        Resolution chosen;
+    } cases[]{
+        {{16384, 16384}, {1280, 720}},
+        {{2560, 1440}, {1280, 720}},
+        {{1920, 1200}, {1280, 720}},
+        {{0, 0}, {1280, 720}},
+        {{1600, 900}, {1600, 900}},
+        // Another device's size, which the display can show though it offers another list.
+        {{1000, 700}, {1000, 700}},
+        // One of the display's own modes, larger than its native size, which the graphics menu offers.
+        {{2048, 1536}, {2048, 1536}},
+    };
+    for (const auto& [stored, expected] : cases) {
+        SCOPED_TRACE(fmt::format("{}x{}", stored.width, stored.height));
+        Store::remove("systemSettings.txt");
+        Settings::setResolutionFromString(fmt::format("{}x{}", stored.width, stored.height));
+        Settings::setSetScreenResolutionToFile();
+        Screen::describeDisplay({1920, 1080}, {{1024, 768}, {2048, 1536}});
+        startComponent<StoreNativeScreenResolutionScript>();
+        EXPECT_EQ(chosen(), expected);
+        EXPECT_EQ(storedResolution() == stored, stored == expected);
+    }
 }
 
 TEST_F(DisplaySettingsTest, TheScreenCanReturnToItsNativeSize) {

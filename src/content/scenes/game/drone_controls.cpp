@@ -334,11 +334,11 @@ void addNotices(GameScene& scene) {
     // Over every window, which may be the one where the change was made.
     SceneObject& notices = Kit::canvas("StoreNotice", BattleLayout::END_WINDOW_ORDER + 1);
     SceneObject& notStored = Kit::panel(notices, "storeFailed", BattleLayout::NOTICE, Theme::RED, Theme::SOLID_PANEL);
-    Kit::label(notStored, "Text", Place::fill(12, 4, 12, 4), StoreFailureNotice::TEXT,
-               Theme::LABEL.sized(17).centred().coloured(Theme::RED).fitted(TextFit::Wrap));
+    Text& text = Kit::label(notStored, "Text", Place::fill(12, 4, 12, 4), StoreFailureNotice::TEXT,
+                            Theme::LABEL.sized(17).centred().coloured(Theme::RED).fitted(TextFit::Wrap));
     notStored.add<disableAfterSeconds>().timeToLive = StoreFailureNotice::SECONDS_SHOWN;
     addConsoleSound(notStored, "refusal", Playing::OnEnable);
-    StoreFailureNotice::shownBy(notStored.hide());
+    StoreFailureNotice::shownBy(notStored.hide(), text);
 }
 
 // Fills clockwise from the top as a press nears a hold, so that a finger sees a selection coming.
