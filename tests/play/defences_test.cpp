@@ -188,6 +188,28 @@ TEST_F(DefencesPlay, EachMineGoesOffUnderAnAlienAndADearerOneHurtsMore) {
     }
 }
 
+// Once alight, an alien takes the burn every few seconds for as long as it stands in the fire.
+TEST_F(DefencesPlay, EitherFireWallBurnsAnAlienInItForThree) {
+    beginCombat(6000);
+    for (const auto& [kind, bearing] : {std::pair{"firewall1", 0}, {"firewall2", 60}}) {
+        SCOPED_TRACE(kind);
+        const Ref<SceneObject> wall = buy(kind, site(float(bearing), 140));
+        driver.until([&] { return wall->get<ObjectPlacementScript>()->isOperational; }, 20, "the build");
+        constexpr int HEALTH = 1000;
+        const Ref<AlienScriptNew> alien = letLoose(wall->position(), HEALTH);
+        pin({alien});
+        std::vector<int> burns;
+        for (int health = HEALTH, tick = 0; tick < 100; ++tick) {
+            driver.wait(0.1f);
+            if (alien->health != health)
+                burns.push_back(std::exchange(health, alien->health) - alien->health);
+        }
+        EXPECT_GE(burns.size(), 3u);
+        EXPECT_TRUE(std::ranges::all_of(burns, [](int burn) { return burn == 3; })) << testing::PrintToString(burns);
+        alien->inflictDamage(HEALTH);
+    }
+}
+
 TEST_F(DefencesPlay, AMarineWalksRoundANewWall) {
     begin(6000);
     const Ref<SceneObject> wall = buy("wall3", site(90, 100));

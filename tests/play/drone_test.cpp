@@ -17,6 +17,10 @@
 #include "game/support/drone_state.h"
 #include "support/workshop_test.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
 namespace lw {
 namespace {
 
@@ -106,6 +110,43 @@ TEST_F(DronePlay, ADrainedDroneFallsAndIsLostForTheWave) {
     EXPECT_TRUE(SceneLinks::droneScript->isDead);
     EXPECT_LT(dronePosition().y - Terrain::groundHeight(dronePosition()), 3);
     EXPECT_FALSE(driver.canTap("Dock"));
+}
+
+// The map hides the drone's lens and the warning on it, so it gives the warning itself, and marks a drone that is down.
+TEST_F(DronePlay, TheMapWarnsOfAFailingBatteryAndMarksADroneThatIsDown) {
+    begin(2000);
+    openAutopilot();
+    tap("Base");
+    driver.until([] { return Drone::isAirborn && !Drone::isDocked; }, 30, "the drone to take off");
+    tap("Map view");
+    const auto isMarkedAs = [this](std::string_view mark) {
+        return std::ranges::any_of(driver.texts(), [&](const Driver::SeenText& seen) {
+            return seen.path.starts_with("/Drone/") && seen.text == mark;
+        });
+    };
+    EXPECT_TRUE(isMarkedAs("DRONE"));
+    SceneLinks::droneScript->batteryPercentage = 26;
+    driver.untilText("BATTERY CRITICAL - DOCK", 12);
+    EXPECT_TRUE(shows("Dock the drone"));
+    EXPECT_TRUE(driver.layout().overlaps.empty());
+    const char* shots = std::getenv("DRONE_MAP_SHOTS");
+    if (shots)
+        driver.shot(std::filesystem::path(shots) / "map-battery-critical.png");
+
+    const Ref<SceneObject> mapNotice = Scene::find(CONSOLE + "batteryCriticalOnMap");
+    ASSERT_TRUE(mapNotice && mapNotice->isActive());
+    tap("Drone view");
+    EXPECT_FALSE(mapNotice->isActive()) << "the lens has its own";
+    EXPECT_TRUE(shows("BATTERY CRITICAL - DOCK"));
+    tap("Map view");
+
+    SceneLinks::droneScript->batteryPercentage = 2;
+    driver.until([] { return SceneLinks::droneScript->isDead; }, 12, "the drone to go down");
+    driver.runFrame();
+    EXPECT_TRUE(isMarkedAs("DRONE DOWN"));
+    EXPECT_FALSE(isMarkedAs("DRONE"));
+    if (shots)
+        driver.shot(std::filesystem::path(shots) / "map-drone-down.png");
 }
 
 TEST_F(DronePlay, InWaveFiveTheDroneIsOutOfActionUntilItIsFixed) {

@@ -214,5 +214,40 @@ TEST_F(OrdersPlay, ADragFromTheGroundThatEndsOnAControlPressesNothing) {
     EXPECT_EQ(CreditsAndTallies::creditBalance, 4000);
 }
 
+// A marine changes state at most every half second, and an order that comes within it is carried out once it is over:
+// the members change state as the formation forms, its leader again as it halts there at once, and all of them as it
+// halts at the end of a move.
+TEST_F(OrdersPlay, AnOrderJustAfterAFormationFormsOrHaltsIsCarriedOut) {
+    struct Case {
+        const char* when;
+        bool afterAMove;
+        float delay;
+    };
+    for (const auto& [when, afterAMove, delay] :
+         {Case{"0.2 s after it forms", false, 0.2f}, Case{"0.6 s after it forms", false, 0.6f},
+          Case{"1.2 s after it forms", false, 1.2f}, Case{"0.3 s after it halts at its goal", true, 0.3f}}) {
+        SCOPED_TRACE(when);
+        begin(5000);
+        Marine& leader = marine(1);
+        select(leader.object());
+        const Vec3 start = leader.position();
+        // Any order within half a second of a selection is refused.
+        driver.wait(0.6f);
+        tap("Tactical");
+        tap("Line");
+        ASSERT_TRUE(leader.isInFormation);
+        if (afterAMove) {
+            driver.wait(2);
+            driver.pressWorld(Terrain::onGround(start + Vec3(-30, 0, 30)), Driver::TAP_SECONDS);
+            driver.until([&] { return leader.state == Marine::STATE_IN_FORMATION_HALT; }, 60, "the halt");
+        }
+        driver.wait(delay);
+        const Vec3 goal = Terrain::onGround(start + Vec3(30, 0, 30));
+        driver.pressWorld(goal, Driver::TAP_SECONDS);
+        ASSERT_TRUE(isHeadingFor(leader, goal));
+        EXPECT_NO_THROW(driver.until([&] { return flatDistance(leader.position(), goal) < 1; }, 60, "the arrival"));
+    }
+}
+
 } // namespace
 } // namespace lw

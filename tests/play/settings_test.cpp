@@ -20,6 +20,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 
 namespace lw {
@@ -372,12 +373,20 @@ TEST_F(SettingsTest, TheFooterOpensThePrivacyPageAndTheGraphicsMenu) {
     EXPECT_TRUE(driver->sees("No browser could open the privacy page. It is at /"));
     EXPECT_TRUE(driver->sees("privacy.html"));
 
+    // A desktop's opener says only that it has started, and then the page may never show.
+    Device::provide({.openUrl = [](const std::string&) { return Device::PageOpening::Unconfirmed; }});
+    driver->tap("Privacy");
+    EXPECT_TRUE(driver->sees("If no browser shows the privacy page, it is at /"));
+    EXPECT_TRUE(driver->sees("privacy.html"));
+    if (const char* shot = std::getenv("PRIVACY_SHOT"))
+        driver->shot(shot);
+
     Device::provide({.openUrl = [&opened](const std::string& url) {
         opened = url;
-        return true;
+        return Device::PageOpening::Shown;
     }});
     driver->tap("Privacy");
-    EXPECT_FALSE(driver->sees("No browser"));
+    EXPECT_FALSE(driver->sees("privacy page"));
     ASSERT_TRUE(opened.starts_with("file://"));
     const std::optional<std::vector<std::uint8_t>> page = readFile(opened.substr(7));
     ASSERT_TRUE(page);

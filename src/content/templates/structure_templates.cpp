@@ -94,7 +94,6 @@ void furnishFireWall(SceneObject& root, const StructureDesign& design) {
     heat.add<BoxCollider>(Vec3(design.size.x - 3, 12, design.size.z)).sense(UNITS);
     auto& fire = heat.add<FireDamageScript>();
     fire.obstacleScript = obstacle;
-    fire.damage = tuning.damage;
     fire.fireLongevitySeconds = tuning.fuelSeconds / 2;
 
     SceneObject& blaze = wall.frame.addChild("blaze").hide();

@@ -6,6 +6,7 @@
 #include "game/base/mortar_gun_script.h"
 #include "game/base/shop_items.h"
 #include "game/interface/menu_options_controller_script.h"
+#include "game/marines/ground_hazards.h"
 #include "game/support/drone_state.h"
 
 #include <fmt/format.h>
@@ -31,7 +32,7 @@ constexpr std::array<const char*, InventoryItemPrices::SHOP_ITEM_COUNT> DESCRIPT
     "A heavier charge with a wider blast. It goes off once.",
     "A demolition charge, for armour and queens. It goes off once.",
     "A burning trench that sets fire to whatever crosses it. Repairs refuel it.",
-    "A row of gas jets: shorter than the trench, but hotter and longer lasting. Repairs refuel it.",
+    "A row of gas jets: shorter than the trench, and as hot, but it lasts half as long again. Repairs refuel it.",
     "Picks its own targets and fires until it runs dry. It needs power, or can ride on the truck.",
     "Hits harder and further than the light gun. It needs power, or can ride on the truck.",
     "Launch rails and a sight for the drone. Missiles are sold separately.",
@@ -60,7 +61,8 @@ std::string effectFigures(std::string_view kind) {
         return blastFigures(Tuning::LANDMINES.at(grade()));
     if (kind.starts_with("firewall")) {
         const Tuning::FireWall fire = Tuning::FIRE_WALLS.at(grade());
-        return figure("DAMAGE", "{}, three times", fire.damage) + figure("FUEL", "{} s of combat", fire.fuelSeconds);
+        return figure("DAMAGE", "{}, three times", FireDamageScript::BURN_DAMAGE) +
+               figure("FUEL", "{} s of combat", fire.fuelSeconds);
     }
     if (kind.starts_with("sentryGun")) {
         const Tuning::SentryGun gun = Tuning::SENTRY_GUNS.at(grade());

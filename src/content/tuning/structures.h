@@ -77,12 +77,11 @@ inline constexpr std::array<Blast, 3> BOMBLETS{{{30, 9}, {48, 12}, {72, 15}}};
 inline constexpr int BOMBLETS_PER_SHELL = 8;
 inline constexpr float MORTAR_SCANNER_RADIUS = 28;
 
-// An alien that has caught fire takes the damage three times. The fuel lasts for that many seconds of combat.
+// The fuel lasts for that many seconds of combat. Both burn alike (FireDamageScript::BURN_DAMAGE).
 struct FireWall {
-    int damage;
     int fuelSeconds;
 };
-inline constexpr std::array<FireWall, 2> FIRE_WALLS{{{6, 360}, {10, 540}}};
+inline constexpr std::array<FireWall, 2> FIRE_WALLS{{{360}, {540}}};
 
 inline constexpr float BOG_RADIUS = 16;
 inline constexpr int BOG_SECONDS = 180;

@@ -29,8 +29,8 @@ const std::filesystem::path& picturesFolder() {
     return provided.picturesFolder;
 }
 
-bool openUrl(const std::string& url) {
-    return provided.openUrl && provided.openUrl(url);
+PageOpening openUrl(const std::string& url) {
+    return provided.openUrl ? provided.openUrl(url) : PageOpening::Failed;
 }
 
 void quit() {

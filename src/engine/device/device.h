@@ -7,13 +7,16 @@
 // What the game may know and ask of the machine that it runs on.
 namespace lw::Device {
 
+// What became of a page that was asked for. A system may only start an opener of its own, which never tells whether a
+// browser showed the page.
+enum class PageOpening { Shown, Unconfirmed, Failed };
+
 // The host fills these in. As they stand they describe a capable machine that opens no web pages.
 struct Services {
     int memoryMegabytes = 8192;
     int processorMegahertz = 3000;
     std::filesystem::path picturesFolder;
-    // False when nothing could show the page.
-    std::function<bool(const std::string& url)> openUrl;
+    std::function<PageOpening(const std::string& url)> openUrl;
 };
 
 // Also withdraws a request to quit.
@@ -23,8 +26,8 @@ void provide(Services services);
 [[nodiscard]] int processorMegahertz();
 // Where the player keeps pictures; empty when that is not known.
 [[nodiscard]] const std::filesystem::path& picturesFolder();
-// False when the page could not be shown, as on a machine without a browser.
-[[nodiscard]] bool openUrl(const std::string& url);
+// Failed when nothing could take the page, as on a machine that offers no way of opening one.
+[[nodiscard]] PageOpening openUrl(const std::string& url);
 
 // The host ends the program after this frame.
 void quit();

@@ -8,10 +8,10 @@ namespace lw {
 
 class Text;
 
-// Opens the privacy policy in the device's browser, and says so when nothing could.
+// Opens the privacy policy in the device's browser, and says where the page is unless a browser is known to show it.
 class PrivacyPolicyLink : public Component {
 public:
-    // Set by the scene: the page's URL, and the line that tells of a failure.
+    // Set by the scene: the page's URL, and the line that tells where it is.
     std::string address;
     Ref<Text> failureNotice;
 

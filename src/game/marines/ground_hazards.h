@@ -31,12 +31,15 @@ private:
     float considerNext = 0;
 };
 
-// The fire wall: burns aliens, marines and miners alike.
+// The fire wall: burns aliens, marines and miners alike, and as hard whichever wall it is.
 class FireDamageScript final : public GroundHazard {
 public:
+    // An alien that has caught fire takes it three times; a marine or a miner, at every burn.
+    static constexpr int BURN_DAMAGE = 3;
+
     FireDamageScript() : GroundHazard(180) {}
 
-    int damage = 3;
+    int damage = BURN_DAMAGE;
 
 private:
     void affect(SceneObject& body) override;

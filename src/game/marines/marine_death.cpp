@@ -139,6 +139,7 @@ void MarineScriptNew::returnToLife() {
     setHealth(resurrectionHealth);
     formationDisbandCore();
     instructedToBoardTruck = false;
+    heldOffOrder.reset();
     alienNestCombatWaitingForPermission = false;
     isStuckInBoggyGround = false;
     heightAdjustment = 0;

@@ -72,6 +72,13 @@ void MarineScriptNew::stepInFormation() {
         followLeader();
 }
 
+// A new target is one that the leader has yet to reach, so that a halted leader moves on once the whole formation has
+// halted, even where a fight has taken the place of the order.
+void MarineScriptNew::takeFormationTarget(Vec3 point) {
+    SquadState::formationTargetLocation = point;
+    isFormationAtTargetLocation = hasArrivedWithin(IN_PLACE);
+}
+
 void MarineScriptNew::leadFormation() {
     isFormationAtTargetLocation = hasArrivedWithin(IN_PLACE);
     if (!isFormationAtTargetLocation)

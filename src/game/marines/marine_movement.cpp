@@ -34,30 +34,23 @@ void MarineScriptNew::setTarget(Vec3 targetPos) {
     headFor(targetPos);
 
     // A marine in a fight carries on, and takes up the order afterwards.
-    bool isOrderLost = false;
-    if (state == STATE_RIDING_ON_VEHICLE || (state == STATE_IDLE && isRidingOnTruck)) {
+    if (state == STATE_RIDING_ON_VEHICLE || (state == STATE_IDLE && isRidingOnTruck))
         exitTruck(targetPos);
-    } else if (state == STATE_IDLE) {
-        setState(instructedToBoardTruck ? STATE_RUN_TOWARDS_VEHICLE : marchingState());
-        // Within half a second of its last change of state an idle marine stays put, and nothing takes the order up.
-        isOrderLost = state == STATE_IDLE;
-    } else if (state == STATE_RUN_TOWARDS_VEHICLE || instructedToBoardTruck) {
+    else if (state == STATE_IDLE)
+        requestOnOrder(instructedToBoardTruck ? STATE_RUN_TOWARDS_VEHICLE : marchingState());
+    else if (state == STATE_RUN_TOWARDS_VEHICLE || instructedToBoardTruck)
         cancelBoarding();
-    }
 
-    if (isOrderLost)
-        SelectionState::hideTargetMarkerIfCurrentlySelectedMarine(object());
-    else
-        SelectionState::repositionTargetMarkerIcon();
+    SelectionState::repositionTargetMarkerIcon();
     if (isInFormation)
-        SquadState::formationResume();
+        resumeFormationOnOrder();
 }
 
 void MarineScriptNew::headFor(Vec3 point) {
     ultimateTargetPosition = point;
     SelectionState::showTargetMarkerIfCurrentlySelectedMarine(object());
     if (isInFormation && isFormationLeader())
-        SquadState::formationTargetLocation = point;
+        takeFormationTarget(point);
     else if (isInFormation)
         formationLeaderMarineScript->setTarget(point);
     if (ObstacleAvoidanceBounds::isWithinObstacleAvoidanceBounds(position()))
@@ -66,6 +59,13 @@ void MarineScriptNew::headFor(Vec3 point) {
 
 int MarineScriptNew::marchingState() const {
     return isInFormation ? STATE_IN_FORMATION : STATE_RUN_TOWARDS_POSITION;
+}
+
+// Every member sets off, each as soon as its last change of state allows.
+void MarineScriptNew::resumeFormationOnOrder() {
+    for (const Ref<MarineScriptNew>& member : SquadState::marineScripts)
+        if (member && member->isInFormation && !member->isDead)
+            member->requestOnOrder(STATE_IN_FORMATION);
 }
 
 void MarineScriptNew::stopRunningTowardsPosition() {

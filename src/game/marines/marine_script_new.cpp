@@ -62,6 +62,7 @@ void MarineScriptNew::physicsStep() {
         startDeathAnimation();
         return;
     }
+    takeUpHeldOffOrder();
     performStateStep();
     updateShoulderLight();
 }
@@ -86,7 +87,7 @@ void MarineScriptNew::setState(int newState) {
     else
         targetPulseRateForCurrentState = RESTING_PULSE;
 
-    if (Time::now() <= timeLastStateChange + frequencyAllowedStateChange)
+    if (!mayChangeState())
         return;
     if (newState != state) {
         previousState = state;
@@ -96,10 +97,30 @@ void MarineScriptNew::setState(int newState) {
     timeLastStateChange = Time::now();
 }
 
+bool MarineScriptNew::mayChangeState() const {
+    return Time::now() > timeLastStateChange + frequencyAllowedStateChange;
+}
+
 // For the changes that no later step would ask for again.
 void MarineScriptNew::forceState(int newState) {
     timeLastStateChange = 0;
     setState(newState);
+}
+
+// The target marker stands for the order from the moment it is given, so the order must not be lost to the limit.
+void MarineScriptNew::requestOnOrder(int newState) {
+    setState(newState);
+    heldOffOrder = state == newState ? std::nullopt : std::optional(newState);
+    stateWhenOrderWasHeldOff = state;
+}
+
+// Whatever has changed the state since, a fight or the truck, has taken the order over or set it aside.
+void MarineScriptNew::takeUpHeldOffOrder() {
+    if (!heldOffOrder || !mayChangeState())
+        return;
+    const int order = *std::exchange(heldOffOrder, std::nullopt);
+    if (state == stateWhenOrderWasHeldOff && (order != STATE_IN_FORMATION || isInFormation))
+        setState(order);
 }
 
 bool MarineScriptNew::isCloseQuartersState(int someState) {

@@ -7,6 +7,7 @@
 #include "game/saves/mirrored_fields.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,8 @@ class GrenadeShellScript;
 
 // One of the squad's six marines, on the root of the "Marine" template. It is always made from a save record, and
 // writes every lasting value into that record as the value changes. A state machine runs it once a physics step; a
-// change of state within half a second of the last is dropped, and the next step asks again.
+// change of state within half a second of the last is dropped, and the next step asks again. Only an order's change
+// is kept, as no step would ask for it again: it is made as soon as the half second is over.
 class MarineScriptNew : public PathFollower, public MarineKit {
 public:
     // States, weapons and armour grades are stored in the record by these numbers.
@@ -338,7 +340,10 @@ private:
     void frame() override;
     void lateFrame() override;
     void startTimers();
+    [[nodiscard]] bool mayChangeState() const;
     void forceState(int newState);
+    void requestOnOrder(int newState);
+    void takeUpHeldOffOrder();
     void updatePulse();
     void scheduleHeartRateDisplay();
     void updateHeartRateDisplay();
@@ -377,6 +382,7 @@ private:
     void SearchPath() override;
     void headFor(Vec3 point);
     [[nodiscard]] int marchingState() const;
+    void resumeFormationOnOrder();
     [[nodiscard]] bool hasArrivedWithin(float range) const;
     void runOn();
     void replanPathToUltimateTargetPositionIfJustEnteredObstacleAvoidanceArea();
@@ -413,6 +419,7 @@ private:
     // marine_formation.cpp
     void stepInFormation();
     void stepInFormationHalt();
+    void takeFormationTarget(Vec3 point);
     void leadFormation();
     [[nodiscard]] bool isHoldingFormationStill() const;
     void followLeader();
@@ -524,8 +531,11 @@ private:
     void faultyLight();
     void cancelFaultyLight();
 
-    // State and movement.
+    // State and movement. An order's change of state that the limit held off waits in `heldOffOrder` for as long as
+    // the marine stays in the state that it was given in.
     float timeLastStateChange = 0;
+    std::optional<int> heldOffOrder;
+    int stateWhenOrderWasHeldOff = STATE_IDLE;
     float targetPulseRateForCurrentState = 70;
     float timeLastTargetPositionSet = 0;
     bool previousFrameWasUsingObstacleAvoidanceRoute = false;

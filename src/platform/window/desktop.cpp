@@ -44,11 +44,13 @@ std::filesystem::path picturesFolder() {
     return std::filesystem::is_directory(folder, ignored) ? folder : home;
 }
 
-bool openUrl(const std::string& url) {
+// SDL starts the system's opener in a process of its own and does not wait for it, so its success tells nothing of
+// a browser: on a desktop without one, the opener fails after SDL has reported success.
+Device::PageOpening openUrl(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) == 0)
-        return true;
+        return Device::PageOpening::Unconfirmed;
     Log::warning("cannot open {}: {}", url, SDL_GetError());
-    return false;
+    return Device::PageOpening::Failed;
 }
 
 } // namespace

@@ -68,8 +68,9 @@ TEST_F(MarineMovement, OrdersAndStateChangesAreRateLimited) {
     EXPECT_EQ(marine.marineDefinitionScript->state, Marine::STATE_IDLE);
 }
 
-// The marker marks only an order that the marine has taken.
-TEST_F(MarineMovement, AnOrderLostSoonAfterStoppingShowsNoMarker) {
+// An order within half a second of the marine's last change of state is carried out as soon as the half second is
+// over, and the marker shows it all along.
+TEST_F(MarineMovement, AnOrderSoonAfterStoppingIsCarriedOutOnceTheMarineMayMove) {
     Marine& marine = enlist(1);
     SelectionState::currentlySelectedMarine = marine.object();
     SelectionState::currentlySelectedMarineScript = marine;
@@ -82,12 +83,13 @@ TEST_F(MarineMovement, AnOrderLostSoonAfterStoppingShowsNoMarker) {
     marine.setTarget({-20, 0, 0});
     runSeconds(0.1f);
     EXPECT_EQ(marine.state, Marine::STATE_IDLE);
-    EXPECT_FALSE(SelectionState::targetMarkerMeshRenderer->isComponentEnabled());
+    EXPECT_TRUE(SelectionState::targetMarkerMeshRenderer->isComponentEnabled());
 
-    runSeconds(0.3f);
-    marine.setTarget({-20, 0, 0});
+    runSeconds(0.1f);
     EXPECT_EQ(marine.state, Marine::STATE_RUN_TOWARDS_POSITION);
     EXPECT_TRUE(SelectionState::targetMarkerMeshRenderer->isComponentEnabled());
+    runSeconds(20);
+    EXPECT_TRUE(standsAt(marine, {-20, 0, 0}));
 }
 
 TEST_F(MarineMovement, ScannerIsHeldSeventyDegreesOffTheLineOfTravel) {

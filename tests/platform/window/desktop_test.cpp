@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 
 namespace lw {
 namespace {
@@ -85,6 +86,18 @@ TEST(PreferenceFolderTest, FollowsTheBaseDirectoryConvention) {
         EXPECT_EQ(preferenceFolder(), folder);
         EXPECT_TRUE(fs::is_directory(folder));
     }
+}
+
+// The desktop's opener runs apart from the game, and a desktop without a browser, or without the opener itself, is
+// known only to it.
+TEST(DesktopServicesTest, AnOpenerThatStartsIsNoBrowserShowingThePage) {
+    const TemporaryFolder nothingToRun;
+    const char* const path = std::getenv("PATH");
+    const std::optional<std::string> kept = path ? std::optional<std::string>(path) : std::nullopt;
+    setenv("PATH", nothingToRun.path().c_str(), 1);
+    const Device::PageOpening opening = desktopServices().openUrl("file:///nowhere/privacy.html");
+    kept ? setenv("PATH", kept->c_str(), 1) : unsetenv("PATH");
+    EXPECT_NE(opening, Device::PageOpening::Shown);
 }
 
 } // namespace

@@ -115,6 +115,7 @@ void addWindowColumn(GameScene& scene) {
     add(scene.panel.find("requestingPermissionToOpenTruckDoors"), QUESTION);
     add(scene.panel.find("requestingPermissionToLeaveVehicle"), QUESTION);
     add(scene.panel.find("orderTooFarFromBuilding"), NOTICE);
+    add(scene.panel.find("batteryCriticalOnMap"), NOTICE);
     add(Scene::find("/CanvasTips/tipWindowsDisabled"), NOTICE);
     add(Scene::find("/StoreNotice/storeFailed"), NOTICE);
     const Vec2 aroundAdvice{2 * CARD_INSET, CARD_HEADER + CARD_INSET};

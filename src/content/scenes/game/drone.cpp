@@ -58,6 +58,24 @@ private:
     Vec3 lastPosition{};
 };
 
+// A drone that is down keeps no watch: its mark on the map loses its name and its view ahead for a red one that says
+// so.
+class DroneMapMark : public Behaviour {
+public:
+    Ref<DroneScript> drone;
+    Ref<MeshRenderer> flying;
+    Ref<TextMesh> name;
+    Ref<SceneObject> down;
+
+private:
+    void lateFrame() override {
+        const bool isDown = drone->isDead;
+        flying->setEnabled(!isDown);
+        name->setEnabled(!isDown);
+        down->setActive(isDown);
+    }
+};
+
 void fitCamera(GameScene& scene, SceneObject& eye) {
     Camera& camera = *scene.drone.droneCamera;
     camera.cullingMask = Layer::DRONE_CAMERA_MASK;
@@ -181,6 +199,11 @@ void addMapIcon(DroneScript& drone, SceneObject& underside) {
     icon.object().setLayer(Layer::MAP_ONLY);
     drone.healthbarLabel = addTextLabel(icon.object(), "label", ORIGIN, Paint::COLD_LAMP, 2, "DRONE");
     drone.healthbarLabel->object().setLayer(Layer::MAP_ONLY);
+    auto& mark = icon.object().add<DroneMapMark>();
+    mark.drone = drone;
+    mark.flying = icon;
+    mark.name = drone.healthbarLabel;
+    mark.down = addMapMark(icon.object(), Paint::WARNING, 6, "DRONE DOWN").hide();
 
     auto& clamp = icon.object().add<MapMarkerClamp>();
     clamp.top = Theme::TOP_BAR_HEIGHT;

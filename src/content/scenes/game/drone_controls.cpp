@@ -326,6 +326,15 @@ void addNotices(GameScene& scene) {
         return drone.droneIsDeadStatic->isComponentEnabled() && !RunState::isMapShown();
     });
 
+    // The drone's own warning is on its lens, which the map does not show.
+    SceneObject& batteryCritical =
+        Kit::panel(scene.panel, "batteryCriticalOnMap", BattleLayout::NOTICE, Theme::RED, Theme::SOLID_PANEL);
+    Kit::label(batteryCritical, "Text", Place::fill(12, 4, 12, 4), "BATTERY CRITICAL - DOCK",
+               Theme::LABEL.centred().coloured(Theme::RED));
+    showWhile(batteryCritical.hide(), [&drone = scene.drone] {
+        return RunState::isMapShown() && drone.hudBatteryCriticalMessage->isActiveSelf();
+    });
+
     SceneObject& tooFar = Kit::panel(scene.panel, "orderTooFarFromBuilding", BattleLayout::NOTICE, Theme::AMBER);
     Kit::label(tooFar, "Text", Place::fill(12, 4, 12, 4), "Too far from base until the wave starts",
                Theme::LABEL.centred().coloured(Theme::AMBER));

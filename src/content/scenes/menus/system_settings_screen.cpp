@@ -121,8 +121,9 @@ void addFooter(SceneObject& page) {
         Kit::button(footer, "Graphics", Place::cell(240), Icon::Gear, "Graphics (Esc)",
                     [graphics] { graphics->OpenQualitySettingMenu(); });
     }
-    privacy.failureNotice = Kit::label(footer, "PrivacyNotOpened", Place::cell(), "",
-                                       Theme::CAPTION.coloured(Theme::AMBER).aligned(Align::Start, Align::Centre));
+    privacy.failureNotice =
+        Kit::label(footer, "PrivacyNotOpened", Place::cell(), "",
+                   Theme::CAPTION.coloured(Theme::AMBER).aligned(Align::Start, Align::Centre).fitted(TextFit::Wrap));
 }
 
 } // namespace
