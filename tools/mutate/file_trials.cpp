@@ -106,9 +106,11 @@ int FileTrials::run(int count) {
     std::map<std::string, int> tried;
     for (int trial = 1; trial <= count; ++trial) {
         const Original& original = originals[trial % originals.size()];
-        const bool changeValues = original.isStoreFile && dice() % 3 == 0;
-        const Mutant mutant =
-            changeValues ? mutateValues(original.bytes, phrase, dice) : mutateBytes(original.bytes, dice);
+        // A store file's bytes, its values, or the values within its records, a third of the time each.
+        const std::uint64_t how = original.isStoreFile ? dice() % 3 : 2;
+        const Mutant mutant = how == 0   ? mutateValues(original.bytes, phrase, dice)
+                              : how == 1 ? mutateRecords(original.bytes, phrase, dice)
+                                         : mutateBytes(original.bytes, dice);
         ++tried[original.file];
 
         const std::string verdict = tryMutant(original, mutant);
@@ -193,7 +195,7 @@ void FileTrials::tryInChild(const Original& original, const Mutant& mutant) {
         fmt::print("{}: {}\n", original.file, failure.what());
         verdict = THREW;
     }
-    if (verdict == FINE && Log::errorCount() > errorsBefore + allowedErrors)
+    if (verdict == FINE && Log::errorCount() > errorsBefore)
         verdict = ERRORS_LOGGED;
     std::fflush(stdout);
     std::fflush(stderr);
@@ -216,9 +218,9 @@ void FileTrials::readAsTheGameDoes(Reader reader, bool isWhole) {
             throw DamagedSaveAccepted("a damaged slot was loaded");
         driver.untilScene(SCENE_GAME, 60);
         driver.wait(5);
-        // A save that cannot be loaded sends the player back to the menu with word of it, and logs why.
+        // A save that the slot shows as good must load. One that is damaged never gets this far.
         if (Scene::currentIndex() != SCENE_GAME)
-            allowedErrors = 1;
+            throw DamagedSaveAccepted("a slot shown as good could not be loaded");
         return;
     }
     case Reader::Settings:

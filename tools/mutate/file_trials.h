@@ -45,8 +45,6 @@ private:
     std::mt19937_64 dice;
     std::vector<Original> originals;
     std::string phrase;
-    // The errors that the game rightly logs in the trial under way.
-    int allowedErrors = 0;
 };
 
 } // namespace lw

@@ -42,6 +42,41 @@ Store::Value oddValue(std::mt19937_64& dice) {
     }
 }
 
+// Another value of the same type.
+Store::Value sameTypeValue(const Store::Value& value, std::mt19937_64& dice) {
+    constexpr std::array<const char*, 8> NAMES{
+        "GameStateDefinition", "MarineDefinition",    "DroneDefinition",  "XenomorphDefinition",
+        "wall1Definition",     "mortarGunDefinition", "noSuchDefinition", ""};
+    if (const int* number = std::get_if<int>(&value)) {
+        const std::array<int, 11> NUMBERS{0,
+                                          -1,
+                                          1,
+                                          *number + 1,
+                                          *number - 1,
+                                          -*number,
+                                          *number * 1000,
+                                          31,
+                                          1'000'000,
+                                          std::numeric_limits<int>::max(),
+                                          std::numeric_limits<int>::min()};
+        return NUMBERS[below(dice, NUMBERS.size())];
+    }
+    if (const float* number = std::get_if<float>(&value)) {
+        const std::array<float, 8> NUMBERS{0.0f,
+                                           -*number,
+                                           *number + 0.5f,
+                                           *number * 1000,
+                                           1e30f,
+                                           -1e30f,
+                                           std::numeric_limits<float>::infinity(),
+                                           std::numeric_limits<float>::quiet_NaN()};
+        return NUMBERS[below(dice, NUMBERS.size())];
+    }
+    if (std::holds_alternative<std::string>(value))
+        return std::string(NAMES[below(dice, NAMES.size())]);
+    return !std::get<bool>(value);
+}
+
 } // namespace
 
 Mutant mutateBytes(const Bytes& original, std::mt19937_64& dice) {
@@ -122,6 +157,21 @@ Mutant mutateValues(const Bytes& original, std::string_view phrase, std::mt19937
         }
     }
     return {Store::encodeFile(*tags, phrase), true, "values:" + what};
+}
+
+Mutant mutateRecords(const Bytes& original, std::string_view phrase, std::mt19937_64& dice) {
+    std::optional<Store::Tags> tags = Store::decodeFile(original, phrase);
+    if (!tags || tags->empty())
+        return {original, false, "not a store file"};
+    const int changes = 1 + below(dice, 3);
+    std::string what;
+    for (int change = 0; change < changes; ++change) {
+        auto entry = std::next(tags->begin(), below(dice, tags->size()));
+        entry->second = sameTypeValue(entry->second, dice);
+        what += fmt::format(" {} set to {}", entry->first,
+                            std::visit([](const auto& value) { return fmt::format("{}", value); }, entry->second));
+    }
+    return {Store::encodeFile(*tags, phrase), true, "records:" + what};
 }
 
 } // namespace lw

@@ -25,4 +25,9 @@ struct Mutant {
 // encodes it again under the same phrase. Gives the bytes unchanged when the file does not decode.
 [[nodiscard]] Mutant mutateValues(const Bytes& original, std::string_view phrase, std::mt19937_64& dice);
 
+// The same, but each value changed keeps its type: numbers and counts become extreme or slightly off, names become
+// those of other kinds of record or of none, switches flip. So the file still holds well-formed records, and only
+// their contents say whether the game could have written it.
+[[nodiscard]] Mutant mutateRecords(const Bytes& original, std::string_view phrase, std::mt19937_64& dice);
+
 } // namespace lw

@@ -38,7 +38,8 @@ std::vector<std::uint8_t> headerFor(std::span<const std::uint8_t> payload) {
 
 // Reads the payload's map straight into tags. A value of the store is never an array or a map, so the reader stops at
 // the first one: a crafted file can neither nest deep enough to exhaust the stack nor have room made for the items that
-// it claims. Numbers outside the range of the store's types are not values that it wrote either.
+// it claims. Numbers outside the range of the store's types are not values that it wrote either, nor a map of more than
+// MOST_TAGS.
 class TagReader final : public nlohmann::json_sax<nlohmann::json> {
 public:
     Tags tags;
@@ -57,7 +58,10 @@ public:
     }
     bool string(string_t& value) override { return put(std::move(value)); }
     bool binary(binary_t&) override { return false; }
-    bool start_object(std::size_t) override { return !std::exchange(isInMap, true) && !isRead; }
+    bool start_object(std::size_t size) override {
+        const bool isSizeKnown = size != std::size_t(-1);
+        return !std::exchange(isInMap, true) && !isRead && (!isSizeKnown || size <= MOST_TAGS);
+    }
     bool key(string_t& tag) override {
         nextTag = std::move(tag);
         return true;
@@ -74,7 +78,7 @@ public:
 
 private:
     bool put(Value value) {
-        if (!isInMap || isRead)
+        if (!isInMap || isRead || tags.size() >= MOST_TAGS)
             return false;
         tags.insert_or_assign(std::move(nextTag), std::move(value));
         return true;

@@ -88,7 +88,9 @@ const std::optional<Tags>& tagsOnDisk(std::string_view file, std::string_view ph
     if (known != readFiles.end() && known->second.stamp == stamp && known->second.phrase == phrase)
         return known->second.tags;
     std::optional<Tags> tags = Tags{};
-    if (stamp != Stamp{})
+    if (stamp != Stamp{} && std::uintmax_t(stamp[1]) > MOST_BYTES)
+        tags = std::nullopt;
+    else if (stamp != Stamp{})
         tags = decodeFile(readFile(path).value_or(std::vector<std::uint8_t>{}), phrase);
     if (!tags)
         Log::warning("{} is damaged, or was written under another pass phrase", file);
@@ -207,6 +209,21 @@ std::optional<Value> tryLoadValue(std::string_view settings) {
     } catch (const DamagedFile&) {
         return std::nullopt;
     }
+}
+
+void markDamaged(std::string_view settings) {
+    const Address address = parse(settings);
+    const fs::path path = pathOf(address.file);
+    readFiles.insert_or_assign(std::string(address.file),
+                               ReadFile{stampOf(path), std::string(address.phrase), std::nullopt});
+}
+
+std::size_t countTags(std::string_view settings) {
+    const Address address = parse(settings);
+    const std::optional<Tags>& tags = tagsOnDisk(address.file, address.phrase);
+    if (!tags)
+        throw DamagedFile(fmt::format("{} is damaged", address.file));
+    return tags->size();
 }
 
 void remove(std::string_view settings) {

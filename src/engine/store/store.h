@@ -45,6 +45,12 @@ void setDataFolder(std::filesystem::path folder);
 
 // Whether the tag exists or, for a bare file name, the file.
 [[nodiscard]] bool exists(std::string_view settings);
+// The file as it is on disk, with the pass phrase of the settings string: from now until it changes, it reads as
+// damaged, as one that does not decode does, and so it is set aside before anything takes its place. For a file that
+// decodes but holds what its reader can never have written.
+void markDamaged(std::string_view settings);
+// The number of tags in the file as it is on disk. Throws DamagedFile for a damaged file.
+[[nodiscard]] std::size_t countTags(std::string_view settings);
 // Outside a Transaction on its file, this writes the file at once.
 void save(std::string_view settings, Value value);
 [[nodiscard]] Value loadValue(std::string_view settings);

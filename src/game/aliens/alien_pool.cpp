@@ -34,16 +34,19 @@ void AlienStack::push(Ref<SceneObject> alien) {
     // Whatever was aiming at it lets go.
     alien->get<AlienScriptNew>()->isDead = true;
     alien->hide().setPosition(ORIGIN);
-    addOnce(aliens, alien);
+    if (members.insert(alien.id()).second)
+        aliens.push_back(alien);
 }
 
 Ref<SceneObject> AlienStack::pop() {
-    Ref<SceneObject> alien;
-    while (!alien && !aliens.empty()) {
-        alien = aliens.back();
+    while (!aliens.empty()) {
+        const Ref<SceneObject> alien = aliens.back();
         aliens.pop_back();
+        members.erase(alien.id());
+        if (alien)
+            return alien;
     }
-    return alien;
+    return {};
 }
 
 void AlienPool::initializeWithSize(int countAliens) {

@@ -3,6 +3,7 @@
 #include "engine/core/class_wide.h"
 #include "engine/scene/scene_object.h"
 
+#include <set>
 #include <vector>
 
 namespace lw {
@@ -11,7 +12,10 @@ namespace lw {
 // meanwhile is never handed out.
 class AlienStack {
 public:
-    void clear() { aliens.clear(); }
+    void clear() {
+        aliens.clear();
+        members.clear();
+    }
     void push(Ref<SceneObject> alien);
     // Empty when there is none.
     [[nodiscard]] Ref<SceneObject> pop();
@@ -19,6 +23,8 @@ public:
 
 private:
     std::vector<Ref<SceneObject>> aliens;
+    // Their ids, so that filling the stack costs a look-up for each alien, not a search.
+    std::set<EntityId> members;
 };
 
 // The wave's ordinary aliens and guards, all built at its start: the pool's size caps how many are about at once.

@@ -4,6 +4,7 @@
 #include "engine/store/store.h"
 #include "game/control/button_click_sound.h"
 #include "game/control/run_state.h"
+#include "game/interface/first_time_flag.h"
 #include "game/saves/settings_string.h"
 #include "game/saves/store_failure_notice.h"
 
@@ -17,7 +18,8 @@ std::string tipsFlag() {
 }
 
 void storeTipsFlag(bool enabled) {
-    StoreFailureNotice::tryToStore("The tips' flag", [enabled] { Store::save(tipsFlag(), enabled); });
+    StoreFailureNotice::tryToStore("The tips' flag",
+                                   [enabled] { storeInFlagsFile(TipWindowsScript::ENABLED_TAG, enabled); });
 }
 
 } // namespace

@@ -66,6 +66,8 @@ void checkMarineNumbers() {
 
 bool loadRecords(std::string_view saveName) {
     try {
+        // Before any record is made: a file that cannot be loaded whole is refused whole, and set aside.
+        UniqueSaveManager::checkFile(UniqueSaveManager::fileNameOf(saveName));
         DroneDefinition& drone =
             GameSettingsScript::uniqueSaveManagerScript->Load(UniqueSaveManager::fileNameOf(saveName));
         if (!Scene::find(ScenePath::GAME_STATE_RECORD))

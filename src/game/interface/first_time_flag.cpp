@@ -17,9 +17,22 @@ bool FirstTimeFlag::restore() {
 void FirstTimeFlag::update(bool newValue) {
     value = newValue;
     hasRead = true;
-    StoreFailureNotice::tryToStore(fmt::format("The flag {}", plainTag), [this] {
-        Store::save(SettingsString::stored(SettingsString::FLAGS_FILE, plainTag), value);
-    });
+    StoreFailureNotice::tryToStore(fmt::format("The flag {}", plainTag), [this] { storeInFlagsFile(plainTag, value); });
+}
+
+void storeInFlagsFile(std::string_view plainTag, const Store::Value& value) {
+    std::vector<std::pair<std::string, Store::Value>> kept;
+    for (const std::string_view tag : flagsFileTags()) {
+        std::string settings = SettingsString::stored(SettingsString::FLAGS_FILE, tag);
+        if (tag == plainTag)
+            kept.emplace_back(std::move(settings), value);
+        else if (std::optional<Store::Value> stored = Store::tryLoadValue(settings))
+            kept.emplace_back(std::move(settings), std::move(*stored));
+    }
+    Store::Transaction transaction(SettingsString::FLAGS_FILE, Store::Transaction::ReplaceFile);
+    for (const auto& [settings, stored] : kept)
+        Store::save(settings, stored);
+    transaction.commit();
 }
 
 } // namespace lw

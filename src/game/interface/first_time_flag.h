@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/store/store.h"
+
 #include <string_view>
 #include <vector>
 
@@ -30,5 +32,9 @@ private:
 
 // The plain tag of every value in the flags file: the tip windows' flag and the first-time flags.
 [[nodiscard]] std::vector<std::string_view> flagsFileTags();
+
+// Writes one of those values. The file is written afresh with the others as they are stored, so a tag that the game
+// does not know is never kept. Throws Store::Error as Store::save does.
+void storeInFlagsFile(std::string_view plainTag, const Store::Value& value);
 
 } // namespace lw

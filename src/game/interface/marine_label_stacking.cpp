@@ -12,7 +12,6 @@
 #include "game/marines/squad_state.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace lw {
 namespace {
@@ -20,11 +19,6 @@ namespace {
 // In pixels: what keeps two blocks from reading as one, and two labels of one block from touching.
 constexpr float CLEARANCE = 3;
 constexpr float INNER_CLEARANCE = 1;
-
-bool overlaps(const Box2& a, const Box2& b, float clearance) {
-    return a.min.x < b.max.x + clearance && b.min.x < a.max.x + clearance && a.min.y < b.max.y + clearance &&
-           b.min.y < a.max.y + clearance;
-}
 
 Box2 shifted(Box2 box, float up) {
     box.min.y += up;
@@ -36,16 +30,22 @@ Box2 merged(const Box2& a, const Box2& b) {
     return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
 }
 
-// The least move up that takes the box clear of all those taken. Each move takes it above the box in its way, which
-// it then never meets again, so there are no more moves than boxes.
+// Boxes are kept from the lowest up, which is the order in which a box that rises meets them.
+void insertByHeight(std::vector<Box2>& boxes, const Box2& box) {
+    boxes.insert(std::ranges::upper_bound(boxes, box.min.y, {}, [](const Box2& other) { return other.min.y; }), box);
+}
+
+// The least move up that takes the box clear of all those taken, lowest first. Each that it meets beside it across
+// moves it above that one, which it then never meets again, and the first that lies wholly above it ends the climb, as
+// all after it lie higher still. So a crowd of labels costs one pass for each, not a search for each move.
 float riseClearOf(const Box2& box, const std::vector<Box2>& taken, float clearance) {
     float up = 0;
-    for (std::size_t move = 0; move < taken.size(); ++move) {
-        const auto blocking = std::ranges::find_if(
-            taken, [&](const Box2& other) { return overlaps(shifted(box, up), other, clearance); });
-        if (blocking == taken.end())
+    for (const Box2& other : taken) {
+        if (other.min.y >= box.max.y + up + clearance)
             break;
-        up = std::max(up, blocking->max.y + clearance - box.min.y);
+        const bool isBeside = box.min.x < other.max.x + clearance && other.min.x < box.max.x + clearance;
+        if (isBeside && box.min.y + up < other.max.y + clearance)
+            up = std::max(up, other.max.y + clearance - box.min.y);
     }
     return up;
 }
@@ -85,8 +85,9 @@ struct MarineLabelStacking::Block {
         std::vector<Box2> below;
         for (Placed& placed : labels) {
             placed.up = riseClearOf(placed.box, below, INNER_CLEARANCE);
-            below.push_back(shifted(placed.box, placed.up));
-            box = merged(box, below.back());
+            const Box2 risen = shifted(placed.box, placed.up);
+            insertByHeight(below, risen);
+            box = merged(box, risen);
         }
     }
 };
@@ -180,19 +181,21 @@ void MarineLabelStacking::stack(const Camera& camera) {
     std::vector<Box2> taken;
     for (const Block& block : marines) {
         std::vector<Box2> inTheWay = taken;
-        std::ranges::copy(marks, std::back_inserter(inTheWay));
+        for (const Box2& mark : marks)
+            insertByHeight(inTheWay, mark);
         const float up = riseClearOf(block.box, inTheWay, CLEARANCE);
-        taken.push_back(shifted(block.box, up));
+        insertByHeight(taken, shifted(block.box, up));
         place(block, up);
     }
 
     // Then the rest, the lowest first: each rises clear of the marines, their marks and the labels below it.
     std::vector<Block> others = otherBlocks(camera, marineLabels);
     std::ranges::sort(others, {}, [](const Block& block) { return block.box.min.y; });
-    std::ranges::copy(marks, std::back_inserter(taken));
+    for (const Box2& mark : marks)
+        insertByHeight(taken, mark);
     for (const Block& block : others) {
         const float up = riseClearOf(block.box, taken, CLEARANCE);
-        taken.push_back(shifted(block.box, up));
+        insertByHeight(taken, shifted(block.box, up));
         place(block, up);
     }
 }

@@ -3,11 +3,19 @@
 #include "engine/scene/scene_object.h"
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
 
 namespace lw {
+
+// The least and the most that the game ever writes into a numeric field of a record.
+struct FieldBounds {
+    std::string_view plainTag;
+    double least;
+    double most;
+};
 
 // What is kept of one object in a save file. The live object writes each change into its record at once. A record
 // that is never to be saved can also be a plain variable.
@@ -19,6 +27,9 @@ public:
     void save(std::string_view file, int index);
     // A field whose tag is absent keeps its value.
     void load(std::string_view file, int index);
+    // Throws Store::DamagedFile when a field that load() reads is stored as another type, as a float that is no finite
+    // number, or as a number outside its bounds. Changes nothing.
+    void check(std::string_view file, int index, std::span<const FieldBounds> bounds);
 
     // The record's one list of its saved fields, which serves saving, loading and the table of tags.
     virtual void forEachField(const FieldVisitor& visit) = 0;

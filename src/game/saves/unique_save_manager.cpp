@@ -18,7 +18,6 @@ using SettingsString::indexed;
 using SettingsString::stored;
 
 constexpr std::array<std::string_view, UniqueSaveManager::SLOT_COUNT> SLOT_NAMES{"slotOne", "slotTwo", "slotThree"};
-constexpr int DRONE_INDEX = 1;
 
 // The record whose fields go under the object's place in the list. The drone's have an index of their own.
 Ref<SaveRecord> listedRecordOf(const SceneObject& recordObject) {
@@ -53,6 +52,13 @@ void UniqueSaveManager::Save(const std::string& createdObjectFile, DroneDefiniti
     std::ranges::copy_if(RecordRegistry::createdObjects(), std::back_inserter(records),
                          [](Ref<SceneObject> record) { return bool(record); });
     const int count = static_cast<int>(records.size());
+    // A file there that cannot be loaded is set aside whole before this one takes its place.
+    if (Store::exists(createdObjectFile)) {
+        try {
+            checkFile(createdObjectFile);
+        } catch (const Store::Error&) {
+        }
+    }
 
     Store::Transaction transaction(createdObjectFile, Store::Transaction::ReplaceFile);
     Store::save(stored(createdObjectFile, "createdObjectCount"), count);
@@ -99,6 +105,7 @@ SaveGameSlotMetadata UniqueSaveManager::getSavedGameMetadata(const std::string& 
     if (!Store::exists(fileName))
         return summary;
     try {
+        checkFile(fileName);
         summary.savedDate = Store::load<std::string>(stored(fileName, "saveDate"));
         summary.waveCompletionPercentage = Store::load<int>(stored(fileName, "waveCompletionPercentage"));
         summary.waveNumber = Store::load<int>(stored(fileName, "waveNumber"));

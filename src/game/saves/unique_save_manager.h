@@ -44,8 +44,16 @@ public:
 
     // Replaces the file in one step. A failure throws Store::Error and leaves the old file as it was.
     void Save(const std::string& createdObjectFile, DroneDefinition& drone);
-    // Returns the drone's record. Throws when the file is missing or damaged.
+    // Returns the drone's record. Throws when the file is missing or damaged. It reads the file as it stands: checkFile
+    // tells first whether it can be loaded whole.
     DroneDefinition& Load(const std::string& createdObjectFile);
+
+    // Throws Store::DamagedFile, and has the store read the file as damaged from then on, when the file decodes but
+    // cannot be loaded: it lacks a record that it counts, names a kind of record that does not exist, holds more
+    // records of a kind than a game has, or more tags than its records have, or a value of another type or outside the
+    // range that the game writes. Throws Store::Error when the file is missing, and DamagedFile when it does not
+    // decode.
+    static void checkFile(const std::string& fileName);
 
     // These never throw.
     [[nodiscard]] static SaveGameSlotMetadata getSavedGameMetadata(const std::string& fileName);
@@ -53,6 +61,9 @@ public:
     [[nodiscard]] static SaveGameSlotMetadata getRetryWaveMetadata();
 
 private:
+    // The drone's fields go under an index of their own.
+    static constexpr int DRONE_INDEX = 1;
+
     static void SaveObject(const SceneObject& recordObject, int index, const std::string& file);
     void LoadObject(int index, const std::string& file);
 };

@@ -72,6 +72,19 @@ TEST_F(StoreTest, EveryKindOfDamageIsReported) {
     }
 }
 
+// An open-ended map of that many tags, each of them 1.
+Bytes manyTags(std::size_t count) {
+    Bytes bytes{0xbf};
+    for (std::size_t tag = 0; tag < count; ++tag) {
+        const std::string name = fmt::format("{:06x}", tag);
+        bytes.push_back(std::uint8_t(0x60 + name.size()));
+        bytes.insert(bytes.end(), name.begin(), name.end());
+        bytes.push_back(0x01);
+    }
+    bytes.push_back(0xff);
+    return bytes;
+}
+
 // Files that anyone with the source can make: the right header and checksum under the default pass phrase, around a
 // payload that is no map of values. Each is damage, every time it is read, and is set aside whole when it is replaced.
 TEST_F(StoreTest, ACraftedPayloadIsDamageAndNeverAnEmptyFile) {
@@ -96,6 +109,9 @@ TEST_F(StoreTest, ACraftedPayloadIsDamageAndNeverAnEmptyFile) {
         {"a number beyond a float", payload({0xa1, 0x61, 0x78, 0xfb, 0x7f, 0xe0, 0, 0, 0, 0, 0, 0})},
         {"a value with no map", payload({0x01})},
         {"bytes after the map", payload({0xa1, 0x61, 0x78, 0x01, 0x01})},
+        {"a map of more tags than any file holds", manyTags(Store::MOST_TAGS + 1)},
+        {"a file larger than any file of the store",
+         payload({0xa1, 0x61, 0x78, 0x7a, 0x00, 0x80, 0x00, 0x00}, Store::MOST_BYTES, 'x')},
     };
     const std::string tag = at("x", "Vomelquin");
     overwrite(Store::encodePayload(payload({0xa1, 0x61, 0x78, 0x01}), "Vomelquin"));
@@ -111,6 +127,25 @@ TEST_F(StoreTest, ACraftedPayloadIsDamageAndNeverAnEmptyFile) {
         EXPECT_EQ(Store::load<int>(tag), 2);
         EXPECT_EQ(onDisk("slot.txt.damaged"), file);
     }
+}
+
+TEST_F(StoreTest, AFileOfTheMostTagsLoads) {
+    overwrite(Store::encodePayload(manyTags(Store::MOST_TAGS), "Vomelquin"));
+    EXPECT_EQ(Store::countTags(at("x", "Vomelquin")), Store::MOST_TAGS);
+}
+
+// A file that decodes but that its reader can never have written reads as damaged until it changes, and is set aside
+// whole before anything takes its place.
+TEST_F(StoreTest, AFileMarkedDamagedIsKeptBeforeItIsReplaced) {
+    Store::save(at("credits"), 1240);
+    const Bytes before = onDisk();
+    Store::markDamaged(at("credits"));
+    EXPECT_THROW((void)Store::load<int>(at("credits")), Store::DamagedFile);
+    EXPECT_THROW((void)Store::countTags(at("credits")), Store::DamagedFile);
+    Store::save(at("debits"), 5);
+    EXPECT_FALSE(Store::exists(at("credits")));
+    EXPECT_EQ(Store::countTags(at("debits")), 1u);
+    EXPECT_EQ(onDisk("slot.txt.damaged"), before);
 }
 
 // The file's bytes as a build before this one wrote them, under the default pass phrase.

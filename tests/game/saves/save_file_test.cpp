@@ -48,7 +48,10 @@ Values valuesOf(SaveRecord& record) {
 
 class SaveFileTest : public SaveTest {
 protected:
+    // With the game state that every save of the game holds.
     void saveAtWave(int waveNumber, const std::string& file = SLOT_ONE) {
+        const Ref<GameStateDefinition> state = Scene::find<GameStateDefinition>("/GameStateDefinition(Clone)");
+        (state ? *state : createRecord<GameStateDefinition>("GameStateDefinition")).waveNumber = waveNumber;
         WaveParameters::waveNumber = waveNumber;
         DroneDefinition drone;
         saves->Save(file, drone);
