@@ -1,3 +1,5 @@
+#include "content/models/palette.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "game/aliens/alien_lookups.h"
 #include "game/aliens/alien_pool.h"
 #include "game/aliens/alien_script_new.h"
@@ -147,6 +149,21 @@ TEST_F(DronePlay, TheMapWarnsOfAFailingBatteryAndMarksADroneThatIsDown) {
     EXPECT_FALSE(isMarkedAs("DRONE"));
     if (shots)
         driver.shot(std::filesystem::path(shots) / "map-drone-down.png");
+
+    // With the map moved on until the drone lies under the top bar, its mark waits at the edge, its caption among the
+    // labels there and no label over another, and the arrow that points to it is red like the mark.
+    const Ref<SceneObject> offEdge = Scene::find("/Drone/MainCameraStarsSkyBox/underside/mapIcon/offEdge");
+    ASSERT_TRUE(offEdge);
+    SceneObject& mapCamera = *SceneLinks::gameControlMapCameraObjectSt;
+    for (int step = 0; step < 40 && !offEdge->isActive(); ++step) {
+        mapCamera.setPosition(mapCamera.position() - Vec3(0, 0, 5));
+        driver.runFrame();
+    }
+    ASSERT_TRUE(offEdge->isActive());
+    EXPECT_EQ(offEdge->get<MeshRenderer>()->material.color, Paint::WARNING);
+    EXPECT_TRUE(driver.worldLabelOverlaps().empty());
+    if (shots)
+        driver.shot(std::filesystem::path(shots) / "map-drone-down-off-edge.png");
 }
 
 TEST_F(DronePlay, InWaveFiveTheDroneIsOutOfActionUntilItIsFixed) {

@@ -2,6 +2,7 @@
 #include "content/models/ground.h"
 #include "engine/device/screen.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/text_mesh.h"
 #include "engine/scene/scene.h"
 #include "game/aliens/alien_nest_script.h"
@@ -26,6 +27,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
 #include <functional>
 
 namespace lw {
@@ -519,8 +521,8 @@ protected:
         }
     }
 
-    // No label in the world prints over another, and no marine's mark on the map lies under a label, his own ones
-    // too.
+    // No label in the world prints over another, and no mark on the map lies under a label: not a marine's, his own
+    // ones too, and not one of the map's own, the truck's, a wreck's or a downed drone's.
     void expectReadAlone(const std::string& moment) {
         for (const auto& [a, b] : driver.worldLabelOverlaps())
             ADD_FAILURE() << moment << ": " << describe(a) << " overlaps " << describe(b);
@@ -528,6 +530,11 @@ protected:
             for (const EntityId label : driver.worldLabelsUnder(*marine(index).mapSymbol))
                 ADD_FAILURE() << moment << ": the mark of " << marine(index).surname << " lies under "
                               << describe(label);
+        for (const Ref<SceneObject>& mark : Scene::allObjects())
+            if (mark->isActive() && mark->name() == ObjectName("diamond") && mark->parent() &&
+                mark->parent()->name() == ObjectName("mapMark"))
+                for (const EntityId label : driver.worldLabelsUnder(*mark->get<MeshRenderer>()))
+                    ADD_FAILURE() << moment << ": the mark " << mark->path() << " lies under " << describe(label);
     }
 
     static Camera& viewer() { return RunState::isMapShown() ? *SceneLinks::gameControlMapCameraSt : *Camera::main(); }
@@ -690,7 +697,8 @@ TEST_P(MarineLabelsPlayTest, EveryLabelReadsAlone) {
 }
 
 // The map zoomed fully out packs the base into a few hundred pixels: a sentry and a mortar beside three containers,
-// and the truck by the ring of barriers, still read apart, in the build phase and in the fight.
+// the truck by the ring of barriers and the drone down by the base, their marks and captions among the bars, still
+// read apart, in the build phase and in the fight.
 TEST_P(MarineLabelsPlayTest, LabelsByTheBaseReadApartOnTheMapZoomedOut) {
     startAt(6);
     driver.until([&] { return driver.canTap("Close"); }, 30, "the first tip");
@@ -715,12 +723,18 @@ TEST_P(MarineLabelsPlayTest, LabelsByTheBaseReadApartOnTheMapZoomedOut) {
     build(&MenuOptionsControllerScript::buySentry1Clicked, {538, 0, 763});
     build(&MenuOptionsControllerScript::buyMortarGunClicked, {547, 0, 761});
     SceneLinks::mainTruckVehicleScript->object().setPosition(onGround({470, 0, 776}));
+    driver.until([] { return !DroneScript::isReturningToHomeHoveringPosition; }, 30, "the drone at its place");
+    SceneLinks::droneScript->batteryPercentage = 2;
+    driver.until([] { return SceneLinks::droneScript->isDead; }, 30, "the drone to go down");
     driver.tap("Map view");
     driver.wheel(40);
     driver.wait(0.2f);
     ASSERT_EQ(SceneLinks::gameControlMapCameraSt->orthographicSize,
               SceneLinks::gameControlMapCameraObjectSt->get<SchematicCameraScript>()->maxCameraHeight);
+    ASSERT_TRUE(driver.sees("DRONE DOWN") && driver.sees("TRUCK"));
     expectReadAlone("the build phase");
+    if (const char* shots = std::getenv("LABEL_SHOTS"))
+        driver.shot(fmt::format("{}/zoomed-out-{}.png", shots, GetParam().name));
 
     driver.tap("Start wave");
     for (int look = 1; look <= 4; ++look) {

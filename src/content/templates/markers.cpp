@@ -4,6 +4,7 @@
 #include "engine/graphics/model.h"
 #include "engine/graphics/text_mesh.h"
 #include "engine/scene/scene_object.h"
+#include "game/interface/map_mark.h"
 #include "game/layers.h"
 
 #include <fmt/format.h>
@@ -61,7 +62,7 @@ SceneObject& addMapMark(SceneObject& parent, Color color, float radius, std::str
     const MeshPtr mesh =
         cachedMesh("map mark", [](MeshBuilder& b) { b.grain(0).disc(ORIGIN, 0.5f, 4).ring(ORIGIN, 0.75f, 1, 4); });
     SceneObject& mark = parent.addChild("mapMark");
-    addFlatMarker(mark, "diamond", mesh, Material::overlay(color)).setLocalScale(radius).show();
+    addFlatMarker(mark, "diamond", mesh, Material::overlay(color)).setLocalScale(radius).show().add<MapMark>();
     if (!caption.empty())
         addTextLabel(mark, "caption", ORIGIN, color, -3, std::move(caption)).backing = Paint::SOOT.withAlpha(0.7f);
     return mark.setLayerWithChildren(Layer::MAP_ONLY);

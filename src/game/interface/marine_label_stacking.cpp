@@ -7,6 +7,7 @@
 #include "engine/ui/ui_rect.h"
 #include "game/control/run_state.h"
 #include "game/control/scene_links.h"
+#include "game/interface/map_mark.h"
 #include "game/marines/marine_script_new.h"
 #include "game/marines/squad_state.h"
 
@@ -47,6 +48,16 @@ float riseClearOf(const Box2& box, const std::vector<Box2>& taken, float clearan
             up = std::max(up, other.max.y + clearance - box.min.y);
     }
     return up;
+}
+
+// Where the map's own marks are drawn, those that are shown.
+std::vector<Box2> mapMarks(const Camera& camera) {
+    std::vector<Box2> marks;
+    for (const MapMark* mark : MapMark::live())
+        if (const Ref<MeshRenderer> model = mark->object().get<MeshRenderer>())
+            if (const std::optional<Box2> box = screenBoxOf(*model, camera))
+                marks.push_back(*box);
+    return marks;
 }
 
 } // namespace
@@ -158,12 +169,12 @@ void MarineLabelStacking::stack(const Camera& camera) {
             placed.label->offset.y = restingOffset(*placed.label) + (placed.up + up) / placed.emPixels;
     };
 
-    // The lowest marine on the screen stays where he is, unless a mark is in his way, his own too; those above him
-    // give way upwards.
+    // The lowest marine on the screen stays where he is, unless a mark is in his way, his own or one of the map's own
+    // marks; those above him give way upwards.
     std::set<EntityId> marineLabels;
     std::vector<Block> marines = marineBlocks(camera, marineLabels);
     std::ranges::sort(marines, {}, &Block::anchorHeight);
-    std::vector<Box2> marks;
+    std::vector<Box2> marks = mapMarks(camera);
     for (const Block& block : marines)
         if (block.mark)
             marks.push_back(*block.mark);

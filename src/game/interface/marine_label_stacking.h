@@ -15,11 +15,12 @@ class TextMesh;
 // Keeps the labels in the world apart, in the drone's view as on the map, at any zoom. The labels of one owner, a
 // marine or any other object, stand clear of one another, the lowest in its place. Each marine's labels then move up
 // together, as one block, until they clear those of the marines below them and the marines' marks on the map, his
-// own among them. Every other object's labels, a structure's or the truck's bars, a caption, then give way in turn,
-// the lowest on the screen first: they move up together until they clear the marines, their marks and the labels
-// below them, and rest in their own places again once nothing is in the way. It goes by the boxes in which the
-// renderer draws each label, plate and all, and each mark. It only moves the labels within their own plane, so
-// nothing that the game decides depends on it.
+// own among them, and the map's own marks (MapMark), the truck's, a wreck's and a downed drone's. Every other
+// object's labels, a structure's or the truck's bars, a mark's caption, then give way in turn, the lowest on the screen
+// first: they move up together until they clear the marines, all those marks and the labels below them, and rest in
+// their own places again once nothing is in the way. It goes by the boxes in which the renderer draws each label, plate
+// and all, and each mark. It only moves the labels within their own plane, so nothing that the game decides depends on
+// it.
 class MarineLabelStacking : public Behaviour {
 private:
     struct Placed;

@@ -149,6 +149,20 @@ TEST_F(SceneTest, HandlesEmptyForGoodAndFollowingOneOnlyEndsThatCallback) {
     for (int i = 0; i < 8; ++i)
         EXPECT_NE(newProbe().id(), handle.id());
     EXPECT_FALSE(handle);
+
+    // Also past the engine's reset, which each test and each new driver in the process makes, and whatever the slots
+    // that it gives back hold afterwards: a kept object goes with the rest, and no id comes back.
+    SceneObject& kept = SceneObject::create("kept");
+    kept.keepAcrossScenes();
+    const Ref<SceneObject> keptHandle = kept;
+    Engine::reset(1);
+    for (int i = 0; i < 64; ++i) {
+        const EntityId fresh = newProbe().id();
+        EXPECT_NE(fresh, handle.id());
+        EXPECT_NE(fresh, keptHandle.id());
+    }
+    EXPECT_FALSE(handle);
+    EXPECT_FALSE(keptHandle);
 }
 
 TEST_F(SceneTest, OnlyPathsReachInactiveObjects) {

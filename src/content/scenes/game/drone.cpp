@@ -59,13 +59,14 @@ private:
 };
 
 // A drone that is down keeps no watch: its mark on the map loses its name and its view ahead for a red one that says
-// so.
+// so, and the arrow that points to it from the map's edge turns red with it.
 class DroneMapMark : public Behaviour {
 public:
     Ref<DroneScript> drone;
     Ref<MeshRenderer> flying;
     Ref<TextMesh> name;
     Ref<SceneObject> down;
+    Ref<MeshRenderer> offEdge;
 
 private:
     void lateFrame() override {
@@ -73,6 +74,7 @@ private:
         flying->setEnabled(!isDown);
         name->setEnabled(!isDown);
         down->setActive(isDown);
+        offEdge->material.color = isDown ? Paint::WARNING : Paint::COLD_LAMP;
     }
 };
 
@@ -209,12 +211,14 @@ void addMapIcon(DroneScript& drone, SceneObject& underside) {
     clamp.top = Theme::TOP_BAR_HEIGHT;
     clamp.margin = Theme::GAP;
     clamp.headroom = 46;
+    // Painted by its material, which the mark turns red for a drone that is down.
     MeshRenderer& arrow = addModel(icon.object(), "offEdge", cachedMesh("drone map arrow", [](MeshBuilder& b) {
-                                       b.grain(0).color(Paint::COLD_LAMP);
+                                       b.grain(0);
                                        b.mirrored([&] { b.sheet({{0, 0, 16}, {2.5f, 0, 10}, {0, 0, 11.5f}}); });
                                    }));
-    arrow.material = Material::overlay();
+    arrow.material = Material::overlay(Paint::COLD_LAMP);
     clamp.offEdge = arrow.object().setLayer(Layer::MAP_ONLY).hide();
+    mark.offEdge = arrow;
 }
 
 void addRain(GameScene& scene, SceneObject& eye) {

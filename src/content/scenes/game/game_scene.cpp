@@ -107,7 +107,6 @@ void addHousekeeping(GameScene& scene) {
     controller.add<TargetFrameRateScript>().targetFrRate = 60;
     controller.add<setTheScreenResAsUserSelected>();
     controller.add<ResetCountMarines>();
-    SceneObject::create("MarineLabels").add<MarineLabelStacking>();
 }
 
 } // namespace
@@ -118,6 +117,9 @@ void buildGameScene() {
     addHousekeeping(scene);
     for (const auto addPart : PARTS)
         addPart(scene);
+    // After the parts, so that it stacks the labels where the map's marks stand in this frame, once their own late
+    // call-backs have shown, hidden or moved them.
+    SceneObject::create("MarineLabels").add<MarineLabelStacking>();
 }
 
 } // namespace lw
