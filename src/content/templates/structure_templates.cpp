@@ -46,6 +46,10 @@ void furnishContainer(SceneObject& root, const StructureDesign& design) {
     makeBarrier(root, design, {.originHeight = Map::CONTAINER_ORIGIN_HEIGHT});
 }
 
+void furnishBarrier(SceneObject& root, const StructureDesign& design) {
+    makeBarrier(root, design);
+}
+
 void furnishPipeWall(SceneObject& root, const StructureDesign& design) {
     makeBarrier(root, design, {.yaw = 90});
 }
@@ -172,6 +176,7 @@ constexpr StructureDesign DESIGNS[] = {
     {"containerBarrierBlue", 0, container, CONTAINER_SIZE, furnishContainer},
     {"containerBarrierRed", 1, container, CONTAINER_SIZE, furnishContainer},
     {"containerBarrierWhite", 2, container, CONTAINER_SIZE, furnishContainer},
+    {"dumpsterBarrier", 0, dumpster, DUMPSTER_SIZE, furnishBarrier},
     {"pipeBarrierL1", 0, pipeWall, PIPE_WALL_SIZES[0], furnishPipeWall},
     {"pipeBarrierL2", 1, pipeWall, PIPE_WALL_SIZES[1], furnishPipeWall},
     {"pipeBarrierL3", 2, pipeWall, PIPE_WALL_SIZES[2], furnishPipeWall},

@@ -26,11 +26,13 @@ struct Structure {
 };
 
 // clang-format off
-inline constexpr std::array<Structure, 22> STRUCTURES{{
+// The dumpster, which no shop sells, is as strong and as dear as the blue container, the steel barrier nearest to it.
+inline constexpr std::array<Structure, 23> STRUCTURES{{
     {"palletBarrierL1",       "Pallet wall",       120, 1,    0,  60,  2, 10, false},
     {"containerBarrierBlue",  "Blue container",    200, 1.5f, 0,  80,  3, 15, false},
     {"containerBarrierRed",   "Red container",     280, 2,    0, 100,  4, 15, false},
     {"containerBarrierWhite", "White container",   360, 2.5f, 0, 120,  5, 15, false},
+    {"dumpsterBarrier",       "Dumpster",          200, 1.5f, 0,  80,  3, 15, false},
     {"pipeBarrierL1",         "Short pipe wall",   480, 3,    0, 200,  6, 20, false},
     {"pipeBarrierL2",         "Medium pipe wall",  560, 3.5f, 0, 240,  7, 20, false},
     {"pipeBarrierL3",         "Long pipe wall",    640, 4,    0, 280,  8, 20, false},
