@@ -5,6 +5,7 @@
 #include <array>
 #include <csignal>
 #include <cstring>
+#include <poll.h>
 #include <sstream>
 #include <stdexcept>
 #include <sys/wait.h>
@@ -73,6 +74,7 @@ GameProcess::~GameProcess() {
             waitpid(child, &ignored, 0);
         }
     }
+    stopReading = true;
     reader.join();
 }
 
@@ -125,10 +127,21 @@ void GameProcess::kill(int signal) {
         ::kill(child, signal);
 }
 
+// Until the output ends, or the program has ended and nothing more comes: a program that it started may hold the
+// output open for long after it.
 void GameProcess::readOutput(int pipe) {
     std::string pending;
     std::array<char, 4096> buffer{};
-    for (ssize_t got = 0; (got = read(pipe, buffer.data(), buffer.size())) > 0;) {
+    for (;;) {
+        pollfd waiting{.fd = pipe, .events = POLLIN, .revents = 0};
+        if (poll(&waiting, 1, 100) <= 0) {
+            if (stopReading)
+                break;
+            continue;
+        }
+        const ssize_t got = read(pipe, buffer.data(), buffer.size());
+        if (got <= 0)
+            break;
         pending.append(buffer.data(), std::size_t(got));
         for (std::size_t end = 0; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1)) {
             std::string line = pending.substr(0, end);

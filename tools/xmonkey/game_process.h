@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <filesystem>
@@ -51,6 +52,7 @@ private:
     Options options;
     pid_t child = -1;
     std::optional<int> status;
+    std::atomic<bool> stopReading = false;
     std::thread reader;
     mutable std::mutex lock;
     std::ofstream log;

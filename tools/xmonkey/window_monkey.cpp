@@ -26,6 +26,8 @@ constexpr Seconds HUNG{30};
 // A picture that has not changed for this long, while the monkey plays, has frozen.
 constexpr Seconds STILL{120};
 constexpr Seconds PICTURE_LOOKS{10};
+// A game whose window has closed has this long to end, as a slow build may take to save and end.
+constexpr Seconds ENDING_WAIT{60};
 
 // Where the controls are at 1280x720, as the driver's `controls` finds them: the front end's way into a campaign, and
 // the battle screen's bars, panels, first tip and prompt.
@@ -339,6 +341,8 @@ void WindowMonkey::watch() {
     for (const std::string& line : game->takeFaults())
         find(fmt::format("logged: {}", line));
 
+    if (!game->ending() && !display.boxOf(window))
+        awaitTheEnd();
     if (game->ending()) {
         // What it wrote as it died is still on its way through the pipe.
         pause(1);
@@ -379,6 +383,22 @@ void WindowMonkey::watch() {
                              Seconds(now - pictureChanged).count(), still.string()));
         }
     }
+}
+
+// A window that has gone means that the game is ending: it is given the time to end that a player would give it.
+void WindowMonkey::awaitTheEnd() {
+    if (options.trace)
+        fmt::print(stderr, "xmonkey: the game's window has closed; waiting for the game to end\n");
+    const Clock::time_point closed = Clock::now();
+    while (!game->ending() && Clock::now() - closed < ENDING_WAIT)
+        pause(0.2);
+    if (game->ending())
+        return;
+    find(fmt::format("hang: the game has not ended {:.0f} s after its window closed; aborting it for a backtrace",
+                     Seconds(Clock::now() - closed).count()));
+    game->kill(SIGABRT);
+    for (const Clock::time_point aborted = Clock::now(); !game->ending() && Clock::now() - aborted < ENDING_WAIT;)
+        pause(0.2);
 }
 
 void WindowMonkey::find(const std::string& what, bool quoteLog) {

@@ -20,7 +20,8 @@ namespace lw {
 //
 // It reports a crash (with the fatal-signal report and what was logged before it), every fault that the game logs
 // (an error, or a sanitizer's report), a main thread that has stopped running, and a picture that has stopped
-// changing, each with the seed and the step; and starts the game again after each end, as a player would.
+// changing, each with the seed and the step; and starts the game again after each end, as a player would. A window
+// that has gone means that the game is ending, and it is waited for.
 class WindowMonkey {
 public:
     struct Options {
@@ -81,6 +82,7 @@ private:
     [[nodiscard]] Spot anywhere();
     [[nodiscard]] const Spot& someSpot();
     void watch();
+    void awaitTheEnd();
     void find(const std::string& what, bool quoteLog = false);
     void note(const std::string& action);
 

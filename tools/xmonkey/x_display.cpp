@@ -5,15 +5,34 @@
 #include <X11/extensions/XTest.h>
 #include <fmt/format.h>
 
+#include <array>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <stdexcept>
 
 namespace lw {
+namespace {
+
+// The game's window goes whenever the game ends, often between a search's finding it and asking of it, so an error
+// ends no call: the call that met it fails, as XGetWindowAttributes then returns zero, and the rest go on. Xlib's own
+// handler would end the program. A window that has gone is what the caller looks for; any other error is told.
+int goOnAfter(Display* display, XErrorEvent* error) {
+    if (error->error_code != BadWindow) {
+        std::array<char, 256> text{};
+        XGetErrorText(display, error->error_code, text.data(), int(text.size()));
+        std::fprintf(stderr, "xmonkey: X error %s for request %d.%d\n", text.data(), error->request_code,
+                     error->minor_code);
+    }
+    return 0;
+}
+
+} // namespace
 
 XDisplay::XDisplay(const std::string& name) : display(XOpenDisplay(name.c_str())) {
     if (!display)
         throw std::runtime_error(fmt::format("cannot open the X display {}", name));
+    XSetErrorHandler(goOnAfter);
     int event = 0, error = 0, major = 0, minor = 0;
     if (!XTestQueryExtension(display, &event, &error, &major, &minor)) {
         XCloseDisplay(display);

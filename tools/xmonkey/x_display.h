@@ -20,6 +20,7 @@ struct WindowBox {
 
 // A connection to an X server that finds the game's window and sends it real input through the XTest extension, as a
 // mouse and a keyboard would: the events reach the game through the server, its queue and SDL, as a player's do.
+// An error that the server sends ends nothing (X errors other than a window that has gone are told on standard error).
 class XDisplay {
 public:
     // Throws std::runtime_error when the display cannot be opened or lacks XTest.
@@ -30,6 +31,7 @@ public:
 
     // The top-level window of that title, if one is mapped.
     [[nodiscard]] std::optional<unsigned long> findWindow(const std::string& title) const;
+    // Where the window is, unless it has gone. A call on a window that has gone does nothing.
     [[nodiscard]] std::optional<WindowBox> boxOf(unsigned long window) const;
     [[nodiscard]] WindowBox screen() const;
 

@@ -63,8 +63,9 @@ Device::Services desktopServices() {
     return services;
 }
 
-// The base-directory convention counts an XDG_DATA_HOME that is empty, or not an absolute path, as unset, which makes
-// SDL take ~/.local/share; and an empty home gives no folder either.
+// The base-directory convention counts an XDG_DATA_HOME that is empty, or not an absolute path, as unset, but SDL
+// would take it as it stands: such a value is unset in this process's environment (and so in that of the programs it
+// starts), which makes SDL take ~/.local/share. An empty home gives no folder either.
 std::filesystem::path preferenceFolder() {
     if (const char* dataHome = std::getenv("XDG_DATA_HOME");
         !dataHome || !std::filesystem::path(dataHome).is_absolute()) {
@@ -120,8 +121,15 @@ std::string startFailureBoxText(const std::string& line) {
 void reportStartFailure(const std::exception& failure) {
     const std::string line = startFailureLine(failure);
     std::cerr << "longwatch: " << line << '\n';
-    // Fails at once where there is no display, having said it on standard error already.
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Long Watch", startFailureBoxText(line).c_str(), nullptr);
+    // A desktop is where DISPLAY or WAYLAND_DISPLAY names one.
+    const auto names = [](const char* variable) {
+        const char* value = std::getenv(variable);
+        return value && *value;
+    };
+    if (!names("DISPLAY") && !names("WAYLAND_DISPLAY"))
+        return;
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Long Watch", startFailureBoxText(line).c_str(), nullptr) != 0)
+        std::cerr << "longwatch: the message box cannot be shown (" << SDL_GetError() << ")\n";
 }
 
 } // namespace lw
