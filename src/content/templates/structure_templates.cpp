@@ -176,7 +176,6 @@ constexpr StructureDesign DESIGNS[] = {
     {"containerBarrierBlue", 0, container, CONTAINER_SIZE, furnishContainer},
     {"containerBarrierRed", 1, container, CONTAINER_SIZE, furnishContainer},
     {"containerBarrierWhite", 2, container, CONTAINER_SIZE, furnishContainer},
-    {"dumpsterBarrier", 0, dumpster, DUMPSTER_SIZE, furnishBarrier},
     {"pipeBarrierL1", 0, pipeWall, PIPE_WALL_SIZES[0], furnishPipeWall},
     {"pipeBarrierL2", 1, pipeWall, PIPE_WALL_SIZES[1], furnishPipeWall},
     {"pipeBarrierL3", 2, pipeWall, PIPE_WALL_SIZES[2], furnishPipeWall},
@@ -195,6 +194,7 @@ constexpr StructureDesign DESIGNS[] = {
     {"LightingModule1", 0, floodlightMast, {5.5f, FLOODLIGHT_HEIGHT + 1, 5.5f}, furnishFloodlight, dressFloodlight},
     {"PowerSubstation", 0, substation, {10, 7.5f, 7}, furnishSubstation},
     {"FixedScanner", 0, scannerMast, {6, SCANNER_MAST_HEIGHT + 2.4f, 6}, furnishFixedScanner, dressFixedScanner},
+    {"dumpsterBarrier", 0, dumpster, DUMPSTER_SIZE, furnishBarrier},
 };
 
 // A new gun takes its ammunition from its record.

@@ -32,7 +32,6 @@ inline constexpr std::array<Structure, 23> STRUCTURES{{
     {"containerBarrierBlue",  "Blue container",    200, 1.5f, 0,  80,  3, 15, false},
     {"containerBarrierRed",   "Red container",     280, 2,    0, 100,  4, 15, false},
     {"containerBarrierWhite", "White container",   360, 2.5f, 0, 120,  5, 15, false},
-    {"dumpsterBarrier",       "Dumpster",          200, 1.5f, 0,  80,  3, 15, false},
     {"pipeBarrierL1",         "Short pipe wall",   480, 3,    0, 200,  6, 20, false},
     {"pipeBarrierL2",         "Medium pipe wall",  560, 3.5f, 0, 240,  7, 20, false},
     {"pipeBarrierL3",         "Long pipe wall",    640, 4,    0, 280,  8, 20, false},
@@ -51,6 +50,7 @@ inline constexpr std::array<Structure, 23> STRUCTURES{{
     {"LightingModule1",       "Floodlight",         80, 1.5f, 0, 120,  0, 15, true},
     {"PowerSubstation",       "Power substation",  160, 2.5f, 0, 180,  0, 20, true},
     {"FixedScanner",          "Fixed scanner",      80, 2.5f, 0, 180,  0, 15, true},
+    {"dumpsterBarrier",       "Dumpster",          200, 1.5f, 0,  80,  3, 15, false},
 }};
 // clang-format on
 
