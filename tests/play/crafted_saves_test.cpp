@@ -157,6 +157,16 @@ protected:
         fs::remove(keepsake);
     }
 
+    // As a player would, from the campaign's page, until the wave's number shows.
+    void loadSlot(const std::string& waveText) {
+        driver.load(SCENE_SURVIVAL_NEW_OR_SAVED_GAME);
+        driver.wait(0.5f);
+        EXPECT_FALSE(driver.sees(UniqueSaveManager::DAMAGED_SLOT_TEXT));
+        driver.tap("Slot 1");
+        driver.untilScene(SCENE_GAME, 60);
+        driver.untilText(waveText, 10);
+    }
+
     Slot original;
 };
 
@@ -242,12 +252,7 @@ TEST_F(CraftedSaves, WhatTheGameCanWriteLoads) {
         Slot crafted = original;
         edit(crafted);
         writeTags(slotFile(), crafted.tags);
-        driver.load(SCENE_SURVIVAL_NEW_OR_SAVED_GAME);
-        driver.wait(0.5f);
-        EXPECT_FALSE(driver.sees(UniqueSaveManager::DAMAGED_SLOT_TEXT));
-        driver.tap("Slot 1");
-        driver.untilScene(SCENE_GAME, 60);
-        driver.untilText(waveText, 10);
+        loadSlot(waveText);
     }
     EXPECT_EQ(driver.objects("LightingModule1(Clone)").size(), std::size_t(MOST_OF_A_KIND));
 }
@@ -264,12 +269,7 @@ TEST_F(CraftedSaves, ADumpsterThatASaveHoldsIsRebuiltWhereItStood) {
     crafted.set("dumpsterBarrierDefinition", "health", 150);
     writeTags(slotFile(), crafted.tags);
 
-    driver.load(SCENE_SURVIVAL_NEW_OR_SAVED_GAME);
-    driver.wait(0.5f);
-    EXPECT_FALSE(driver.sees(UniqueSaveManager::DAMAGED_SLOT_TEXT));
-    driver.tap("Slot 1");
-    driver.untilScene(SCENE_GAME, 60);
-    driver.untilText("Wave # [2]", 10);
+    loadSlot("Wave # [2]");
 
     const std::vector<Driver::SeenObject> dumpsters = driver.objects("dumpsterBarrier(Clone)");
     ASSERT_EQ(dumpsters.size(), 1u);
