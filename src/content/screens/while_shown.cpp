@@ -34,6 +34,12 @@ private:
     Ref<SceneObject> covered;
 };
 
+// Still shown, so that it comes back by itself once there is room, and whoever shows and hides it need know nothing.
+void waitAboveTheScreen(Place& place, const Box2& box) {
+    place.offsetMin.y -= box.max.y;
+    place.offsetMax.y -= box.max.y;
+}
+
 } // namespace
 
 void whileShown(Parent object, Action refresh) {
@@ -49,11 +55,22 @@ void makesWayForOpened(SceneObject& object, Place home) {
     whileShown(object, [&object, home] {
         Place& place = object.get<UiRect>()->place;
         place = home;
-        if (const std::optional<float> across =
-                WindowRules::shiftClearOfOpened(frameOf(object).bounds(), Theme::MARGIN)) {
+        const Box2 box = frameOf(object).bounds();
+        if (const std::optional<float> across = WindowRules::shiftClearOfOpened(box, Theme::MARGIN)) {
             place.offsetMin.x += *across;
             place.offsetMax.x += *across;
+        } else {
+            waitAboveTheScreen(place, box);
         }
+    });
+}
+
+void hidesUnderOpened(SceneObject& object) {
+    whileShown(object, [&object, home = object.get<UiRect>()->place] {
+        Place& place = object.get<UiRect>()->place;
+        place = home;
+        if (WindowRules::isUnderOpenedWindow(object))
+            waitAboveTheScreen(place, frameOf(object).bounds());
     });
 }
 

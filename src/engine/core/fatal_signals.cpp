@@ -62,8 +62,20 @@ void waitForTheReport() {
     }
 }
 
+// A fatal signal that another process sends, as kill or timeout do, goes to whichever thread the system picks, often
+// one of the renderer's, whose stack tells nothing of the game: it is sent on to the main thread, where the game was.
+// A fault, and a signal that the program raises itself, as abort() does, stay with the thread that met them.
+bool sentOnToTheMainThread(int signal, const siginfo_t* info, pid_t self) {
+    const pid_t process = ::getpid();
+    if (!info || info->si_code > 0 || info->si_pid == process || self == process)
+        return false;
+    return ::syscall(SYS_tgkill, process, process, signal) == 0;
+}
+
 void report(int signal, siginfo_t* info, void*) {
     const auto self = pid_t(::syscall(SYS_gettid));
+    if (sentOnToTheMainThread(signal, info, self))
+        return;
     if (pid_t none = 0; !reporter.compare_exchange_strong(none, self)) {
         if (none != self)
             waitForTheReport();

@@ -3,6 +3,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/control/general_dialog_window.h"
+#include "game/interface/window_rules.h"
 #include "game/marines/marine_script_new.h"
 
 namespace lw {
@@ -58,6 +59,7 @@ void DialogMessageWindowScript::open(const std::string& heading, const std::stri
     minerProfilePhoto->hide();
     marineProfilePhoto->object().hide();
     isClosing = false;
+    isWaiting = false;
     after(TIME_TO_LIVE, "die", &DialogMessageWindowScript::die);
 }
 
@@ -66,11 +68,25 @@ void DialogMessageWindowScript::die() {
 }
 
 void DialogMessageWindowScript::physicsStep() {
-    moveTo(moveTowards(currentPosY, isClosing ? HIDDEN_Y : SHOWN_Y, SLIDE_PER_STEP));
+    if (!isClosing)
+        waitWhileCovered();
+    moveTo(moveTowards(currentPosY, isClosing || isWaiting ? HIDDEN_Y : SHOWN_Y, SLIDE_PER_STEP));
     if (isClosing && currentPosY == HIDDEN_Y) {
         object().hide();
         GeneralDialogWindow::finishedDisplayingWindow();
     }
+}
+
+// It has no other place to go: beside the player's window it would lie over the drone's controls.
+void DialogMessageWindowScript::waitWhileCovered() {
+    const bool isCovered = place && WindowRules::isUnderOpenedWindow(*place);
+    if (isCovered == isWaiting)
+        return;
+    isWaiting = isCovered;
+    if (isWaiting)
+        cancelTimer("die");
+    else
+        after(TIME_TO_LIVE, "die", &DialogMessageWindowScript::die);
 }
 
 void DialogMessageWindowScript::moveTo(float y) {

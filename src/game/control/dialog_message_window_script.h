@@ -13,7 +13,8 @@ class MarineScriptNew;
 
 // The window that slides up with one radio message, from local height -346 to -266, and down again four seconds later.
 // It sits on the window's panel, which starts active and hides itself. The height shifts the panel's rectangle, so
-// lay that out 266 above where the open window belongs.
+// lay that out 266 above where the open window belongs. It opens unasked, so while one of the player's windows lies
+// over its place it waits down out of sight, and its four seconds begin again once the place is clear.
 class DialogMessageWindowScript : public Behaviour {
 public:
     // Set by the scene. The portraits are objects of their own, shown one at a time.
@@ -24,6 +25,8 @@ public:
     Ref<SceneObject> minerProfilePhoto;
     // For a marine with a photo of the player's own.
     Ref<RawImage> marineProfilePhoto;
+    // Where the open window stands.
+    Ref<SceneObject> place;
 
     // Each is false, and does nothing, while the window shows another message.
     static bool display(const std::string& heading, const std::string& message);
@@ -41,11 +44,13 @@ private:
     void physicsStep() override;
     void open(const std::string& heading, const std::string& message);
     void moveTo(float y);
+    void waitWhileCovered();
 
     static inline Ref<DialogMessageWindowScript> instance;
     LW_CLASS_WIDE(instance);
     float currentPosY = HIDDEN_Y;
     bool isClosing = false;
+    bool isWaiting = false;
 };
 
 // Makes an object blink. The scene sets both fields.

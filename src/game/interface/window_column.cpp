@@ -201,18 +201,20 @@ std::optional<Box2> WindowColumn::clearPlace(const Box2& box, const Box2& column
 }
 
 void WindowColumn::showWaiting(std::size_t count, float y, const Box2& column, const std::vector<Box2>& shown) {
+    // Its activation is set once a frame, so that it is shown and hidden only when that changes.
     if (!waitingNote)
         return;
-    waitingNote->hide();
-    if (count == 0)
+    if (count == 0) {
+        waitingNote->hide();
         return;
+    }
     const Vec2 size = sizeOfPlace(*waitingNote);
     const float middle = Ui::canvasSize().x / 2;
     const Box2 under{{middle - size.x / 2, y}, {middle + size.x / 2, y + size.y}};
     const std::optional<Box2> at = clearPlace(under, column, shown);
+    waitingNote->setActive(at.has_value());
     if (!at)
         return;
-    waitingNote->show();
     waitingNote->get<UiRect>()->place = Place::top(at->centre().x - middle, at->min.y, size.x, size.y);
     waitingCount->setText(fmt::format("{} more waiting", count));
 }

@@ -28,13 +28,6 @@ bool fillsScreen(const Box2& box) {
            box.max.y >= canvas.y - TOUCHING;
 }
 
-bool isWithin(const SceneObject& object, const SceneObject& ancestor) {
-    for (const SceneObject* at = &object; at; at = at->parent().get())
-        if (at == &ancestor)
-            return true;
-    return false;
-}
-
 std::vector<WindowRole*> openOf(WindowRole::Kind kind) {
     std::vector<WindowRole*> open;
     for (WindowRole* window : WindowRole::live())
@@ -45,7 +38,7 @@ std::vector<WindowRole*> openOf(WindowRole::Kind kind) {
 
 // A window within another is part of it, and never takes its place.
 bool isApart(const WindowRole& a, const WindowRole& b) {
-    return &a != &b && !isWithin(a.object(), b.object()) && !isWithin(b.object(), a.object());
+    return &a != &b && !a.object().isWithin(b.object()) && !b.object().isWithin(a.object());
 }
 
 // Closes each of the player's windows that lies under the newcomer, then any that a close brought up there.

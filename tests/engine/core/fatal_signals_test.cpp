@@ -4,6 +4,11 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <string>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace lw {
 namespace {
@@ -66,6 +71,60 @@ TEST(FatalSignalsTest, AProcessThatDiesOfASignalSaysWhichAndWhereFirst) {
             testing::KilledBySignal(each.signal),
             std::string("error: ") + each.report + "[^;\n]*; backtrace:\n[^\n]*longwatch-engine-tests");
     }
+}
+
+// The process that the signal is sent to: its main thread holds the signal back, so that the system gives it to the
+// other thread, and takes it once that thread has had time to send it on.
+[[noreturn]] void holdASignalThatAnotherProcessSends(int errorOutput) {
+    dup2(errorOutput, STDERR_FILENO);
+    FatalSignals::install();
+    sigset_t segv;
+    sigemptyset(&segv);
+    sigaddset(&segv, SIGSEGV);
+    std::thread other([&segv] {
+        pthread_sigmask(SIG_UNBLOCK, &segv, nullptr);
+        for (;;)
+            pause();
+    });
+    pthread_sigmask(SIG_BLOCK, &segv, nullptr);
+    const pid_t self = getpid();
+    if (fork() == 0) {
+        kill(self, SIGSEGV);
+        _exit(0);
+    }
+    wait(nullptr);
+    usleep(200'000);
+    pthread_sigmask(SIG_UNBLOCK, &segv, nullptr);
+    for (;;)
+        pause();
+}
+
+// Whichever thread the system gives it to, a fatal signal from another process is reported by the main thread.
+bool theMainThreadReportsASignalFromOutside() {
+    int output[2];
+    if (pipe(output) != 0)
+        return false;
+    const pid_t target = fork();
+    if (target == 0) {
+        close(output[0]);
+        holdASignalThatAnotherProcessSends(output[1]);
+    }
+    close(output[1]);
+    std::string report;
+    char buffer[4096];
+    for (ssize_t got; (got = read(output[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, std::size_t(got));
+    int status = 0;
+    waitpid(target, &status, 0);
+    std::fprintf(stderr, "%s", report.c_str());
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGSEGV &&
+           report.find("in thread " + std::to_string(target) + ";") != std::string::npos;
+}
+
+TEST(FatalSignalsTest, ASignalFromAnotherProcessIsReportedByTheMainThread) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // In a process of its own, which has no other threads that a fork could leave holding a lock.
+    EXPECT_EXIT(std::exit(theMainThreadReportsASignalFromOutside() ? 0 : 1), testing::ExitedWithCode(0), "");
 }
 
 } // namespace

@@ -237,6 +237,10 @@ void addAltitudeControls(MenuOptionsControllerScript& menu, SceneObject& large, 
     Slider& slider = addAltitudeSlider(large, [&menu](float) { menu.droneAltitudeSliderChanged(); });
     SceneObject& notice = addAutopilotNotice(large);
     addAltitudeFrame(large, slider);
+    // The autopilot decides which of the slider and the notice shows, so they make way for the player's windows by
+    // their place.
+    for (SceneObject* part : {&slider.object(), &notice, large.find("altitude").get()})
+        Kit::hidesUnderOpened(*part);
     menu.droneAltitudeSlider = slider;
     menu.panelRotation = large;
     menu.panelRotationMinimized = small;

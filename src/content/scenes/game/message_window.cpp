@@ -48,6 +48,7 @@ void addSlidingWindow(GameScene& scene) {
     Kit::unasked(window);
     addConsoleSound(window, "message", Playing::WhenAsked);
     auto& script = window.add<DialogMessageWindowScript>();
+    script.place = slot;
     addSenderPictures(window, script);
 
     SceneObject& words = Kit::group(window, "Words", Place::fill(84, 5, 12, 5));
