@@ -1,8 +1,13 @@
+#include "content/map.h"
+#include "content/tuning/structures.h"
 #include "engine/core/files.h"
 #include "engine/store/file_format.h"
+#include "engine/terrain/terrain.h"
+#include "game/base/obstacle_script.h"
 #include "game/control/save_links.h"
 #include "game/control/wave_table.h"
 #include "game/frontend/scene_selector_script.h"
+#include "game/interface/all_interactable_objects_panel_script.h"
 #include "game/interface/first_time_flag.h"
 #include "game/saves/obfuscated_save_tag_names.h"
 #include "game/saves/record_templates.h"
@@ -152,6 +157,16 @@ protected:
         fs::remove(keepsake);
     }
 
+    // As a player would, from the campaign's page, until the wave's number shows.
+    void loadSlot(const std::string& waveText) {
+        driver.load(SCENE_SURVIVAL_NEW_OR_SAVED_GAME);
+        driver.wait(0.5f);
+        EXPECT_FALSE(driver.sees(UniqueSaveManager::DAMAGED_SLOT_TEXT));
+        driver.tap("Slot 1");
+        driver.untilScene(SCENE_GAME, 60);
+        driver.untilText(waveText, 10);
+    }
+
     Slot original;
 };
 
@@ -237,14 +252,35 @@ TEST_F(CraftedSaves, WhatTheGameCanWriteLoads) {
         Slot crafted = original;
         edit(crafted);
         writeTags(slotFile(), crafted.tags);
-        driver.load(SCENE_SURVIVAL_NEW_OR_SAVED_GAME);
-        driver.wait(0.5f);
-        EXPECT_FALSE(driver.sees(UniqueSaveManager::DAMAGED_SLOT_TEXT));
-        driver.tap("Slot 1");
-        driver.untilScene(SCENE_GAME, 60);
-        driver.untilText(waveText, 10);
+        loadSlot(waveText);
     }
     EXPECT_EQ(driver.objects("LightingModule1(Clone)").size(), std::size_t(MOST_OF_A_KIND));
+}
+
+// The shop sells no dumpster, but a save that holds one loads, and the dumpster stands where its record puts it, a
+// barrier among the base's structures.
+TEST_F(CraftedSaves, ADumpsterThatASaveHoldsIsRebuiltWhereItStood) {
+    const Vec3 place = Terrain::onGround(Map::BUNKER + Vec3(-25, 0, 40));
+    Slot crafted = original;
+    crafted.addStructures("dumpsterBarrierDefinition", 1);
+    crafted.set("dumpsterBarrierDefinition", "positionX", place.x);
+    crafted.set("dumpsterBarrierDefinition", "positionY", place.y);
+    crafted.set("dumpsterBarrierDefinition", "positionZ", place.z);
+    crafted.set("dumpsterBarrierDefinition", "health", 150);
+    writeTags(slotFile(), crafted.tags);
+
+    loadSlot("Wave # [2]");
+
+    const std::vector<Driver::SeenObject> dumpsters = driver.objects("dumpsterBarrier(Clone)");
+    ASSERT_EQ(dumpsters.size(), 1u);
+    const Ref<SceneObject> dumpster = dumpsters.front().object;
+    EXPECT_LT(distance(dumpster->position(), place), 0.01f);
+    EXPECT_FALSE(dumpster->parent());
+    EXPECT_EQ(AllInteractableObjectsPanelScript::getRegisteredObjectsForType(dumpster->name()).size(), 1u);
+    const Ref<ObstacleScript> obstacle = dumpster->get<ObstacleScript>();
+    ASSERT_TRUE(obstacle);
+    EXPECT_EQ(obstacle->health, 150);
+    EXPECT_EQ(obstacle->maxHealth, Tuning::structure("dumpsterBarrier").health);
 }
 
 // A save of each wave of the campaign, as the game writes it at the wave's start, is one that the game can load.

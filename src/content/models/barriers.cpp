@@ -10,6 +10,7 @@ using namespace Paint;
 constexpr Color TIMBER = Color::hex(0xb08a55), SANDBAG = Color::hex(0x8c8062);
 constexpr std::array CONTAINER_PAINTS{Color::hex(0x35679c), Color::hex(0xa23d2c), Color::hex(0xd8d6cc)};
 constexpr std::array PIPE_PAINTS{Color::hex(0xa5602f), Color::hex(0x4f8f86), Color::hex(0xc9a23a)};
+constexpr Color SKIP_GREEN = Color::hex(0x3e6a48);
 
 // Calls `shape` with the middle of each of `count` equal bays of a length.
 template <class Shape>
@@ -104,6 +105,52 @@ void concreteWall(MeshBuilder& b, int grade) {
             .taperedBox({x, size.y / 2 - 0.7f, 0}, {3.2f, size.y + 2.6f, size.z + 1.4f}, {0.85f, 0.55f});
         b.glow(grade == 1 ? AMBER : SCREEN).box({x, size.y + 0.7f, 0}, {1.2f, 0.5f, 1.2f});
     });
+}
+
+void dumpster(MeshBuilder& b, int) {
+    const Color paint = SKIP_GREEN;
+    // The body's bottom and top, and how far its sloping ends reach along x at each.
+    constexpr float bottom = 0.7f, top = 4.4f, bottomEnd = 3.6f, topEnd = 5.3f;
+    // The outer and inner faces of the long sides.
+    constexpr float outer = 2.5f, inner = 2.15f;
+    constexpr float wall = 0.35f;
+    const std::array sides{-1.0f, 1.0f};
+
+    for (const float side : sides) {
+        b.color(GUNMETAL).box({0, 0.05f, side * 1.6f}, {7.8f, 1.5f, 0.7f});
+        b.color(paint).extrudeZ({{-bottomEnd, bottom}, {bottomEnd, bottom}, {topEnd, top}, {-topEnd, top}},
+                                side > 0 ? inner : -outer, side > 0 ? outer : -inner);
+    }
+    b.color(paint.shaded(0.55f)).box({0, bottom + 0.2f, 0}, {2 * bottomEnd - wall, 0.4f, 2 * inner});
+    b.mirrored([&] {
+        b.color(paint.shaded(0.9f))
+            .extrudeZ({{bottomEnd - wall, bottom}, {bottomEnd, bottom}, {topEnd, top}, {topEnd - wall, top}}, -inner,
+                      inner);
+        b.color(paint.shaded(0.7f)).box({topEnd - 0.15f, top + 0.15f, 0}, {0.55f, 0.45f, 2 * outer + 0.4f});
+        for (const float side : sides) {
+            // The lugs by which a truck lifts it.
+            b.color(STEEL).box({4.3f, 3.4f, side * 2.55f}, {0.9f, 0.9f, 0.15f});
+            b.cylinder({4.3f, 3.4f, side * 2.5f}, {4.3f, 3.4f, side * 3}, 0.32f, 6);
+            b.color(HAZARD).box({topEnd - 0.3f, top + 0.2f, side * (outer - 0.1f)}, {0.9f, 0.55f, 0.9f});
+        }
+    });
+    for (const float side : sides)
+        b.color(paint.shaded(0.7f)).box({0, top + 0.15f, side * (outer - 0.05f)}, {2 * topEnd, 0.45f, 0.55f});
+    if (b.isCoarse())
+        return;
+
+    for (const float side : sides) {
+        inBays(2 * bottomEnd, 4, [&](float x) {
+            b.color(paint.shaded(0.8f)).box({x, 2.5f, side * (outer + 0.12f)}, {0.35f, 3.5f, 0.25f});
+        });
+        for (const float x : {-2.2f, 0.9f, 3.1f})
+            b.color(RUST.shaded(0.7f)).box({x + side * 0.4f, 3.3f, side * (outer + 0.03f)}, {0.35f, 1.7f, 0.08f});
+    }
+    // Scrap, with a plank that shows over the rim.
+    b.color(SOOT.shaded(1.4f)).rock({1.2f, 2, 0.3f}, {2.3f, 1.5f, 1.6f}, 3);
+    b.color(CONCRETE.shaded(0.7f)).rock({-1.8f, 1.7f, 0.9f}, {1.7f, 1.1f, 1.2f}, 7);
+    b.color(RUST).cylinder({-3.2f, 2, -0.9f}, {-0.9f, 2.4f, -1.2f}, 0.8f, 7);
+    b.color(TIMBER.shaded(0.8f)).beam({-2.9f, 2.4f, 1.3f}, {3.3f, 4.7f, 0.5f}, {0.55f, 0.25f});
 }
 
 } // namespace lw::Models

@@ -11,10 +11,13 @@ inline constexpr Vec3 PALLET_WALL_SIZE{17, 6, 3.4f};
 inline constexpr Vec3 CONTAINER_SIZE{17, 6.8f, 6.8f};
 inline constexpr std::array<Vec3, 3> PIPE_WALL_SIZES{{{14, 5, 5}, {21, 6.5f, 6}, {28, 7, 6.5f}}};
 inline constexpr std::array<Vec3, 3> CONCRETE_WALL_SIZES{{{18, 7, 5}, {24, 8, 5.5f}, {32, 9, 6}}};
+inline constexpr Vec3 DUMPSTER_SIZE{11, 4.8f, 5.6f};
 void palletWall(MeshBuilder& b, int grade);
 void container(MeshBuilder& b, int grade);
 void pipeWall(MeshBuilder& b, int grade);
 void concreteWall(MeshBuilder& b, int grade);
+// An open steel skip, with sloping ends, on skids, half full of scrap.
+void dumpster(MeshBuilder& b, int grade);
 
 // defences.cpp
 inline constexpr std::array<Vec3, 2> FIRE_WALL_SIZES{{{32, 2.5f, 5}, {24, 3, 6}}};

@@ -46,6 +46,10 @@ void furnishContainer(SceneObject& root, const StructureDesign& design) {
     makeBarrier(root, design, {.originHeight = Map::CONTAINER_ORIGIN_HEIGHT});
 }
 
+void furnishBarrier(SceneObject& root, const StructureDesign& design) {
+    makeBarrier(root, design);
+}
+
 void furnishPipeWall(SceneObject& root, const StructureDesign& design) {
     makeBarrier(root, design, {.yaw = 90});
 }
@@ -190,6 +194,7 @@ constexpr StructureDesign DESIGNS[] = {
     {"LightingModule1", 0, floodlightMast, {5.5f, FLOODLIGHT_HEIGHT + 1, 5.5f}, furnishFloodlight, dressFloodlight},
     {"PowerSubstation", 0, substation, {10, 7.5f, 7}, furnishSubstation},
     {"FixedScanner", 0, scannerMast, {6, SCANNER_MAST_HEIGHT + 2.4f, 6}, furnishFixedScanner, dressFixedScanner},
+    {"dumpsterBarrier", 0, dumpster, DUMPSTER_SIZE, furnishBarrier},
 };
 
 // A new gun takes its ammunition from its record.

@@ -26,7 +26,8 @@ struct Structure {
 };
 
 // clang-format off
-inline constexpr std::array<Structure, 22> STRUCTURES{{
+// The dumpster, which no shop sells, is as strong and as dear as the blue container, the steel barrier nearest to it.
+inline constexpr std::array<Structure, 23> STRUCTURES{{
     {"palletBarrierL1",       "Pallet wall",       120, 1,    0,  60,  2, 10, false},
     {"containerBarrierBlue",  "Blue container",    200, 1.5f, 0,  80,  3, 15, false},
     {"containerBarrierRed",   "Red container",     280, 2,    0, 100,  4, 15, false},
@@ -49,6 +50,7 @@ inline constexpr std::array<Structure, 22> STRUCTURES{{
     {"LightingModule1",       "Floodlight",         80, 1.5f, 0, 120,  0, 15, true},
     {"PowerSubstation",       "Power substation",  160, 2.5f, 0, 180,  0, 20, true},
     {"FixedScanner",          "Fixed scanner",      80, 2.5f, 0, 180,  0, 15, true},
+    {"dumpsterBarrier",       "Dumpster",          200, 1.5f, 0,  80,  3, 15, false},
 }};
 // clang-format on
 

@@ -28,7 +28,7 @@ struct PlacedKind {
     std::string_view objectTemplate;
     std::string_view recordTag;
     // Its rows in the maintenance list, the place of the kind among the list's kinds, and what the rows say. A kind
-    // that has no rows (the mines) is at NOT_LISTED.
+    // that has no rows (the mines, the dumpster) is at NOT_LISTED.
     int listedAt;
     std::string_view shownName;
     PlacedRole countsAs = PlacedRole::Structure;
@@ -41,8 +41,9 @@ struct PlacedKind {
 
 inline constexpr int NOT_LISTED = -1;
 
-// In the order in which a reload rebuilds them.
-inline constexpr std::array<PlacedKind, 22> PLACED_KINDS{{
+// In the order in which a reload rebuilds them. The shop sells no dumpster, but a save may hold one, and a reload
+// rebuilds it as it does any barrier.
+inline constexpr std::array<PlacedKind, 23> PLACED_KINDS{{
     {"wall1", "Wall1Definition", 11, "WallS"},
     {"wall2", "Wall2Definition", 10, "WallM"},
     {"wall3", "Wall3Definition", 9, "WallL"},
@@ -58,6 +59,7 @@ inline constexpr std::array<PlacedKind, 22> PLACED_KINDS{{
     {"landmine1", "Landmine1Definition", NOT_LISTED, {}},
     {"landmine2", "Landmine2Definition", NOT_LISTED, {}},
     {"landmine3", "Landmine3Definition", NOT_LISTED, {}},
+    {"dumpsterBarrier", "DumpsterBarrierDefinition", NOT_LISTED, {}},
     {"LightingModule1", "LightingModule1Definition", 7, "Lighting"},
     {"FixedScanner", "FixedScannerDefinition", 8, "Scanner"},
     {"mortarGun", "MortarGunDefinition", 2, "Mortar", PlacedRole::Mortar},
